@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the tool and starts it against the built-in controller simulator.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+build_dir=${BUILD_DIR:-build}
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display here: running the window under xvfb-run against the simulator for a few seconds."
+  xvfb-run -a "$build_dir/tools/zent-shot/zent-shot" --out progzent-demo.png --wait 3
+  echo "Screenshot of the connected window: $(pwd)/progzent-demo.png"
+  exit 0
+fi
+
+sim_out=$(mktemp)
+"$build_dir/tools/zent-sim/zent-sim" >"$sim_out" &
+sim_pid=$!
+trap 'kill $sim_pid 2>/dev/null; rm -f "$sim_out"' EXIT
+for _ in $(seq 50); do [ -s "$sim_out" ] && break; sleep 0.1; done
+echo "Simulator on $(head -n1 "$sim_out"): type this path into the port box and press «Пуск»."
+"$build_dir/src/progzent"

@@ -1,0 +1,90 @@
+#pragma once
+// The main window: creates the tabs, the link and the log, wires them together and runs the
+// start-up sequence. It is the one place where things are connected.
+#include "app/host.h"
+#include "app/uihooks.h"
+#include "link/answerroutes.h"
+#include "link/portio.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class ZentLink;
+class RichEdit;
+class Shape;
+class ChannelsPage;
+class KoralKPage;
+class KoralPcPage;
+
+inline constexpr char AppTitle[] = "ПрогЗЕНТ1 0.59";
+
+class TForm1 : public QWidget, public Host {
+    Q_OBJECT
+public:
+    // port: the serial port to use (the real one when null); hooks: boxes and dialogs (the real
+    // ones where a hook is empty).
+    explicit TForm1(std::unique_ptr<PortIo> port = nullptr, UiHooks hooks = {},
+                    QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Host
+    void pered_com(const QString &command) override;
+    void ZvetRich(const QString &text, ColorRef color) override;
+    void errorBox(const QString &text) override;
+    void messageBox(const QString &text) override;
+    QString chooseFile(FileDialogKind kind) override;
+    BulkFlags &bulk() override { return m_bulk; }
+    void OchistitVSE() override;
+    SettingsPage &settingsPage() override { return *m_settings; }
+    BackupPage &backupPage() override { return *m_backup; }
+    UpdatePage &updatePage() override { return *m_update; }
+
+    ZentLink &link() { return *m_link; }
+    bool Pusk_Knopka() const { return m_puskKnopka; }
+
+    void Button1Click();
+    void Button6Click();
+    void Button34Click();
+
+    // The system's serial port names, sorted as text without regard to case.
+    static QStringList EnumComPorts();
+
+private:
+    void buildWindow();
+    QWidget *buildBottomPanel();
+    void FormCreate();
+    void OchistitNastroiki();
+    void Knopka();
+    void Nachalo();
+    void Konec();
+    void onAnswerBuffer(const QString &buffer);
+    void onPortLost(const QString &errorText);
+    void onTabChanged(int index);
+
+    UiHooks m_hooks;
+    std::unique_ptr<ZentLink> m_link;
+    BulkFlags m_bulk;
+    AnswerRoutes m_routes;
+    bool m_puskKnopka = false;
+    QString m_openPortName;
+
+    QTabWidget *PageControl1 = nullptr;
+    SettingsPage *m_settings = nullptr;
+    ChannelsPage *m_channels = nullptr;
+    KoralKPage *m_koralK = nullptr;
+    KoralPcPage *m_koralPc = nullptr;
+    BackupPage *m_backup = nullptr;
+    UpdatePage *m_update = nullptr;
+    RichEdit *RichEdit1 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    Shape *Shape1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button6 = nullptr;
+    QLabel *Label44 = nullptr;
+    QPushButton *Button34 = nullptr;
+    int m_shownTab = 0;
+};

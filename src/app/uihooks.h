@@ -1,0 +1,18 @@
+#pragma once
+// The window's boxes and dialogs, replaceable so that tests can record them instead of blocking.
+#include "app/host.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+struct UiHooks {
+    // Shows text in a modal box; beep adds the error sound first.
+    std::function<void(const QString &text, bool beep)> message;
+    // Asks for an ini file to save to or open; empty when cancelled.
+    std::function<QString(FileDialogKind kind)> chooseFile;
+};
+
+// The real boxes and dialogs.
+UiHooks defaultUiHooks(QWidget *parent);

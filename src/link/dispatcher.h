@@ -1,0 +1,15 @@
+#pragma once
+// The answer dispatcher: checks an answer and routes it by positions 2, 4 and 5 to its handler,
+// writing the confirmation lines of the log itself.
+#include "link/answerroutes.h"
+#include "link/colorref.h"
+
+#include <functional>
+
+using LogFn = std::function<void(const QString &text, ColorRef color)>;
+
+// Handles one finished receive buffer outside bulk mode.
+void Otvet(const QString &bu, const AnswerRoutes &routes, const LogFn &log);
+
+// Routes an answer text that has passed its checksum check (positions from 1 at "$").
+void routeAnswer(const QString &answer, const AnswerRoutes &routes, const LogFn &log);

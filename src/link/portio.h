@@ -1,0 +1,26 @@
+#pragma once
+// The serial port as the link sees it: a seam so that tests can put an in-memory fake in its place.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class PortIo : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~PortIo() override = default;
+
+    // Opens the named port at 9600 8N1 without flow control; on failure fills errorText with
+    // the text to show the engineer.
+    virtual bool open(const QString &name, QString *errorText) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Writes the bytes; errors are the caller's to ignore.
+    virtual void write(const QByteArray &bytes) = 0;
+    virtual QByteArray readAll() = 0;
+
+signals:
+    void readyRead();
+    // The open device went away (adapter pulled, simulator ended); the port is already closed.
+    void lost(const QString &errorText);
+};

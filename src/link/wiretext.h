@@ -1,0 +1,16 @@
+#pragma once
+// Texts are Unicode inside the tool and CP1251 bytes on the wire; checksums are taken over those bytes.
+#include <QByteArray>
+#include <QString>
+
+QByteArray toWire(const QString &text);
+QString fromWire(const QByteArray &bytes);
+
+// Sum modulo 256 of the CP1251 bytes of text (equal to the sum of character codes for ASCII).
+int checksumValue(const QString &text);
+// The checksum as exactly two upper-case hexadecimal digits ("!ZESV" gives "69").
+QString checksum(const QString &text);
+// text, its checksum and CR: an inner (input-module) command.
+QString kontra(const QString &s);
+// text, its checksum and LF: a command line to the controller.
+QString kontraTER(const QString &s);

@@ -1,0 +1,29 @@
+#pragma once
+// The tab "Настройка": device table, phone numbers and alarm switches, FTP/NTP/TCP, single values.
+#include <QStringList>
+#include <QWidget>
+
+class Host;
+struct AnswerRoutes;
+
+class SettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    SettingsPage(Host &host, QWidget *parent = nullptr);
+
+    // Puts the tab into its empty state (the window's creation runs it first).
+    void OchistitNastroiki();
+    // The device table's widths, rows and headings, and no row selected.
+    void prepareGrid();
+    // What the data tab's clear routine resets here: limited mode, parameter by code, TCP block.
+    void resetForOchistitVSE();
+    void registerRoutes(AnswerRoutes &routes);
+
+    // The phone write chain: sends the next slot command, or ends the chain.
+    void Peredaca_nomerov();
+    // The bulk write hands over the five slot commands (empty list: none) and the slot it sends itself.
+    void setPhoneWrite(const QStringList &commands, int poriadok);
+
+private:
+    Host &m_host;
+};

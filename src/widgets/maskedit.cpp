@@ -1,0 +1,117 @@
+#include "widgets/maskedit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTimer>
+
+MaskEdit::MaskEdit(const QString &delphiMask, QWidget *parent)
+    : QLineEdit(parent), m_model(delphiMask)
+{
+    setMaxLength(qMax(1, m_model.size()));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    show(0);
+}
+
+void MaskEdit::SetText(const QString &text)
+{
+    m_model.SetText(text);
+    show(0);
+}
+
+void MaskEdit::Clear()
+{
+    m_model.clear();
+    show(0);
+}
+
+void MaskEdit::show(int cursor)
+{
+    const QString shown = m_model.EditText();
+    if (QLineEdit::text() != shown)
+        QLineEdit::setText(shown);
+    setCursorPosition(qBound(0, cursor, m_model.size()));
+}
+
+void MaskEdit::insertText(const QString &text)
+{
+    int pos = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (hasSelectedText())
+        m_model.erase(selectionStart(), selectionStart() + selectedText().size());
+    for (QChar c : text) {
+        const int next = m_model.type(pos, c);
+        if (next < 0) {
+            QApplication::beep();
+            break;
+        }
+        pos = next;
+    }
+    show(pos);
+}
+
+void MaskEdit::eraseSelectionOr(int from, int to)
+{
+    if (hasSelectedText()) {
+        const int start = selectionStart();
+        m_model.erase(start, start + selectedText().size());
+        show(start);
+    } else {
+        m_model.erase(from, to);
+        show(from);
+    }
+}
+
+void MaskEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event == QKeySequence::Paste) {
+        insertText(QApplication::clipboard()->text());
+        return;
+    }
+    if (event == QKeySequence::Cut) {
+        copy();
+        eraseSelectionOr(cursorPosition(), cursorPosition());
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Backspace: {
+        const int prev = m_model.previousInput(cursorPosition());
+        if (hasSelectedText() || prev >= 0)
+            eraseSelectionOr(prev, prev + 1);
+        return;
+    }
+    case Qt::Key_Delete: {
+        const int at = m_model.nextInput(cursorPosition());
+        eraseSelectionOr(at, at + 1);
+        return;
+    }
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        insertText(typed);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);  // movement, selection, copy, Enter
+}
+
+void MaskEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Start typing at the first unfilled place, as an engineer expects on entering the field.
+    if (event->reason() != Qt::MouseFocusReason)
+        QTimer::singleShot(0, this, [this] {
+            int pos = m_model.nextInput(0);
+            const QString shown = m_model.EditText();
+            while (pos < m_model.size() && shown.at(pos) != m_model.blank())
+                pos = m_model.nextInput(pos + 1);
+            setCursorPosition(qMin(pos, m_model.size()));
+        });
+}

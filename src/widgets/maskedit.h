@@ -1,0 +1,31 @@
+#pragma once
+// A line edit that takes a Delphi edit mask: fixed characters stay in place, unfilled places show
+// the mask's blank character, and typing overwrites one place at a time.
+#include "widgets/maskmodel.h"
+
+#include <QLineEdit>
+
+class MaskEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MaskEdit(const QString &delphiMask, QWidget *parent = nullptr);
+
+    // The entered characters (fixed characters left out when the mask says ";0").
+    QString Text() const { return m_model.Text(); }
+    // What the edit shows, fixed characters and blanks included.
+    QString EditText() const { return m_model.EditText(); }
+    // Fills the input places in order from text.
+    void SetText(const QString &text);
+    void Clear();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void show(int cursor);
+    void insertText(const QString &text);
+    void eraseSelectionOr(int from, int to);
+
+    MaskModel m_model;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The contents of a masked edit, following Delphi edit masks ("!\8\(999\)999-99-99;0;*"):
+// which positions take input, what they accept, and the text with and without the fixed characters.
+#include <QString>
+#include <QVector>
+
+class MaskModel {
+public:
+    explicit MaskModel(const QString &delphiMask = QString());
+
+    int size() const { return int(m_slots.size()); }
+    bool isLiteral(int pos) const { return m_slots[pos].kind == Kind::Literal; }
+    bool accepts(int pos, QChar c) const;
+    QChar blank() const { return m_blank; }
+
+    // As shown: literals, entered characters, and the blank character in unfilled places.
+    QString EditText() const;
+    // The entered characters in order, unfilled places left out; literals too unless the mask
+    // says to keep them (";1").
+    QString Text() const;
+    // Places the characters of text into the input positions in order (a literal position also
+    // takes its own character when the mask keeps literals); unaccepted characters leave a gap.
+    void SetText(const QString &text);
+    void clear();
+
+    // Puts c at the first input position at or after pos that exists; returns the position after
+    // it, or -1 when c is not accepted there.
+    int type(int pos, QChar c);
+    // Empties the input positions in [from, to).
+    void erase(int from, int to);
+    // The first input position at or after pos (size() when none).
+    int nextInput(int pos) const;
+    // The last input position before pos (-1 when none).
+    int previousInput(int pos) const;
+
+private:
+    enum class Kind { Literal, Digit, DigitOrSign, Letter, AlphaNum, Any };
+    struct Slot {
+        Kind kind;
+        QChar literal;
+        QChar value;  // null when unfilled
+    };
+
+    QVector<Slot> m_slots;
+    bool m_keepLiterals = true;
+    QChar m_blank = QLatin1Char('_');
+};

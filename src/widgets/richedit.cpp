@@ -1,0 +1,74 @@
+#include "widgets/richedit.h"
+
+#include <QLocale>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTime>
+
+RichEdit::RichEdit(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The locale's long time format, without the time zone that Qt adds to it.
+    m_timeFormat = QLocale::system().timeFormat(QLocale::LongFormat);
+    m_timeFormat.remove(QLatin1Char('t'));
+    m_timeFormat = m_timeFormat.trimmed();
+    if (m_timeFormat.isEmpty())
+        m_timeFormat = QStringLiteral("HH:mm:ss");
+}
+
+QString RichEdit::timePrefix() const
+{
+    return QLocale::system().toString(QTime::currentTime(), m_timeFormat) + QLatin1Char(' ');
+}
+
+void RichEdit::ZvetRich(const QString &AText, ColorRef AColor)
+{
+    setFocus();
+    qsizetype start = 0;
+    while (start < AText.size() && (AText.at(start) == QChar(13) || AText.at(start) == QChar(10)))
+        ++start;
+
+    QTextCharFormat format;
+    format.setForeground(QColor(colorRefRed(AColor), colorRefGreen(AColor), colorRefBlue(AColor)));
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(10);
+    format.setFont(font);
+    format.setProperty(QTextFormat::UserProperty, AColor);
+
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (!document()->isEmpty())
+        cursor.insertBlock();
+    const QString prefix = timePrefix();
+    format.setProperty(QTextFormat::UserProperty + 1, int(prefix.size()));
+    // A CR or LF inside the text breaks the line where it stands, within this one log entry.
+    QString text = AText.mid(start);
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QChar(13), QChar::LineSeparator);
+    text.replace(QChar(10), QChar::LineSeparator);
+    cursor.insertText(prefix + text, format);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+int RichEdit::lineCount() const { return document()->isEmpty() ? 0 : document()->blockCount(); }
+
+QString RichEdit::lineText(int index) const
+{
+    const QTextBlock block = index < 0 ? document()->lastBlock() : document()->findBlockByNumber(index);
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    return block.text().mid(cursor.charFormat().property(QTextFormat::UserProperty + 1).toInt());
+}
+
+ColorRef RichEdit::lineColor(int index) const
+{
+    const QTextBlock block = index < 0 ? document()->lastBlock() : document()->findBlockByNumber(index);
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    return cursor.charFormat().property(QTextFormat::UserProperty).toUInt();
+}

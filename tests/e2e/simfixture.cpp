@@ -1,0 +1,48 @@
+#include "simfixture.h"
+
+#include "widgets/richedit.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+SimFixture::SimFixture()
+{
+    m_pty = std::make_unique<SimPty>(m_sim);
+    QString error;
+    if (!m_pty->open(&error))
+        qFatal("cannot open a pseudo-terminal: %s", qPrintable(error));
+    UiHooks hooks;
+    hooks.message = [this](const QString &text, bool) { messages << text; };
+    hooks.chooseFile = [](FileDialogKind) { return QString(); };
+    m_form = std::make_unique<TForm1>(nullptr, hooks);
+}
+
+SimFixture::~SimFixture()
+{
+    m_form.reset();
+    m_pty.reset();
+}
+
+bool SimFixture::start()
+{
+    widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(m_pty->slavePath());
+    widget<QPushButton>(QStringLiteral("Button1"))->click();
+    return m_form->Pusk_Knopka();
+}
+
+RichEdit &SimFixture::log() { return *widget<RichEdit>(QStringLiteral("RichEdit1")); }
+
+QStringList SimFixture::logLines() const
+{
+    const RichEdit *log = m_form->findChild<RichEdit *>(QStringLiteral("RichEdit1"));
+    QStringList lines;
+    for (int i = 0; i < log->lineCount(); ++i)
+        lines << log->lineText(i);
+    return lines;
+}
+
+bool SimFixture::waitForLog(const QString &text, int timeoutMs, int from)
+{
+    return QTest::qWaitFor([&] { return logLines().mid(from).contains(text); }, timeoutMs);
+}

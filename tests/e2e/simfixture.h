@@ -1,0 +1,44 @@
+#pragma once
+// The real window with the real serial port, connected to an in-process simulator on a
+// pseudo-terminal. Message boxes are recorded as in WindowFixture.
+#include "app/tform1.h"
+#include "simcontroller.h"
+#include "simpty.h"
+
+#include <QStringList>
+#include <memory>
+
+class RichEdit;
+
+class SimFixture {
+public:
+    SimFixture();
+    ~SimFixture();
+
+    TForm1 &form() { return *m_form; }
+    SimController &sim() { return m_sim; }
+    SimPty &pty() { return *m_pty; }
+
+    template <typename T>
+    T *widget(const QString &name)
+    {
+        T *w = m_form->findChild<T *>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+
+    // Types the simulator's path and presses "Пуск"; true when the port opened.
+    bool start();
+    // Waits until a log line equal to text appears (after the first `from` lines).
+    bool waitForLog(const QString &text, int timeoutMs = 5000, int from = 0);
+    QStringList logLines() const;
+    RichEdit &log();
+
+    QStringList messages;
+
+private:
+    SimController m_sim;
+    std::unique_ptr<SimPty> m_pty;
+    std::unique_ptr<TForm1> m_form;
+};

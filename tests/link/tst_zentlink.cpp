@@ -1,0 +1,157 @@
+// The link on a fake port: sending, framing, the handshake and the no-answer timer.
+#include "fakeportio.h"
+#include "link/mtext.h"
+#include "link/wiretext.h"
+#include "link/zentlink.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestZentLink : public QObject {
+    Q_OBJECT
+
+    FakePortIo *port = nullptr;
+    std::unique_ptr<ZentLink> link;
+
+private slots:
+    void init()
+    {
+        auto fake = std::make_unique<FakePortIo>();
+        port = fake.get();
+        link = std::make_unique<ZentLink>(std::move(fake));
+        QVERIFY(link->open(QStringLiteral("/dev/ttyFAKE0"), nullptr));
+    }
+
+    void pered_com_writesTextChecksumAndLf()
+    {
+        link->pered_com(QStringLiteral("!ZESV"));
+        QCOMPARE(port->takeWritten(), QByteArray("!ZESV69\n"));
+        QVERIFY(link->Timer2().isActive());
+    }
+
+    void pered_com_whileClosed_sendsNothingAndStartsNoTimer()
+    {
+        link->close();
+        link->pered_com(QStringLiteral("!ZESV"));
+        QVERIFY(port->takeWritten().isEmpty());
+        QVERIFY(!link->Timer2().isActive());
+    }
+
+    void pered_com_withConfirmationInBuffer_goesOutBare()
+    {
+        port->feed(QByteArray("$") + IdentificationReply + "3A\n");
+        link->pered_com(QStringLiteral("!ZESV"));
+        QCOMPARE(port->takeWritten(), QByteArray("!ZESV"));
+    }
+
+    void secondCommand_doesNotRestartTheAnswerTimer()
+    {
+        link->pered_com(QStringLiteral("!ZESV"));
+        QTest::qWait(150);
+        const int before = link->Timer2().remainingTime();
+        link->pered_com(QStringLiteral("!ZESc"));
+        QVERIFY(link->Timer2().remainingTime() <= before);
+    }
+
+    void chunks_restartTheFramingTimerAndJoinInOneBuffer()
+    {
+        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        port->feed("$ZES");
+        QVERIFY(link->Timer1().isActive());
+        port->feed("V1.0");
+        QCOMPARE(link->buf(), QStringLiteral("$ZESV1.0"));
+        QVERIFY(answers.isEmpty());
+        link->Timer1Timer();
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).at(0).toString(), QStringLiteral("$ZESV1.0"));
+        QVERIFY(link->buf().isEmpty());
+        QVERIFY(!link->Timer1().isActive());
+    }
+
+    void framing_firesOnce500msAfterTheLastChunk()
+    {
+        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        port->feed("$ZE");
+        QTest::qWait(300);
+        port->feed("Sa030");
+        QTest::qWait(300);
+        QVERIFY(answers.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 2000);
+        QCOMPARE(answers.at(0).at(0).toString(), QStringLiteral("$ZESa030"));
+    }
+
+    void handshake_repliesThenLogsAndAsksForTheVersion()
+    {
+        QSignalSpy logs(link.get(), &ZentLink::logLine);
+        port->feed("at+gmm\r\n");
+        link->Timer1Timer();
+        QCOMPARE(port->takeWritten(), toWire(kontraTER(QLatin1String(IdentificationReply))));
+        QVERIFY(logs.isEmpty());
+
+        port->feed(QByteArray("$") + IdentificationReply + "XX\n");
+        link->Timer1Timer();
+        QCOMPARE(logs.size(), 1);
+        QCOMPARE(logs.at(0).at(0).toString(), Mtext[3]);
+        QCOMPARE(port->takeWritten(), QByteArray("!ZESV69\n"));
+    }
+
+    void atGmmAndConfirmationTogether_countAsAtGmm()
+    {
+        QSignalSpy logs(link.get(), &ZentLink::logLine);
+        port->feed(QByteArray("$") + IdentificationReply + "XX\nat+gmm\r\n");
+        link->Timer1Timer();
+        QCOMPARE(port->takeWritten(), toWire(kontraTER(QLatin1String(IdentificationReply))));
+        QVERIFY(logs.isEmpty());
+    }
+
+    void unknownText_isDroppedSilently()
+    {
+        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        port->feed("hello\r\n");
+        link->Timer1Timer();
+        QVERIFY(answers.isEmpty());
+        QVERIFY(link->buf().isEmpty());
+    }
+
+    void anyReception_stopsTheAnswerTimer()
+    {
+        link->pered_com(QStringLiteral("!ZESV"));
+        port->feed("junk");
+        link->Timer1Timer();
+        QVERIFY(!link->Timer2().isActive());
+    }
+
+    void answerTimer_logsNoAnswerInRedOnce()
+    {
+        QSignalSpy logs(link.get(), &ZentLink::logLine);
+        link->pered_com(QStringLiteral("!ZESV"));
+        link->Timer2Timer();
+        QCOMPARE(logs.size(), 1);
+        QCOMPARE(logs.at(0).at(0).toString(), Mtext[28]);
+        QCOMPARE(logs.at(0).at(1).value<ColorRef>(), Colors::Red);
+        QVERIFY(!link->Timer2().isActive());
+    }
+
+    void megabyteBurst_isFramedAsOneBuffer()
+    {
+        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        QByteArray burst(1 << 20, '\xAA');
+        burst.replace(500000, 3, "$ZE");
+        for (int i = 0; i < burst.size(); i += 4096)
+            port->feed(burst.mid(i, 4096));
+        link->Timer1Timer();
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).at(0).toString().size(), burst.size());
+    }
+
+    void vanishedDevice_isReported()
+    {
+        QSignalSpy lost(link.get(), &ZentLink::portLost);
+        port->vanish();
+        QCOMPARE(lost.size(), 1);
+        QVERIFY(!link->isOpen());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZentLink)
+#include "tst_zentlink.moc"

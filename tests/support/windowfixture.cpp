@@ -1,0 +1,67 @@
+#include "windowfixture.h"
+
+#include "link/wiretext.h"
+#include "link/zentlink.h"
+#include "widgets/richedit.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+WindowFixture::WindowFixture()
+{
+    auto port = std::make_unique<FakePortIo>();
+    m_port = port.get();
+    UiHooks hooks;
+    hooks.message = [this](const QString &text, bool beep) {
+        messages << text;
+        beeps << beep;
+    };
+    hooks.chooseFile = [this](FileDialogKind) { return nextFile; };
+    m_form = std::make_unique<TForm1>(std::move(port), hooks);
+}
+
+void WindowFixture::start(const QString &portName)
+{
+    widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(portName);
+    widget<QPushButton>(QStringLiteral("Button1"))->click();
+}
+
+void WindowFixture::answer(const QString &answerText)
+{
+    receive(toWire(kontraTER(answerText)));
+}
+
+void WindowFixture::receive(const QByteArray &bytes)
+{
+    m_port->feed(bytes);
+    m_form->link().Timer1Timer();
+}
+
+QStringList WindowFixture::sentCommands()
+{
+    QStringList commands;
+    for (const QString &line : m_port->takeLines())
+        commands << (line.size() >= 2 ? line.chopped(2) : line);
+    return commands;
+}
+
+RichEdit &WindowFixture::log() { return *widget<RichEdit>(QStringLiteral("RichEdit1")); }
+
+QString WindowFixture::lastLog() const
+{
+    return m_form->findChild<RichEdit *>(QStringLiteral("RichEdit1"))->lineText();
+}
+
+ColorRef WindowFixture::lastLogColor() const
+{
+    return m_form->findChild<RichEdit *>(QStringLiteral("RichEdit1"))->lineColor();
+}
+
+QStringList WindowFixture::logLines() const
+{
+    const RichEdit *log = m_form->findChild<RichEdit *>(QStringLiteral("RichEdit1"));
+    QStringList lines;
+    for (int i = 0; i < log->lineCount(); ++i)
+        lines << log->lineText(i);
+    return lines;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The real window on a fake port, with message boxes and file dialogs recorded instead of shown.
+#include "app/tform1.h"
+#include "fakeportio.h"
+#include "link/colorref.h"
+
+#include <QStringList>
+#include <memory>
+
+class RichEdit;
+
+class WindowFixture {
+public:
+    WindowFixture();
+
+    TForm1 &form() { return *m_form; }
+    FakePortIo &port() { return *m_port; }
+
+    // Finds a widget of the window by its form name; fails the test when there is none.
+    template <typename T>
+    T *widget(const QString &name)
+    {
+        T *w = m_form->findChild<T *>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+
+    // Types the port name and presses "Пуск"; the fake port opens.
+    void start(const QString &portName = QStringLiteral("/dev/ttyFAKE0"));
+    // Delivers an answer line as the controller sends it: text, its checksum and LF.
+    void answer(const QString &answerText);
+    // Delivers raw text and lets the 500 ms framing step run at once.
+    void receive(const QByteArray &bytes);
+    // The command lines the tool sent since the last call, checksum and LF removed.
+    QStringList sentCommands();
+
+    RichEdit &log();
+    QString lastLog() const;
+    ColorRef lastLogColor() const;
+    QStringList logLines() const;
+
+    // Texts of the message boxes shown, and whether each came with the error sound.
+    QStringList messages;
+    QList<bool> beeps;
+    // What the file dialogs answer next.
+    QString nextFile;
+
+private:
+    FakePortIo *m_port;
+    std::unique_ptr<TForm1> m_form;
+};

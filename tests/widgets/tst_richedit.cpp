@@ -1,0 +1,48 @@
+// The message log: time prefix, colours and the CR/LF rule.
+#include "widgets/richedit.h"
+
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTest>
+
+class TestRichEdit : public QObject {
+    Q_OBJECT
+private slots:
+    void line_startsWithTimeAndKeepsColour()
+    {
+        RichEdit log;
+        log.ZvetRich(QStringLiteral("Порт закрыт"), Colors::Black);
+        log.ZvetRich(QStringLiteral("Нет ответа от ЗЕНТ"), Colors::Red);
+        QCOMPARE(log.lineCount(), 2);
+        QCOMPARE(log.lineText(0), QStringLiteral("Порт закрыт"));
+        QCOMPARE(log.lineColor(1), Colors::Red);
+        const QString raw = log.document()->lastBlock().text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d.* Нет ответа от ЗЕНТ$")).match(raw).hasMatch(),
+                 qPrintable(raw));
+    }
+
+    void leadingCrLf_areRemovedInnerOnesStay()
+    {
+        RichEdit log;
+        log.ZvetRich(QStringLiteral("\r\n\rабв\rгд"), Colors::Blue);
+        QCOMPARE(log.lineCount(), 1);
+        QCOMPARE(log.lineText(), QStringLiteral("абв") + QChar(QChar::LineSeparator) + QStringLiteral("гд"));
+        QCOMPARE(log.lineColor(), Colors::Blue);
+    }
+
+    void newestLine_isInView()
+    {
+        RichEdit log;
+        log.resize(300, 100);
+        log.show();
+        for (int i = 0; i < 200; ++i)
+            log.ZvetRich(QString::number(i), Colors::Blue);
+        QCOMPARE(log.textCursor().position(), log.document()->characterCount() - 1);
+        QTRY_VERIFY(log.viewport()->rect().contains(log.cursorRect()));
+        QVERIFY(log.verticalScrollBar()->value() > 0);
+    }
+};
+
+QTEST_MAIN(TestRichEdit)
+#include "tst_richedit.moc"

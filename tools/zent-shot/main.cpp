@@ -1,0 +1,79 @@
+// zent-shot: starts the window against an in-process simulator, connects, optionally shows a tab
+// and clicks buttons, waits, and saves a picture of the window. Used for the README's demo on a
+// machine without a display and for looking at each tab.
+#include "app/tform1.h"
+#include "simcontroller.h"
+#include "simpty.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QTranslator>
+
+namespace {
+
+void waitMs(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."),
+                                 QStringLiteral("file"), QStringLiteral("progzent.png"));
+    const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("Tab index to show."),
+                                 QStringLiteral("index"), QStringLiteral("0"));
+    const QCommandLineOption click(QStringLiteral("click"),
+                                   QStringLiteral("Button to click after connecting (repeatable)."),
+                                   QStringLiteral("name"));
+    const QCommandLineOption wait(QStringLiteral("wait"), QStringLiteral("Seconds to run before the picture."),
+                                  QStringLiteral("seconds"), QStringLiteral("3"));
+    parser.addOptions({out, tab, click, wait});
+    parser.process(app);
+
+    SimController sim;
+    SimPty pty(sim);
+    QString error;
+    if (!pty.open(&error)) {
+        QTextStream(stderr) << "zent-shot: " << error << '\n';
+        return 1;
+    }
+    UiHooks hooks;
+    hooks.message = [](const QString &text, bool) { QTextStream(stderr) << "message: " << text << '\n'; };
+    TForm1 form(nullptr, hooks);
+    form.show();
+    form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(pty.slavePath());
+    form.findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
+    pty.sendAtGmm();
+    waitMs(1500);
+    form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(parser.value(tab).toInt());
+    for (const QString &name : parser.values(click)) {
+        if (auto *button = form.findChild<QAbstractButton *>(name))
+            button->click();
+        waitMs(1200);
+    }
+    waitMs(int(parser.value(wait).toDouble() * 1000));
+    if (!form.grab().save(parser.value(out))) {
+        QTextStream(stderr) << "zent-shot: cannot write " << parser.value(out) << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << "saved " << parser.value(out) << '\n';
+    return 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The simulated ЗЕНТ controller with its two input modules: takes command lines, answers them from
+// settings blocks kept as text (so a write changes the next read), and can inject faults.
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+struct SimFaults {
+    bool noAnswer = false;      // commands get no answer at all
+    bool badChecksum = false;   // answers carry a wrong checksum
+    bool split = false;         // answers arrive in two parts, 700 ms apart
+    bool moduleAbsent = false;  // module commands are answered "$~N"
+    bool noise = false;         // random bytes before each answer
+};
+
+// Bytes for the line, and how long after the command they go out.
+struct SimOutput {
+    QByteArray bytes;
+    int delayMs = 0;
+};
+
+class SimController {
+public:
+    // A controller command handler: the command text without checksum and LF ("!ZESc"); returns the
+    // answer text without checksum ("$ZESc00V"), or nothing when the command is not its own.
+    using CommandHandler = std::function<std::optional<QString>(const QString &command)>;
+    // A module command handler: the inner command without its checksum and CR ("#VLK000u1"); returns
+    // the module's answer data without "$" and without its checksum ("~000u1..."), or nothing.
+    using ModuleHandler = std::function<std::optional<QString>(const QString &inner)>;
+
+    SimController();
+    // Handlers keep a reference to the controller: it stays where it was made.
+    SimController(const SimController &) = delete;
+    SimController &operator=(const SimController &) = delete;
+
+    void addHandler(CommandHandler handler) { m_handlers.append(std::move(handler)); }
+    void addModuleHandler(ModuleHandler handler) { m_moduleHandlers.append(std::move(handler)); }
+
+    // Feeds bytes from the tool; returns what the controller sends back.
+    QVector<SimOutput> receive(const QByteArray &bytes);
+    // The controller's modem-model query that starts the handshake.
+    static QByteArray atGmm();
+
+    // Answers one complete command line (checksum included, LF removed).
+    std::optional<QString> answerLine(const QString &line);
+
+    bool handshakeDone() const { return m_handshakeDone; }
+    const QStringList &commands() const { return m_commands; }
+
+    // Settings blocks as text, by the name each block's installer gives them.
+    QMap<QString, QString> store;
+    SimFaults faults;
+    QString version = QStringLiteral("ZENT-1 v3.07 sim");
+
+private:
+    QVector<SimOutput> frame(const QString &answerText);
+    std::optional<QString> moduleAnswer(const QString &inner);
+
+    QVector<CommandHandler> m_handlers;
+    QVector<ModuleHandler> m_moduleHandlers;
+    QString m_input;
+    QStringList m_commands;
+    bool m_handshakeDone = false;
+};

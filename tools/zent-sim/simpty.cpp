@@ -1,0 +1,122 @@
+#include "simpty.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+SimPty::SimPty(SimController &controller, QObject *parent) : QObject(parent), m_controller(controller)
+{
+    m_handshake.setInterval(2000);
+    connect(&m_handshake, &QTimer::timeout, this, [this] {
+        if (m_controller.handshakeDone()) {
+            m_handshake.stop();
+            return;
+        }
+        // Nobody may have read the last query: drop it rather than pile them up.
+        if (m_slave >= 0)
+            tcflush(m_slave, TCIFLUSH);
+        sendAtGmm();
+    });
+    m_pacer.setInterval(10);
+    connect(&m_pacer, &QTimer::timeout, this, &SimPty::drain);
+}
+
+SimPty::~SimPty() { close(); }
+
+bool SimPty::open(QString *errorText)
+{
+    m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
+        if (errorText)
+            *errorText = QString::fromLocal8Bit(strerror(errno));
+        close();
+        return false;
+    }
+    m_slavePath = QString::fromLocal8Bit(ptsname(m_master));
+    m_slave = ::open(m_slavePath.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (m_slave >= 0) {
+        termios tio{};
+        tcgetattr(m_slave, &tio);
+        cfmakeraw(&tio);
+        tcsetattr(m_slave, TCSANOW, &tio);
+    }
+    m_notifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &SimPty::onReadable);
+    return true;
+}
+
+void SimPty::close()
+{
+    m_handshake.stop();
+    m_pacer.stop();
+    m_notifier.reset();
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
+    m_slave = m_master = -1;
+}
+
+void SimPty::sendAtGmm() { queue(SimController::atGmm(), 0); }
+
+void SimPty::setAutoHandshake(bool on)
+{
+    if (on && !m_controller.handshakeDone()) {
+        sendAtGmm();
+        m_handshake.start();
+    } else {
+        m_handshake.stop();
+    }
+}
+
+void SimPty::sendRaw(const QByteArray &bytes) { queue(bytes, 0); }
+
+void SimPty::onReadable()
+{
+    char chunk[4096];
+    const ssize_t n = ::read(m_master, chunk, sizeof chunk);
+    if (n <= 0)
+        return;
+    const int before = int(m_controller.commands().size());
+    const QVector<SimOutput> out = m_controller.receive(QByteArray(chunk, int(n)));
+    for (int i = before; i < m_controller.commands().size(); ++i)
+        emit commandReceived(m_controller.commands().at(i));
+    for (const SimOutput &o : out)
+        queue(o.bytes, o.delayMs);
+}
+
+void SimPty::queue(const QByteArray &bytes, int delayMs)
+{
+    if (delayMs > 0) {
+        QTimer::singleShot(delayMs, this, [this, bytes] { queue(bytes, 0); });
+        return;
+    }
+    m_pending += bytes;
+    if (m_baud <= 0) {
+        drain();
+    } else if (!m_pacer.isActive()) {
+        m_pacer.start();
+    }
+}
+
+void SimPty::drain()
+{
+    if (m_master < 0) {
+        m_pending.clear();
+        return;
+    }
+    // At 8N1 a byte takes ten bit times; the pacer runs every 10 ms.
+    qsizetype count = m_pending.size();
+    if (m_baud > 0)
+        count = qMin(count, qsizetype(qMax(1, m_baud / 10 / 100)));
+    const ssize_t written = ::write(m_master, m_pending.constData(), size_t(count));
+    if (written > 0)
+        m_pending.remove(0, written);
+    if (m_pending.isEmpty())
+        m_pacer.stop();
+    else if (!m_pacer.isActive())
+        m_pacer.start();
+}

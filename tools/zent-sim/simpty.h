@@ -1,0 +1,49 @@
+#pragma once
+// Puts a SimController on a pseudo-terminal: the tool opens the slave path as its serial port.
+#include "simcontroller.h"
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <memory>
+
+class SimPty : public QObject {
+    Q_OBJECT
+public:
+    explicit SimPty(SimController &controller, QObject *parent = nullptr);
+    ~SimPty() override;
+
+    bool open(QString *errorText);
+    // The path to type into the port box.
+    QString slavePath() const { return m_slavePath; }
+    // Ends the simulated device: the tool's open port loses its far end.
+    void close();
+    bool isOpen() const { return m_master >= 0; }
+
+    // Sends "at+gmm", starting the handshake.
+    void sendAtGmm();
+    // Repeats "at+gmm" every two seconds until the tool has answered it.
+    void setAutoHandshake(bool on);
+    // Paces outgoing bytes as a line at this speed would (0: as fast as possible).
+    void setPacingBaud(int baud) { m_baud = baud; }
+    // Writes raw bytes to the tool, as line noise or a hand-made answer.
+    void sendRaw(const QByteArray &bytes);
+
+signals:
+    void commandReceived(const QString &line);
+
+private:
+    void onReadable();
+    void queue(const QByteArray &bytes, int delayMs);
+    void drain();
+
+    SimController &m_controller;
+    int m_master = -1;
+    int m_slave = -1;  // kept open so that the master never reads end-of-file between tool sessions
+    QString m_slavePath;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    QTimer m_handshake;
+    QTimer m_pacer;
+    QByteArray m_pending;
+    int m_baud = 0;
+};
