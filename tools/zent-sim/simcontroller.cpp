@@ -16,6 +16,21 @@ SimController::SimController()
     installUpdateBlocks(*this);
 }
 
+void SimController::addPairedBlock(const QString &readCommand, const QString &writeHead,
+                                   const QString &key, const QString &initial)
+{
+    store[key] = initial;
+    addHandler([this, readCommand, writeHead, key](const QString &command) -> std::optional<QString> {
+        if (command == readCommand)
+            return QLatin1Char('$') + command.mid(1, 4) + store[key];
+        if (command.startsWith(writeHead)) {
+            store[key] = command.mid(5);
+            return QLatin1Char('$') + command.mid(1, 4) + store[key];
+        }
+        return std::nullopt;
+    });
+}
+
 QByteArray SimController::atGmm() { return QByteArrayLiteral("at+gmm\r\n"); }
 
 QVector<SimOutput> SimController::receive(const QByteArray &bytes)
@@ -48,7 +63,7 @@ std::optional<QString> SimController::answerLine(const QString &line)
 {
     if (!line.startsWith(QLatin1Char('!')))
         return std::nullopt;
-    const QString head = QStringLiteral("$ZE") + (line.size() > 4 ? line.at(4) : QLatin1Char('S'));
+    const QString head = QStringLiteral("$ZE") + (line.size() > 3 ? line.at(3) : QLatin1Char('S'));
     if (line.size() < 3 || checksum(line.chopped(2)) != line.right(2))
         return head + QLatin1Char('K');
     const QString command = line.chopped(2);

@@ -39,6 +39,12 @@ public:
     void addHandler(CommandHandler handler) { m_handlers.append(std::move(handler)); }
     void addModuleHandler(ModuleHandler handler) { m_moduleHandlers.append(std::move(handler)); }
 
+    // A settings block read with readCommand ("!ZESc", "!ZECf<ftp>") and written with writeHead
+    // followed by the block ("!ZESC", "!ZECF<ftp>"); both answers carry the stored block after the
+    // command's first five characters. The block lives in store[key].
+    void addPairedBlock(const QString &readCommand, const QString &writeHead, const QString &key,
+                        const QString &initial);
+
     // Feeds bytes from the tool; returns what the controller sends back.
     QVector<SimOutput> receive(const QByteArray &bytes);
     // The controller's modem-model query that starts the handshake.

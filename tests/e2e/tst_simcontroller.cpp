@@ -1,0 +1,95 @@
+// The simulated controller itself: checksums, refusals, and writes that change the next read.
+#include "link/answerframe.h"
+#include "link/wiretext.h"
+#include "simcontroller.h"
+
+#include <QTest>
+
+namespace {
+
+// Sends one command line and returns the answer text of the single line that comes back.
+QString ask(SimController &sim, const QString &command)
+{
+    const QVector<SimOutput> out = sim.receive(toWire(kontraTER(command)));
+    if (out.size() != 1)
+        return QStringLiteral("<%1 outputs>").arg(out.size());
+    const std::optional<QString> answer = checkedAnswer(cutAnswer(fromWire(out.at(0).bytes)));
+    return answer ? *answer : QStringLiteral("<bad checksum>");
+}
+
+}  // namespace
+
+class TestSimController : public QObject {
+    Q_OBJECT
+private slots:
+    void handshake_confirmsTheIdentificationReply()
+    {
+        SimController sim;
+        const QVector<SimOutput> out = sim.receive(toWire(kontraTER(QStringLiteral("PZENT"))));
+        QCOMPARE(out.size(), 1);
+        QVERIFY(fromWire(out.at(0).bytes).startsWith(QStringLiteral("$PZENT")));
+        QVERIFY(sim.handshakeDone());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("bad checksum") << QByteArray("!ZESV00\n") << "$ZESK";
+        QTest::newRow("unknown command") << toWire(kontraTER(QStringLiteral("!ZESy"))) << "$ZESZ";
+        QTest::newRow("bad module checksum")
+            << toWire(kontraTER(QStringLiteral("!#VLK000u100\r"))) << "$~S";
+    }
+    void refusals()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, answer);
+        SimController sim;
+        const QVector<SimOutput> out = sim.receive(line);
+        QCOMPARE(out.size(), 1);
+        QCOMPARE(*checkedAnswer(cutAnswer(fromWire(out.at(0).bytes))), answer);
+    }
+
+    void pairedBlock_writeChangesTheNextRead_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("device table") << "!ZESc" << "!ZESC011002V1" << "$ZESc011002V1";
+        QTest::newRow("period") << "!ZESe" << "!ZESE0050200" << "$ZESe0050200";
+        QTest::newRow("ntp, tag twice") << "!ZECf<ntp>" << "!ZECF<ntp><ntp><server>a\r</ntp>"
+                                        << "$ZECf<ntp><server>a\r</ntp>";
+        QTest::newRow("limited mode") << "!ZEX257" << "!ZEX25716" << "$ZEX25716";
+        QTest::newRow("phone slot") << "!ZESf" << "!ZESF20000000000000"
+                                    << "$ZESf8916123456710\r0000000000000\r0000000000000\r8800200300401\r0000000000000\r";
+    }
+    void pairedBlock_writeChangesTheNextRead()
+    {
+        QFETCH(QString, read);
+        QFETCH(QString, write);
+        QFETCH(QString, expected);
+        SimController sim;
+        QVERIFY(!ask(sim, write).startsWith(QLatin1String("<")));
+        QCOMPARE(ask(sim, read), expected);
+    }
+
+    void moduleSetpoint_writeThenRead()
+    {
+        SimController sim;
+        const QString write = QLatin1Char('!') + kontra(QStringLiteral("#VLK000U322020.0000.0018.0002.0"));
+        QVERIFY(ask(sim, write).startsWith(QStringLiteral("$~000U322020.0000.0018.0002.0")));
+        const QString read = ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK000u3")));
+        QVERIFY2(read.startsWith(QStringLiteral("$~000u322020.0000.0018.0002.0")), qPrintable(read));
+        QVERIFY(read.endsWith(QChar(13)));
+    }
+
+    void moduleAbsent_answersN()
+    {
+        SimController sim;
+        sim.faults.moduleAbsent = true;
+        QCOMPARE(ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK000u1"))), QStringLiteral("$~N"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSimController)
+#include "tst_simcontroller.moc"
