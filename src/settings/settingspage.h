@@ -24,6 +24,13 @@ public:
     // The bulk write hands over the five slot commands (empty list: none) and the slot it sends itself.
     void setPhoneWrite(const QStringList &commands, int poriadok);
 
+    int poriadok() const { return m_poriadok; }
+
 private:
     Host &m_host;
+    // The five slot write commands ("!ZESF", slot digit, 13-character record). Kept apart from the
+    // records a read brings, so that a read during a write chain cannot change what is sent.
+    QStringList m_phoneCommands;
+    // The slot whose write command went out last; 0 before the first.
+    int m_poriadok = 0;
 };
