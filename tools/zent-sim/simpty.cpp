@@ -20,7 +20,8 @@ SimPty::SimPty(SimController &controller, QObject *parent) : QObject(parent), m_
             tcflush(m_slave, TCIFLUSH);
         sendAtGmm();
     });
-    m_pacer.setInterval(10);
+    m_pacer.setInterval(2);
+    m_pacer.setTimerType(Qt::PreciseTimer);
     connect(&m_pacer, &QTimer::timeout, this, &SimPty::drain);
 }
 
@@ -98,7 +99,9 @@ void SimPty::queue(const QByteArray &bytes, int delayMs)
     if (m_baud <= 0) {
         drain();
     } else if (!m_pacer.isActive()) {
-        m_pacer.start();
+        m_paceClock.start();
+        m_pacedBytes = 0;
+        drain();
     }
 }
 
@@ -108,13 +111,17 @@ void SimPty::drain()
         m_pending.clear();
         return;
     }
-    // At 8N1 a byte takes ten bit times; the pacer runs every 10 ms.
+    // At 8N1 a byte takes ten bit times: write what the line could have carried so far.
     qsizetype count = m_pending.size();
-    if (m_baud > 0)
-        count = qMin(count, qsizetype(qMax(1, m_baud / 10 / 100)));
-    const ssize_t written = ::write(m_master, m_pending.constData(), size_t(count));
-    if (written > 0)
+    if (m_baud > 0) {
+        const qint64 allowed = 1 + m_paceClock.nsecsElapsed() * (m_baud / 10) / 1000000000LL;
+        count = qMin(count, qsizetype(qMax<qint64>(0, allowed - m_pacedBytes)));
+    }
+    const ssize_t written = count > 0 ? ::write(m_master, m_pending.constData(), size_t(count)) : 0;
+    if (written > 0) {
         m_pending.remove(0, written);
+        m_pacedBytes += written;
+    }
     if (m_pending.isEmpty())
         m_pacer.stop();
     else if (!m_pacer.isActive())

@@ -2,6 +2,7 @@
 // Puts a SimController on a pseudo-terminal: the tool opens the slave path as its serial port.
 #include "simcontroller.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -46,4 +47,7 @@ private:
     QTimer m_pacer;
     QByteArray m_pending;
     int m_baud = 0;
+    // Paced output: bytes the line could have carried since pacing started, less those written.
+    QElapsedTimer m_paceClock;
+    qint64 m_pacedBytes = 0;
 };

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS (default 20) from its seeds.
+# FUZZ_RUNS=N runs each target for N executions instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build_dir=${BUILD_DIR:-build-fuzz}
+CXX=clang++ CC=clang cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZENT_FUZZ=ON -DZENT_TESTS=OFF -DZENT_WERROR=OFF >/dev/null
+cmake --build "$build_dir"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0
+status=0
+for target in "$build_dir"/fuzz/fuzz_*; do
+  [ -f "$target" ] && [ -x "$target" ] || continue
+  name=$(basename "$target" | sed 's/^fuzz_//')
+  work=$(mktemp -d)
+  limit=(-max_total_time="${FUZZ_SECONDS:-20}")
+  [ -n "${FUZZ_RUNS:-}" ] && limit=(-runs="$FUZZ_RUNS")
+  echo "== fuzz_$name"
+  if ! "$target" "${limit[@]}" -rss_limit_mb=4096 -print_final_stats=1 "$work" "fuzz/corpus/$name" \
+       >"$work.log" 2>&1; then
+    status=1
+    tail -n 40 "$work.log"
+  fi
+  grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$work.log" | tail -n 2 || true
+  rm -rf "$work" "$work.log"
+done
+exit $status

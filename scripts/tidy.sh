@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (bugprone-*, performance-*) over the project's sources; fails on any finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${BUILD_DIR:-build}
+[ -f "$build_dir/compile_commands.json" ] || scripts/build.sh
+files=$(git ls-files 'src/*.cpp' 'tools/*.cpp' 'bench/*.cpp')
+echo "$files" | xargs -P 2 -n 4 clang-tidy -p "$build_dir" --quiet
