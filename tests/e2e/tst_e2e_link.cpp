@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTest>
 
 class TestE2eLink : public QObject {
@@ -76,6 +77,17 @@ private slots:
         const int lines = int(f.logLines().size());
         QTest::qWait(300);
         QCOMPARE(int(f.logLines().size()), lines);
+    }
+
+    void portHeldByAnotherProgram_isRefused()
+    {
+        SimFixture f;
+        QSerialPort other(f.pty().slavePath());
+        QVERIFY(other.open(QIODevice::ReadWrite));
+        QVERIFY(!f.start());
+        QCOMPARE(f.messages, QStringList{QStringLiteral("Порт занят другой программой")});
+        other.close();
+        QVERIFY(f.start());
     }
 
     void missingPort_isNamedInTheMessage()
