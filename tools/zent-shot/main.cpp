@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QTabWidget>
 #include <QTextStream>
@@ -62,7 +63,13 @@ int main(int argc, char *argv[])
     form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(pty.slavePath());
     form.findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
     pty.sendAtGmm();
-    waitMs(1500);
+    // Wait for the handshake's version answer, so that a click's answer does not share its buffer.
+    auto *version = form.findChild<QLabel *>(QStringLiteral("Label44"));
+    QElapsedTimer clock;
+    clock.start();
+    while (version->text().isEmpty() && clock.elapsed() < 5000)
+        waitMs(50);
+    waitMs(600);
     form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(parser.value(tab).toInt());
     for (const QString &name : parser.values(click)) {
         if (auto *button = form.findChild<QAbstractButton *>(name))
