@@ -90,14 +90,14 @@ void UpdatePage::Button52Click() { m_host.pered_com(UpdateText::Read); }
 
 void UpdatePage::Button53Click()
 {
-    // A box holding only blanks counts as empty: sent trimmed, it would clear the loader's setting.
+    // The checks look at the texts as typed: a box of blanks passes and goes out as an empty field.
     const std::pair<QLineEdit *, const QString *> required[] = {
         {Edit81, &UpdateText::NoServer},
         {Edit82, &UpdateText::NoFirmwarePath},
         {Edit83, &UpdateText::NoEepromPath},
     };
     for (const auto &[box, message] : required) {
-        if (trimBlanks(box->text()).isEmpty()) {
+        if (box->text().isEmpty()) {
             m_host.errorBox(*message);
             return;
         }

@@ -48,6 +48,16 @@ private slots:
                                                  + CR + QStringLiteral("1") + CR});
     }
 
+    void write_boxOfBlanks_passesAndGoesOutEmpty()
+    {
+        Tab t;
+        t.fill(QStringLiteral("h"), QStringLiteral("   "), QStringLiteral("e"));
+        t.click("Button53");
+        QVERIFY(t.f.messages.isEmpty());
+        QCOMPARE(t.f.sentCommands(), QStringList{QStringLiteral("!ZESLh") + CR + CR + QStringLiteral("e") + CR
+                                                 + QStringLiteral("0") + CR});
+    }
+
     void write_refusesAMissingBox_data()
     {
         QTest::addColumn<QString>("server");
@@ -57,7 +67,6 @@ private slots:
         QTest::newRow("no server, checked first") << "" << "" << "" << UpdateText::NoServer;
         QTest::newRow("no firmware path") << "h" << "" << "" << UpdateText::NoFirmwarePath;
         QTest::newRow("no eeprom path, box unticked") << "h" << "f" << "" << UpdateText::NoEepromPath;
-        QTest::newRow("blanks only") << "h" << "   " << "e" << UpdateText::NoFirmwarePath;
     }
     void write_refusesAMissingBox()
     {
