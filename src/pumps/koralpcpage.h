@@ -1,9 +1,15 @@
 #pragma once
 // The tab "КОРАЛ-ПЧ": the frequency-converter pressure control setpoint block.
 #include <QWidget>
+#include <array>
 
 class Host;
 struct AnswerRoutes;
+class MaskEdit;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 
 class KoralPcPage : public QWidget {
     Q_OBJECT
@@ -13,6 +19,23 @@ public:
     void OchistitЗЕНТPC();
     void registerRoutes(AnswerRoutes &routes);
 
+    void ПрочитатьClick();
+    void ЗаписатьClick();
+    void RasPC(const QString &tem);
+
 private:
+    // The pressures (setpoints 3 to 6) and the free-text setpoints 8 to 13, in block order.
+    std::array<MaskEdit *, 4> pressureEdits() const;
+    std::array<QLineEdit *, 6> valueEdits() const;
+
     Host &m_host;
+
+    QCheckBox *CheckBox49 = nullptr;
+    MaskEdit *MaskEdit12 = nullptr;
+    MaskEdit *MaskEdit14 = nullptr, *MaskEdit15 = nullptr, *MaskEdit16 = nullptr, *MaskEdit17 = nullptr;
+    QComboBox *ComboBox16 = nullptr;
+    QLineEdit *Edit88 = nullptr, *Edit89 = nullptr, *Edit90 = nullptr;
+    QLineEdit *Edit91 = nullptr, *Edit92 = nullptr, *Edit93 = nullptr;
+    QPushButton *Прочитать = nullptr;
+    QPushButton *Записать = nullptr;
 };

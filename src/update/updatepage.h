@@ -4,6 +4,9 @@
 
 class Host;
 struct AnswerRoutes;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
 
 class UpdatePage : public QWidget {
     Q_OBJECT
@@ -14,6 +17,19 @@ public:
     void resetForOchistitVSE();
     void registerRoutes(AnswerRoutes &routes);
 
+    void Button52Click();
+    void Button53Click();
+    void Button54Click();
+    void RasObnov(const QString &tem);
+
 private:
     Host &m_host;
+
+    QLineEdit *Edit81 = nullptr;
+    QLineEdit *Edit82 = nullptr;
+    QLineEdit *Edit83 = nullptr;
+    QCheckBox *CheckBox35 = nullptr;
+    QPushButton *Button52 = nullptr;
+    QPushButton *Button53 = nullptr;
+    QPushButton *Button54 = nullptr;
 };

@@ -1,0 +1,20 @@
+#pragma once
+// A captioned group of radio buttons, one per item, whose choice is read and set by item index.
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString &caption, const QStringList &items, QWidget *parent = nullptr);
+
+    // The chosen item's index, -1 when none is chosen.
+    int ItemIndex() const;
+    // Chooses the item; an index outside the items chooses none.
+    void setItemIndex(int index);
+
+private:
+    QButtonGroup *m_buttons;
+};
