@@ -14,21 +14,21 @@ QString entry(const QStringList &list, int code)
     return (code >= 0 && code < list.size()) ? list.at(code) : QString();
 }
 
-}  // namespace
+} // namespace
 
 const QStringList &Tip_Us()
 {
-    static const QStringList names{
-        QStringLiteral("ВАРТО 3М"), QStringLiteral("ЛИН1"),   QStringLiteral("ВАРТО 4Э"),
-        QStringLiteral("КВИР16"),   QStringLiteral("ЖУРМ"),   QStringLiteral("ВИЛКОР"),
-        QStringLiteral("ВАРТО 3М(V5)"), QStringLiteral("ДЕМАР")};
+    static const QStringList names{QStringLiteral("ВАРТО 3М"),     QStringLiteral("ЛИН1"),
+                                   QStringLiteral("ВАРТО 4Э"),     QStringLiteral("КВИР16"),
+                                   QStringLiteral("ЖУРМ"),         QStringLiteral("ВИЛКОР"),
+                                   QStringLiteral("ВАРТО 3М(V5)"), QStringLiteral("ДЕМАР")};
     return names;
 }
 
 const QStringList &Skoro()
 {
-    static const QStringList speeds{QStringLiteral("2400"), QStringLiteral("4800"),
-                                    QStringLiteral("9600"), QStringLiteral("19200")};
+    static const QStringList speeds{QStringLiteral("2400"), QStringLiteral("4800"), QStringLiteral("9600"),
+                                    QStringLiteral("19200")};
     return speeds;
 }
 

@@ -27,7 +27,7 @@ const QStringList &headings()
     return texts;
 }
 
-}  // namespace
+} // namespace
 
 DeviceTablePanel::DeviceTablePanel(Host &host, QWidget *parent)
     : QGroupBox(QStringLiteral("Конфигурация"), parent), m_host(host)
@@ -42,11 +42,10 @@ DeviceTablePanel::DeviceTablePanel(Host &host, QWidget *parent)
     StringGrid1->horizontalHeader()->setHighlightSections(false);
     StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(StringGrid1, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int, int) {
-                if (row >= 0)
-                    StringGrid1SelectCell(row + 1);
-            });
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (row >= 0)
+            StringGrid1SelectCell(row + 1);
+    });
     connect(StringGrid1, &QTableWidget::cellPressed, this,
             [this](int row, int) { StringGrid1SelectCell(row + 1); });
 
@@ -170,9 +169,15 @@ void DeviceTablePanel::setRow(int r, const DeviceRow &device)
     }
 }
 
-void DeviceTablePanel::StringGrid1SelectCell(int row) { m_viborPrib = row; }
+void DeviceTablePanel::StringGrid1SelectCell(int row)
+{
+    m_viborPrib = row;
+}
 
-void DeviceTablePanel::Button14Click() { m_host.pered_com(QStringLiteral("!ZESc")); }
+void DeviceTablePanel::Button14Click()
+{
+    m_host.pered_com(QStringLiteral("!ZESc"));
+}
 
 void DeviceTablePanel::Button5Click()
 {
@@ -268,7 +273,10 @@ void DeviceTablePanel::Button37Click()
     Panel24->hide();
 }
 
-void DeviceTablePanel::Button38Click() { Panel24->hide(); }
+void DeviceTablePanel::Button38Click()
+{
+    Panel24->hide();
+}
 
 void DeviceTablePanel::Obrabotka_konf(const QString &answer)
 {

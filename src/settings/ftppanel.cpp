@@ -66,7 +66,10 @@ void FtpPanel::clear()
         edit->clear();
 }
 
-void FtpPanel::Button13Click() { m_host.pered_com(QStringLiteral("!ZECf<ftp>")); }
+void FtpPanel::Button13Click()
+{
+    m_host.pered_com(QStringLiteral("!ZECf<ftp>"));
+}
 
 void FtpPanel::Button7Click()
 {
@@ -92,18 +95,24 @@ void FtpPanel::Button7Click()
     m_host.pered_com(ftpWriteCommand(form));
 }
 
-void FtpPanel::Button35Click() { Edit8->setText(QString::fromUtf8(OperatorPresets[0].profile)); }
+void FtpPanel::Button35Click()
+{
+    Edit8->setText(QString::fromUtf8(OperatorPresets[0].profile));
+}
 
-void FtpPanel::Button36Click() { Edit8->setText(QString::fromUtf8(OperatorPresets[1].profile)); }
+void FtpPanel::Button36Click()
+{
+    Edit8->setText(QString::fromUtf8(OperatorPresets[1].profile));
+}
 
 void FtpPanel::RasFTP(const QString &answer)
 {
     const QStringList &t = TextFtp();
     if (const auto v = tagValue(answer, t[1]))
         CheckBox1->setChecked(*v != QLatin1String("0"));
-    const std::pair<int, QLineEdit *> fields[] = {{2, Edit1}, {3, Edit2}, {4, Edit3}, {5, Edit4},
-                                                  {6, Edit8}, {7, Edit5}, {8, Edit6}, {10, Edit7},
-                                                  {12, Edit97}};
+    const std::pair<int, QLineEdit *> fields[] = {{2, Edit1}, {3, Edit2},  {4, Edit3},
+                                                  {5, Edit4}, {6, Edit8},  {7, Edit5},
+                                                  {8, Edit6}, {10, Edit7}, {12, Edit97}};
     for (const auto &[tag, edit] : fields)
         if (const auto v = tagValue(answer, t[tag]))
             edit->setText(*v);

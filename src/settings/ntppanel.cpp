@@ -15,12 +15,13 @@ NtpPanel::NtpPanel(Host &host, QWidget *parent) : QGroupBox(parent), m_host(host
 {
     setObjectName(QStringLiteral("GroupBoxNtp"));
     // The heading is longer than the column is wide: it wraps inside the box instead of being cut.
-    auto *heading = new QLabel(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"), this);
+    auto *heading =
+        new QLabel(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"), this);
     heading->setWordWrap(true);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
     Edit86 = namedEdit(QStringLiteral("Edit86"), this);
     Edit87 = namedEdit(QStringLiteral("Edit87"), this);
-    CheckBox55 = namedCheckBox(QStringLiteral("CheckBox55"), QStringLiteral("включить синхронизацию времени"), this);
+    CheckBox55 =
+        namedCheckBox(QStringLiteral("CheckBox55"), QStringLiteral("включить синхронизацию времени"), this);
     Button55 = namedButton(QStringLiteral("Button55"), QStringLiteral("Прочитать"), this);
     Button56 = namedButton(QStringLiteral("Button56"), QStringLiteral("Записать"), this);
     connect(Button55, &QPushButton::clicked, this, &NtpPanel::Button55Click);
@@ -47,7 +48,10 @@ void NtpPanel::clear()
     CheckBox55->setChecked(false);
 }
 
-void NtpPanel::Button55Click() { m_host.pered_com(QStringLiteral("!ZECf<ntp>")); }
+void NtpPanel::Button55Click()
+{
+    m_host.pered_com(QStringLiteral("!ZECf<ntp>"));
+}
 
 void NtpPanel::Button56Click()
 {

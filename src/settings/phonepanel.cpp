@@ -14,15 +14,13 @@
 
 namespace {
 
-const char *const NumberNames[PhoneSlots] = {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4",
-                                             "MaskEdit5"};
+const char *const NumberNames[PhoneSlots] = {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"};
 const char *const SmsNames[PhoneSlots] = {"CheckBox43", "CheckBox44", "CheckBox40", "CheckBox41",
                                           "CheckBox42"};
-const char *const CsdNames[PhoneSlots] = {"CheckBox2", "CheckBox3", "CheckBox45", "CheckBox46",
-                                          "CheckBox47"};
+const char *const CsdNames[PhoneSlots] = {"CheckBox2", "CheckBox3", "CheckBox45", "CheckBox46", "CheckBox47"};
 const QString PhoneMask = QStringLiteral("!\\8\\(999\\)999-99-99;0;*");
 
-}  // namespace
+} // namespace
 
 PhonePanel::PhonePanel(Host &host, QWidget *parent)
     : QGroupBox(QStringLiteral("Номера телефонов"), parent), m_host(host)
@@ -65,7 +63,10 @@ void PhonePanel::clear()
     m_readRecords.clear();
 }
 
-void PhonePanel::Button8Click() { m_host.pered_com(QStringLiteral("!ZESf")); }
+void PhonePanel::Button8Click()
+{
+    m_host.pered_com(QStringLiteral("!ZESf"));
+}
 
 void PhonePanel::Button2Click()
 {

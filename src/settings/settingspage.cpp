@@ -75,7 +75,10 @@ void SettingsPage::OchistitNastroiki()
     m_poriadok = 0;
 }
 
-void SettingsPage::prepareGrid() { m_deviceTable->prepareGrid(); }
+void SettingsPage::prepareGrid()
+{
+    m_deviceTable->prepareGrid();
+}
 
 void SettingsPage::resetForOchistitVSE()
 {

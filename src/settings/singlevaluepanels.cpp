@@ -36,7 +36,7 @@ QHBoxLayout *buttonRow(QPushButton *read, QPushButton *write)
     return row;
 }
 
-}  // namespace
+} // namespace
 
 SingleValuePanels::SingleValuePanels(Host &host, QWidget *page) : QObject(page), m_host(host)
 {
@@ -135,7 +135,8 @@ void SingleValuePanels::buildLimitedMode(QWidget *page)
 
 void SingleValuePanels::buildParameter(QWidget *page)
 {
-    m_parameter = panel(QStringLiteral("GroupBoxKodParam"), QStringLiteral("Команды для параметров ЗЕНТ"), page);
+    m_parameter =
+        panel(QStringLiteral("GroupBoxKodParam"), QStringLiteral("Команды для параметров ЗЕНТ"), page);
     SpinEdit2 = new QSpinBox(m_parameter);
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     SpinEdit2->setRange(0, 999);
@@ -169,7 +170,10 @@ void SingleValuePanels::reset()
     Edit98->clear();
 }
 
-void SingleValuePanels::Button39Click() { m_host.pered_com(QStringLiteral("!ZESe")); }
+void SingleValuePanels::Button39Click()
+{
+    m_host.pered_com(QStringLiteral("!ZESe"));
+}
 
 void SingleValuePanels::Button40Click()
 {
@@ -191,7 +195,10 @@ void SingleValuePanels::OtvetPeriod(const QString &answer)
         Edit61->setText(QString::number(*wait));
 }
 
-void SingleValuePanels::Button50Click() { m_host.pered_com(QStringLiteral("!ZESa")); }
+void SingleValuePanels::Button50Click()
+{
+    m_host.pered_com(QStringLiteral("!ZESa"));
+}
 
 void SingleValuePanels::Button51Click()
 {
@@ -209,7 +216,10 @@ void SingleValuePanels::OtvetTaimaut(const QString &answer)
         Edit80->setText(QString::number(*seconds));
 }
 
-void SingleValuePanels::Button57Click() { m_host.pered_com(QStringLiteral("!ZESx")); }
+void SingleValuePanels::Button57Click()
+{
+    m_host.pered_com(QStringLiteral("!ZESx"));
+}
 
 void SingleValuePanels::Button58Click()
 {
@@ -234,10 +244,14 @@ void SingleValuePanels::RasUpravNasos(const QString &answer)
 void SingleValuePanels::Button47Click()
 {
     // The controller takes "0" for an active guard.
-    m_host.pered_com(QStringLiteral("!ZESO") + (CheckBox11->isChecked() ? QLatin1Char('0') : QLatin1Char('1')));
+    m_host.pered_com(QStringLiteral("!ZESO") +
+                     (CheckBox11->isChecked() ? QLatin1Char('0') : QLatin1Char('1')));
 }
 
-void SingleValuePanels::Button59Click() { m_host.pered_com(parameterCommand(257)); }
+void SingleValuePanels::Button59Click()
+{
+    m_host.pered_com(parameterCommand(257));
+}
 
 void SingleValuePanels::Button60Click()
 {
@@ -255,7 +269,10 @@ void SingleValuePanels::RasRgimPerAvar(const QString &answer)
     SpinEdit1->setValue(*channel);
 }
 
-void SingleValuePanels::Button61Click() { m_host.pered_com(parameterCommand(SpinEdit2->value())); }
+void SingleValuePanels::Button61Click()
+{
+    m_host.pered_com(parameterCommand(SpinEdit2->value()));
+}
 
 void SingleValuePanels::Button62Click()
 {
@@ -263,4 +280,7 @@ void SingleValuePanels::Button62Click()
     m_host.ZvetRich(SettingsText::ParameterWritten, Colors::Blue);
 }
 
-void SingleValuePanels::RasUstakaKod(const QString &answer) { Edit98->setText(answer.mid(7)); }
+void SingleValuePanels::RasUstakaKod(const QString &answer)
+{
+    Edit98->setText(answer.mid(7));
+}

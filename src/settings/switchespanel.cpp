@@ -28,7 +28,7 @@ const SwitchWidget Switches[SwitchCount] = {
     {"CheckBox56", "Передача аварий и изменений на TCP "},
 };
 
-}  // namespace
+} // namespace
 
 SwitchesPanel::SwitchesPanel(Host &host, QWidget *parent)
     : QGroupBox(QStringLiteral("Параметры передачи"), parent), m_host(host)
@@ -38,8 +38,8 @@ SwitchesPanel::SwitchesPanel(Host &host, QWidget *parent)
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(2);
     for (int k = 0; k < SwitchCount; ++k) {
-        m_switch[k] = namedCheckBox(QLatin1String(Switches[k].name),
-                                    QString::fromUtf8(Switches[k].caption), this);
+        m_switch[k] =
+            namedCheckBox(QLatin1String(Switches[k].name), QString::fromUtf8(Switches[k].caption), this);
         column->addWidget(m_switch[k]);
     }
     Button10 = namedButton(QStringLiteral("Button10"), QStringLiteral("Прочитать"), this);
@@ -59,7 +59,10 @@ void SwitchesPanel::clear()
         box->setChecked(false);
 }
 
-void SwitchesPanel::Button10Click() { m_host.pered_com(QStringLiteral("!ZECr")); }
+void SwitchesPanel::Button10Click()
+{
+    m_host.pered_com(QStringLiteral("!ZECr"));
+}
 
 void SwitchesPanel::Button9Click()
 {

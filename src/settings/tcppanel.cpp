@@ -52,7 +52,10 @@ void TcpPanel::reset()
     Edit101->clear();
 }
 
-void TcpPanel::Button63Click() { m_host.pered_com(QStringLiteral("!ZECf<tcp>")); }
+void TcpPanel::Button63Click()
+{
+    m_host.pered_com(QStringLiteral("!ZECf<tcp>"));
+}
 
 void TcpPanel::Button64Click()
 {

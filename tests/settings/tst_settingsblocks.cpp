@@ -44,7 +44,7 @@ FtpForm goodFtp()
     return f;
 }
 
-}  // namespace
+} // namespace
 
 class TestSettingsBlocks : public QObject {
     Q_OBJECT
@@ -88,9 +88,9 @@ private slots:
     {
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<QString>("payload");
-        QTest::newRow("example")
-            << Rows{dev("ВАРТО 3М", "9600", "001", "1"), dev("ЛИН1", "19200", "234", "0")}
-            << "020001212343V10";
+        QTest::newRow("example") << Rows{dev("ВАРТО 3М", "9600", "001", "1"),
+                                         dev("ЛИН1", "19200", "234", "0")}
+                                 << "020001212343V10";
         QTest::newRow("one device") << Rows{dev("ВАРТО 3М(V5)", "4800", "007", "0")} << "0160071V0";
         QTest::newRow("flags missing after a read") << Rows{dev("КВИР16", "2400", "555", "")} << "0135550V";
         Rows twelve = twelveRows();
@@ -144,7 +144,9 @@ private slots:
         QTest::addColumn<bool>("sms");
         QTest::addColumn<bool>("csd");
         QTest::addColumn<QString>("command");
-        QTest::newRow("set") << 1 << "9161234567" << true << false << "!ZESF1891612345671" "0";
+        QTest::newRow("set") << 1 << "9161234567" << true << false
+                             << "!ZESF1891612345671"
+                                "0";
         QTest::newRow("empty") << 2 << "" << true << true << "!ZESF20000000000000";
         QTest::newRow("zeros are a number") << 5 << "0000000000" << false << false << "!ZESF58000000000000";
         QTest::newRow("not digits") << 4 << "91612a4567" << true << true << "!ZESF40000000000000";
@@ -163,10 +165,14 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("written");
-        QTest::newRow("full") << "$ZECr10100101" << "!ZECR10100101";
-        QTest::newRow("any non-zero is on") << "$ZECrx0200000" << "!ZECR10100000";
-        QTest::newRow("short answer: missing ones off") << "$ZECR111" << "!ZECR11100000";
-        QTest::newRow("all on") << "$ZECr11111111" << "!ZECR11111111";
+        QTest::newRow("full") << "$ZECr10100101"
+                              << "!ZECR10100101";
+        QTest::newRow("any non-zero is on") << "$ZECrx0200000"
+                                            << "!ZECR10100000";
+        QTest::newRow("short answer: missing ones off") << "$ZECR111"
+                                                        << "!ZECR11100000";
+        QTest::newRow("all on") << "$ZECr11111111"
+                                << "!ZECR11111111";
     }
     void switches()
     {
@@ -181,18 +187,21 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("value");
-        const QString ftp = "$ZECf<ftp><ctrl_period>600" + QString(CR) + "<period>30" + CR + "<name>A" + CR + "</ftp>";
+        const QString ftp =
+            "$ZECf<ftp><ctrl_period>600" + QString(CR) + "<period>30" + CR + "<name>A" + CR + "</ftp>";
         QTest::newRow("missing tag") << ftp << "<folder>" << false << "";
         QTest::newRow("<period> after <ctrl_period>") << ftp << "<period>" << true << "30";
         QTest::newRow("<ctrl_period> before <period>") << ftp << "<ctrl_period>" << true << "600";
         const QString reversed = "$ZECf<ftp><period>5" + QString(CR) + "<ctrl_period>60" + CR;
         QTest::newRow("<period> before <ctrl_period>") << reversed << "<period>" << true << "5";
         QTest::newRow("<ctrl_period> after <period>") << reversed << "<ctrl_period>" << true << "60";
-        QTest::newRow("out of order") << "$ZECf<ntp><enable>1" + QString(CR) + "<server>pool" + CR
-                                      << "<server>" << true << "pool";
-        QTest::newRow("value to the end of text") << "$ZECf<tcp><port>5020" << "<port>" << true << "5020";
+        QTest::newRow("out of order")
+            << "$ZECf<ntp><enable>1" + QString(CR) + "<server>pool" + CR << "<server>" << true << "pool";
+        QTest::newRow("value to the end of text") << "$ZECf<tcp><port>5020"
+                                                  << "<port>" << true << "5020";
         QTest::newRow("empty value") << "$ZECf<tcp><name>" + QString(CR) << "<name>" << true << "";
-        QTest::newRow("tag at the very end") << "$ZECf<tcp><name>" << "<name>" << true << "";
+        QTest::newRow("tag at the very end") << "$ZECf<tcp><name>"
+                                             << "<name>" << true << "";
     }
     void tagValue()
     {
@@ -221,14 +230,22 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
         // Each row breaks one entry of a good form; an earlier entry broken too must win.
-        QTest::newRow("period") << "period" << "x" << SettingsText::NoFtpPeriod;
-        QTest::newRow("period empty") << "period" << "" << SettingsText::NoFtpPeriod;
-        QTest::newRow("name") << "name" << "" << SettingsText::NoDeviceName;
-        QTest::newRow("host") << "host" << "" << SettingsText::NoFtpHost;
-        QTest::newRow("port") << "port" << "21a" << SettingsText::NoFtpPort;
-        QTest::newRow("user") << "user" << "" << SettingsText::NoFtpUser;
-        QTest::newRow("pass") << "pass" << "" << SettingsText::NoFtpPassword;
-        QTest::newRow("profile") << "profile" << "" << SettingsText::NoFtpProfile;
+        QTest::newRow("period") << "period"
+                                << "x" << SettingsText::NoFtpPeriod;
+        QTest::newRow("period empty") << "period"
+                                      << "" << SettingsText::NoFtpPeriod;
+        QTest::newRow("name") << "name"
+                              << "" << SettingsText::NoDeviceName;
+        QTest::newRow("host") << "host"
+                              << "" << SettingsText::NoFtpHost;
+        QTest::newRow("port") << "port"
+                              << "21a" << SettingsText::NoFtpPort;
+        QTest::newRow("user") << "user"
+                              << "" << SettingsText::NoFtpUser;
+        QTest::newRow("pass") << "pass"
+                              << "" << SettingsText::NoFtpPassword;
+        QTest::newRow("profile") << "profile"
+                                 << "" << SettingsText::NoFtpProfile;
     }
     void checkFtp_order()
     {
@@ -258,11 +275,11 @@ private slots:
         QCOMPARE(form.name, QStringLiteral("ABCDEFGHIJ"));
         form.folder = QStringLiteral("/up");
         form.ctrlPeriod = QString();
-        QCOMPARE(ftpWriteCommand(form),
-                 "!ZECF<ftp><enable>1" + QString(CR) + "<period>30" + CR + "<name>ABCDEFGHIJ" + CR
-                     + "<folder>/up" + CR + "<host>ftp.example.org" + CR + "<port>21" + CR
-                     + "<profile>access_point=internet" + CR + "<user>zent" + CR + "<pass>secret" + CR
-                     + "<ctrl_period>" + CR + "</ftp>");
+        QCOMPARE(ftpWriteCommand(form), "!ZECF<ftp><enable>1" + QString(CR) + "<period>30" + CR +
+                                            "<name>ABCDEFGHIJ" + CR + "<folder>/up" + CR +
+                                            "<host>ftp.example.org" + CR + "<port>21" + CR +
+                                            "<profile>access_point=internet" + CR + "<user>zent" + CR +
+                                            "<pass>secret" + CR + "<ctrl_period>" + CR + "</ftp>");
     }
 
     void checkNtpAndTcp_order_data()
@@ -293,9 +310,10 @@ private slots:
     {
         QCOMPARE(ntpWriteCommand({QStringLiteral("S"), QStringLiteral("12"), true}),
                  "!ZECF<ntp><server>S" + QString(CR) + "<zone>12" + CR + "<enable>1" + CR + "</ntp>");
-        QCOMPARE(tcpWriteCommand({false, QStringLiteral("1.2.3.4"), QStringLiteral("5000"), QStringLiteral("K7"), 60}),
-                 "!ZECF<tcp><enable>0" + QString(CR) + "<host>1.2.3.4" + CR + "<port>5000" + CR + "<name>K7"
-                     + CR + "<period>60" + CR + "</tcp>");
+        QCOMPARE(tcpWriteCommand(
+                     {false, QStringLiteral("1.2.3.4"), QStringLiteral("5000"), QStringLiteral("K7"), 60}),
+                 "!ZECF<tcp><enable>0" + QString(CR) + "<host>1.2.3.4" + CR + "<port>5000" + CR + "<name>K7" +
+                     CR + "<period>60" + CR + "</tcp>");
     }
 
     void periodWrite_data()
@@ -304,14 +322,24 @@ private slots:
         QTest::addColumn<QString>("wait");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("error");
-        QTest::newRow("padded") << "5" << "200" << "!ZESE0050200" << QString();
-        QTest::newRow("widest") << "999" << "9999" << "!ZESE9999999" << QString();
-        QTest::newRow("period not a number") << "5s" << "200" << QString() << SettingsText::BadPeriod;
-        QTest::newRow("period too wide") << "1000" << "200" << QString() << SettingsText::BadPeriod;
-        QTest::newRow("period negative") << "-1" << "200" << QString() << SettingsText::BadPeriod;
-        QTest::newRow("wait too wide") << "5" << "10000" << QString() << SettingsText::BadWait;
-        QTest::newRow("wait empty") << "5" << "" << QString() << SettingsText::BadWait;
-        QTest::newRow("both bad: period first") << "" << "" << QString() << SettingsText::BadPeriod;
+        QTest::newRow("padded") << "5"
+                                << "200"
+                                << "!ZESE0050200" << QString();
+        QTest::newRow("widest") << "999"
+                                << "9999"
+                                << "!ZESE9999999" << QString();
+        QTest::newRow("period not a number") << "5s"
+                                             << "200" << QString() << SettingsText::BadPeriod;
+        QTest::newRow("period too wide") << "1000"
+                                         << "200" << QString() << SettingsText::BadPeriod;
+        QTest::newRow("period negative") << "-1"
+                                         << "200" << QString() << SettingsText::BadPeriod;
+        QTest::newRow("wait too wide") << "5"
+                                       << "10000" << QString() << SettingsText::BadWait;
+        QTest::newRow("wait empty") << "5"
+                                    << "" << QString() << SettingsText::BadWait;
+        QTest::newRow("both bad: period first") << ""
+                                                << "" << QString() << SettingsText::BadPeriod;
     }
     void periodWrite()
     {
@@ -328,8 +356,10 @@ private slots:
     {
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<QString>("command");
-        QTest::newRow("30") << "30" << "!ZESA030";
-        QTest::newRow("0") << "0" << "!ZESA000";
+        QTest::newRow("30") << "30"
+                            << "!ZESA030";
+        QTest::newRow("0") << "0"
+                           << "!ZESA000";
         QTest::newRow("1000") << "1000" << QString();
         QTest::newRow("negative") << "-30" << QString();
         QTest::newRow("text") << "abc" << QString();

@@ -1,5 +1,5 @@
-// The tab "Настройка" in the real window on a fake port: what each button sends, what each answer
-// shows, the checks and their messages, and the phone write chain.
+// The tab "Настройка" in the real window on a fake port: start-up state, phones and their write
+// chain, switches, FTP/NTP/TCP and the single values: what is sent, what is shown, the checks.
 #include "link/mtext.h"
 #include "settings/phonepanel.h"
 #include "settings/settingspage.h"
@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -20,42 +19,25 @@ namespace {
 
 const QChar CR(13);
 
-QString cell(WindowFixture &w, int gridRow, int column)
+void click(WindowFixture &w, const char *button)
 {
-    const QTableWidgetItem *item = w.widget<QTableWidget>(QStringLiteral("StringGrid1"))->item(gridRow - 1, column);
-    return item ? item->text() : QString();
+    w.widget<QPushButton>(QLatin1String(button))->click();
 }
 
-QStringList gridRow(WindowFixture &w, int r)
+QLineEdit *edit(WindowFixture &w, const char *name)
 {
-    return {cell(w, r, 0), cell(w, r, 1), cell(w, r, 2), cell(w, r, 3)};
+    return w.widget<QLineEdit>(QLatin1String(name));
+}
+QCheckBox *box(WindowFixture &w, const char *name)
+{
+    return w.widget<QCheckBox>(QLatin1String(name));
+}
+MaskEdit *phone(WindowFixture &w, int row)
+{
+    return w.widget<MaskEdit>(QStringLiteral("MaskEdit%1").arg(row));
 }
 
-void click(WindowFixture &w, const char *button) { w.widget<QPushButton>(QLatin1String(button))->click(); }
-
-void selectRow(WindowFixture &w, int gridRow)
-{
-    auto *grid = w.widget<QTableWidget>(QStringLiteral("StringGrid1"));
-    grid->setCurrentCell(gridRow - 1, 0);
-}
-
-// Fills the add/change panel and presses "ОК".
-void storeDevice(WindowFixture &w, int type, int speed, const QString &number, bool flag)
-{
-    w.widget<QComboBox>(QStringLiteral("ComboBox14"))->setCurrentIndex(type);
-    w.widget<QComboBox>(QStringLiteral("ComboBox15"))->setCurrentIndex(speed);
-    w.widget<MaskEdit>(QStringLiteral("MaskEdit11"))->SetText(number);
-    w.widget<QCheckBox>(QStringLiteral("CheckBox12"))->setChecked(flag);
-    click(w, "Button37");
-}
-
-QLineEdit *edit(WindowFixture &w, const char *name) { return w.widget<QLineEdit>(QLatin1String(name)); }
-QCheckBox *box(WindowFixture &w, const char *name) { return w.widget<QCheckBox>(QLatin1String(name)); }
-MaskEdit *phone(WindowFixture &w, int row) { return w.widget<MaskEdit>(QStringLiteral("MaskEdit%1").arg(row)); }
-
-const QString ThreeDevices = QStringLiteral("$ZESc03000121234370000V101");
-
-}  // namespace
+} // namespace
 
 class TestSettingsPage : public QObject {
     Q_OBJECT
@@ -79,121 +61,6 @@ private slots:
         QCOMPARE(w.form().settingsPage().poriadok(), 0);
     }
 
-    void deviceTable_readShowsTheAnswerAndWriteSendsItBack()
-    {
-        WindowFixture w;
-        w.start();
-        click(w, "Button14");
-        QCOMPARE(w.sentCommands(), QStringList{"!ZESc"});
-        w.answer(ThreeDevices);
-        QCOMPARE(gridRow(w, 1), (QStringList{"ВАРТО 3М", "9600", "001", "1"}));
-        QCOMPARE(gridRow(w, 2), (QStringList{"ЛИН1", "19200", "234", "0"}));
-        QCOMPARE(gridRow(w, 3), (QStringList{"ДЕМАР", "2400", "000", "1"}));
-        click(w, "Button5");
-        QCOMPARE(w.sentCommands(), QStringList{"!ZESC03000121234370000V101"});
-        // A shorter answer replaces the whole table.
-        w.answer(QStringLiteral("$ZESc00V"));
-        QCOMPARE(gridRow(w, 1), (QStringList{"", "", "", ""}));
-        click(w, "Button5");
-        QCOMPARE(w.messages, QStringList{SettingsText::NoDataToSend});
-        QVERIFY(w.sentCommands().isEmpty());
-    }
-
-    void deviceTable_addChecksInOrderThenStoresAtTheEnd()
-    {
-        WindowFixture w;
-        w.answer(ThreeDevices);
-        click(w, "Button4");
-        QCOMPARE(w.widget<QLabel>(QStringLiteral("Label83"))->text(), QStringLiteral("Добавить"));
-        QVERIFY(w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.form()));
-        click(w, "Button37");
-        w.widget<QComboBox>(QStringLiteral("ComboBox14"))->setCurrentIndex(5);
-        click(w, "Button37");
-        w.widget<QComboBox>(QStringLiteral("ComboBox15"))->setCurrentIndex(3);
-        w.widget<MaskEdit>(QStringLiteral("MaskEdit11"))->SetText(QStringLiteral("12"));
-        click(w, "Button37");
-        QCOMPARE(w.messages, (QStringList{SettingsText::NoDeviceType, SettingsText::NoDeviceSpeed,
-                                          SettingsText::NumberNeedsThreeDigits}));
-        QCOMPARE(w.beeps, (QList<bool>{true, true, true}));
-        QCOMPARE(gridRow(w, 4), (QStringList{"", "", "", ""}));
-        storeDevice(w, 5, 3, QStringLiteral("007"), true);
-        QCOMPARE(gridRow(w, 4), (QStringList{"ВИЛКОР", "19200", "007", "1"}));
-        QVERIFY(!w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.form()));
-    }
-
-    void deviceTable_addingAThirteenthDeviceIsRefused()
-    {
-        WindowFixture w;
-        QString full = QStringLiteral("$ZESc12");
-        for (int i = 0; i < 12; ++i)
-            full += QStringLiteral("1%1").arg(100 + i) + QLatin1Char('0');
-        w.answer(full + QStringLiteral("V000000000000"));
-        QCOMPARE(cell(w, 12, 2), QStringLiteral("111"));
-        click(w, "Button4");
-        QCOMPARE(w.messages, QStringList{SettingsText::TableFull});
-        QVERIFY(!w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.form()));
-    }
-
-    void deviceTable_changeSelectsTheRowsEntries()
-    {
-        WindowFixture w;
-        w.answer(ThreeDevices);
-        selectRow(w, 3);
-        click(w, "Button48");
-        QCOMPARE(w.widget<QLabel>(QStringLiteral("Label83"))->text(), QStringLiteral("Изменить"));
-        QCOMPARE(w.widget<QComboBox>(QStringLiteral("ComboBox14"))->currentText(), QStringLiteral("ДЕМАР"));
-        QCOMPARE(w.widget<QComboBox>(QStringLiteral("ComboBox15"))->currentText(), QStringLiteral("2400"));
-        QCOMPARE(w.widget<MaskEdit>(QStringLiteral("MaskEdit11"))->Text(), QStringLiteral("000"));
-        QVERIFY(box(w, "CheckBox12")->isChecked());
-        storeDevice(w, 2, 1, QStringLiteral("555"), false);
-        QCOMPARE(gridRow(w, 3), (QStringList{"ВАРТО 4Э", "4800", "555", "0"}));
-        QCOMPARE(gridRow(w, 4), (QStringList{"", "", "", ""}));
-    }
-
-    void deviceTable_deleteMovesTheRowsUp()
-    {
-        WindowFixture w;
-        w.answer(ThreeDevices);
-        selectRow(w, 1);
-        click(w, "Button3");
-        QCOMPARE(gridRow(w, 1), (QStringList{"ЛИН1", "19200", "234", "0"}));
-        QCOMPARE(gridRow(w, 2), (QStringList{"ДЕМАР", "2400", "000", "1"}));
-        QCOMPARE(gridRow(w, 3), (QStringList{"", "", "", ""}));
-        QVERIFY(w.messages.isEmpty());
-    }
-
-    void deviceTable_changeOrDeleteBelowTheLastDeviceIsRefused_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::newRow("change") << "Button48";
-        QTest::newRow("delete") << "Button3";
-    }
-    void deviceTable_changeOrDeleteBelowTheLastDeviceIsRefused()
-    {
-        QFETCH(QString, button);
-        WindowFixture w;
-        // No row selected yet.
-        click(w, qPrintable(button));
-        w.answer(ThreeDevices);
-        selectRow(w, 6);
-        click(w, qPrintable(button));
-        QCOMPARE(w.messages, (QStringList{SettingsText::NoRowSelected, SettingsText::NoRowSelected}));
-        QVERIFY(!w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.form()));
-        QCOMPARE(gridRow(w, 3), (QStringList{"ДЕМАР", "2400", "000", "1"}));
-        QCOMPARE(gridRow(w, 6), (QStringList{"", "", "", ""}));
-    }
-
-    void deviceTable_oversizedAnswerFillsTwelveRows()
-    {
-        WindowFixture w;
-        QString answer = QStringLiteral("$ZESc14");
-        for (int i = 0; i < 14; ++i)
-            answer += QStringLiteral("2%1").arg(200 + i) + QLatin1Char('1');
-        w.answer(answer + QStringLiteral("V10101010101011"));
-        QCOMPARE(gridRow(w, 12), (QStringList{"ВАРТО 4Э", "4800", "211", "0"}));
-        QCOMPARE(gridRow(w, 11), (QStringList{"ВАРТО 4Э", "4800", "210", "1"}));
-    }
-
     void phones_writeChainSendsFiveSlotsThenReadsBack()
     {
         WindowFixture w;
@@ -206,7 +73,8 @@ private slots:
         box(w, "CheckBox42")->setChecked(true);
         box(w, "CheckBox47")->setChecked(true);
         click(w, "Button2");
-        QCOMPARE(w.sentCommands(), QStringList{"!ZESF1891612345671" "0"});
+        QCOMPARE(w.sentCommands(), QStringList{"!ZESF1891612345671"
+                                               "0"});
         const QStringList rest{"!ZESF20000000000000", "!ZESF38495765432101", "!ZESF40000000000000",
                                "!ZESF58800200300411"};
         for (int s = 2; s <= 5; ++s) {
@@ -230,7 +98,8 @@ private slots:
         QCOMPARE(w.sentCommands().size(), 2);
         // A read answer arrives in the middle of the chain.
         const QString record = QStringLiteral("8111111111111");
-        w.answer(QStringLiteral("$ZESf") + record + CR + record + CR + record + CR + record + CR + record + CR);
+        w.answer(QStringLiteral("$ZESf") + record + CR + record + CR + record + CR + record + CR + record +
+                 CR);
         QCOMPARE(phone(w, 4)->Text(), QStringLiteral("1111111111"));
         w.answer(QStringLiteral("$ZESF2"));
         w.answer(QStringLiteral("$ZESF3"));
@@ -243,8 +112,8 @@ private slots:
     {
         WindowFixture w;
         const QString a = QStringLiteral("8916123456710"), empty = QStringLiteral("0000000000000");
-        w.answer(QStringLiteral("$ZESf") + a + CR + empty + CR + a + CR + empty + CR + QStringLiteral("8495765432101")
-                 + CR + a + CR + a + CR);
+        w.answer(QStringLiteral("$ZESf") + a + CR + empty + CR + a + CR + empty + CR +
+                 QStringLiteral("8495765432101") + CR + a + CR + a + CR);
         QCOMPARE(phone(w, 1)->EditText(), QStringLiteral("8(916)123-45-67"));
         QCOMPARE(phone(w, 2)->EditText(), QStringLiteral("8(000)000-00-00"));
         QCOMPARE(phone(w, 5)->Text(), QStringLiteral("4957654321"));
@@ -256,7 +125,8 @@ private slots:
         // A slot read back as empty writes "8" and ten zeros.
         w.start();
         click(w, "Button2");
-        QCOMPARE(w.sentCommands(), QStringList{"!ZESF1891612345671" "0"});
+        QCOMPARE(w.sentCommands(), QStringList{"!ZESF1891612345671"
+                                               "0"});
         w.answer(QStringLiteral("$ZESF1"));
         QCOMPARE(w.sentCommands(), QStringList{"!ZESF28000000000000"});
     }
@@ -264,7 +134,8 @@ private slots:
     void phones_shortRecordIsAReadError()
     {
         WindowFixture w;
-        w.answer(QStringLiteral("$ZESf") + QStringLiteral("8916123456710") + CR + QStringLiteral("891612") + CR);
+        w.answer(QStringLiteral("$ZESf") + QStringLiteral("8916123456710") + CR + QStringLiteral("891612") +
+                 CR);
         QCOMPARE(phone(w, 1)->Text(), QStringLiteral("9161234567"));
         QVERIFY(phone(w, 2)->Text().isEmpty());
         QCOMPARE(w.lastLog(), SettingsText::PhonesReadError);
@@ -307,9 +178,9 @@ private slots:
     {
         WindowFixture w;
         edit(w, "Edit7")->setText(QStringLiteral("/kept"));
-        w.answer("$ZECf<ftp><ctrl_period>600" + QString(CR) + "<pass>p4ss" + CR + "<enable>2" + CR
-                 + "<period>30" + CR + "<name>KNS-7" + CR + "<host>ftp.example.org" + CR + "<port>21" + CR
-                 + "<profile>access_point=internet" + CR + "<user>zent" + CR + "</ftp>");
+        w.answer("$ZECf<ftp><ctrl_period>600" + QString(CR) + "<pass>p4ss" + CR + "<enable>2" + CR +
+                 "<period>30" + CR + "<name>KNS-7" + CR + "<host>ftp.example.org" + CR + "<port>21" + CR +
+                 "<profile>access_point=internet" + CR + "<user>zent" + CR + "</ftp>");
         QVERIFY(box(w, "CheckBox1")->isChecked());
         QCOMPARE(edit(w, "Edit1")->text(), QStringLiteral("30"));
         QCOMPARE(edit(w, "Edit97")->text(), QStringLiteral("600"));
@@ -339,14 +210,17 @@ private slots:
         QCOMPARE(edit(w, "Edit2")->text(), QStringLiteral("ABCDEFGHIJ"));
         QVERIFY(w.sentCommands().isEmpty());
         click(w, "Button36");
-        QCOMPARE(edit(w, "Edit8")->text(), QStringLiteral("access_point=internet;username=gdata;password=gdata"));
-        click(w, "Button35");
         QCOMPARE(edit(w, "Edit8")->text(),
-                 QStringLiteral("bearer_type=gprs; access_point=internet.mts.ru; username=mts; password=mts"));
+                 QStringLiteral("access_point=internet;username=gdata;password=gdata"));
+        click(w, "Button35");
+        QCOMPARE(
+            edit(w, "Edit8")->text(),
+            QStringLiteral("bearer_type=gprs; access_point=internet.mts.ru; username=mts; password=mts"));
         click(w, "Button7");
         const QStringList sent = w.sentCommands();
         QCOMPARE(sent.size(), 1);
-        QVERIFY(sent[0].startsWith("!ZECF<ftp><enable>0" + QString(CR) + "<period>30" + CR + "<name>ABCDEFGHIJ" + CR));
+        QVERIFY(sent[0].startsWith("!ZECF<ftp><enable>0" + QString(CR) + "<period>30" + CR +
+                                   "<name>ABCDEFGHIJ" + CR));
         QVERIFY(sent[0].contains("<pass>s3cret" + QString(CR) + "<ctrl_period>" + CR + "</ftp>"));
         w.answer(QStringLiteral("$ZECF") + sent[0].mid(5));
         QCOMPARE(w.lastLog(), Mtext[22]);
@@ -359,7 +233,8 @@ private slots:
         WindowFixture w;
         w.start();
         box(w, "CheckBox55")->setChecked(true);
-        w.answer("$ZECf<ntp><zone>-3" + QString(CR) + "<enable>2" + CR + "<server>pool.ntp.org" + CR + "</ntp>");
+        w.answer("$ZECf<ntp><zone>-3" + QString(CR) + "<enable>2" + CR + "<server>pool.ntp.org" + CR +
+                 "</ntp>");
         QVERIFY(!box(w, "CheckBox55")->isChecked());
         QCOMPARE(edit(w, "Edit87")->text(), QStringLiteral("-3"));
         edit(w, "Edit87")->setText(QStringLiteral("три"));
@@ -368,8 +243,8 @@ private slots:
         edit(w, "Edit87")->setText(QStringLiteral("12"));
         box(w, "CheckBox55")->setChecked(true);
         click(w, "Button56");
-        QCOMPARE(w.sentCommands(), QStringList{"!ZECF<ntp><server>pool.ntp.org" + QString(CR) + "<zone>12" + CR
-                                               + "<enable>1" + CR + "</ntp>"});
+        QCOMPARE(w.sentCommands(), QStringList{"!ZECF<ntp><server>pool.ntp.org" + QString(CR) + "<zone>12" +
+                                               CR + "<enable>1" + CR + "</ntp>"});
     }
 
     void tcp_readWriteAndLogLine()
@@ -378,8 +253,8 @@ private slots:
         w.start();
         box(w, "CheckBox56")->setChecked(true);
         auto *period = w.widget<QSpinBox>(QStringLiteral("SpinEdit6"));
-        w.answer("$ZECf<tcp><enable>0" + QString(CR) + "<period>x5" + CR + "<host>1.2.3.4" + CR + "<port>5000"
-                 + CR + "<name>K7" + CR + "</tcp>");
+        w.answer("$ZECf<tcp><enable>0" + QString(CR) + "<period>x5" + CR + "<host>1.2.3.4" + CR +
+                 "<port>5000" + CR + "<name>K7" + CR + "</tcp>");
         QVERIFY(!box(w, "CheckBox57")->isChecked());
         QVERIFY(box(w, "CheckBox56")->isChecked());
         QCOMPARE(period->value(), 0);
@@ -393,8 +268,9 @@ private slots:
         edit(w, "Edit101")->setText(QStringLiteral("5000"));
         period->setValue(60);
         click(w, "Button64");
-        QCOMPARE(w.sentCommands(), QStringList{"!ZECF<tcp><enable>1" + QString(CR) + "<host>1.2.3.4" + CR
-                                               + "<port>5000" + CR + "<name>K7" + CR + "<period>60" + CR + "</tcp>"});
+        QCOMPARE(w.sentCommands(),
+                 QStringList{"!ZECF<tcp><enable>1" + QString(CR) + "<host>1.2.3.4" + CR + "<port>5000" + CR +
+                             "<name>K7" + CR + "<period>60" + CR + "</tcp>"});
         QCOMPARE(w.lastLog(), SettingsText::TcpWritten);
         QCOMPARE(w.lastLogColor(), Colors::Blue);
     }
