@@ -3,17 +3,105 @@
 #include "app/host.h"
 #include "backup/backuppage.h"
 #include "link/answerroutes.h"
-#include "link/mtext.h"
+#include "settings/devicetablepanel.h"
+#include "settings/ftppanel.h"
+#include "settings/ntppanel.h"
+#include "settings/phonepanel.h"
+#include "settings/settingstexts.h"
+#include "settings/singlevaluepanels.h"
+#include "settings/switchespanel.h"
+#include "settings/tcppanel.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 SettingsPage::SettingsPage(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TabSheet1"));
+    m_deviceTable = new DeviceTablePanel(host, this);
+    m_phones = new PhonePanel(host, this);
+    m_singleValues = new SingleValuePanels(host, this);
+
+    auto *left = new QVBoxLayout;
+    left->setSpacing(4);
+    left->addWidget(m_deviceTable);
+    left->addWidget(m_phones);
+    left->addStretch();
+    left->addWidget(m_singleValues->timeoutPanel());
+
+    auto *ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget(ScrollBox1);
+    content->setObjectName(QStringLiteral("ScrollBox1Content"));
+    m_switches = new SwitchesPanel(host, content);
+    m_ftp = new FtpPanel(host, content);
+    m_ntp = new NtpPanel(host, content);
+    m_tcp = new TcpPanel(host, content);
+    auto *right = new QVBoxLayout(content);
+    right->setContentsMargins(4, 4, 4, 4);
+    right->setSpacing(4);
+    right->addWidget(m_switches);
+    right->addWidget(m_ftp);
+    right->addWidget(m_ntp);
+    right->addWidget(m_tcp);
+    right->addWidget(m_singleValues->periodPanel());
+    right->addWidget(m_singleValues->pumpControlPanel());
+    right->addWidget(m_singleValues->guardPanel());
+    right->addWidget(m_singleValues->limitedModePanel());
+    right->addWidget(m_singleValues->parameterPanel());
+    right->addStretch();
+    ScrollBox1->setWidget(content);
+
+    auto *columns = new QHBoxLayout(this);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->setSpacing(4);
+    columns->addLayout(left);
+    columns->addWidget(ScrollBox1, 1);
 }
 
-void SettingsPage::OchistitNastroiki() {}
-void SettingsPage::prepareGrid() {}
-void SettingsPage::resetForOchistitVSE() {}
-void SettingsPage::registerRoutes(AnswerRoutes &) {}
+void SettingsPage::OchistitNastroiki()
+{
+    m_deviceTable->clear();
+    m_phones->clear();
+    m_switches->clear();
+    m_ftp->clear();
+    m_ntp->clear();
+    m_singleValues->clear();
+    m_phoneCommands.clear();
+    m_poriadok = 0;
+}
+
+void SettingsPage::prepareGrid()
+{
+    m_deviceTable->prepareGrid();
+}
+
+void SettingsPage::resetForOchistitVSE()
+{
+    m_singleValues->reset();
+    m_tcp->reset();
+}
+
+void SettingsPage::registerRoutes(AnswerRoutes &routes)
+{
+    routes.Obrabotka_konf = [this](const QString &a) { m_deviceTable->Obrabotka_konf(a); };
+    routes.Ras_telefon = [this](const QString &a) { m_phones->Ras_telefon(a); };
+    routes.Peredaca_nomerov = [this] { Peredaca_nomerov(); };
+    routes.RasPar = [this](const QString &a) { m_switches->RasPar(a); };
+    routes.RasFTP = [this](const QString &a) { m_ftp->RasFTP(a); };
+    routes.RasNTP = [this](const QString &a) { m_ntp->RasNTP(a); };
+    routes.RasKonfigTCP = [this](const QString &a) { m_tcp->RasKonfigTCP(a); };
+    routes.OtvetPeriod = [this](const QString &a) { m_singleValues->OtvetPeriod(a); };
+    routes.OtvetTaimaut = [this](const QString &a) { m_singleValues->OtvetTaimaut(a); };
+    routes.RasUpravNasos = [this](const QString &a) { m_singleValues->RasUpravNasos(a); };
+    routes.RasRgimPerAvar = [this](const QString &a) { m_singleValues->RasRgimPerAvar(a); };
+    routes.RasUstakaKod = [this](const QString &a) { m_singleValues->RasUstakaKod(a); };
+}
+
 void SettingsPage::Peredaca_nomerov()
 {
     ++m_poriadok;
@@ -22,7 +110,7 @@ void SettingsPage::Peredaca_nomerov()
             m_host.pered_com(m_phoneCommands.at(m_poriadok - 1));
         return;
     }
-    m_host.ZvetRich(Mtext[13], Colors::Green);
+    m_host.ZvetRich(SettingsText::PhonesStored, Colors::Green);
     if (!m_host.bulk().DannieDliaObnovlenia)
         m_host.pered_com(QStringLiteral("!ZESf"));
     else

@@ -1,10 +1,18 @@
 #pragma once
 // The tab "Настройка": device table, phone numbers and alarm switches, FTP/NTP/TCP, single values.
+// Lays the panels out, empties them, routes their answers and runs the phone write chain.
 #include <QStringList>
 #include <QWidget>
 
 class Host;
 struct AnswerRoutes;
+class DeviceTablePanel;
+class PhonePanel;
+class SwitchesPanel;
+class FtpPanel;
+class NtpPanel;
+class TcpPanel;
+class SingleValuePanels;
 
 class SettingsPage : public QWidget {
     Q_OBJECT
@@ -26,8 +34,18 @@ public:
 
     int poriadok() const { return m_poriadok; }
 
+    DeviceTablePanel &deviceTable() { return *m_deviceTable; }
+    PhonePanel &phones() { return *m_phones; }
+
 private:
     Host &m_host;
+    DeviceTablePanel *m_deviceTable;
+    PhonePanel *m_phones;
+    SwitchesPanel *m_switches;
+    FtpPanel *m_ftp;
+    NtpPanel *m_ntp;
+    TcpPanel *m_tcp;
+    SingleValuePanels *m_singleValues;
     // The five slot write commands ("!ZESF", slot digit, 13-character record). Kept apart from the
     // records a read brings, so that a read during a write chain cannot change what is sent.
     QStringList m_phoneCommands;

@@ -1,0 +1,76 @@
+#include "settings/ntppanel.h"
+
+#include "app/host.h"
+#include "settings/panelparts.h"
+#include "settings/taggedblock.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+NtpPanel::NtpPanel(Host &host, QWidget *parent) : QGroupBox(parent), m_host(host)
+{
+    setObjectName(QStringLiteral("GroupBoxNtp"));
+    // The heading is longer than the column is wide: it wraps inside the box instead of being cut.
+    auto *heading =
+        new QLabel(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"), this);
+    heading->setWordWrap(true);
+    Edit86 = namedEdit(QStringLiteral("Edit86"), this);
+    Edit87 = namedEdit(QStringLiteral("Edit87"), this);
+    CheckBox55 =
+        namedCheckBox(QStringLiteral("CheckBox55"), QStringLiteral("включить синхронизацию времени"), this);
+    Button55 = namedButton(QStringLiteral("Button55"), QStringLiteral("Прочитать"), this);
+    Button56 = namedButton(QStringLiteral("Button56"), QStringLiteral("Записать"), this);
+    connect(Button55, &QPushButton::clicked, this, &NtpPanel::Button55Click);
+    connect(Button56, &QPushButton::clicked, this, &NtpPanel::Button56Click);
+
+    auto *form = new QFormLayout(this);
+    form->setContentsMargins(6, 6, 6, 6);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form->addRow(heading);
+    form->addRow(QStringLiteral("Адрес NTP сервера"), Edit86);
+    form->addRow(QStringLiteral("Часовая зона, значение от -47 до 48"), Edit87);
+    form->addRow(CheckBox55);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Button55);
+    buttons->addWidget(Button56);
+    buttons->addStretch();
+    form->addRow(buttons);
+}
+
+void NtpPanel::clear()
+{
+    Edit86->clear();
+    Edit87->clear();
+    CheckBox55->setChecked(false);
+}
+
+void NtpPanel::Button55Click()
+{
+    m_host.pered_com(QStringLiteral("!ZECf<ntp>"));
+}
+
+void NtpPanel::Button56Click()
+{
+    const NtpForm form{Edit86->text(), Edit87->text(), CheckBox55->isChecked()};
+    const QString error = checkNtp(form);
+    if (!error.isEmpty()) {
+        m_host.errorBox(error);
+        return;
+    }
+    m_host.pered_com(ntpWriteCommand(form));
+}
+
+void NtpPanel::RasNTP(const QString &answer)
+{
+    const QStringList &t = TextNtp();
+    if (const auto v = tagValue(answer, t[1]))
+        Edit86->setText(*v);
+    if (const auto v = tagValue(answer, t[2]))
+        Edit87->setText(*v);
+    if (const auto v = tagValue(answer, t[4]))
+        CheckBox55->setChecked(*v == QLatin1String("1"));
+}

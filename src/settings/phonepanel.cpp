@@ -1,0 +1,107 @@
+#include "settings/phonepanel.h"
+
+#include "app/host.h"
+#include "settings/panelparts.h"
+#include "settings/phonerecords.h"
+#include "settings/settingspage.h"
+#include "settings/settingstexts.h"
+#include "widgets/maskedit.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const char *const NumberNames[PhoneSlots] = {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"};
+const char *const SmsNames[PhoneSlots] = {"CheckBox43", "CheckBox44", "CheckBox40", "CheckBox41",
+                                          "CheckBox42"};
+const char *const CsdNames[PhoneSlots] = {"CheckBox2", "CheckBox3", "CheckBox45", "CheckBox46", "CheckBox47"};
+const QString PhoneMask = QStringLiteral("!\\8\\(999\\)999-99-99;0;*");
+
+} // namespace
+
+PhonePanel::PhonePanel(Host &host, QWidget *parent)
+    : QGroupBox(QStringLiteral("Номера телефонов"), parent), m_host(host)
+{
+    setObjectName(QStringLiteral("GroupBoxTelefony"));
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(new QLabel(QStringLiteral("sms"), this), 0, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QStringLiteral("csd"), this), 0, 3, Qt::AlignHCenter);
+    for (int i = 0; i < PhoneSlots; ++i) {
+        m_number[i] = new MaskEdit(PhoneMask, this);
+        m_number[i]->setObjectName(QLatin1String(NumberNames[i]));
+        m_number[i]->setMaxLength(15);
+        m_sms[i] = namedCheckBox(QLatin1String(SmsNames[i]), QString(), this);
+        m_csd[i] = namedCheckBox(QLatin1String(CsdNames[i]), QString(), this);
+        grid->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), this), i + 1, 0);
+        grid->addWidget(m_number[i], i + 1, 1);
+        grid->addWidget(m_sms[i], i + 1, 2, Qt::AlignHCenter);
+        grid->addWidget(m_csd[i], i + 1, 3, Qt::AlignHCenter);
+    }
+    grid->setColumnStretch(1, 1);
+    Button8 = namedButton(QStringLiteral("Button8"), QStringLiteral("Прочитать"), this);
+    Button2 = namedButton(QStringLiteral("Button2"), QStringLiteral("Записать"), this);
+    connect(Button8, &QPushButton::clicked, this, &PhonePanel::Button8Click);
+    connect(Button2, &QPushButton::clicked, this, &PhonePanel::Button2Click);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Button8);
+    buttons->addWidget(Button2);
+    grid->addLayout(buttons, PhoneSlots + 1, 0, 1, 4);
+}
+
+void PhonePanel::clear()
+{
+    for (int i = 0; i < PhoneSlots; ++i) {
+        m_number[i]->Clear();
+        m_sms[i]->setChecked(false);
+        m_csd[i]->setChecked(false);
+    }
+    m_readRecords.clear();
+}
+
+void PhonePanel::Button8Click()
+{
+    m_host.pered_com(QStringLiteral("!ZESf"));
+}
+
+void PhonePanel::Button2Click()
+{
+    // A number with some of its digits missing would go out as a record of the wrong length.
+    for (int i = 0; i < PhoneSlots; ++i) {
+        const int typed = int(m_number[i]->Text().size());
+        if (typed > 0 && typed != PhoneDigits) {
+            m_host.errorBox(SettingsText::PhoneIncomplete.arg(i + 1));
+            return;
+        }
+    }
+    QStringList commands;
+    for (int i = 0; i < PhoneSlots; ++i)
+        commands << phoneSlotCommand(i + 1, m_number[i]->Text(), m_sms[i]->isChecked(),
+                                     m_csd[i]->isChecked());
+    SettingsPage &page = m_host.settingsPage();
+    page.setPhoneWrite(commands, 0);
+    page.Peredaca_nomerov();
+}
+
+void PhonePanel::Ras_telefon(const QString &answer)
+{
+    const QStringList records = splitPhoneRecords(answer);
+    for (int i = 0; i < records.size(); ++i) {
+        PhoneSlot slot;
+        if (!readPhoneRecord(records.at(i), &slot)) {
+            m_host.ZvetRich(SettingsText::PhonesReadError, Colors::Red);
+            return;
+        }
+        if (i < m_readRecords.size())
+            m_readRecords[i] = records.at(i);
+        else
+            m_readRecords << records.at(i);
+        m_number[i]->SetText(slot.digits);
+        m_sms[i]->setChecked(slot.sms);
+        m_csd[i]->setChecked(slot.csd);
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The panel "Номера телефонов": five alarm numbers with their sms/csd flags, read in one answer and
+// written slot by slot through the settings page's write chain.
+#include <QGroupBox>
+#include <QStringList>
+
+class Host;
+class MaskEdit;
+class QCheckBox;
+class QPushButton;
+
+class PhonePanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PhonePanel(Host &host, QWidget *parent = nullptr);
+
+    void clear();
+
+    void Button8Click();
+    void Button2Click();
+    void Ras_telefon(const QString &answer);
+
+    // The records the last read brought, slot 1 first.
+    const QStringList &readRecords() const { return m_readRecords; }
+
+private:
+    Host &m_host;
+    MaskEdit *m_number[5];
+    QCheckBox *m_sms[5];
+    QCheckBox *m_csd[5];
+    QPushButton *Button8;
+    QPushButton *Button2;
+    // The slot records of the last read answer. The write commands live in the settings page, so a
+    // read during a write chain does not change what the chain sends.
+    QStringList m_readRecords;
+};

@@ -1,0 +1,62 @@
+#include "settings/phonerecords.h"
+
+#include <QVector>
+
+QStringList splitPhoneRecords(const QString &answer)
+{
+    QStringList records;
+    QString rest = answer.mid(5);
+    qsizetype cr;
+    while (records.size() < PhoneSlots && (cr = rest.indexOf(QChar(13))) >= 0) {
+        records << rest.left(cr);
+        rest.remove(0, cr + 1);
+    }
+    return records;
+}
+
+bool readPhoneRecord(const QString &record, PhoneSlot *slot)
+{
+    if (record.size() < PhoneRecordLength)
+        return false;
+    slot->digits = record.mid(1, PhoneDigits);
+    slot->sms = record.at(11) == QLatin1Char('1');
+    slot->csd = record.at(12) == QLatin1Char('1');
+    return true;
+}
+
+bool ProvetitCifirki(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+QString phoneSlotCommand(int slot, const QString &digits, bool sms, bool csd)
+{
+    const QString head = QStringLiteral("!ZESF") + QString::number(slot);
+    if (!ProvetitCifirki(digits))
+        return head + QString(PhoneRecordLength, QLatin1Char('0'));
+    const auto flag = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
+    return head + QLatin1Char('8') + digits + flag(sms) + flag(csd);
+}
+
+QVector<bool> switchesFromAnswer(const QString &answer)
+{
+    const QString padded = answer + QString(5 + SwitchCount, QLatin1Char('0'));
+    QVector<bool> switches(SwitchCount);
+    for (int k = 0; k < SwitchCount; ++k)
+        switches[k] = padded.at(5 + k) != QLatin1Char('0');
+    return switches;
+}
+
+QString switchesCommand(const QVector<bool> &switches)
+{
+    QString bits(SwitchCount, QLatin1Char('0'));
+    for (int k = 0; k < SwitchCount && k < switches.size(); ++k)
+        if (switches.at(k))
+            bits[k] = QLatin1Char('1');
+    return QStringLiteral("!ZECR") + bits;
+}

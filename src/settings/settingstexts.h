@@ -1,0 +1,65 @@
+#pragma once
+// The texts of the tab "Настройка": message boxes, log lines and the operator presets, kept in one
+// place so that a typo cannot hide in a handler. Texts the window's status table already holds are
+// taken from it.
+#include "link/mtext.h"
+
+#include <QString>
+
+namespace SettingsText {
+
+// Device table
+inline const QString &NoDataToSend = Mtext[14];  // "Нет данных для передачи"
+inline const QString &NoRowSelected = Mtext[17]; // "Не выбрана строка для удаления"
+inline const QString &NoDeviceType = Mtext[18];  // "Вы не ввели тип прибора"
+inline const QString &NoDeviceSpeed = Mtext[19]; // "Вы не ввели скорость прибора"
+inline const QString &NumberNeedsThreeDigits = Mtext[20]; // "В номере должно быть три цифры"
+inline const QString TableFull = QStringLiteral("В таблице уже 12 приборов, добавить ещё нельзя");
+inline const QString PanelAdd = QStringLiteral("Добавить");
+inline const QString PanelChange = QStringLiteral("Изменить");
+
+// Phones
+inline const QString &PhonesStored = Mtext[13]; // "Номера телефонов установлены"
+inline const QString &PhonesReadError = Mtext[38]; // "Ошибка получения номеров телефонов"
+// %1: the row number 1..5.
+inline const QString PhoneIncomplete =
+    QStringLiteral("Номер телефона %1 введён не полностью: нужно десять цифр");
+
+// FTP, NTP, TCP
+inline const QString NoFtpPeriod = QStringLiteral("Не указан интервал передачи");
+inline const QString NoDeviceName = QStringLiteral("Не указано название устройства");
+inline const QString NoFtpHost = QStringLiteral("Не указан адрес ФТП");
+inline const QString NoFtpPort = QStringLiteral("Не указан порт");
+inline const QString NoFtpUser = QStringLiteral("Не указан логин пользователя");
+inline const QString NoFtpPassword = QStringLiteral("Не указан пароль пользователя");
+inline const QString NoFtpProfile = QStringLiteral("Не заданы команды настройки");
+inline const QString NoNtpServer = QStringLiteral("Не указан адрес NTP сервера");
+inline const QString NoNtpZone = QStringLiteral("Не указана часовая зона");
+inline const QString NoTcpHost = QStringLiteral("Не указан адрес TCP");
+inline const QString NoTcpPort = QStringLiteral("Не указан логин порт");
+inline const QString TcpWritten = QStringLiteral("Записать пораметры TCP");
+
+// Single values
+inline const QString BadPeriod = QStringLiteral("Неправильно введён период опроса");
+inline const QString BadWait = QStringLiteral("Неправильно введён таймаут ожидания ответа от устройства ");
+inline const QString BadTimeout = QStringLiteral("Неправильно таймаут");
+inline const QString NoPumpControl = QStringLiteral("Не выбран режим управления насосами");
+inline const QString LimitedModeWritten = QStringLiteral("Записать режим ограниченной передачи аварий.");
+inline const QString ParameterWritten = QStringLiteral("Записать уставку по коду.");
+
+inline const QString &ReadError = Mtext[29];  // "Ошибка чтения уставок"
+inline const QString &WriteError = Mtext[24]; // "Ошибка записи"
+
+} // namespace SettingsText
+
+// A GPRS access preset of a mobile operator for the FTP panel's "Настройки GPRS ОПСОС" field.
+struct OperatorPreset {
+    const char *button;  // the preset button's caption
+    const char *profile; // the configuration text put into the field
+};
+
+// The public access settings of the two operators, in button order.
+inline constexpr OperatorPreset OperatorPresets[] = {
+    {"МТС", "bearer_type=gprs; access_point=internet.mts.ru; username=mts; password=mts"},
+    {"Мег", "access_point=internet;username=gdata;password=gdata"},
+};

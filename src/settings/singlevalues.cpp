@@ -1,0 +1,61 @@
+#include "settings/singlevalues.h"
+
+#include "settings/settingstexts.h"
+#include "settings/taggedblock.h"
+
+std::optional<int> fieldNumber(const QString &text, int width)
+{
+    const std::optional<int> value = wholeNumber(text);
+    if (!value || *value < 0 || QString::number(*value).size() > width)
+        return std::nullopt;
+    return value;
+}
+
+QString padded(int value, int width)
+{
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+std::optional<int> answerNumber(const QString &answer, int from, int width)
+{
+    return wholeNumber(answer.mid(from - 1, width));
+}
+
+PeriodWrite periodWrite(const QString &period, const QString &wait)
+{
+    const std::optional<int> seconds = fieldNumber(period, 3);
+    if (!seconds)
+        return {QString(), SettingsText::BadPeriod};
+    const std::optional<int> ms = fieldNumber(wait, 4);
+    if (!ms)
+        return {QString(), SettingsText::BadWait};
+    return {QStringLiteral("!ZESE") + padded(*seconds, 3) + padded(*ms, 4), QString()};
+}
+
+PeriodWrite timeoutWrite(const QString &seconds)
+{
+    const std::optional<int> value = fieldNumber(seconds, 3);
+    if (!value)
+        return {QString(), SettingsText::BadTimeout};
+    return {QStringLiteral("!ZESA") + padded(*value, 3), QString()};
+}
+
+std::optional<int> pumpControlIndex(const QString &answer, int itemCount)
+{
+    if (answer.size() < 6 || answer.at(5) < QLatin1Char('0') || answer.at(5) > QLatin1Char('9'))
+        return std::nullopt;
+    const int index = answer.at(5).unicode() - '0';
+    if (index >= itemCount)
+        return std::nullopt;
+    return index;
+}
+
+std::optional<int> limitedModeChannel(const QString &answer)
+{
+    return wholeNumber(answer.mid(7));
+}
+
+QString parameterCommand(int code, const QString &value)
+{
+    return QStringLiteral("!ZEX") + padded(code, 3) + value;
+}

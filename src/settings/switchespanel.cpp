@@ -1,0 +1,80 @@
+#include "settings/switchespanel.h"
+
+#include "app/host.h"
+#include "settings/panelparts.h"
+#include "settings/phonerecords.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct SwitchWidget {
+    const char *name;
+    const char *caption;
+};
+
+// Wire order; captions with their trailing blanks.
+const SwitchWidget Switches[SwitchCount] = {
+    {"CheckBox4", "Передача только по авариям "},
+    {"CheckBox5", "Разрешить передачу аварий на ftp"},
+    {"CheckBox6", "Разрешить передачу аварий по csd"},
+    {"CheckBox7", "Использовать csd как резервный"},
+    {"CheckBox10", "Разрешить передачу аварий по SMS"},
+    {"CheckBox53", "Отключить передачу аварий"},
+    {"CheckBox54", "Разрешить управление через FTP - сервер "},
+    {"CheckBox56", "Передача аварий и изменений на TCP "},
+};
+
+} // namespace
+
+SwitchesPanel::SwitchesPanel(Host &host, QWidget *parent)
+    : QGroupBox(QStringLiteral("Параметры передачи"), parent), m_host(host)
+{
+    setObjectName(QStringLiteral("GroupBoxParametryPeredachi"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 4, 6, 6);
+    column->setSpacing(2);
+    for (int k = 0; k < SwitchCount; ++k) {
+        m_switch[k] =
+            namedCheckBox(QLatin1String(Switches[k].name), QString::fromUtf8(Switches[k].caption), this);
+        column->addWidget(m_switch[k]);
+    }
+    Button10 = namedButton(QStringLiteral("Button10"), QStringLiteral("Прочитать"), this);
+    Button9 = namedButton(QStringLiteral("Button9"), QStringLiteral("Записать"), this);
+    connect(Button10, &QPushButton::clicked, this, &SwitchesPanel::Button10Click);
+    connect(Button9, &QPushButton::clicked, this, &SwitchesPanel::Button9Click);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Button10);
+    buttons->addWidget(Button9);
+    buttons->addStretch();
+    column->addLayout(buttons);
+}
+
+void SwitchesPanel::clear()
+{
+    for (QCheckBox *box : m_switch)
+        box->setChecked(false);
+}
+
+void SwitchesPanel::Button10Click()
+{
+    m_host.pered_com(QStringLiteral("!ZECr"));
+}
+
+void SwitchesPanel::Button9Click()
+{
+    QVector<bool> on;
+    for (QCheckBox *box : m_switch)
+        on << box->isChecked();
+    m_host.pered_com(switchesCommand(on));
+}
+
+void SwitchesPanel::RasPar(const QString &answer)
+{
+    const QVector<bool> on = switchesFromAnswer(answer);
+    for (int k = 0; k < SwitchCount; ++k)
+        m_switch[k]->setChecked(on.at(k));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The group "Параметры передачи": the eight switches that decide how alarms and changes are passed on.
+#include <QGroupBox>
+
+class Host;
+class QCheckBox;
+class QPushButton;
+
+class SwitchesPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit SwitchesPanel(Host &host, QWidget *parent = nullptr);
+
+    void clear();
+
+    void Button10Click();
+    void Button9Click();
+    void RasPar(const QString &answer);
+
+private:
+    Host &m_host;
+    // In wire order.
+    QCheckBox *m_switch[8];
+    QPushButton *Button10;
+    QPushButton *Button9;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The controller's tagged block (FTP, NTP, TCP settings): a tag, its value and CR per field.
+// Finding a field's value in an answer and building the three write commands.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The tag tables in the controller's order.
+const QStringList &TextFtp();
+const QStringList &TextNtp();
+const QStringList &TextTcp();
+
+// The characters of s from 1-based position x up to the first CR at or after x, or to the end of
+// s; empty when x lies past the end.
+QString parser(const QString &s, int x);
+
+// The value after the first occurrence of tag anywhere in text; nothing when the tag is absent.
+std::optional<QString> tagValue(const QString &text, const QString &tag);
+
+// The FTP panel's entries as typed; enable is the check box.
+struct FtpForm {
+    bool enable = false;
+    QString period, name, folder, host, port, profile, user, pass, ctrlPeriod;
+};
+// Checks the entries in the controller's order and returns the first failure's message, or an empty
+// text. A name longer than 10 characters is cut to its first 10 in form.
+QString checkFtp(FtpForm &form);
+QString ftpWriteCommand(const FtpForm &form);
+
+struct NtpForm {
+    QString server, zone;
+    bool enable = false;
+};
+QString checkNtp(const NtpForm &form);
+QString ntpWriteCommand(const NtpForm &form);
+
+struct TcpForm {
+    bool enable = false;
+    QString host, port, name;
+    int period = 0;
+};
+QString checkTcp(const TcpForm &form);
+QString tcpWriteCommand(const TcpForm &form);
+
+// A whole decimal number as the controller's panels accept it (blanks around it allowed).
+std::optional<int> wholeNumber(const QString &text);

@@ -1,0 +1,32 @@
+#pragma once
+// The panel "TCP": the server to which the controller reports alarms and state.
+#include <QGroupBox>
+
+class Host;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+class TcpPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TcpPanel(Host &host, QWidget *parent = nullptr);
+
+    // What the data tab's clear routine resets here.
+    void reset();
+
+    void Button63Click();
+    void Button64Click();
+    void RasKonfigTCP(const QString &answer);
+
+private:
+    Host &m_host;
+    QCheckBox *CheckBox57;
+    QSpinBox *SpinEdit6;
+    QLineEdit *Edit99;
+    QLineEdit *Edit100;
+    QLineEdit *Edit101;
+    QPushButton *Button63;
+    QPushButton *Button64;
+};
