@@ -177,15 +177,24 @@ bool IniFile::save(QString *error) const
             *error = QStringLiteral("файл не прочитан целиком");
         return false;
     }
+    QByteArray content;
+    for (const Line &line : m_lines)
+        content += line.text + line.end;
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write shows in what write returns: a failed flush at commit
+    // time would otherwise go unnoticed and a cut file would replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    for (const Line &line : m_lines) {
-        file.write(line.text);
-        file.write(line.end);
+    if (file.write(content) != content.size()) {
+        if (error)
+            *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                          : QStringLiteral("файл записан не целиком");
+        file.cancelWriting();
+        file.commit();
+        return false;
     }
     if (!file.commit()) {
         if (error)
