@@ -129,8 +129,14 @@ QWidget *BackupPage::buildPanel()
     return Panel27;
 }
 
-QCheckBox *BackupPage::rowCheck(int entry) const { return this->*s_rows[entry - 1].check; }
-RowEdit *BackupPage::rowEdit(int entry) const { return this->*s_rows[entry - 1].edit; }
+QCheckBox *BackupPage::rowCheck(int entry) const
+{
+    return this->*s_rows[entry - 1].check;
+}
+RowEdit *BackupPage::rowEdit(int entry) const
+{
+    return this->*s_rows[entry - 1].edit;
+}
 
 void BackupPage::OchistitVSE()
 {
@@ -140,7 +146,10 @@ void BackupPage::OchistitVSE()
         rowEdit(entry)->setMarked(false);
 }
 
-void BackupPage::SozdatZaprosi() { M_Zaros.SozdatZaprosi(); }
+void BackupPage::SozdatZaprosi()
+{
+    M_Zaros.SozdatZaprosi();
+}
 
 void BackupPage::VsegoAktivnih()
 {

@@ -31,13 +31,13 @@ public:
     void VsegoAktivnih();
     const BulkList &M_Zaros_list() const { return M_Zaros; }
 
-    void Button41Click();  // "Прочитать"
-    void Button42Click();  // "Записать"
-    void Button43Click();  // "Выбрать все"
-    void Button44Click();  // "Снять выбор"
-    void Button49Click();  // "Сравнить"
-    void SpeedButton5Click();  // save to a file
-    void SpeedButton6Click();  // load from a file
+    void Button41Click();     // "Прочитать"
+    void Button42Click();     // "Записать"
+    void Button43Click();     // "Выбрать все"
+    void Button44Click();     // "Снять выбор"
+    void Button49Click();     // "Сравнить"
+    void SpeedButton5Click(); // save to a file
+    void SpeedButton6Click(); // load from a file
 
     // Writes the rows into the settings file; a failure is shown and leaves the old file as it was.
     void Sohranaem(const QString &fileName);
@@ -70,18 +70,16 @@ private:
     QToolButton *SpeedButton6 = nullptr;
 
     // The rows' check boxes and edits, in the order of the list entries they belong to.
-    QCheckBox *CheckBox23 = nullptr, *CheckBox24 = nullptr, *CheckBox25 = nullptr,
-              *CheckBox26 = nullptr, *CheckBox27 = nullptr, *CheckBox28 = nullptr,
-              *CheckBox29 = nullptr, *CheckBox30 = nullptr, *CheckBox31 = nullptr,
-              *CheckBox32 = nullptr, *CheckBox33 = nullptr, *CheckBox20 = nullptr,
-              *CheckBox48 = nullptr, *CheckBox19 = nullptr, *CheckBox21 = nullptr,
-              *CheckBox17 = nullptr, *CheckBox18 = nullptr, *CheckBox22 = nullptr,
-              *CheckBox50 = nullptr, *CheckBox52 = nullptr, *CheckBox51 = nullptr;
-    RowEdit *Edit69 = nullptr, *Edit70 = nullptr, *Edit71 = nullptr, *Edit72 = nullptr,
-            *Edit73 = nullptr, *Edit74 = nullptr, *Edit75 = nullptr, *Edit76 = nullptr,
-            *Edit77 = nullptr, *Edit78 = nullptr, *Edit79 = nullptr, *Edit66 = nullptr,
-            *Edit85 = nullptr, *Edit65 = nullptr, *Edit67 = nullptr, *Edit63 = nullptr,
-            *Edit64 = nullptr, *Edit68 = nullptr, *Edit94 = nullptr, *Edit96 = nullptr,
+    QCheckBox *CheckBox23 = nullptr, *CheckBox24 = nullptr, *CheckBox25 = nullptr, *CheckBox26 = nullptr,
+              *CheckBox27 = nullptr, *CheckBox28 = nullptr, *CheckBox29 = nullptr, *CheckBox30 = nullptr,
+              *CheckBox31 = nullptr, *CheckBox32 = nullptr, *CheckBox33 = nullptr, *CheckBox20 = nullptr,
+              *CheckBox48 = nullptr, *CheckBox19 = nullptr, *CheckBox21 = nullptr, *CheckBox17 = nullptr,
+              *CheckBox18 = nullptr, *CheckBox22 = nullptr, *CheckBox50 = nullptr, *CheckBox52 = nullptr,
+              *CheckBox51 = nullptr;
+    RowEdit *Edit69 = nullptr, *Edit70 = nullptr, *Edit71 = nullptr, *Edit72 = nullptr, *Edit73 = nullptr,
+            *Edit74 = nullptr, *Edit75 = nullptr, *Edit76 = nullptr, *Edit77 = nullptr, *Edit78 = nullptr,
+            *Edit79 = nullptr, *Edit66 = nullptr, *Edit85 = nullptr, *Edit65 = nullptr, *Edit67 = nullptr,
+            *Edit63 = nullptr, *Edit64 = nullptr, *Edit68 = nullptr, *Edit94 = nullptr, *Edit96 = nullptr,
             *Edit95 = nullptr;
 
     struct RowMembers {

@@ -50,9 +50,12 @@ const std::array<BulkRowInfo, BulkRowCount> rows{{
      QStringLiteral("Нет данных \"Управление насосами\"")},
 }};
 
-}  // namespace
+} // namespace
 
-const BulkRowInfo &bulkRowInfo(int entry) { return rows.at(std::size_t(entry - 1)); }
+const BulkRowInfo &bulkRowInfo(int entry)
+{
+    return rows.at(std::size_t(entry - 1));
+}
 
 namespace BackupTexts {
 const QString SelectAll = QStringLiteral("Выбрать все");
@@ -80,4 +83,4 @@ const QString ModesChanged = QStringLiteral("Изменён режим рабо�
 const QString PumpControlSet = QStringLiteral("Настройки \"Управление насосами\" установлены");
 
 const QString SaveFailed = QStringLiteral("Не удалось сохранить файл %1: %2");
-}  // namespace BackupTexts
+} // namespace BackupTexts

@@ -7,35 +7,63 @@
 namespace {
 
 // An input-module command carried in a controller command.
-QString moduleCommand(const QString &inner) { return QLatin1Char('!') + kontra(inner); }
+QString moduleCommand(const QString &inner)
+{
+    return QLatin1Char('!') + kontra(inner);
+}
 
 constexpr int PhoneSlots = 5;
 constexpr int PhoneRecordLength = 13;
 
-}  // namespace
+// The controller rows 12 to 21: their read request and write head, by index into the command
+// catalogue; three write heads are not in the catalogue and are written here.
+struct ControllerRow {
+    int readIndex;
+    int writeIndex; // -1: writeHead
+    const char *writeHead;
+};
+constexpr int FirstControllerEntry = 12;
+constexpr ControllerRow controllerRows[] = {
+    {18, 19, nullptr}, // 12 polling period
+    {26, 27, nullptr}, // 13 level transfer time-out
+    {23, -1, "!ZESC"}, // 14 device table
+    {0, -1, "!ZECF"},  // 15 FTP: the text begins with its tag
+    {8, -1, nullptr},  // 16 phones: five slot commands of their own
+    {1, 2, nullptr},   // 17 alarm transfer modes
+    {24, 25, nullptr}, // 18 level pump control
+    {28, 29, nullptr}, // 19 time synchronisation: the head carries the tag
+    {30, 31, nullptr}, // 20 pressure control
+    {32, 33, nullptr}, // 21 pump control selection
+};
+
+bool isControllerEntry(int entry)
+{
+    return entry >= FirstControllerEntry && entry <= BulkRowCount;
+}
+const ControllerRow &controllerRow(int entry)
+{
+    return controllerRows[entry - FirstControllerEntry];
+}
+
+// Entries 2 to 10 are the channels 1 to 8 and the discrete channels of module 000.
+bool isModule000Channel(int entry)
+{
+    return entry >= 2 && entry <= 10;
+}
+
+} // namespace
 
 QString readRequest(int entry)
 {
-    switch (entry) {
-    case 1:
+    if (entry == 1)
         return moduleCommand(QStringLiteral("#VLK000a0"));
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
+    if (isModule000Channel(entry))
         return moduleCommand(QStringLiteral("#VLK000u") + QString::number(entry - 1));
-    case 11:
+    if (entry == 11)
         return moduleCommand(QStringLiteral("#VLK999u9"));
-    case 12: return otv_ter[18];
-    case 13: return otv_ter[26];
-    case 14: return otv_ter[23];
-    case 15: return otv_ter[0];
-    case 16: return otv_ter[8];
-    case 17: return otv_ter[1];
-    case 18: return otv_ter[24];
-    case 19: return otv_ter[28];
-    case 20: return otv_ter[30];
-    case 21: return otv_ter[32];
-    default:
-        return QString();
-    }
+    if (isControllerEntry(entry))
+        return otv_ter[controllerRow(entry).readIndex];
+    return QString();
 }
 
 QString trimControl(const QString &text)
@@ -52,27 +80,18 @@ QString trimControl(const QString &text)
 QString writeCommand(int entry, const QString &rowText)
 {
     const QString text = trimControl(rowText);
-    switch (entry) {
-    case 1:
+    if (entry == 1)
         return moduleCommand(QStringLiteral("#VLK000A") + text);
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
-        // The module is fixed by the row; the channel digit comes with the text.
+    // The module is fixed by the row; the channel digit comes with the text.
+    if (isModule000Channel(entry))
         return moduleCommand(QStringLiteral("#VLK000U") + text);
-    case 11:
+    if (entry == 11)
         return moduleCommand(QStringLiteral("#VLK999U") + text);
-    case 12: return otv_ter[19] + text;
-    case 13: return otv_ter[27] + text;
-    case 14: return QStringLiteral("!ZESC") + text;
-    // The FTP text begins with its tag; the NTP head carries the tag itself.
-    case 15: return QStringLiteral("!ZECF") + text;
-    case 17: return otv_ter[2] + text;
-    case 18: return otv_ter[25] + text;
-    case 19: return otv_ter[29] + text;
-    case 20: return otv_ter[31] + text;
-    case 21: return otv_ter[33] + text;
-    default:
+    if (!isControllerEntry(entry) || entry == PhoneEntry)
         return QString();
-    }
+    const ControllerRow &row = controllerRow(entry);
+    const QString head = row.writeIndex >= 0 ? otv_ter[row.writeIndex] : QLatin1String(row.writeHead);
+    return head + text;
 }
 
 QStringList phoneRecords(const QString &rowText)

@@ -19,9 +19,12 @@ QString trimBlanks(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
-}  // namespace
+} // namespace
 
 IniFile::IniFile(const QString &path) : m_path(path) {}
 

@@ -4,8 +4,6 @@
 
 RowEdit::RowEdit(QWidget *parent) : QLineEdit(parent)
 {
-    // The controller's blocks can be longer than anything typed by hand; keep all of them.
-    setMaxLength(32767);
     connect(this, &QLineEdit::textEdited, this, &RowEdit::dropLineFeeds);
 }
 

@@ -13,18 +13,17 @@ struct SettingsKey {
 
 // In the order the values are written into a new file.
 constexpr SettingsKey keys[BulkRowCount] = {
-    {"D001", "Telefon", 16},     {"D002", "Razreshenia", 17}, {"D003", "Konfig", 14},
-    {"D004", "Period", 12},      {"D005", "FTP", 15},         {"D006", "KORAL-K", 18},
-    {"D007", "Ustirovka", 1},    {"D008", "Kanal1", 2},       {"D008", "Kanal2", 3},
-    {"D008", "Kanal3", 4},       {"D008", "Kanal4", 5},       {"D008", "Kanal5", 6},
-    {"D008", "Kanal6", 7},       {"D008", "Kanal7", 8},       {"D008", "Kanal8", 9},
-    {"D008", "Kanal9", 10},      {"D008", "Kanal10", 11},     {"D009", "Taimaut", 13},
-    {"D010", "NTP", 19},         {"D011", "UprNas", 21},      {"D012", "KORAL-PC", 20},
+    {"D001", "Telefon", 16},  {"D002", "Razreshenia", 17}, {"D003", "Konfig", 14},   {"D004", "Period", 12},
+    {"D005", "FTP", 15},      {"D006", "KORAL-K", 18},     {"D007", "Ustirovka", 1}, {"D008", "Kanal1", 2},
+    {"D008", "Kanal2", 3},    {"D008", "Kanal3", 4},       {"D008", "Kanal4", 5},    {"D008", "Kanal5", 6},
+    {"D008", "Kanal6", 7},    {"D008", "Kanal7", 8},       {"D008", "Kanal8", 9},    {"D008", "Kanal9", 10},
+    {"D008", "Kanal10", 11},  {"D009", "Taimaut", 13},     {"D010", "NTP", 19},      {"D011", "UprNas", 21},
+    {"D012", "KORAL-PC", 20},
 };
 
 const QString Marker = QChar(27) + QStringLiteral("+#13+") + QChar(27);
 
-}  // namespace
+} // namespace
 
 QString StrokaInIni(const QString &s)
 {

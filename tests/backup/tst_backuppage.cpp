@@ -23,7 +23,7 @@ const QString Phones = QStringLiteral("8916123456710\r8495765432111\r00000000000
 // One row as the controller fills it: the answer to its read request and the block filed.
 struct RowCase {
     int entry;
-    QString answer;  // answer text without the outer checksum
+    QString answer; // answer text without the outer checksum
     QString block;
 };
 
@@ -39,7 +39,8 @@ QList<RowCase> rowCases()
           << RowCase{11, QStringLiteral("$~999u9000011113B\r"), QStringLiteral("900001111")}
           << RowCase{12, QStringLiteral("$ZESe0300150"), QStringLiteral("0300150")}
           << RowCase{13, QStringLiteral("$ZESa045"), QStringLiteral("045")}
-          << RowCase{14, QStringLiteral("$ZESc03000121234350002V101"), QStringLiteral("03000121234350002V101")}
+          << RowCase{14, QStringLiteral("$ZESc03000121234350002V101"),
+                     QStringLiteral("03000121234350002V101")}
           << RowCase{15, QStringLiteral("$ZECf<ftp><pass>p\r</ftp>"), QStringLiteral("<ftp><pass>p\r</ftp>")}
           << RowCase{16, QStringLiteral("$ZESf") + Phones, Phones}
           << RowCase{17, QStringLiteral("$ZECr10100101"), QStringLiteral("10100101")}
@@ -67,7 +68,7 @@ private:
     WindowFixture &m_w;
 };
 
-}  // namespace
+} // namespace
 
 class TestBackupPage : public QObject {
     Q_OBJECT
@@ -101,18 +102,20 @@ private slots:
         tab.click("Button43");
         tab.click("Button41");
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QVERIFY2(tab.edit(entry)->text().isEmpty() && !tab.edit(entry)->isMarked(), qPrintable(QString::number(entry)));
+            QVERIFY2(tab.edit(entry)->text().isEmpty() && !tab.edit(entry)->isMarked(),
+                     qPrintable(QString::number(entry)));
         // Unticking during the run changes nothing until the next start.
         tab.click("Button44");
-        const QStringList expectedHeads{"!#VLK000a0", "!#VLK000u1", "!#VLK000u2", "!#VLK000u3", "!#VLK000u4",
-                                        "!#VLK000u5", "!#VLK000u6", "!#VLK000u7", "!#VLK000u8", "!#VLK000u9",
-                                        "!#VLK999u9", "!ZESe", "!ZESa", "!ZESc", "!ZECf<ftp>", "!ZESf",
-                                        "!ZECr", "!ZESm", "!ZECf<ntp>", "!ZESp", "!ZESx"};
+        const QStringList expectedHeads{
+            "!#VLK000a0", "!#VLK000u1", "!#VLK000u2", "!#VLK000u3", "!#VLK000u4", "!#VLK000u5", "!#VLK000u6",
+            "!#VLK000u7", "!#VLK000u8", "!#VLK000u9", "!#VLK999u9", "!ZESe",      "!ZESa",      "!ZESc",
+            "!ZECf<ftp>", "!ZESf",      "!ZECr",      "!ZESm",      "!ZECf<ntp>", "!ZESp",      "!ZESx"};
         for (const RowCase &row : rowCases()) {
             const QStringList sent = w.sentCommands();
             QCOMPARE(sent.size(), 1);
             const QString head = expectedHeads.at(row.entry - 1);
-            QCOMPARE(sent.first(), head.startsWith(QLatin1String("!#")) ? QLatin1Char('!') + kontra(head.mid(1)) : head);
+            QCOMPARE(sent.first(),
+                     head.startsWith(QLatin1String("!#")) ? QLatin1Char('!') + kontra(head.mid(1)) : head);
             QVERIFY(tab.bulkMode());
             w.answer(row.answer);
             QCOMPARE(tab.edit(row.entry)->text(), row.block);
@@ -169,11 +172,11 @@ private slots:
             << QStringList{Mtext[4], QStringLiteral("$ZECf<ftp><user>zent\r<pass>***\r</ftp>00")};
         QTest::newRow("two answers in one buffer")
             << toWire(kontraTER(QStringLiteral("$ZESe0300150")) + kontraTER(QStringLiteral("$ZESa045")))
-            << QStringList{Mtext[4], kontraTER(QStringLiteral("$ZESe0300150")).chopped(1)
-                                         + kontraTER(QStringLiteral("$ZESa045")).chopped(1)};
+            << QStringList{Mtext[4], kontraTER(QStringLiteral("$ZESe0300150")).chopped(1) +
+                                         kontraTER(QStringLiteral("$ZESa045")).chopped(1)};
         QTest::newRow("module absent") << toWire(kontraTER(QStringLiteral("$~N"))) << QStringList{};
-        QTest::newRow("date and time set") << toWire(kontraTER(QStringLiteral("$ZECD")))
-                                           << QStringList{BackupTexts::TimeSet};
+        QTest::newRow("date and time set")
+            << toWire(kontraTER(QStringLiteral("$ZECD"))) << QStringList{BackupTexts::TimeSet};
     }
     void earlyEnd_stopsTheRunWithItsLogLines()
     {
@@ -205,21 +208,21 @@ private slots:
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QList<int>>("empty");
         QTest::addColumn<QString>("message");
-        QTest::newRow("configuration and empty FTP") << QList<int>{14, 15} << QList<int>{15}
-                                                     << QStringLiteral("Нет данных \"FTP\"");
-        QTest::newRow("first empty row in list order") << QList<int>{2, 12, 21} << QList<int>{21, 12, 2}
-                                                       << QStringLiteral("Нет данных \"Канал 1\"");
+        QTest::newRow("configuration and empty FTP")
+            << QList<int>{14, 15} << QList<int>{15} << QStringLiteral("Нет данных \"FTP\"");
+        QTest::newRow("first empty row in list order")
+            << QList<int>{2, 12, 21} << QList<int>{21, 12, 2} << QStringLiteral("Нет данных \"Канал 1\"");
         QTest::newRow("period") << QList<int>{12} << QList<int>{12} << QStringLiteral("Период опроса");
         QTest::newRow("timeout") << QList<int>{13} << QList<int>{13}
                                  << QStringLiteral("Нет данных \"Таймаут передачи по уровням\"");
-        QTest::newRow("discrete 999") << QList<int>{11} << QList<int>{11}
-                                      << QStringLiteral("Нет данных \"Дискретные Каналы\" №999");
-        QTest::newRow("empty phones") << QList<int>{16, 17} << QList<int>{16, 17}
-                                      << QStringLiteral("Нет данных \"Телефоны\"");
-        QTest::newRow("after the phones") << QList<int>{16, 19} << QList<int>{19}
-                                          << QStringLiteral("Нет данных \"синхронизации времени\"");
-        QTest::newRow("unticked empty rows say nothing") << QList<int>{20} << QList<int>{1, 2, 16, 21}
-                                                         << QString();
+        QTest::newRow("discrete 999")
+            << QList<int>{11} << QList<int>{11} << QStringLiteral("Нет данных \"Дискретные Каналы\" №999");
+        QTest::newRow("empty phones")
+            << QList<int>{16, 17} << QList<int>{16, 17} << QStringLiteral("Нет данных \"Телефоны\"");
+        QTest::newRow("after the phones")
+            << QList<int>{16, 19} << QList<int>{19} << QStringLiteral("Нет данных \"синхронизации времени\"");
+        QTest::newRow("unticked empty rows say nothing")
+            << QList<int>{20} << QList<int>{1, 2, 16, 21} << QString();
     }
     void write_tickedEmptyRow_showsItsMessageAndSendsNothing()
     {
@@ -284,23 +287,29 @@ private slots:
         // The commands in list order, each with the confirmation the controller gives.
         QList<QPair<QString, QString>> steps;
         const auto module = [](const QString &inner) { return QLatin1Char('!') + kontra(inner); };
-        steps << qMakePair(module(QStringLiteral("#VLK000A001.00001.020")), QStringLiteral("$~000A001.00001.0207F\r"));
+        steps << qMakePair(module(QStringLiteral("#VLK000A001.00001.020")),
+                           QStringLiteral("$~000A001.00001.0207F\r"));
         for (int ch = 1; ch <= 8; ++ch) {
             const QString block = QString::number(ch) + QStringLiteral("202020.0000.0018.0002.0");
-            steps << qMakePair(module(QStringLiteral("#VLK000U") + block), QStringLiteral("$~000U") + block + QStringLiteral("7F\r"));
+            steps << qMakePair(module(QStringLiteral("#VLK000U") + block),
+                               QStringLiteral("$~000U") + block + QStringLiteral("7F\r"));
         }
         steps << qMakePair(module(QStringLiteral("#VLK000U910100000")), QStringLiteral("$~000U9101000007F\r"))
               << qMakePair(module(QStringLiteral("#VLK999U900001111")), QStringLiteral("$~999U9000011117F"))
               << qMakePair(QStringLiteral("!ZESE0300150"), QStringLiteral("$ZESE0300150"))
               << qMakePair(QStringLiteral("!ZESA045"), QStringLiteral("$ZESA045"))
-              << qMakePair(QStringLiteral("!ZESC03000121234350002V101"), QStringLiteral("$ZESC03000121234350002V101"))
-              << qMakePair(QStringLiteral("!ZECF<ftp><pass>p\r</ftp>"), QStringLiteral("$ZECF<ftp><pass>p\r</ftp>"));
+              << qMakePair(QStringLiteral("!ZESC03000121234350002V101"),
+                           QStringLiteral("$ZESC03000121234350002V101"))
+              << qMakePair(QStringLiteral("!ZECF<ftp><pass>p\r</ftp>"),
+                           QStringLiteral("$ZECF<ftp><pass>p\r</ftp>"));
         const QStringList records = Phones.split(CR, Qt::SkipEmptyParts);
         for (int slot = 1; slot <= 5; ++slot)
-            steps << qMakePair(QStringLiteral("!ZESF%1").arg(slot) + records.at(slot - 1), QStringLiteral("$ZESF%1").arg(slot));
+            steps << qMakePair(QStringLiteral("!ZESF%1").arg(slot) + records.at(slot - 1),
+                               QStringLiteral("$ZESF%1").arg(slot));
         steps << qMakePair(QStringLiteral("!ZECR10100101"), QStringLiteral("$ZECR10100101"))
               << qMakePair(QStringLiteral("!ZESM01160"), QStringLiteral("$ZESM01160"))
-              << qMakePair(QStringLiteral("!ZECF<ntp><ntp><zone>3\r</ntp>"), QStringLiteral("$ZECF<ntp><zone>3\r</ntp>"))
+              << qMakePair(QStringLiteral("!ZECF<ntp><ntp><zone>3\r</ntp>"),
+                           QStringLiteral("$ZECF<ntp><zone>3\r</ntp>"))
               << qMakePair(QStringLiteral("!ZESP1016035"), QStringLiteral("$ZESP1016035"))
               << qMakePair(QStringLiteral("!ZESX1"), QStringLiteral("$ZESX1"));
         QCOMPARE(steps.size(), 25);
@@ -317,7 +326,8 @@ private slots:
         for (int ch = 1; ch <= 8; ++ch)
             expected << ChannelSet.arg(ch);
         expected << Discrete000Set << Discrete999Set << PeriodSet << TimeoutSet << ConfigurationSet << FtpSet
-                 << Mtext[13] << ModesChanged << KoralKSet << NtpSet << KoralPcSet << PumpControlSet << Mtext[35];
+                 << Mtext[13] << ModesChanged << KoralKSet << NtpSet << KoralPcSet << PumpControlSet
+                 << Mtext[35];
         QCOMPARE(w.logLines().mid(linesBefore), expected);
         QVERIFY(!tab.bulkMode());
         QVERIFY(!w.form().bulk().Sravnenie);

@@ -16,9 +16,9 @@ const QStringList ReadRequests{
     QStringLiteral("!#VLK000u348\r"), QStringLiteral("!#VLK000u449\r"), QStringLiteral("!#VLK000u54A\r"),
     QStringLiteral("!#VLK000u64B\r"), QStringLiteral("!#VLK000u74C\r"), QStringLiteral("!#VLK000u84D\r"),
     QStringLiteral("!#VLK000u94E\r"), QStringLiteral("!#VLK999u969\r"), QStringLiteral("!ZESe"),
-    QStringLiteral("!ZESa"),         QStringLiteral("!ZESc"),          QStringLiteral("!ZECf<ftp>"),
-    QStringLiteral("!ZESf"),         QStringLiteral("!ZECr"),          QStringLiteral("!ZESm"),
-    QStringLiteral("!ZECf<ntp>"),    QStringLiteral("!ZESp"),          QStringLiteral("!ZESx"),
+    QStringLiteral("!ZESa"),          QStringLiteral("!ZESc"),          QStringLiteral("!ZECf<ftp>"),
+    QStringLiteral("!ZESf"),          QStringLiteral("!ZECr"),          QStringLiteral("!ZESm"),
+    QStringLiteral("!ZECf<ntp>"),     QStringLiteral("!ZESp"),          QStringLiteral("!ZESx"),
 };
 
 QStringList drain(BulkList &list)
@@ -32,7 +32,7 @@ QStringList drain(BulkList &list)
 const QString Phones = QStringLiteral("8916123456710\r8495765432111\r0000000000000\r8800200300401\r"
                                       "0000000000000\r");
 
-}  // namespace
+} // namespace
 
 class TestBulkCore : public QObject {
     Q_OBJECT
@@ -75,17 +75,22 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("command");
         // Module commands are given without their inner checksum and CR.
-        QTest::newRow("calibration") << 1 << QStringLiteral("001.00001.020") << QStringLiteral("!#VLK000A001.00001.020");
+        QTest::newRow("calibration") << 1 << QStringLiteral("001.00001.020")
+                                     << QStringLiteral("!#VLK000A001.00001.020");
         QTest::newRow("channel 1") << 2 << QStringLiteral("1202020.0000.0018.0002.0")
                                    << QStringLiteral("!#VLK000U1202020.0000.0018.0002.0");
-        QTest::newRow("channel 8, trimmed") << 9 << QStringLiteral(" \r8205020.0\t") << QStringLiteral("!#VLK000U8205020.0");
-        QTest::newRow("discrete 000") << 10 << QStringLiteral("910100000") << QStringLiteral("!#VLK000U910100000");
-        QTest::newRow("discrete 999") << 11 << QStringLiteral("900001111") << QStringLiteral("!#VLK999U900001111");
-        QTest::newRow("module fixed by the row") << 11 << QStringLiteral("1xyz") << QStringLiteral("!#VLK999U1xyz");
+        QTest::newRow("channel 8, trimmed")
+            << 9 << QStringLiteral(" \r8205020.0\t") << QStringLiteral("!#VLK000U8205020.0");
+        QTest::newRow("discrete 000")
+            << 10 << QStringLiteral("910100000") << QStringLiteral("!#VLK000U910100000");
+        QTest::newRow("discrete 999")
+            << 11 << QStringLiteral("900001111") << QStringLiteral("!#VLK999U900001111");
+        QTest::newRow("module fixed by the row")
+            << 11 << QStringLiteral("1xyz") << QStringLiteral("!#VLK999U1xyz");
         QTest::newRow("period") << 12 << QStringLiteral("0300150\r") << QStringLiteral("!ZESE0300150");
         QTest::newRow("timeout") << 13 << QStringLiteral("045") << QStringLiteral("!ZESA045");
-        QTest::newRow("configuration") << 14 << QStringLiteral("03000121234350002V101")
-                                       << QStringLiteral("!ZESC03000121234350002V101");
+        QTest::newRow("configuration")
+            << 14 << QStringLiteral("03000121234350002V101") << QStringLiteral("!ZESC03000121234350002V101");
         QTest::newRow("ftp") << 15 << QStringLiteral("<ftp><enable>1\r<port>21\r</ftp>")
                              << QStringLiteral("!ZECF<ftp><enable>1\r<port>21\r</ftp>");
         QTest::newRow("permissions") << 17 << QStringLiteral("10100101") << QStringLiteral("!ZECR10100101");
@@ -151,31 +156,52 @@ private slots:
         using namespace BackupTexts;
         // Module answers: the module's checksum ("7F" here; it is not tested) with or without CR.
         QTest::newRow("module absent") << QStringLiteral("$~N") << 0 << QString() << QString() << end;
-        QTest::newRow("module absent, with checksum") << QStringLiteral("$~N4E\r") << 0 << QString() << QString() << end;
-        QTest::newRow("calibration") << QStringLiteral("$~000a001.0\r7F\r") << 1 << QStringLiteral("001.0\r") << QString() << next;
-        QTest::newRow("calibration, module not looked at") << QStringLiteral("$~999a12.57F") << 1 << QStringLiteral("12.5") << QString() << next;
-        QTest::newRow("channel 1") << QStringLiteral("$~000u1202020.07F\r") << 2 << QStringLiteral("1202020.0") << QString() << next;
-        QTest::newRow("channel 1 without CR") << QStringLiteral("$~000u1202020.07F") << 2 << QStringLiteral("1202020.0") << QString() << next;
-        QTest::newRow("channel 8") << QStringLiteral("$~000u8 x 7F\r") << 9 << QStringLiteral("8 x ") << QString() << next;
-        QTest::newRow("discrete 000") << QStringLiteral("$~000u9101000007F\r") << 10 << QStringLiteral("910100000") << QString() << next;
-        QTest::newRow("discrete 999") << QStringLiteral("$~999u9000011117F\r") << 11 << QStringLiteral("900001111") << QString() << next;
-        QTest::newRow("calibration set") << QStringLiteral("$~000A001.07F\r") << 0 << QString() << CalibrationSet << next;
-        QTest::newRow("channel 5 set") << QStringLiteral("$~000U55020.07F\r") << 0 << QString() << ChannelSet.arg(5) << next;
-        QTest::newRow("discrete 000 set") << QStringLiteral("$~000U91017F\r") << 0 << QString() << Discrete000Set << next;
-        QTest::newRow("discrete 999 set") << QStringLiteral("$~999U90007F\r") << 0 << QString() << Discrete999Set << next;
-        QTest::newRow("module 999 channel 1") << QStringLiteral("$~999u1xx7F\r") << 0 << QString() << QString() << next;
+        QTest::newRow("module absent, with checksum")
+            << QStringLiteral("$~N4E\r") << 0 << QString() << QString() << end;
+        QTest::newRow("calibration") << QStringLiteral("$~000a001.0\r7F\r") << 1 << QStringLiteral("001.0\r")
+                                     << QString() << next;
+        QTest::newRow("calibration, module not looked at")
+            << QStringLiteral("$~999a12.57F") << 1 << QStringLiteral("12.5") << QString() << next;
+        QTest::newRow("channel 1") << QStringLiteral("$~000u1202020.07F\r") << 2
+                                   << QStringLiteral("1202020.0") << QString() << next;
+        QTest::newRow("channel 1 without CR")
+            << QStringLiteral("$~000u1202020.07F") << 2 << QStringLiteral("1202020.0") << QString() << next;
+        QTest::newRow("channel 8") << QStringLiteral("$~000u8 x 7F\r") << 9 << QStringLiteral("8 x ")
+                                   << QString() << next;
+        QTest::newRow("discrete 000") << QStringLiteral("$~000u9101000007F\r") << 10
+                                      << QStringLiteral("910100000") << QString() << next;
+        QTest::newRow("discrete 999") << QStringLiteral("$~999u9000011117F\r") << 11
+                                      << QStringLiteral("900001111") << QString() << next;
+        QTest::newRow("calibration set")
+            << QStringLiteral("$~000A001.07F\r") << 0 << QString() << CalibrationSet << next;
+        QTest::newRow("channel 5 set")
+            << QStringLiteral("$~000U55020.07F\r") << 0 << QString() << ChannelSet.arg(5) << next;
+        QTest::newRow("discrete 000 set")
+            << QStringLiteral("$~000U91017F\r") << 0 << QString() << Discrete000Set << next;
+        QTest::newRow("discrete 999 set")
+            << QStringLiteral("$~999U90007F\r") << 0 << QString() << Discrete999Set << next;
+        QTest::newRow("module 999 channel 1")
+            << QStringLiteral("$~999u1xx7F\r") << 0 << QString() << QString() << next;
         QTest::newRow("module link error") << QStringLiteral("$~S") << 0 << QString() << QString() << next;
         // Controller answers by their letter.
         QTest::newRow("a") << QStringLiteral("$ZESa045") << 13 << QStringLiteral("045") << QString() << next;
-        QTest::newRow("c") << QStringLiteral("$ZESc0300 ") << 14 << QStringLiteral("0300 ") << QString() << next;
-        QTest::newRow("e") << QStringLiteral("$ZESe0300150") << 12 << QStringLiteral("0300150") << QString() << next;
-        QTest::newRow("f ftp") << QStringLiteral("$ZECf<ftp><port>21\r</ftp>") << 15 << QStringLiteral("<ftp><port>21\r</ftp>") << QString() << next;
-        QTest::newRow("f ntp") << QStringLiteral("$ZECf<ntp><zone>3\r</ntp>") << 19 << QStringLiteral("<ntp><zone>3\r</ntp>") << QString() << next;
+        QTest::newRow("c") << QStringLiteral("$ZESc0300 ") << 14 << QStringLiteral("0300 ") << QString()
+                           << next;
+        QTest::newRow("e") << QStringLiteral("$ZESe0300150") << 12 << QStringLiteral("0300150") << QString()
+                           << next;
+        QTest::newRow("f ftp") << QStringLiteral("$ZECf<ftp><port>21\r</ftp>") << 15
+                               << QStringLiteral("<ftp><port>21\r</ftp>") << QString() << next;
+        QTest::newRow("f ntp") << QStringLiteral("$ZECf<ntp><zone>3\r</ntp>") << 19
+                               << QStringLiteral("<ntp><zone>3\r</ntp>") << QString() << next;
         QTest::newRow("f phones") << QStringLiteral("$ZESf") + Phones << 16 << Phones << QString() << next;
-        QTest::newRow("f tcp goes to the phones") << QStringLiteral("$ZECf<tcp>1\r") << 16 << QStringLiteral("<tcp>1\r") << QString() << next;
-        QTest::newRow("m") << QStringLiteral("$ZESm01160") << 18 << QStringLiteral("01160") << QString() << next;
-        QTest::newRow("p") << QStringLiteral("$ZESp1016") << 20 << QStringLiteral("1016") << QString() << next;
-        QTest::newRow("r") << QStringLiteral("$ZECr10100101") << 17 << QStringLiteral("10100101") << QString() << next;
+        QTest::newRow("f tcp goes to the phones")
+            << QStringLiteral("$ZECf<tcp>1\r") << 16 << QStringLiteral("<tcp>1\r") << QString() << next;
+        QTest::newRow("m") << QStringLiteral("$ZESm01160") << 18 << QStringLiteral("01160") << QString()
+                           << next;
+        QTest::newRow("p") << QStringLiteral("$ZESp1016") << 20 << QStringLiteral("1016") << QString()
+                           << next;
+        QTest::newRow("r") << QStringLiteral("$ZECr10100101") << 17 << QStringLiteral("10100101") << QString()
+                           << next;
         QTest::newRow("x") << QStringLiteral("$ZESx1") << 21 << QStringLiteral("1") << QString() << next;
         QTest::newRow("x empty block") << QStringLiteral("$ZESx") << 21 << QString() << QString() << next;
         QTest::newRow("A") << QStringLiteral("$ZESA045") << 0 << QString() << TimeoutSet << next;
@@ -191,7 +217,8 @@ private slots:
         QTest::newRow("R") << QStringLiteral("$ZECR10100101") << 0 << QString() << ModesChanged << next;
         QTest::newRow("X") << QStringLiteral("$ZESX1") << 0 << QString() << PumpControlSet << next;
         QTest::newRow("controller refusal") << QStringLiteral("$ZESZ") << 0 << QString() << QString() << next;
-        QTest::newRow("controller checksum report") << QStringLiteral("$ZESK") << 0 << QString() << QString() << next;
+        QTest::newRow("controller checksum report")
+            << QStringLiteral("$ZESK") << 0 << QString() << QString() << next;
         QTest::newRow("too short") << QStringLiteral("$ZE") << 0 << QString() << QString() << next;
     }
     void classify_bothTablesRowByRow()
@@ -215,8 +242,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("ftp block") << QStringLiteral("$ZECf<user>zent\r<pass>s3cret\r</ftp>A0")
                                    << QStringLiteral("$ZECf<user>zent\r<pass>***\r</ftp>A0");
-        QTest::newRow("cut off after the tag") << QStringLiteral("$ZECf<pass>s3cr") << QStringLiteral("$ZECf<pass>***");
-        QTest::newRow("two tags, any case") << QStringLiteral("<PASS>a\r<pass>b\r") << QStringLiteral("<PASS>***\r<pass>***\r");
+        QTest::newRow("cut off after the tag")
+            << QStringLiteral("$ZECf<pass>s3cr") << QStringLiteral("$ZECf<pass>***");
+        QTest::newRow("two tags, any case")
+            << QStringLiteral("<PASS>a\r<pass>b\r") << QStringLiteral("<PASS>***\r<pass>***\r");
         QTest::newRow("empty password") << QStringLiteral("<pass>\r") << QStringLiteral("<pass>\r");
         QTest::newRow("no password") << QStringLiteral("$ZESe030015") << QStringLiteral("$ZESe030015");
     }

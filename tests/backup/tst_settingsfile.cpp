@@ -53,7 +53,7 @@ RowTexts readRows()
     return rows;
 }
 
-}  // namespace
+} // namespace
 
 class TestSettingsFile : public QObject {
     Q_OBJECT
@@ -92,8 +92,10 @@ private slots:
         const QList<QByteArray> lines = bytes.split('\n');
         QCOMPARE(lines.at(0), QByteArray("[D001]\r"));
         // The phone row: five records, a marker between each two, none at the end.
-        QCOMPARE(lines.at(1), QByteArray("Telefon=8916123456710\x1b+#13+\x1b" "8495765432111\x1b+#13+\x1b"
-                                         "0000000000000\x1b+#13+\x1b" "8800200300401\x1b+#13+\x1b"
+        QCOMPARE(lines.at(1), QByteArray("Telefon=8916123456710\x1b+#13+\x1b"
+                                         "8495765432111\x1b+#13+\x1b"
+                                         "0000000000000\x1b+#13+\x1b"
+                                         "8800200300401\x1b+#13+\x1b"
                                          "0000000000000\r"));
         QCOMPARE(lines.at(2), QByteArray("[D002]\r"));
         QCOMPARE(lines.at(14), QByteArray("[D008]\r"));
@@ -103,7 +105,7 @@ private slots:
         QCOMPARE(lines.at(26), QByteArray("Taimaut=\r"));
         QCOMPARE(lines.at(30), QByteArray("UprNas=\xcd\xe0\xf1\xee\xf1 1\r"));
         QCOMPARE(lines.at(32), QByteArray("KORAL-PC=1016035000500200060020100503007\r"));
-        QCOMPARE(lines.size(), 34);  // the last line end leaves one empty piece
+        QCOMPARE(lines.size(), 34); // the last line end leaves one empty piece
     }
 
     void loading_dropsCrAtTheEndExceptForThePhoneRow()
@@ -154,19 +156,18 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("mixed.ini"));
-        const QByteArray before =
-            "; engineer's notes \xe7\xe0\xec\xe5\xf2\xea\xe8\n"
-            "[Station]\n"
-            "Name=KNS-7\n"
-            "\n"
-            "[d004]\n"
-            "PERIOD = 1\n"
-            "Extra=keep me\n"
-            "\n"
-            "[D008]\n"
-            "kanal2=old\n"
-            "[Other]\n"
-            "Period=not ours";
+        const QByteArray before = "; engineer's notes \xe7\xe0\xec\xe5\xf2\xea\xe8\n"
+                                  "[Station]\n"
+                                  "Name=KNS-7\n"
+                                  "\n"
+                                  "[d004]\n"
+                                  "PERIOD = 1\n"
+                                  "Extra=keep me\n"
+                                  "\n"
+                                  "[D008]\n"
+                                  "kanal2=old\n"
+                                  "[Other]\n"
+                                  "Period=not ours";
         writeAll(path, before);
         RowTexts rows = readRows();
         QVERIFY(saveSettingsFile(path, rows, nullptr));
@@ -222,8 +223,10 @@ private slots:
         for (int i = 0; i < 4096; ++i)
             binary.append(char((i * 37) % 256));
         QTest::newRow("binary around a key") << binary + "\n[D004]\nPeriod=0300150\n" + binary;
-        QTest::newRow("not an ini file") << QByteArray("<html><body>Period=0300150</body></html>\n[D004\nPeriod=0300150\n");
-        QTest::newRow("NUL bytes in the value") << QByteArray("[D004]\nPeriod=0300150\n[D005]\nFTP=a\0b\n", 36);
+        QTest::newRow("not an ini file")
+            << QByteArray("<html><body>Period=0300150</body></html>\n[D004\nPeriod=0300150\n");
+        QTest::newRow("NUL bytes in the value")
+            << QByteArray("[D004]\nPeriod=0300150\n[D005]\nFTP=a\0b\n", 36);
         QTest::newRow("unclosed section line") << QByteArray("[D004\r\nPeriod=0300150\r\n");
     }
     void strangeFiles_loadWhatTheyCan()
