@@ -29,7 +29,6 @@ public:
     void SozdatZaprosi();
     // Makes the ticked rows' entries pending.
     void VsegoAktivnih();
-    const BulkList &M_Zaros_list() const { return M_Zaros; }
 
     void Button41Click();     // "Прочитать"
     void Button42Click();     // "Записать"

@@ -118,8 +118,6 @@ BulkAnswer classifyBulkAnswer(const QString &answer)
             return {0, QString(), QString(), BulkThen::End};
         // The module's own checksum and the CR that may follow it are not part of the block.
         t.chop(t.endsWith(QChar(13)) ? 3 : 2);
-        if (at(t, 3) == QLatin1Char('N'))
-            return {0, QString(), QString(), BulkThen::End};
         if (std::optional<BulkAnswer> module = moduleAnswer(t))
             return *module;
     }
