@@ -1,8 +1,15 @@
 #pragma once
 // The tab "Данные": bulk read, compare and write of the settings blocks, and the settings file.
+#include "backup/bulklist.h"
+
 #include <QWidget>
 
 class Host;
+class QCheckBox;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class RowEdit;
 
 class BackupPage : public QWidget {
     Q_OBJECT
@@ -18,6 +25,65 @@ public:
     // The phone write chain has confirmed its fifth slot during a bulk write.
     void phonesWrittenInBulk();
 
+    // Fills the list with the read requests, nothing pending.
+    void SozdatZaprosi();
+    // Makes the ticked rows' entries pending.
+    void VsegoAktivnih();
+
+    void Button41Click();     // "Прочитать"
+    void Button42Click();     // "Записать"
+    void Button43Click();     // "Выбрать все"
+    void Button44Click();     // "Снять выбор"
+    void Button49Click();     // "Сравнить"
+    void SpeedButton5Click(); // save to a file
+    void SpeedButton6Click(); // load from a file
+
+    // Writes the rows into the settings file; a failure is shown and leaves the old file as it was.
+    void Sohranaem(const QString &fileName);
+    // Loads the rows from the settings file.
+    void Chitaem(const QString &fileName);
+
 private:
+    void buildRows(QWidget *area);
+    QWidget *buildPanel();
+    QCheckBox *rowCheck(int entry) const;
+    RowEdit *rowEdit(int entry) const;
+    // Files a block into its row, or compares it with the row in compare mode.
+    void fileBlock(int entry, const QString &block);
+    // A ticked row without data: the message, and nothing of the list goes out.
+    void refuseWrite(int entry);
+    // The write command of one row of the list, or false when the row is ticked and empty.
+    bool prepareWrite(int entry);
+
     Host &m_host;
+    BulkList M_Zaros;
+
+    QScrollArea *ScrollBox1 = nullptr;
+    QWidget *Panel27 = nullptr;
+    QPushButton *Button41 = nullptr;
+    QPushButton *Button42 = nullptr;
+    QPushButton *Button43 = nullptr;
+    QPushButton *Button44 = nullptr;
+    QPushButton *Button49 = nullptr;
+    QToolButton *SpeedButton5 = nullptr;
+    QToolButton *SpeedButton6 = nullptr;
+
+    // The rows' check boxes and edits, in the order of the list entries they belong to.
+    QCheckBox *CheckBox23 = nullptr, *CheckBox24 = nullptr, *CheckBox25 = nullptr, *CheckBox26 = nullptr,
+              *CheckBox27 = nullptr, *CheckBox28 = nullptr, *CheckBox29 = nullptr, *CheckBox30 = nullptr,
+              *CheckBox31 = nullptr, *CheckBox32 = nullptr, *CheckBox33 = nullptr, *CheckBox20 = nullptr,
+              *CheckBox48 = nullptr, *CheckBox19 = nullptr, *CheckBox21 = nullptr, *CheckBox17 = nullptr,
+              *CheckBox18 = nullptr, *CheckBox22 = nullptr, *CheckBox50 = nullptr, *CheckBox52 = nullptr,
+              *CheckBox51 = nullptr;
+    RowEdit *Edit69 = nullptr, *Edit70 = nullptr, *Edit71 = nullptr, *Edit72 = nullptr, *Edit73 = nullptr,
+            *Edit74 = nullptr, *Edit75 = nullptr, *Edit76 = nullptr, *Edit77 = nullptr, *Edit78 = nullptr,
+            *Edit79 = nullptr, *Edit66 = nullptr, *Edit85 = nullptr, *Edit65 = nullptr, *Edit67 = nullptr,
+            *Edit63 = nullptr, *Edit64 = nullptr, *Edit68 = nullptr, *Edit94 = nullptr, *Edit96 = nullptr,
+            *Edit95 = nullptr;
+
+    struct RowMembers {
+        QCheckBox *BackupPage::*check;
+        RowEdit *BackupPage::*edit;
+    };
+    static const RowMembers s_rows[BulkRowCount];
 };

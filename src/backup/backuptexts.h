@@ -1,0 +1,51 @@
+#pragma once
+// Every fixed text of the data tab: row captions, the messages for empty rows and the log lines of
+// the bulk collector, kept in one place so that a typo cannot hide in a handler.
+#include <QString>
+
+// The 21 data rows, numbered by their entry in the bulk request list (1 to 21; 22 is a spare).
+inline constexpr int BulkRowCount = 21;
+inline constexpr int BulkEntryCount = 22;
+// The entry of the phone row, which is written as five slot commands.
+inline constexpr int PhoneEntry = 16;
+
+// What the tab shows and says for one row.
+struct BulkRowInfo {
+    QString caption;
+    QString checkBox;     // form name of the row's check box
+    QString edit;         // form name of the row's edit
+    QString emptyMessage; // shown when the row is ticked for writing and its edit is empty
+};
+
+// The row of an entry (1 to 21).
+const BulkRowInfo &bulkRowInfo(int entry);
+
+namespace BackupTexts {
+extern const QString SelectAll;  // "Выбрать все"
+extern const QString SelectNone; // "Снять выбор"
+extern const QString Read;       // "Прочитать"
+extern const QString Write;      // "Записать"
+extern const QString Compare;    // "Сравнить"
+extern const QString SaveHint;   // "Сохранить"
+extern const QString OpenHint;   // "Открыть"
+
+// Confirmations the bulk collector writes in blue.
+extern const QString CalibrationSet;
+extern const QString ChannelSet; // %1: the channel digit
+extern const QString Discrete000Set;
+extern const QString Discrete999Set;
+extern const QString TimeoutSet;
+extern const QString ConfigurationSet;
+extern const QString TimeSet;
+extern const QString PeriodSet;
+extern const QString FtpSet;
+extern const QString NtpSet;
+extern const QString ResetCommand;
+extern const QString KoralKSet;
+extern const QString KoralPcSet;
+extern const QString ModesChanged;
+extern const QString PumpControlSet;
+
+// A settings file that could not be written (%1 the file, %2 the reason).
+extern const QString SaveFailed;
+} // namespace BackupTexts

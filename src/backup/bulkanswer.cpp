@@ -1,0 +1,143 @@
+#include "backup/bulkanswer.h"
+
+#include "backup/backuptexts.h"
+
+namespace {
+
+// The character at 1-based position pos, or a null character beyond the end.
+QChar at(const QString &text, int pos)
+{
+    return pos <= text.size() ? text.at(pos - 1) : QChar();
+}
+
+bool isChannelDigit(QChar c)
+{
+    return c >= QLatin1Char('1') && c <= QLatin1Char('8');
+}
+
+BulkAnswer fileInto(int entry, const QString &block)
+{
+    return {entry, block, QString(), BulkThen::Next};
+}
+BulkAnswer logged(const QString &line, BulkThen then = BulkThen::Next)
+{
+    return {0, QString(), line, then};
+}
+
+// Input-module answers by module number, command letter and channel (the first table).
+std::optional<BulkAnswer> moduleAnswer(const QString &t)
+{
+    if (at(t, 2) != QLatin1Char('~'))
+        return std::nullopt;
+    const QChar module = at(t, 3);
+    const QChar letter = at(t, 6);
+    const QChar channel = at(t, 7);
+    const QString block = t.mid(6);
+    if (letter == QLatin1Char('a'))
+        return fileInto(1, block);
+    if (module == QLatin1Char('0') && letter == QLatin1Char('u') && isChannelDigit(channel))
+        return fileInto(1 + channel.digitValue(), block);
+    if (module == QLatin1Char('0') && letter == QLatin1Char('u') && channel == QLatin1Char('9'))
+        return fileInto(10, block);
+    if (module == QLatin1Char('9') && letter == QLatin1Char('u') && channel == QLatin1Char('9'))
+        return fileInto(11, block);
+    if (letter == QLatin1Char('A'))
+        return logged(BackupTexts::CalibrationSet);
+    if (module == QLatin1Char('0') && letter == QLatin1Char('U') && isChannelDigit(channel))
+        return logged(BackupTexts::ChannelSet.arg(channel));
+    if (module == QLatin1Char('0') && letter == QLatin1Char('U') && channel == QLatin1Char('9'))
+        return logged(BackupTexts::Discrete000Set);
+    if (module == QLatin1Char('9') && letter == QLatin1Char('U') && channel == QLatin1Char('9'))
+        return logged(BackupTexts::Discrete999Set);
+    return std::nullopt;
+}
+
+// Everything else by the letter at position 5 (the second table).
+BulkAnswer controllerAnswer(const QString &t)
+{
+    const QString block = t.mid(5);
+    switch (at(t, 5).unicode()) {
+    case 'a':
+        return fileInto(13, block);
+    case 'c':
+        return fileInto(14, block);
+    case 'e':
+        return fileInto(12, block);
+    case 'f':
+        if (t.contains(QLatin1String("f<ftp>")))
+            return fileInto(15, block);
+        if (t.contains(QLatin1String("f<ntp>")))
+            return fileInto(19, block);
+        return fileInto(16, block);
+    case 'm':
+        return fileInto(18, block);
+    case 'p':
+        return fileInto(20, block);
+    case 'r':
+        return fileInto(17, block);
+    case 'x':
+        return fileInto(21, block);
+    case 'A':
+        return logged(BackupTexts::TimeoutSet);
+    case 'C':
+        return logged(BackupTexts::ConfigurationSet);
+    case 'D':
+        return logged(BackupTexts::TimeSet, BulkThen::End);
+    case 'E':
+        return logged(BackupTexts::PeriodSet);
+    case 'F':
+        if (t.contains(QLatin1String("F<ftp>")))
+            return logged(BackupTexts::FtpSet);
+        if (t.contains(QLatin1String("F<ntp>")))
+            return logged(BackupTexts::NtpSet);
+        return {0, QString(), QString(), BulkThen::PhoneChain};
+    case 'I':
+        return logged(BackupTexts::ResetCommand);
+    case 'M':
+        return logged(BackupTexts::KoralKSet);
+    case 'P':
+        return logged(BackupTexts::KoralPcSet);
+    case 'R':
+        return logged(BackupTexts::ModesChanged);
+    case 'X':
+        return logged(BackupTexts::PumpControlSet);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+BulkAnswer classifyBulkAnswer(const QString &answer)
+{
+    QString t = answer;
+    if (at(t, 2) == QLatin1Char('~')) {
+        // A module that is absent ends the run. Looked at before the module checksum comes off,
+        // since the short status answer may carry no checksum of its own.
+        if (at(t, 3) == QLatin1Char('N'))
+            return {0, QString(), QString(), BulkThen::End};
+        // The module's own checksum and the CR that may follow it are not part of the block.
+        t.chop(t.endsWith(QChar(13)) ? 3 : 2);
+        if (std::optional<BulkAnswer> module = moduleAnswer(t))
+            return *module;
+    }
+    return controllerAnswer(t);
+}
+
+QString maskPassword(const QString &collected)
+{
+    static const QLatin1String tag("<pass>");
+    QString text = collected;
+    qsizetype from = 0;
+    qsizetype pos;
+    while ((pos = text.indexOf(tag, from, Qt::CaseInsensitive)) >= 0) {
+        const qsizetype valueStart = pos + tag.size();
+        qsizetype valueEnd = text.indexOf(QChar(13), valueStart);
+        if (valueEnd < 0)
+            valueEnd = text.size();
+        if (valueEnd > valueStart)
+            text.replace(valueStart, valueEnd - valueStart, QStringLiteral("***"));
+        from = valueStart;
+    }
+    return text;
+}

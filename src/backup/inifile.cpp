@@ -1,0 +1,208 @@
+#include "backup/inifile.h"
+
+#include "link/wiretext.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (begin < end && blank(text.at(begin)))
+        ++begin;
+    while (end > begin && blank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+IniFile::IniFile(const QString &path) : m_path(path) {}
+
+IniFile::Line IniFile::parse(const QString &decoded)
+{
+    Line line;
+    const QString text = trimBlanks(decoded);
+    line.blank = text.isEmpty();
+    if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype close = text.indexOf(QLatin1Char(']'));
+        line.section = trimBlanks(text.mid(1, close < 0 ? -1 : close - 1));
+        if (line.section.isNull())
+            line.section = QLatin1String("");
+        return line;
+    }
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    if (equals >= 0) {
+        line.key = trimBlanks(text.left(equals));
+        if (line.key.isNull())
+            line.key = QLatin1String("");
+        line.value = trimBlanks(text.mid(equals + 1));
+    }
+    return line;
+}
+
+bool IniFile::load(QString *error)
+{
+    m_lines.clear();
+    m_incomplete = false;
+    QFile file(m_path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_incomplete = true;
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray data = file.read(MaxFileBytes);
+    m_incomplete = !file.atEnd();
+    // One byte is one character in CP1251, so byte and character positions agree; should the
+    // decoder ever see it otherwise, each line is decoded on its own.
+    const QString decoded = fromWire(data);
+    const bool sameLength = decoded.size() == data.size();
+
+    bool endSeen = false;
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype lf = data.indexOf('\n', start);
+        const bool finished = lf >= 0;
+        if (!finished)
+            lf = data.size();
+        qsizetype length = lf - start;
+        QByteArray end;
+        if (finished) {
+            end = QByteArrayLiteral("\n");
+            if (length > 0 && data.at(lf - 1) == '\r') {
+                --length;
+                end = QByteArrayLiteral("\r\n");
+            }
+            // Lines this file gets follow the line ends it already has.
+            if (!endSeen)
+                m_newLineEnd = end;
+            endSeen = true;
+        }
+        Line line = parse(sameLength ? decoded.mid(start, length) : fromWire(data.mid(start, length)));
+        line.text = data.mid(start, length);
+        line.end = end;
+        m_lines.append(line);
+        start = lf + 1;
+    }
+    return true;
+}
+
+qsizetype IniFile::findSection(const QString &section) const
+{
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        if (!m_lines.at(i).section.isNull() && sameName(m_lines.at(i).section, section))
+            return i;
+    return -1;
+}
+
+qsizetype IniFile::sectionEnd(qsizetype sectionLine) const
+{
+    qsizetype i = sectionLine + 1;
+    while (i < m_lines.size() && m_lines.at(i).section.isNull())
+        ++i;
+    return i;
+}
+
+qsizetype IniFile::findKey(qsizetype sectionLine, const QString &key) const
+{
+    const qsizetype end = sectionEnd(sectionLine);
+    for (qsizetype i = sectionLine + 1; i < end; ++i)
+        if (!m_lines.at(i).key.isNull() && sameName(m_lines.at(i).key, key))
+            return i;
+    return -1;
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
+{
+    const qsizetype sectionLine = findSection(section);
+    if (sectionLine < 0)
+        return def;
+    const qsizetype keyLine = findKey(sectionLine, key);
+    return keyLine < 0 ? def : m_lines.at(keyLine).value;
+}
+
+void IniFile::insertLine(qsizetype index, const QString &text)
+{
+    // The line before gets a line end if it was the file's unfinished last line.
+    if (index > 0 && m_lines.at(index - 1).end.isEmpty())
+        m_lines[index - 1].end = m_newLineEnd;
+    Line line = parse(text);
+    line.text = toWire(text);
+    line.end = m_newLineEnd;
+    m_lines.insert(index, line);
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    QString clean = value;
+    clean.remove(QLatin1Char('\n'));
+    clean.remove(QChar(13));
+    const QString keyLine = key + QLatin1Char('=') + clean;
+
+    const qsizetype sectionLine = findSection(section);
+    if (sectionLine < 0) {
+        insertLine(m_lines.size(), QLatin1Char('[') + section + QLatin1Char(']'));
+        insertLine(m_lines.size(), keyLine);
+        return;
+    }
+    const qsizetype existing = findKey(sectionLine, key);
+    if (existing >= 0) {
+        const QByteArray end = m_lines.at(existing).end;
+        m_lines[existing] = parse(keyLine);
+        m_lines[existing].text = toWire(keyLine);
+        m_lines[existing].end = end;
+        return;
+    }
+    // After the section's last line that is not blank, so that a blank line before the next
+    // section stays where it is.
+    qsizetype at = sectionEnd(sectionLine);
+    while (at > sectionLine + 1 && m_lines.at(at - 1).blank)
+        --at;
+    insertLine(at, keyLine);
+}
+
+bool IniFile::save(QString *error) const
+{
+    if (m_incomplete) {
+        if (error)
+            *error = QStringLiteral("файл не прочитан целиком");
+        return false;
+    }
+    QByteArray content;
+    for (const Line &line : m_lines)
+        content += line.text + line.end;
+    QSaveFile file(m_path);
+    // Unbuffered, so that a short write shows in what write returns: a failed flush at commit
+    // time would otherwise go unnoticed and a cut file would replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (file.write(content) != content.size()) {
+        if (error)
+            *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                          : QStringLiteral("файл записан не целиком");
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// An INI file read and written the way the Windows profile-string functions do it, so that files
+// exchanged with engineers on Windows keep their form: section and key names match without regard
+// to case, a value is the text after the first "=" without surrounding blanks, a write changes only
+// the line of its key, and every other line keeps its bytes.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class IniFile {
+public:
+    // Files beyond this size are read only up to it, and are never written back.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+
+    explicit IniFile(const QString &path);
+
+    // Reads the file. A missing file reads as an empty one. False, with the reason, when the file
+    // exists but cannot be read; what could be read stays available.
+    bool load(QString *error = nullptr);
+
+    // The value under section and key; def when the section or key is missing.
+    QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
+    // Sets the value: in place when the key exists, else at the end of its section, else in a new
+    // section at the end. Line breaks in value are dropped, since they would split the line.
+    void writeString(const QString &section, const QString &key, const QString &value);
+
+    // Writes a temporary file beside the old one and renames it over it, so that a failed save
+    // leaves the old file as it was. False, with the reason, when that fails.
+    bool save(QString *error = nullptr) const;
+
+private:
+    struct Line {
+        QByteArray text; // without its line end, in the file's code page (CP1251)
+        QByteArray end;  // "\r\n", "\n" or nothing (the last line of a file without a final break)
+        QString section; // the name of a section line; null otherwise
+        QString key;     // the name of a key line; null otherwise
+        QString value;   // a key line's value
+        bool blank = false;
+    };
+    static Line parse(const QString &decoded);
+    // Index of the first section line named section, or -1.
+    qsizetype findSection(const QString &section) const;
+    // Index of the first line of key within the section starting at sectionLine, or -1.
+    qsizetype findKey(qsizetype sectionLine, const QString &key) const;
+    // One past the last line that belongs to the section starting at sectionLine.
+    qsizetype sectionEnd(qsizetype sectionLine) const;
+    void insertLine(qsizetype index, const QString &text);
+
+    QString m_path;
+    QList<Line> m_lines;
+    QByteArray m_newLineEnd = QByteArrayLiteral("\r\n");
+    bool m_incomplete = false; // not all of the file was read: it must not be written back
+};

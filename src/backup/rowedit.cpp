@@ -1,0 +1,33 @@
+#include "backup/rowedit.h"
+
+#include <QPalette>
+
+RowEdit::RowEdit(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, &RowEdit::dropLineFeeds);
+}
+
+void RowEdit::setMarked(bool marked)
+{
+    m_marked = marked;
+    QPalette pal = palette();
+    if (marked)
+        pal.setColor(QPalette::Base, QColor(255, 0, 0));
+    else
+        pal.setColor(QPalette::Base, QPalette().color(QPalette::Base));
+    setPalette(pal);
+}
+
+// A pasted text may carry line feeds; the blocks never do, and the settings file keeps one value
+// per line.
+void RowEdit::dropLineFeeds()
+{
+    if (!text().contains(QLatin1Char('\n')))
+        return;
+    const int cursor = cursorPosition();
+    const int before = int(text().left(cursor).count(QLatin1Char('\n')));
+    QString clean = text();
+    clean.remove(QLatin1Char('\n'));
+    setText(clean);
+    setCursorPosition(cursor - before);
+}

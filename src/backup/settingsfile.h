@@ -1,0 +1,24 @@
+#pragma once
+// The settings file: the texts of the data tab's 21 rows as 21 keys in 12 sections of an INI file,
+// each CR of a text kept as a one-line marker.
+#include "backup/backuptexts.h"
+
+#include <QString>
+#include <array>
+
+// Row texts by entry (index 0 unused).
+using RowTexts = std::array<QString, BulkRowCount + 1>;
+
+// s with every CR replaced by the line-break marker ESC "+#13+" ESC.
+QString StrokaInIni(const QString &s);
+// s with every line-break marker replaced by a CR.
+QString StrokaOutIni(const QString &s);
+
+// Writes the 21 rows, each trimmed and with its CRs marked, into the file; every other line of an
+// existing file stays. False, with the reason, when the file could not be written; the old file
+// is then unchanged.
+bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error);
+
+// The 21 rows read from the file: a missing key gives an empty row, and the phone row gets its
+// final CR back. A missing or unreadable file gives empty rows.
+RowTexts loadSettingsFile(const QString &fileName);

@@ -1,0 +1,398 @@
+// The data tab in the real window on a fake port: bulk read, compare, early ends, bulk write and
+// the file buttons.
+#include "backup/backuptexts.h"
+#include "backup/rowedit.h"
+#include "link/mtext.h"
+#include "link/wiretext.h"
+#include "widgets/richedit.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QChar CR(13);
+const QString Phones = QStringLiteral("8916123456710\r8495765432111\r0000000000000\r8800200300401\r"
+                                      "0000000000000\r");
+
+// One row as the controller fills it: the answer to its read request and the block filed.
+struct RowCase {
+    int entry;
+    QString answer; // answer text without the outer checksum
+    QString block;
+};
+
+QList<RowCase> rowCases()
+{
+    QList<RowCase> cases;
+    cases << RowCase{1, QStringLiteral("$~000a001.00001.0207F\r"), QStringLiteral("001.00001.020")};
+    for (int ch = 1; ch <= 8; ++ch) {
+        const QString block = QString::number(ch) + QStringLiteral("202020.0000.0018.0002.0");
+        cases << RowCase{1 + ch, QStringLiteral("$~000u") + block + QStringLiteral("7F\r"), block};
+    }
+    cases << RowCase{10, QStringLiteral("$~000u9101000003A"), QStringLiteral("910100000")}
+          << RowCase{11, QStringLiteral("$~999u9000011113B\r"), QStringLiteral("900001111")}
+          << RowCase{12, QStringLiteral("$ZESe0300150"), QStringLiteral("0300150")}
+          << RowCase{13, QStringLiteral("$ZESa045"), QStringLiteral("045")}
+          << RowCase{14, QStringLiteral("$ZESc03000121234350002V101"),
+                     QStringLiteral("03000121234350002V101")}
+          << RowCase{15, QStringLiteral("$ZECf<ftp><pass>p\r</ftp>"), QStringLiteral("<ftp><pass>p\r</ftp>")}
+          << RowCase{16, QStringLiteral("$ZESf") + Phones, Phones}
+          << RowCase{17, QStringLiteral("$ZECr10100101"), QStringLiteral("10100101")}
+          << RowCase{18, QStringLiteral("$ZESm01160 "), QStringLiteral("01160 ")}
+          << RowCase{19, QStringLiteral("$ZECf<ntp><zone>3\r</ntp>"), QStringLiteral("<ntp><zone>3\r</ntp>")}
+          << RowCase{20, QStringLiteral("$ZESp1016035"), QStringLiteral("1016035")}
+          << RowCase{21, QStringLiteral("$ZESx1"), QStringLiteral("1")};
+    return cases;
+}
+
+class Tab {
+public:
+    explicit Tab(WindowFixture &w) : m_w(w) {}
+    RowEdit *edit(int entry) { return m_w.widget<RowEdit>(bulkRowInfo(entry).edit); }
+    QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(bulkRowInfo(entry).checkBox); }
+    void click(const char *name) { m_w.widget<QAbstractButton>(QLatin1String(name))->click(); }
+    bool bulkMode() { return m_w.form().bulk().DannieDliaObnovlenia; }
+    void fillAll()
+    {
+        for (const RowCase &row : rowCases())
+            edit(row.entry)->setText(row.block);
+    }
+
+private:
+    WindowFixture &m_w;
+};
+
+} // namespace
+
+class TestBackupPage : public QObject {
+    Q_OBJECT
+private slots:
+    void read_withNothingTicked_endsAtOnce()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        w.sentCommands();
+        tab.edit(21)->setText(QStringLiteral("x"));
+        tab.click("Button41");
+        QVERIFY(w.sentCommands().isEmpty());
+        QCOMPARE(w.lastLog(), Mtext[35]);
+        QCOMPARE(w.lastLogColor(), Colors::Blue);
+        QVERIFY(tab.edit(21)->text().isEmpty());
+        QVERIFY(!tab.bulkMode());
+        // The next answer is the dispatcher's, not filed into a row.
+        w.answer(QStringLiteral("$ZESe0300150"));
+        QVERIFY(tab.edit(12)->text().isEmpty());
+    }
+
+    void read_allTicked_sendsEachRequestAfterTheAnswerBeforeAndFilesEveryRow()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        w.sentCommands();
+        tab.fillAll();
+        tab.edit(5)->setMarked(true);
+        tab.click("Button43");
+        tab.click("Button41");
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            QVERIFY2(tab.edit(entry)->text().isEmpty() && !tab.edit(entry)->isMarked(),
+                     qPrintable(QString::number(entry)));
+        // Unticking during the run changes nothing until the next start.
+        tab.click("Button44");
+        const QStringList expectedHeads{
+            "!#VLK000a0", "!#VLK000u1", "!#VLK000u2", "!#VLK000u3", "!#VLK000u4", "!#VLK000u5", "!#VLK000u6",
+            "!#VLK000u7", "!#VLK000u8", "!#VLK000u9", "!#VLK999u9", "!ZESe",      "!ZESa",      "!ZESc",
+            "!ZECf<ftp>", "!ZESf",      "!ZECr",      "!ZESm",      "!ZECf<ntp>", "!ZESp",      "!ZESx"};
+        for (const RowCase &row : rowCases()) {
+            const QStringList sent = w.sentCommands();
+            QCOMPARE(sent.size(), 1);
+            const QString head = expectedHeads.at(row.entry - 1);
+            QCOMPARE(sent.first(),
+                     head.startsWith(QLatin1String("!#")) ? QLatin1Char('!') + kontra(head.mid(1)) : head);
+            QVERIFY(tab.bulkMode());
+            w.answer(row.answer);
+            QCOMPARE(tab.edit(row.entry)->text(), row.block);
+        }
+        QVERIFY(w.sentCommands().isEmpty());
+        QCOMPARE(w.lastLog(), Mtext[35]);
+        QVERIFY(!tab.bulkMode());
+    }
+
+    void compare_marksExactlyTheRowsThatDiffer()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.fillAll();
+        // Every other row differs: by a character, by a missing CR, by being empty.
+        tab.edit(1)->setText(QStringLiteral("001.00001.021"));
+        tab.edit(3)->clear();
+        tab.edit(16)->setText(Phones.chopped(1));
+        tab.edit(19)->setText(QStringLiteral("<ntp><zone>3</ntp>"));
+        tab.edit(21)->setText(QStringLiteral("1 "));
+        const QSet<int> differing{1, 3, 16, 19, 21};
+        QMap<int, QString> before;
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            before[entry] = tab.edit(entry)->text();
+        tab.click("Button43");
+        tab.click("Button49");
+        QVERIFY(w.form().bulk().Sravnenie);
+        for (const RowCase &row : rowCases())
+            w.answer(row.answer);
+        QCOMPARE(w.lastLog(), Mtext[35]);
+        for (int entry = 1; entry <= BulkRowCount; ++entry) {
+            QCOMPARE(tab.edit(entry)->text(), before[entry]);
+            QCOMPARE(tab.edit(entry)->isMarked(), differing.contains(entry));
+            QCOMPARE(tab.edit(entry)->palette().color(QPalette::Base) == QColor(Qt::red),
+                     differing.contains(entry));
+        }
+
+        // Once the rows hold the controller's blocks, a new comparison clears the red.
+        tab.fillAll();
+        tab.click("Button49");
+        for (const RowCase &row : rowCases())
+            w.answer(row.answer);
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            QVERIFY(!tab.edit(entry)->isMarked());
+    }
+
+    void earlyEnd_stopsTheRunWithItsLogLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("logLines");
+        QTest::newRow("checksum failure, password hidden")
+            << QByteArray("$ZECf<ftp><user>zent\r<pass>s3cret\r</ftp>00\n")
+            << QStringList{Mtext[4], QStringLiteral("$ZECf<ftp><user>zent\r<pass>***\r</ftp>00")};
+        QTest::newRow("two answers in one buffer")
+            << toWire(kontraTER(QStringLiteral("$ZESe0300150")) + kontraTER(QStringLiteral("$ZESa045")))
+            << QStringList{Mtext[4], kontraTER(QStringLiteral("$ZESe0300150")).chopped(1) +
+                                         kontraTER(QStringLiteral("$ZESa045")).chopped(1)};
+        QTest::newRow("module absent") << toWire(kontraTER(QStringLiteral("$~N"))) << QStringList{};
+        QTest::newRow("date and time set")
+            << toWire(kontraTER(QStringLiteral("$ZECD"))) << QStringList{BackupTexts::TimeSet};
+    }
+    void earlyEnd_stopsTheRunWithItsLogLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, logLines);
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.click("Button43");
+        tab.click("Button41");
+        w.sentCommands();
+        const int linesBefore = int(w.logLines().size());
+        w.receive(bytes);
+        QStringList logged = w.logLines().mid(linesBefore);
+        for (QString &line : logged)
+            line.replace(QChar::LineSeparator, CR);
+        QCOMPARE(logged, logLines);
+        if (!logLines.isEmpty() && logLines.first() == Mtext[4])
+            QCOMPARE(w.lastLogColor(), Colors::Red);
+        QVERIFY(w.sentCommands().isEmpty());
+        QVERIFY(!tab.bulkMode());
+        // A later answer goes to the dispatcher, not into a row.
+        w.answer(QStringLiteral("$ZESe0300150"));
+        QVERIFY(tab.edit(12)->text().isEmpty());
+    }
+
+    void write_tickedEmptyRow_showsItsMessageAndSendsNothing_data()
+    {
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<QList<int>>("empty");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("configuration and empty FTP")
+            << QList<int>{14, 15} << QList<int>{15} << QStringLiteral("Нет данных \"FTP\"");
+        QTest::newRow("first empty row in list order")
+            << QList<int>{2, 12, 21} << QList<int>{21, 12, 2} << QStringLiteral("Нет данных \"Канал 1\"");
+        QTest::newRow("period") << QList<int>{12} << QList<int>{12} << QStringLiteral("Период опроса");
+        QTest::newRow("timeout") << QList<int>{13} << QList<int>{13}
+                                 << QStringLiteral("Нет данных \"Таймаут передачи по уровням\"");
+        QTest::newRow("discrete 999")
+            << QList<int>{11} << QList<int>{11} << QStringLiteral("Нет данных \"Дискретные Каналы\" №999");
+        QTest::newRow("empty phones")
+            << QList<int>{16, 17} << QList<int>{16, 17} << QStringLiteral("Нет данных \"Телефоны\"");
+        QTest::newRow("after the phones")
+            << QList<int>{16, 19} << QList<int>{19} << QStringLiteral("Нет данных \"синхронизации времени\"");
+        QTest::newRow("unticked empty rows say nothing")
+            << QList<int>{20} << QList<int>{1, 2, 16, 21} << QString();
+    }
+    void write_tickedEmptyRow_showsItsMessageAndSendsNothing()
+    {
+        QFETCH(QList<int>, ticked);
+        QFETCH(QList<int>, empty);
+        QFETCH(QString, message);
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.fillAll();
+        for (int entry : ticked)
+            tab.check(entry)->setChecked(true);
+        for (int entry : empty)
+            tab.edit(entry)->clear();
+        w.sentCommands();
+        tab.click("Button42");
+        if (message.isEmpty()) {
+            QVERIFY(w.messages.isEmpty());
+            QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESP1016035")});
+            return;
+        }
+        QCOMPARE(w.messages, QStringList{message});
+        QCOMPARE(w.beeps, QList<bool>{true});
+        QVERIFY(w.sentCommands().isEmpty());
+        QVERIFY(!tab.bulkMode());
+    }
+
+    void write_phoneRowWithoutFiveWholeRecords_isRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("four records") << Phones.left(14 * 4);
+        QTest::newRow("a lone CR") << QString(CR);
+        QTest::newRow("a cut number") << QString(Phones).remove(20, 1);
+    }
+    void write_phoneRowWithoutFiveWholeRecords_isRefused()
+    {
+        QFETCH(QString, text);
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.fillAll();
+        tab.click("Button43");
+        tab.edit(16)->setText(text);
+        w.sentCommands();
+        tab.click("Button42");
+        QCOMPARE(w.messages, QStringList{QStringLiteral("Нет данных \"Телефоны\"")});
+        QVERIFY(w.sentCommands().isEmpty());
+        QVERIFY(!tab.bulkMode());
+        // A confirmation arriving now starts nothing.
+        w.answer(QStringLiteral("$ZESF1"));
+        QVERIFY(w.sentCommands().isEmpty());
+    }
+
+    void write_allRows_sendsEveryCommandAfterTheConfirmationBefore()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.fillAll();
+        tab.click("Button43");
+        tab.click("Button42");
+        // The commands in list order, each with the confirmation the controller gives.
+        QList<QPair<QString, QString>> steps;
+        const auto module = [](const QString &inner) { return QLatin1Char('!') + kontra(inner); };
+        steps << qMakePair(module(QStringLiteral("#VLK000A001.00001.020")),
+                           QStringLiteral("$~000A001.00001.0207F\r"));
+        for (int ch = 1; ch <= 8; ++ch) {
+            const QString block = QString::number(ch) + QStringLiteral("202020.0000.0018.0002.0");
+            steps << qMakePair(module(QStringLiteral("#VLK000U") + block),
+                               QStringLiteral("$~000U") + block + QStringLiteral("7F\r"));
+        }
+        steps << qMakePair(module(QStringLiteral("#VLK000U910100000")), QStringLiteral("$~000U9101000007F\r"))
+              << qMakePair(module(QStringLiteral("#VLK999U900001111")), QStringLiteral("$~999U9000011117F"))
+              << qMakePair(QStringLiteral("!ZESE0300150"), QStringLiteral("$ZESE0300150"))
+              << qMakePair(QStringLiteral("!ZESA045"), QStringLiteral("$ZESA045"))
+              << qMakePair(QStringLiteral("!ZESC03000121234350002V101"),
+                           QStringLiteral("$ZESC03000121234350002V101"))
+              << qMakePair(QStringLiteral("!ZECF<ftp><pass>p\r</ftp>"),
+                           QStringLiteral("$ZECF<ftp><pass>p\r</ftp>"));
+        const QStringList records = Phones.split(CR, Qt::SkipEmptyParts);
+        for (int slot = 1; slot <= 5; ++slot)
+            steps << qMakePair(QStringLiteral("!ZESF%1").arg(slot) + records.at(slot - 1),
+                               QStringLiteral("$ZESF%1").arg(slot));
+        steps << qMakePair(QStringLiteral("!ZECR10100101"), QStringLiteral("$ZECR10100101"))
+              << qMakePair(QStringLiteral("!ZESM01160"), QStringLiteral("$ZESM01160"))
+              << qMakePair(QStringLiteral("!ZECF<ntp><ntp><zone>3\r</ntp>"),
+                           QStringLiteral("$ZECF<ntp><zone>3\r</ntp>"))
+              << qMakePair(QStringLiteral("!ZESP1016035"), QStringLiteral("$ZESP1016035"))
+              << qMakePair(QStringLiteral("!ZESX1"), QStringLiteral("$ZESX1"));
+        QCOMPARE(steps.size(), 25);
+
+        const int linesBefore = int(w.logLines().size());
+        for (const auto &[command, confirmation] : steps) {
+            QCOMPARE(w.sentCommands(), QStringList{command});
+            QVERIFY(tab.bulkMode());
+            w.answer(confirmation);
+        }
+        QVERIFY(w.sentCommands().isEmpty());
+        using namespace BackupTexts;
+        QStringList expected{CalibrationSet};
+        for (int ch = 1; ch <= 8; ++ch)
+            expected << ChannelSet.arg(ch);
+        expected << Discrete000Set << Discrete999Set << PeriodSet << TimeoutSet << ConfigurationSet << FtpSet
+                 << Mtext[13] << ModesChanged << KoralKSet << NtpSet << KoralPcSet << PumpControlSet
+                 << Mtext[35];
+        QCOMPARE(w.logLines().mid(linesBefore), expected);
+        QVERIFY(!tab.bulkMode());
+        QVERIFY(!w.form().bulk().Sravnenie);
+    }
+
+    void fileButtons_saveAndLoadTheRowsOnly()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        tab.fillAll();
+        tab.check(3)->setChecked(true);
+        tab.edit(4)->setMarked(true);
+
+        w.nextFile.clear();
+        tab.click("SpeedButton5");
+        QVERIFY(QDir(dir.path()).isEmpty());
+
+        w.nextFile = dir.filePath(QStringLiteral("kns.ini"));
+        tab.click("SpeedButton5");
+        QVERIFY(QFile::exists(w.nextFile));
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            tab.edit(entry)->setText(QStringLiteral("other"));
+        tab.click("SpeedButton6");
+        // Every text comes back, the phone row with its final CR; blanks at the ends are not kept.
+        for (const RowCase &row : rowCases())
+            QCOMPARE(tab.edit(row.entry)->text(), row.entry == 18 ? row.block.trimmed() : row.block);
+        QVERIFY(tab.check(3)->isChecked());
+        QVERIFY(!tab.check(4)->isChecked());
+        QVERIFY(tab.edit(4)->isMarked());
+        QVERIFY(w.messages.isEmpty());
+    }
+
+    void saveFailure_isShownAsAnError()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        w.nextFile = blocker.fileName() + QStringLiteral("/kns.ini");
+        tab.fillAll();
+        tab.click("SpeedButton5");
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY(w.messages.first().contains(w.nextFile));
+        QCOMPARE(w.beeps, QList<bool>{true});
+    }
+
+    void rowEdit_keepsCrButDropsPastedLineFeeds()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        RowEdit *edit = tab.edit(15);
+        edit->setText(QStringLiteral("<ftp>\r</ftp>"));
+        QCOMPARE(edit->text(), QStringLiteral("<ftp>\r</ftp>"));
+        edit->setFocus();
+        edit->setCursorPosition(5);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, QStringLiteral("a"));
+        QCOMPARE(edit->text(), QStringLiteral("<ftp>a\r</ftp>"));
+        edit->insert(QStringLiteral("x\r\ny\n"));
+        QCOMPARE(edit->text(), QStringLiteral("<ftp>ax\ry\r</ftp>"));
+    }
+};
+
+QTEST_MAIN(TestBackupPage)
+#include "tst_backuppage.moc"

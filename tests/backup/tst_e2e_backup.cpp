@@ -1,0 +1,152 @@
+// Copying a whole configuration through the real window and serial port: read everything from one
+// simulated controller, save it, load it into the emptied tab, compare, write it to a second
+// controller with other settings, and read that one back.
+#include "app/host.h"
+#include "backup/backuppage.h"
+#include "backup/backuptexts.h"
+#include "backup/rowedit.h"
+#include "link/mtext.h"
+#include "simfixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Keys of the simulator's store that the data tab's 21 rows carry.
+const QStringList CopiedKeys{"000/a",   "000/u/1", "000/u/2", "000/u/3", "000/u/4", "000/u/5", "000/u/6",
+                             "000/u/7", "000/u/8", "000/u/9", "999/u/9", "e",       "a",       "c",
+                             "ftp",     "phone1",  "phone2",  "phone3",  "phone4",  "phone5",  "r",
+                             "m",       "ntp",     "p",       "x"};
+
+// A second controller whose every copied block differs from the first one's.
+void giveOtherSettings(SimController &sim)
+{
+    sim.store["000/a"] = "002.00002.02000.98702.00000.99902.01102.00000.995";
+    for (int ch = 1; ch <= 8; ++ch)
+        sim.store[QStringLiteral("000/u/%1").arg(ch)] =
+            QString::number(ch) + QStringLiteral("101050.0000.0045.0005.0");
+    sim.store["000/u/9"] = "900000000";
+    sim.store["999/u/9"] = "911111111";
+    sim.store["e"] = "0600300";
+    sim.store["a"] = "090";
+    sim.store["c"] = "01000121234350002V101";
+    sim.store["ftp"] = "<ftp><enable>0\r<host>other.example.org\r<pass>other\r</ftp>";
+    for (int slot = 1; slot <= 5; ++slot)
+        sim.store[QStringLiteral("phone%1").arg(slot)] =
+            QStringLiteral("890300000%1%1%1").arg(slot).left(11) + "11";
+    sim.store["r"] = "01010010";
+    sim.store["m"] = QString(79, QLatin1Char('0'));
+    sim.store["ntp"] = "<ntp><server>time.example.org\r<zone>5\r<enable>0\r</ntp>";
+    sim.store["p"] = QString(35, QLatin1Char('1'));
+    sim.store["x"] = "0";
+}
+
+} // namespace
+
+class TestE2eBackup : public QObject {
+    Q_OBJECT
+
+    SimFixture *f = nullptr;
+
+    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).edit); }
+    void click(const char *name) { f->widget<QAbstractButton>(QLatin1String(name))->click(); }
+    // Clicks a button of the tab and waits for the run's "Команда выполнена".
+    bool run(const char *button)
+    {
+        const int from = int(f->logLines().size());
+        click(button);
+        return f->waitForLog(Mtext[35], 40000, from);
+    }
+    QStringList rowTexts()
+    {
+        QStringList texts;
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            texts << edit(entry)->text();
+        return texts;
+    }
+
+private slots:
+    void wholeConfiguration_copiesFromOneControllerToAnother()
+    {
+        SimFixture fixture;
+        f = &fixture;
+        SimController second;
+        giveOtherSettings(second);
+        for (const QString &key : CopiedKeys)
+            QVERIFY2(second.store.value(key) != f->sim().store.value(key), qPrintable(key));
+        SimPty secondPty(second);
+        QString error;
+        QVERIFY2(secondPty.open(&error), qPrintable(error));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("kns7.ini"));
+        BackupPage &page = f->form().backupPage();
+
+        // Read everything from the first controller.
+        QVERIFY(f->start());
+        click("Button43");
+        QVERIFY(run("Button41"));
+        const QStringList first = rowTexts();
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            QVERIFY2(!first.at(entry - 1).isEmpty(), qPrintable(bulkRowInfo(entry).caption));
+        QCOMPARE(edit(12)->text(), f->sim().store["e"]);
+        QCOMPARE(edit(15)->text(), f->sim().store["ftp"]);
+        QVERIFY(edit(16)->text().endsWith(QChar(13)));
+
+        // Save, empty the tab, load, and compare with the controller: no row turns red.
+        page.Sohranaem(file);
+        QVERIFY(f->messages.isEmpty());
+        f->form().OchistitVSE();
+        QCOMPARE(edit(15)->text(), QString());
+        page.Chitaem(file);
+        QCOMPARE(rowTexts(), first);
+        QVERIFY(run("Button49"));
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            QVERIFY2(!edit(entry)->isMarked(), qPrintable(bulkRowInfo(entry).caption));
+
+        // Connect to the second controller (the start empties the tab), load the copy, write it.
+        click("Button1");
+        f->widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(secondPty.slavePath());
+        click("Button1");
+        QVERIFY(f->form().Pusk_Knopka());
+        QCOMPARE(edit(12)->text(), QString());
+        page.Chitaem(file);
+        const int writeFrom = int(f->logLines().size());
+        QVERIFY(run("Button42"));
+        QVERIFY(f->messages.isEmpty());
+        const QStringList written = f->logLines().mid(writeFrom);
+        for (const QString &line :
+             {BackupTexts::CalibrationSet, BackupTexts::ChannelSet.arg(8), BackupTexts::Discrete999Set,
+              BackupTexts::FtpSet, Mtext[13], BackupTexts::NtpSet, BackupTexts::PumpControlSet})
+            QVERIFY2(written.contains(line), qPrintable(line));
+        for (const QString &key : CopiedKeys)
+            QCOMPARE(second.store.value(key), f->sim().store.value(key));
+
+        // Read the second controller back: the same texts as read from the first.
+        QVERIFY(run("Button41"));
+        QCOMPARE(rowTexts(), first);
+        f = nullptr;
+    }
+
+    void moduleAbsent_endsTheReadAfterItsFirstRequest()
+    {
+        SimFixture fixture;
+        f = &fixture;
+        fixture.sim().faults.moduleAbsent = true;
+        QVERIFY(fixture.start());
+        click("Button43");
+        const int from = int(fixture.logLines().size());
+        click("Button41");
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().bulk().DannieDliaObnovlenia, 5000);
+        QTest::qWait(1000);
+        QCOMPARE(fixture.sim().commands().size(), 1);
+        QVERIFY(fixture.logLines().mid(from).isEmpty());
+        QVERIFY(edit(1)->text().isEmpty());
+        f = nullptr;
+    }
+};
+
+QTEST_MAIN(TestE2eBackup)
+#include "tst_e2e_backup.moc"
