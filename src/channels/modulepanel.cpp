@@ -33,6 +33,10 @@ QComboBox *newCombo(const QString &name, const QStringList &items, bool editable
     return box;
 }
 
+// The item the editable selector shows: typed text counts only when it is one of the items, so
+// nothing but "000"/"999" or "1".."8" can reach a command.
+int selected(const QComboBox *box) { return box->findText(box->currentText(), Qt::MatchExactly); }
+
 QPushButton *newButton(const QString &name, const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
@@ -177,7 +181,7 @@ QWidget *ModulePanel::buildZeroOffsetPage()
     return page;
 }
 
-QString ModulePanel::module() const { return ComboBox2->itemText(ComboBox2->currentIndex()); }
+QString ModulePanel::module() const { return ComboBox2->itemText(selected(ComboBox2)); }
 
 void ModulePanel::queue(const QString &inner) { temp_komand = moduleCommand(inner); }
 
@@ -187,11 +191,11 @@ void ModulePanel::KomandaProchitat(int x) { queue(analogReadInner(module(), x));
 
 void ModulePanel::Button30Click()
 {
-    if (ComboBox2->currentIndex() < 0) {
+    if (selected(ComboBox2) < 0) {
         m_host.errorBox(ChannelTexts::NetNomera);
         return;
     }
-    const int channel = ComboBox3->currentIndex() + 1;
+    const int channel = selected(ComboBox3) + 1;
     switch (PageControl2->currentIndex()) {
     case Analog:
         if (channel < 1)
@@ -213,7 +217,7 @@ void ModulePanel::Button30Click()
 
 void ModulePanel::Button31Click()
 {
-    if (ComboBox2->currentIndex() < 0) {
+    if (selected(ComboBox2) < 0) {
         m_host.errorBox(ChannelTexts::NetNomera);
         return;
     }
@@ -221,12 +225,12 @@ void ModulePanel::Button31Click()
     case Analog: writeAnalog(); break;
     case Discrete: writeDiscrete(); break;
     case Calibration:
-        if (ComboBox3->currentIndex() < 0)
+        if (selected(ComboBox3) < 0)
             m_host.errorBox(ChannelTexts::NetKanala);
         else if (MaskEdit10->Text().size() != 4)
             m_host.errorBox(ChannelTexts::KoefNePravilno);
         else
-            queue(QStringLiteral("#VLK000D") + QString::number(ComboBox3->currentIndex() + 1)
+            queue(QStringLiteral("#VLK000D") + QString::number(selected(ComboBox3) + 1)
                   + MaskEdit10->EditText());
         break;
     case ZeroOffset:
@@ -241,7 +245,7 @@ void ModulePanel::Button31Click()
 
 void ModulePanel::writeAnalog()
 {
-    if (ComboBox3->currentIndex() < 0) {
+    if (selected(ComboBox3) < 0) {
         m_host.errorBox(ChannelTexts::NetKanala);
         return;
     }
@@ -258,7 +262,7 @@ void ModulePanel::writeAnalog()
         m_host.errorBox(limits.error);
         return;
     }
-    queue(analogWriteInner(ComboBox3->currentIndex() + 1, ComboBox4->currentIndex(), unit, limits.values));
+    queue(analogWriteInner(selected(ComboBox3) + 1, ComboBox4->currentIndex(), unit, limits.values));
 }
 
 void ModulePanel::writeDiscrete()
@@ -276,11 +280,11 @@ void ModulePanel::writeDiscrete()
 
 void ModulePanel::Button32Click()
 {
-    if (ComboBox3->currentIndex() < 0) {
+    if (selected(ComboBox3) < 0) {
         m_host.errorBox(ChannelTexts::NetKanala);
         return;
     }
-    const int kan = ComboBox3->currentIndex() + 1;
+    const int kan = selected(ComboBox3) + 1;
     const CalibrationResult result = calculateCoefficient(Edit44->text(), vilkor[kan], ComboBox4->currentIndex());
     if (!result.error.isEmpty()) {
         m_host.errorBox(result.error);

@@ -45,7 +45,7 @@ private:
     QWidget *buildDiscretePage();
     QWidget *buildCalibrationPage();
     QWidget *buildZeroOffsetPage();
-    // The selected module's item text ("000" or "999"); typed text never reaches a command.
+    // The selected module's item text ("000" or "999").
     QString module() const;
     void queue(const QString &inner);
     void writeAnalog();

@@ -272,6 +272,20 @@ private slots:
             QCOMPARE(p.queuedInner(), inner);
     }
 
+    void typedModule_countsOnlyWhenItIsAnItem()
+    {
+        Page p;
+        p.combo(2)->setCurrentIndex(0);
+        p.combo(2)->setEditText(QStringLiteral("00\r1"));
+        p.showPage(1);
+        p.click(QStringLiteral("Button30"));
+        QCOMPARE(p.f.messages, QStringList{ChannelTexts::NetNomera});
+        QVERIFY(p.page->pendingCommand().isEmpty());
+        p.combo(2)->setEditText(QStringLiteral("999"));
+        p.click(QStringLiteral("Button30"));
+        QCOMPARE(p.queuedInner(), QStringLiteral("#VLK999u9"));
+    }
+
     void analogWrite_checksInOrder_data()
     {
         QTest::addColumn<int>("module");
