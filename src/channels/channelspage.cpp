@@ -17,7 +17,7 @@ const QString StateRequest = QStringLiteral("!ZEST");
 constexpr int FastPollMs = 1000;
 constexpr int SlowPollMs = 5000;
 
-}  // namespace
+} // namespace
 
 ChannelsPage::ChannelsPage(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
@@ -64,7 +64,10 @@ void ChannelsPage::TabSheet2Show()
         Timer3->start();
 }
 
-void ChannelsPage::TabSheet2Hide() { Timer3->stop(); }
+void ChannelsPage::TabSheet2Hide()
+{
+    Timer3->stop();
+}
 
 void ChannelsPage::CheckBox58Click()
 {

@@ -11,12 +11,12 @@ inline const QString NetKanala = QStringLiteral("Не выбран канал");
 inline const QString NetTipa = QStringLiteral("Не указан тип датчика");
 inline const QString Limit5 =
     QStringLiteral("Предельные значения и аварийные уровни должны состоять из 5 символов");
-inline const QString LimitSign = QStringLiteral(
-    "Первым символом в предельных значениях датчика должен быть знак \"+\" или \"-\" ");
+inline const QString LimitSign =
+    QStringLiteral("Первым символом в предельных значениях датчика должен быть знак \"+\" или \"-\" ");
 inline const QString LimitPoint =
     QStringLiteral("Предельные значения и аварийные уровни должны иметь знак \".\" точку ");
-inline const QString PointPlace = QStringLiteral(
-    "Знак \"точка\" должен быть расположен одинакого во всех введённых значениях");
+inline const QString PointPlace =
+    QStringLiteral("Знак \"точка\" должен быть расположен одинакого во всех введённых значениях");
 inline const QString LimitNumber = QStringLiteral("Одно из значений уровня введено не правильно");
 inline const QString NeVsePolia = QStringLiteral("Не все поля заполнены.");
 inline const QString KoefNePravilno = QStringLiteral("Коэффициент указан не правильно!");
@@ -26,8 +26,8 @@ inline const QString NetUstavok = QStringLiteral("Нет уставок");
 // A calculation that has no result: equal sensor limits, or a coefficient outside 00.000..09.999.
 inline const QString RavnyePredely =
     QStringLiteral("Верхнее и нижнее значения датчика равны: коэффициент не рассчитать");
-inline const QString KoefVneDiapazona = QStringLiteral(
-    "Рассчитанный коэффициент %1 не помещается в поле: допустимо от 0 до 9,999");
+inline const QString KoefVneDiapazona =
+    QStringLiteral("Рассчитанный коэффициент %1 не помещается в поле: допустимо от 0 до 9,999");
 
 // Module status answers (red log lines).
 inline const QString StatusB = QStringLiteral("Опрос устройства заблокирован");
@@ -65,11 +65,11 @@ inline const QStringList Kanaly{QStringLiteral("1"), QStringLiteral("2"), QStrin
 inline const QStringList TipyDatchika{QStringLiteral("Отключен"), QStringLiteral("0 - 5  мА"),
                                       QStringLiteral("4 - 20 мА")};
 inline const QStringList Edinicy{
-    QStringLiteral("A"),  QStringLiteral("b"),  QStringLiteral("C"),  QStringLiteral("d"),
-    QStringLiteral("E"),  QStringLiteral("F"),  QStringLiteral("П"),  QStringLiteral("Г"),
-    QStringLiteral("U"),  QStringLiteral("У"),  QStringLiteral("H"),  QStringLiteral("h"),
-    QStringLiteral("o"),  QStringLiteral("u "), QStringLiteral("п"),  QStringLiteral("L"),
-    QStringLiteral("c "), QStringLiteral("r "), QStringLiteral("°"),  QStringLiteral("?")};
+    QStringLiteral("A"),  QStringLiteral("b"),  QStringLiteral("C"), QStringLiteral("d"),
+    QStringLiteral("E"),  QStringLiteral("F"),  QStringLiteral("П"), QStringLiteral("Г"),
+    QStringLiteral("U"),  QStringLiteral("У"),  QStringLiteral("H"), QStringLiteral("h"),
+    QStringLiteral("o"),  QStringLiteral("u "), QStringLiteral("п"), QStringLiteral("L"),
+    QStringLiteral("c "), QStringLiteral("r "), QStringLiteral("°"), QStringLiteral("?")};
 inline const QStringList Rezhimy{QStringLiteral("Пассивный"), QStringLiteral("Активный")};
 
-}  // namespace ChannelTexts
+} // namespace ChannelTexts

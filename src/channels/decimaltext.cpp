@@ -28,7 +28,7 @@ std::optional<double> commaDecimal(const QString &s)
     c.replace(QLatin1Char(','), QLatin1Char('.'));
     // Only the characters of a plain decimal number: no "inf", "nan" or group separators.
     for (QChar ch : c)
-        if (!ch.isDigit() && !QStringLiteral("+-.eE").contains(ch))
+        if ((ch < QLatin1Char('0') || ch > QLatin1Char('9')) && !QStringLiteral("+-.eE").contains(ch))
             return std::nullopt;
     QLocale locale = QLocale::c();
     locale.setNumberOptions(QLocale::RejectGroupSeparator);

@@ -13,7 +13,10 @@ void paintField(QLineEdit *field, ColorRef color)
     field->setPalette(palette);
 }
 
-void clearFieldColor(QLineEdit *field) { field->setPalette(QPalette()); }
+void clearFieldColor(QLineEdit *field)
+{
+    field->setPalette(QPalette());
+}
 
 std::optional<ColorRef> fieldColor(const QLineEdit *field)
 {

@@ -37,7 +37,7 @@ void paintIndicator(QLineEdit *field, Indicator color)
         paintField(field, Colors::Red);
 }
 
-}  // namespace
+} // namespace
 
 LivePanel::LivePanel(Host &host, QString &slot, Vilkor &values, QWidget *parent)
     : QObject(parent), m_host(host), temp_komand(slot), vilkor(values)
@@ -72,8 +72,9 @@ QWidget *LivePanel::buildInputs(QWidget *parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
     grid->addWidget(caption(QStringLiteral("ВИЛКОР-000"), box), 0, 0, 1, 4);
-    const QStringList discrete000{QStringLiteral("Edit9"),  QStringLiteral("Edit11"), QStringLiteral("Edit12"),
-                                  QStringLiteral("Edit13"), QStringLiteral("Edit14"), QStringLiteral("Edit15"),
+    const QStringList discrete000{QStringLiteral("Edit9"),  QStringLiteral("Edit11"),
+                                  QStringLiteral("Edit12"), QStringLiteral("Edit13"),
+                                  QStringLiteral("Edit14"), QStringLiteral("Edit15"),
                                   QStringLiteral("Edit16"), QStringLiteral("Edit17")};
     const QStringList analog000{QStringLiteral("Edit10"), QStringLiteral("Edit26"), QStringLiteral("Edit27"),
                                 QStringLiteral("Edit28"), QStringLiteral("Edit29"), QStringLiteral("Edit30"),
@@ -194,7 +195,8 @@ void LivePanel::ras_VILKOR(const QString &piece)
         }
     }
     for (int i = 0; i < m.discrete.size(); ++i)
-        discrete[i]->setText(discreteClosed(m.discrete.at(i)) ? ChannelTexts::Zamknut : ChannelTexts::Razomknut);
+        discrete[i]->setText(discreteClosed(m.discrete.at(i)) ? ChannelTexts::Zamknut
+                                                              : ChannelTexts::Razomknut);
 }
 
 void LivePanel::Otvet_kluch(const QString &s)

@@ -35,7 +35,10 @@ QComboBox *newCombo(const QString &name, const QStringList &items, bool editable
 
 // The item the editable selector shows: typed text counts only when it is one of the items, so
 // nothing but "000"/"999" or "1".."8" can reach a command.
-int selected(const QComboBox *box) { return box->findText(box->currentText(), Qt::MatchExactly); }
+int selected(const QComboBox *box)
+{
+    return box->findText(box->currentText(), Qt::MatchExactly);
+}
 
 QPushButton *newButton(const QString &name, const QString &text, QWidget *parent)
 {
@@ -44,7 +47,7 @@ QPushButton *newButton(const QString &name, const QString &text, QWidget *parent
     return button;
 }
 
-}  // namespace
+} // namespace
 
 ModulePanel::ModulePanel(Host &host, QString &slot, Vilkor &values, QWidget *parent)
     : QWidget(parent), m_host(host), temp_komand(slot), vilkor(values)
@@ -100,9 +103,9 @@ QWidget *ModulePanel::buildAnalogPage()
     grid->addWidget(ComboBox4, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Единицы измерения"), page), 1, 0);
     grid->addWidget(ComboBox5, 1, 1);
-    const QStringList captions{QStringLiteral("Верхнее значение датчика"), QStringLiteral("Нижнее значение датчика"),
-                               QStringLiteral("Верхнее аварийное значение"),
-                               QStringLiteral("Нижнее аварийное значение")};
+    const QStringList captions{
+        QStringLiteral("Верхнее значение датчика"), QStringLiteral("Нижнее значение датчика"),
+        QStringLiteral("Верхнее аварийное значение"), QStringLiteral("Нижнее аварийное значение")};
     for (int i = 0; i < 4; ++i) {
         auto *edit = new MaskEdit(LimitMask, page);
         edit->setObjectName(QStringLiteral("MaskEdit%1").arg(6 + i));
@@ -122,7 +125,8 @@ QWidget *ModulePanel::buildDiscretePage()
     auto *grid = new QGridLayout(page);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < 8; ++i) {
-        QComboBox *mode = newCombo(QStringLiteral("ComboBox%1").arg(6 + i), ChannelTexts::Rezhimy, false, page);
+        QComboBox *mode =
+            newCombo(QStringLiteral("ComboBox%1").arg(6 + i), ChannelTexts::Rezhimy, false, page);
         m_modes << mode;
         const int row = i % 4;
         const int column = (i / 4) * 2;
@@ -166,7 +170,8 @@ QWidget *ModulePanel::buildZeroOffsetPage()
 {
     auto *page = new QWidget(this);
     auto *column = new QVBoxLayout(page);
-    column->addWidget(new QLabel(QStringLiteral("Смещение нуля\n(вход канала 1 отключить от датчика)"), page));
+    column->addWidget(
+        new QLabel(QStringLiteral("Смещение нуля\n(вход канала 1 отключить от датчика)"), page));
     auto *row = new QHBoxLayout;
     Edit45 = new QLineEdit(page);
     Edit45->setObjectName(QStringLiteral("Edit45"));
@@ -181,13 +186,25 @@ QWidget *ModulePanel::buildZeroOffsetPage()
     return page;
 }
 
-QString ModulePanel::module() const { return ComboBox2->itemText(selected(ComboBox2)); }
+QString ModulePanel::module() const
+{
+    return ComboBox2->itemText(selected(ComboBox2));
+}
 
-void ModulePanel::queue(const QString &inner) { temp_komand = moduleCommand(inner); }
+void ModulePanel::queue(const QString &inner)
+{
+    temp_komand = moduleCommand(inner);
+}
 
-void ModulePanel::ComboBox2Change() { vilkor.reset(); }
+void ModulePanel::ComboBox2Change()
+{
+    vilkor.reset();
+}
 
-void ModulePanel::KomandaProchitat(int x) { queue(analogReadInner(module(), x)); }
+void ModulePanel::KomandaProchitat(int x)
+{
+    queue(analogReadInner(module(), x));
+}
 
 void ModulePanel::Button30Click()
 {
@@ -203,15 +220,20 @@ void ModulePanel::Button30Click()
         else
             KomandaProchitat(channel);
         break;
-    case Discrete: KomandaProchitat(9); break;
+    case Discrete:
+        KomandaProchitat(9);
+        break;
     case Calibration:
         if (channel < 1)
             m_host.errorBox(ChannelTexts::NetKanala);
         else
             queue(QStringLiteral("#VLK") + module() + QLatin1Char('d') + QString::number(channel));
         break;
-    case ZeroOffset: queue(QStringLiteral("#VLK000z0")); break;
-    default: break;
+    case ZeroOffset:
+        queue(QStringLiteral("#VLK000z0"));
+        break;
+    default:
+        break;
     }
 }
 
@@ -222,16 +244,20 @@ void ModulePanel::Button31Click()
         return;
     }
     switch (PageControl2->currentIndex()) {
-    case Analog: writeAnalog(); break;
-    case Discrete: writeDiscrete(); break;
+    case Analog:
+        writeAnalog();
+        break;
+    case Discrete:
+        writeDiscrete();
+        break;
     case Calibration:
         if (selected(ComboBox3) < 0)
             m_host.errorBox(ChannelTexts::NetKanala);
         else if (MaskEdit10->Text().size() != 4)
             m_host.errorBox(ChannelTexts::KoefNePravilno);
         else
-            queue(QStringLiteral("#VLK000D") + QString::number(selected(ComboBox3) + 1)
-                  + MaskEdit10->EditText());
+            queue(QStringLiteral("#VLK000D") + QString::number(selected(ComboBox3) + 1) +
+                  MaskEdit10->EditText());
         break;
     case ZeroOffset:
         if (Edit45->text().size() != 4)
@@ -239,7 +265,8 @@ void ModulePanel::Button31Click()
         else
             queue(QStringLiteral("#VLK000Z0") + Edit45->text());
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -285,7 +312,8 @@ void ModulePanel::Button32Click()
         return;
     }
     const int kan = selected(ComboBox3) + 1;
-    const CalibrationResult result = calculateCoefficient(Edit44->text(), vilkor[kan], ComboBox4->currentIndex());
+    const CalibrationResult result =
+        calculateCoefficient(Edit44->text(), vilkor[kan], ComboBox4->currentIndex());
     if (!result.error.isEmpty()) {
         m_host.errorBox(result.error);
         return;
@@ -293,7 +321,10 @@ void ModulePanel::Button32Click()
     MaskEdit10->SetText(result.digits);
 }
 
-void ModulePanel::Button33Click() { queue(QStringLiteral("#VLK000ZA")); }
+void ModulePanel::Button33Click()
+{
+    queue(QStringLiteral("#VLK000ZA"));
+}
 
 void ModulePanel::Uprav_ustr(const QString &bufer)
 {

@@ -8,20 +8,32 @@ namespace {
 
 const QChar CR(13);
 
-}  // namespace
+} // namespace
 
-QString moduleCommand(const QString &inner) { return QLatin1Char('!') + kontra(inner); }
+QString moduleCommand(const QString &inner)
+{
+    return QLatin1Char('!') + kontra(inner);
+}
 
 ModuleRouting routeModuleAnswer(const QString &bufer)
 {
     ModuleRouting r;
     if (bufer.size() < 6 && bufer.size() >= 3) {
         switch (bufer.at(2).unicode()) {
-        case 'B': r.statusText = ChannelTexts::StatusB; return r;
-        case 'N': r.statusText = ChannelTexts::StatusN; return r;
-        case 'S': r.statusText = ChannelTexts::StatusS; return r;
-        case 'Z': r.statusText = ChannelTexts::StatusZ; return r;
-        default: break;
+        case 'B':
+            r.statusText = ChannelTexts::StatusB;
+            return r;
+        case 'N':
+            r.statusText = ChannelTexts::StatusN;
+            return r;
+        case 'S':
+            r.statusText = ChannelTexts::StatusS;
+            return r;
+        case 'Z':
+            r.statusText = ChannelTexts::StatusZ;
+            return r;
+        default:
+            break;
         }
     }
     // The module's checksum may hold letters of its own: it is left out of the letter tests.
@@ -83,7 +95,10 @@ bool isDiscreteAnswer(const QString &fromTilde)
     return moduleData(fromTilde).mid(5, 1) == QLatin1String("9");
 }
 
-QString discreteModes(const QString &fromTilde) { return moduleData(fromTilde).mid(6, 8); }
+QString discreteModes(const QString &fromTilde)
+{
+    return moduleData(fromTilde).mid(6, 8);
+}
 
 std::optional<QString> coefficientText(const QString &fromTilde)
 {

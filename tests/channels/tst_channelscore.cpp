@@ -19,7 +19,8 @@ QString fullPiece(const QString &number)
 {
     QString piece = QLatin1Char('5') + number + QLatin1Char('0');
     for (int ch = 1; ch <= 8; ++ch)
-        piece += QStringLiteral("N%1").arg(ch, 3, 10, QLatin1Char('0')) + QStringLiteral(".5") + QString::number(ch);
+        piece += QStringLiteral("N%1").arg(ch, 3, 10, QLatin1Char('0')) + QStringLiteral(".5") +
+                 QString::number(ch);
     piece += QStringLiteral("00102030405060701");
     return piece.left(77);
 }
@@ -30,7 +31,7 @@ QString moduleAnswer(const QString &data, const QString &checksumText)
     return QLatin1Char('$') + data + checksumText + CR;
 }
 
-}  // namespace
+} // namespace
 
 class TestChannelsCore : public QObject {
     Q_OBJECT
@@ -44,14 +45,22 @@ private slots:
         QTest::addColumn<QStringList>("pieces");
         const QString head = QStringLiteral("$ZEST20204605x");
         QTest::newRow("module and date pieces")
-            << head + QStringLiteral("5000S") + CR + QStringLiteral("D160326") + CR << "2" << "0" << "20:46:05"
-            << QStringList{QStringLiteral("5000S") + CR, QStringLiteral("D160326") + CR};
+            << head + QStringLiteral("5000S") + CR + QStringLiteral("D160326") + CR << "2"
+            << "0"
+            << "20:46:05" << QStringList{QStringLiteral("5000S") + CR, QStringLiteral("D160326") + CR};
         QTest::newRow("last piece without CR is dropped")
-            << head + QStringLiteral("D160326") + CR + QStringLiteral("5999") << "2" << "0" << "20:46:05"
-            << QStringList{QStringLiteral("D160326") + CR};
-        QTest::newRow("no pieces") << head << "2" << "0" << "20:46:05" << QStringList{};
-        QTest::newRow("cut after the guard") << QStringLiteral("$ZEST3") << "3" << "" << "::" << QStringList{};
-        QTest::newRow("head only") << QStringLiteral("$ZEST") << "" << "" << "::" << QStringList{};
+            << head + QStringLiteral("D160326") + CR + QStringLiteral("5999") << "2"
+            << "0"
+            << "20:46:05" << QStringList{QStringLiteral("D160326") + CR};
+        QTest::newRow("no pieces") << head << "2"
+                                   << "0"
+                                   << "20:46:05" << QStringList{};
+        QTest::newRow("cut after the guard") << QStringLiteral("$ZEST3") << "3"
+                                             << ""
+                                             << "::" << QStringList{};
+        QTest::newRow("head only") << QStringLiteral("$ZEST") << ""
+                                   << ""
+                                   << "::" << QStringList{};
     }
     void stateAnswer_headAndPieces()
     {
@@ -94,9 +103,12 @@ private slots:
     {
         QTest::addColumn<QString>("piece");
         QTest::addColumn<QString>("text");
-        QTest::newRow("full") << "D160326\r" << "26.03.16 20:46:05";
-        QTest::newRow("missing day digit") << "D16032\r" << "";
-        QTest::newRow("not digits") << "D16AB26\r" << "";
+        QTest::newRow("full") << "D160326\r"
+                              << "26.03.16 20:46:05";
+        QTest::newRow("missing day digit") << "D16032\r"
+                                           << "";
+        QTest::newRow("not digits") << "D16AB26\r"
+                                    << "";
     }
     void datePiece()
     {
@@ -155,7 +167,7 @@ private slots:
     void analogField_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<double>("value");  // -999 for none
+        QTest::addColumn<double>("value"); // -999 for none
         QTest::addColumn<bool>("normal");
         QTest::newRow("normal") << "N012.34" << 12.34 << true;
         QTest::newRow("out of normal") << "A012.34" << 12.34 << false;
@@ -187,7 +199,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("state");
-        QTest::addColumn<int>("done");  // -1 not carried, 0 no, 1 yes
+        QTest::addColumn<int>("done"); // -1 not carried, 0 no, 1 yes
         QTest::newRow("carried out") << "$ZECW51Y" << 5 << "1" << 1;
         QTest::newRow("blank state") << "$ZECW5 Y" << 5 << " " << 1;
         QTest::newRow("not carried out") << "$ZECW50N" << 5 << "0" << 0;
@@ -229,23 +241,31 @@ private slots:
     {
         QTest::addColumn<QString>("bufer");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("letters");  // the routes taken, in the order u U d D z Z A
+        QTest::addColumn<QString>("letters"); // the routes taken, in the order u U d D z Z A
         QTest::newRow("N") << "$~N" << ChannelTexts::StatusN << "";
         QTest::newRow("B") << "$~B" << ChannelTexts::StatusB << "";
         QTest::newRow("S") << "$~S" << ChannelTexts::StatusS << "";
         QTest::newRow("Z") << "$~Z" << ChannelTexts::StatusZ << "";
-        QTest::newRow("short other letter") << "$~Q" << "" << "";
-        QTest::newRow("too short for a status") << "$~" << "" << "";
+        QTest::newRow("short other letter") << "$~Q"
+                                            << ""
+                                            << "";
+        QTest::newRow("too short for a status") << "$~"
+                                                << ""
+                                                << "";
         QTest::newRow("read setpoints, checksum AD")
-            << moduleAnswer(QStringLiteral("~000u3202020.0000.0018.0002.0"), QStringLiteral("AD")) << "" << "u";
+            << moduleAnswer(QStringLiteral("~000u3202020.0000.0018.0002.0"), QStringLiteral("AD")) << ""
+            << "u";
         QTest::newRow("write setpoints, checksum zu")
-            << moduleAnswer(QStringLiteral("~000U3202020.0000.0018.0002.0"), QStringLiteral("zu")) << "" << "U";
-        QTest::newRow("coefficient, checksum without CR")
-            << QStringLiteral("$~000d101.000ZA") << "" << "d";
+            << moduleAnswer(QStringLiteral("~000U3202020.0000.0018.0002.0"), QStringLiteral("zu")) << ""
+            << "U";
+        QTest::newRow("coefficient, checksum without CR") << QStringLiteral("$~000d101.000ZA") << ""
+                                                          << "d";
         QTest::newRow("automatic zero takes Z and A")
-            << moduleAnswer(QStringLiteral("~000ZA0007"), QStringLiteral("3B")) << "" << "ZA";
+            << moduleAnswer(QStringLiteral("~000ZA0007"), QStringLiteral("3B")) << ""
+            << "ZA";
         QTest::newRow("long answer with status letter at 3")
-            << moduleAnswer(QStringLiteral("~Nz"), QStringLiteral("00")) << "" << "z";
+            << moduleAnswer(QStringLiteral("~Nz"), QStringLiteral("00")) << ""
+            << "z";
     }
     void moduleRouting()
     {
@@ -268,19 +288,21 @@ private slots:
     void analogSetpoints_data()
     {
         QTest::addColumn<QString>("data");
-        QTest::addColumn<int>("channel");  // -1: not set
+        QTest::addColumn<int>("channel"); // -1: not set
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("unit");
         QTest::addColumn<QStringList>("limits");
         QTest::addColumn<bool>("bad");
-        QTest::newRow("full") << "~000u3202020.0000.0018.0002.0" << 3 << 2 << 2 << QStringList{"020.0", "000.0", "018.0", "002.0"} << false;
+        QTest::newRow("full") << "~000u3202020.0000.0018.0002.0" << 3 << 2 << 2
+                              << QStringList{"020.0", "000.0", "018.0", "002.0"} << false;
         QTest::newRow("negative limits") << "~000u3105012.5-02.5010.0000.5" << 3 << 1 << 5
                                          << QStringList{"012.5", "-02.5", "010.0", "000.5"} << false;
         QTest::newRow("type not a number") << "~000u3x05012.5" << 3 << -1 << -1 << QStringList{} << true;
         QTest::newRow("unit not a number") << "~000u321x012.5" << 3 << 2 << -1 << QStringList{} << true;
         QTest::newRow("channel not a number") << "~000u?205" << -1 << -1 << -1 << QStringList{} << true;
         QTest::newRow("ends after the unit") << "~000U3205" << 3 << 2 << 5 << QStringList{} << false;
-        QTest::newRow("ends inside the second limit") << "~000u3205012.5-02" << 3 << 2 << 5 << QStringList{"012.5"} << false;
+        QTest::newRow("ends inside the second limit")
+            << "~000u3205012.5-02" << 3 << 2 << 5 << QStringList{"012.5"} << false;
         QTest::newRow("channel only") << "~000U3" << 3 << -1 << -1 << QStringList{} << false;
     }
     void analogSetpoints()
@@ -316,16 +338,16 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::newRow("valid") << QStringList{"+12.5", "-02.5", "+10.0", "+00.5"} << ""
                                << QStringList{"012.5", "-02.5", "010.0", "000.5"};
-        QTest::newRow("four characters") << QStringList{"+12.", "+12.5", "+12.5", "+12.5"} << ChannelTexts::Limit5
-                                         << QStringList{};
+        QTest::newRow("four characters")
+            << QStringList{"+12.", "+12.5", "+12.5", "+12.5"} << ChannelTexts::Limit5 << QStringList{};
         QTest::newRow("no sign") << QStringList{"12.50", "+12.5", "+12.5", "+12.5"} << ChannelTexts::LimitSign
                                  << QStringList{};
-        QTest::newRow("no point") << QStringList{"+1250", "+12.5", "+12.5", "+12.5"} << ChannelTexts::LimitPoint
-                                  << QStringList{};
-        QTest::newRow("points apart") << QStringList{"+12.5", "-2.50", "+10.0", "+00.5"} << ChannelTexts::PointPlace
-                                      << QStringList{};
-        QTest::newRow("not a number") << QStringList{"+1a.5", "+12.5", "+10.0", "+00.5"} << ChannelTexts::LimitNumber
-                                      << QStringList{};
+        QTest::newRow("no point") << QStringList{"+1250", "+12.5", "+12.5", "+12.5"}
+                                  << ChannelTexts::LimitPoint << QStringList{};
+        QTest::newRow("points apart")
+            << QStringList{"+12.5", "-2.50", "+10.0", "+00.5"} << ChannelTexts::PointPlace << QStringList{};
+        QTest::newRow("not a number")
+            << QStringList{"+1a.5", "+12.5", "+10.0", "+00.5"} << ChannelTexts::LimitNumber << QStringList{};
         QTest::newRow("first failing field decides")
             << QStringList{"+12.5", "12.50", "+1", "+1250"} << ChannelTexts::LimitSign << QStringList{};
         QTest::newRow("form before point place")
@@ -364,22 +386,33 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("digits");
-        QTest::newRow("4-20 at the middle") << "01.000" << 5.0 << 0.0 << 10.0 << 2 << "" << "1000";
-        QTest::newRow("4-20 cut, not rounded") << "01.000" << 5.2 << 0.0 << 10.0 << 2 << "" << "1026";
-        QTest::newRow("0-5 at the middle") << "01.000" << 5.0 << 0.0 << 10.0 << 1 << "" << "1000";
-        QTest::newRow("0-5 scaled by ks") << "00.500" << 5.0 << 0.0 << 10.0 << 1 << "" << "0500";
-        QTest::newRow("off gives zero") << "01.000" << 5.0 << 0.0 << 10.0 << 0 << "" << "0000";
-        QTest::newRow("no type gives zero") << "01.000" << 5.0 << 0.0 << 10.0 << -1 << "" << "0000";
+        QTest::newRow("4-20 at the middle") << "01.000" << 5.0 << 0.0 << 10.0 << 2 << ""
+                                            << "1000";
+        QTest::newRow("4-20 cut, not rounded") << "01.000" << 5.2 << 0.0 << 10.0 << 2 << ""
+                                               << "1026";
+        QTest::newRow("0-5 at the middle") << "01.000" << 5.0 << 0.0 << 10.0 << 1 << ""
+                                           << "1000";
+        QTest::newRow("0-5 scaled by ks") << "00.500" << 5.0 << 0.0 << 10.0 << 1 << ""
+                                          << "0500";
+        QTest::newRow("off gives zero") << "01.000" << 5.0 << 0.0 << 10.0 << 0 << ""
+                                        << "0000";
+        QTest::newRow("no type gives zero") << "01.000" << 5.0 << 0.0 << 10.0 << -1 << ""
+                                            << "0000";
         QTest::newRow("empty coefficient") << "" << 5.0 << 0.0 << 10.0 << 2 << ChannelTexts::NetKoef << "";
-        QTest::newRow("coefficient first") << "x" << -999.0 << -999.0 << -999.0 << 2 << ChannelTexts::NetKoef << "";
-        QTest::newRow("no live value") << "01.000" << -999.0 << 0.0 << 10.0 << 2 << ChannelTexts::NetTekushih << "";
-        QTest::newRow("no upper limit") << "01.000" << 5.0 << 0.0 << -999.0 << 2 << ChannelTexts::NetUstavok << "";
-        QTest::newRow("no lower limit") << "01.000" << 5.0 << -999.0 << 10.0 << 2 << ChannelTexts::NetUstavok << "";
-        QTest::newRow("equal limits") << "01.000" << 5.0 << 10.0 << 10.0 << 2 << ChannelTexts::RavnyePredely << "";
-        QTest::newRow("ten or more") << "09.000" << 10.0 << 0.0 << 10.0 << 2 << ChannelTexts::KoefVneDiapazona.arg("15")
-                                     << "";
-        QTest::newRow("negative") << "01.000" << -5.0 << 0.0 << 10.0 << 1 << ChannelTexts::KoefVneDiapazona.arg("-1")
-                                  << "";
+        QTest::newRow("coefficient first")
+            << "x" << -999.0 << -999.0 << -999.0 << 2 << ChannelTexts::NetKoef << "";
+        QTest::newRow("no live value")
+            << "01.000" << -999.0 << 0.0 << 10.0 << 2 << ChannelTexts::NetTekushih << "";
+        QTest::newRow("no upper limit")
+            << "01.000" << 5.0 << 0.0 << -999.0 << 2 << ChannelTexts::NetUstavok << "";
+        QTest::newRow("no lower limit")
+            << "01.000" << 5.0 << -999.0 << 10.0 << 2 << ChannelTexts::NetUstavok << "";
+        QTest::newRow("equal limits")
+            << "01.000" << 5.0 << 10.0 << 10.0 << 2 << ChannelTexts::RavnyePredely << "";
+        QTest::newRow("ten or more") << "09.000" << 10.0 << 0.0 << 10.0 << 2
+                                     << ChannelTexts::KoefVneDiapazona.arg("15") << "";
+        QTest::newRow("negative") << "01.000" << -5.0 << 0.0 << 10.0 << 1
+                                  << ChannelTexts::KoefVneDiapazona.arg("-1") << "";
     }
     void calculation()
     {
@@ -399,17 +432,27 @@ private slots:
     {
         QTest::addColumn<double>("kn");
         QTest::addColumn<QString>("general");
-        QTest::addColumn<QString>("digits");  // empty: cannot be shown
-        QTest::newRow("1.02349") << 1.02349 << "1,02349" << "1023";
-        QTest::newRow("0.5") << 0.5 << "0,5" << "0500";
-        QTest::newRow("1") << 1.0 << "1" << "1000";
-        QTest::newRow("0") << 0.0 << "0" << "0000";
-        QTest::newRow("15 digits round up") << 1.0269999999999999 << "1,027" << "1027";
-        QTest::newRow("tiny") << 1e-7 << "0,0000001" << "0000";
-        QTest::newRow("9.9999") << 9.9999 << "9,9999" << "9999";
-        QTest::newRow("just below 10") << std::nextafter(10.0, 0.0) << "10" << "";
-        QTest::newRow("10") << 10.0 << "10" << "";
-        QTest::newRow("negative") << -0.25 << "-0,25" << "";
+        QTest::addColumn<QString>("digits"); // empty: cannot be shown
+        QTest::newRow("1.02349") << 1.02349 << "1,02349"
+                                 << "1023";
+        QTest::newRow("0.5") << 0.5 << "0,5"
+                             << "0500";
+        QTest::newRow("1") << 1.0 << "1"
+                           << "1000";
+        QTest::newRow("0") << 0.0 << "0"
+                           << "0000";
+        QTest::newRow("15 digits round up") << 1.0269999999999999 << "1,027"
+                                            << "1027";
+        QTest::newRow("tiny") << 1e-7 << "0,0000001"
+                              << "0000";
+        QTest::newRow("9.9999") << 9.9999 << "9,9999"
+                                << "9999";
+        QTest::newRow("just below 10") << std::nextafter(10.0, 0.0) << "10"
+                                       << "";
+        QTest::newRow("10") << 10.0 << "10"
+                            << "";
+        QTest::newRow("negative") << -0.25 << "-0,25"
+                                  << "";
     }
     void coefficientDigits_cutTheGeneralText()
     {

@@ -23,7 +23,10 @@ namespace {
 const QString CR = QStringLiteral("\r");
 
 // A module answer as the controller passes it on: data, the module's checksum and CR.
-QString moduleAnswer(const QString &data) { return QLatin1Char('$') + data + checksum(data) + CR; }
+QString moduleAnswer(const QString &data)
+{
+    return QLatin1Char('$') + data + checksum(data) + CR;
+}
 
 // A module piece of number 000 with the given analog fields and the pairs.
 QString piece000(const QStringList &analog, const QString &pairs)
@@ -31,7 +34,8 @@ QString piece000(const QStringList &analog, const QString &pairs)
     return QStringLiteral("5000N") + analog.join(QString()) + pairs + CR;
 }
 
-const QStringList SomeAnalog{"N012.34", "A012.34", "N---.--", "N001.00", "N002.00", "N003.00", "N004.00", "N005.00"};
+const QStringList SomeAnalog{"N012.34", "A012.34", "N---.--", "N001.00",
+                             "N002.00", "N003.00", "N004.00", "N005.00"};
 const QString SomePairs = QStringLiteral("2112003101010100");
 const QString StateHead = QStringLiteral("$ZEST21204605x");
 
@@ -57,7 +61,7 @@ struct Page {
     }
 };
 
-}  // namespace
+} // namespace
 
 class TestChannelsPage : public QObject {
     Q_OBJECT
@@ -67,8 +71,8 @@ private slots:
         Page p;
         p.f.start();
         p.f.sentCommands();
-        p.click(QStringLiteral("Button17"));  // Тк3 on
-        p.click(QStringLiteral("Button22"));  // Тк5 off
+        p.click(QStringLiteral("Button17")); // Тк3 on
+        p.click(QStringLiteral("Button22")); // Тк5 off
         p.page->Timer3Timer();
         QCOMPARE(p.f.sentCommands(), QStringList{QStringLiteral("!ZECW40")});
         p.page->Timer3Timer();
@@ -128,7 +132,8 @@ private slots:
     {
         Page p;
         p.f.start();
-        const QString piece999 = QStringLiteral("5999N") + QString(56, QLatin1Char('x')) + QStringLiteral("0011223300000000") + CR;
+        const QString piece999 =
+            QStringLiteral("5999N") + QString(56, QLatin1Char('x')) + QStringLiteral("0011223300000000") + CR;
         p.f.answer(StateHead + piece000(SomeAnalog, SomePairs) + piece999 + QStringLiteral("D160326") + CR);
 
         QCOMPARE(p.edit("Edit10")->text(), QStringLiteral("N012.34"));
@@ -196,11 +201,16 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<ColorRef>("color");
-        QTest::newRow("Тк6 closed") << "$ZECW51Y" << "Edit38" << ChannelTexts::Zamknuto << Colors::Lime;
-        QTest::newRow("blank state is closed") << "$ZECW5 Y" << "Edit38" << ChannelTexts::Zamknuto << Colors::Lime;
-        QTest::newRow("open without Y") << "$ZECW50N" << "Edit38" << ChannelTexts::Razomknuto << Colors::Red;
-        QTest::newRow("Тк1") << "$ZECW01Y" << "Edit33" << ChannelTexts::Zamknuto << Colors::Lime;
-        QTest::newRow("Тк8 open, no position 8") << "$ZECW70" << "Edit40" << ChannelTexts::Razomknuto << Colors::Red;
+        QTest::newRow("Тк6 closed") << "$ZECW51Y"
+                                    << "Edit38" << ChannelTexts::Zamknuto << Colors::Lime;
+        QTest::newRow("blank state is closed") << "$ZECW5 Y"
+                                               << "Edit38" << ChannelTexts::Zamknuto << Colors::Lime;
+        QTest::newRow("open without Y") << "$ZECW50N"
+                                        << "Edit38" << ChannelTexts::Razomknuto << Colors::Red;
+        QTest::newRow("Тк1") << "$ZECW01Y"
+                             << "Edit33" << ChannelTexts::Zamknuto << Colors::Lime;
+        QTest::newRow("Тк8 open, no position 8") << "$ZECW70"
+                                                 << "Edit40" << ChannelTexts::Razomknuto << Colors::Red;
     }
     void outputAnswer()
     {
@@ -245,11 +255,15 @@ private slots:
         QTest::addColumn<QString>("inner");
         QTest::newRow("no module") << -1 << 3 << 0 << ChannelTexts::NetNomera << "";
         QTest::newRow("no channel") << 1 << -1 << 0 << ChannelTexts::NetKanala << "";
-        QTest::newRow("analog of 999") << 1 << 3 << 0 << "" << "#VLK999u4";
-        QTest::newRow("discrete needs no channel") << 1 << -1 << 1 << "" << "#VLK999u9";
+        QTest::newRow("analog of 999") << 1 << 3 << 0 << ""
+                                       << "#VLK999u4";
+        QTest::newRow("discrete needs no channel") << 1 << -1 << 1 << ""
+                                                   << "#VLK999u9";
         QTest::newRow("coefficient without channel") << 0 << -1 << 2 << ChannelTexts::NetKanala << "";
-        QTest::newRow("coefficient of 999") << 1 << 1 << 2 << "" << "#VLK999d2";
-        QTest::newRow("zero offset of 000 only") << 1 << -1 << 3 << "" << "#VLK000z0";
+        QTest::newRow("coefficient of 999") << 1 << 1 << 2 << ""
+                                            << "#VLK999d2";
+        QTest::newRow("zero offset of 000 only") << 1 << -1 << 3 << ""
+                                                 << "#VLK000z0";
         QTest::newRow("zero offset needs a module") << -1 << -1 << 3 << ChannelTexts::NetNomera << "";
     }
     void readButton()
@@ -296,13 +310,17 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("inner");
         const QStringList good{"+12.5", "-02.5", "+10.0", "+00.5"};
-        QTest::newRow("no module") << -1 << -1 << -1 << -1 << QStringList{"", "", "", ""} << ChannelTexts::NetNomera << "";
-        QTest::newRow("no channel") << 0 << -1 << -1 << -1 << QStringList{"", "", "", ""} << ChannelTexts::NetKanala << "";
+        QTest::newRow("no module") << -1 << -1 << -1 << -1 << QStringList{"", "", "", ""}
+                                   << ChannelTexts::NetNomera << "";
+        QTest::newRow("no channel") << 0 << -1 << -1 << -1 << QStringList{"", "", "", ""}
+                                    << ChannelTexts::NetKanala << "";
         QTest::newRow("no type") << 0 << 1 << -1 << 2 << good << ChannelTexts::NetTipa << "";
-        QTest::newRow("example") << 0 << 1 << 2 << 2 << good << "" << "#VLK000U2202012.5-02.5010.0000.5";
-        QTest::newRow("999 writes to 000, no unit is 19")
-            << 1 << 0 << 1 << -1 << good << "" << "#VLK000U1119012.5-02.5010.0000.5";
-        QTest::newRow("unit F") << 0 << 0 << 0 << 5 << good << "" << "#VLK000U1005012.5-02.5010.0000.5";
+        QTest::newRow("example") << 0 << 1 << 2 << 2 << good << ""
+                                 << "#VLK000U2202012.5-02.5010.0000.5";
+        QTest::newRow("999 writes to 000, no unit is 19") << 1 << 0 << 1 << -1 << good << ""
+                                                          << "#VLK000U1119012.5-02.5010.0000.5";
+        QTest::newRow("unit F") << 0 << 0 << 0 << 5 << good << ""
+                                << "#VLK000U1005012.5-02.5010.0000.5";
         QTest::newRow("short limit") << 0 << 0 << 2 << 2 << QStringList{"+12.5", "+1.5", "+10.0", "+00.5"}
                                      << ChannelTexts::Limit5 << "";
         QTest::newRow("points apart") << 0 << 0 << 2 << 2 << QStringList{"+12.5", "-2.50", "+10.0", "+00.5"}
@@ -396,8 +414,9 @@ private slots:
         QStringList modes;
         for (int i = 6; i <= 13; ++i)
             modes << p.combo(i)->currentText();
-        QCOMPARE(modes.join(QLatin1Char(',')), QStringLiteral("Активный,Пассивный,Активный,Пассивный,Пассивный,"
-                                                              "Пассивный,Пассивный,Пассивный"));
+        QCOMPARE(modes.join(QLatin1Char(',')),
+                 QStringLiteral("Активный,Пассивный,Активный,Пассивный,Пассивный,"
+                                "Пассивный,Пассивный,Пассивный"));
         // A short mode answer sets the modes it carries and leaves the others.
         p.f.answer(moduleAnswer(QStringLiteral("~000u9010")));
         QCOMPARE(p.combo(6)->currentIndex(), 0);
@@ -452,16 +471,22 @@ private slots:
 
     void calculate_fromTheReadValues_data()
     {
-        QTest::addColumn<QString>("setpoints");  // the "u" answer data of channel 1
-        QTest::addColumn<QString>("live");       // channel 1 of the state answer
+        QTest::addColumn<QString>("setpoints"); // the "u" answer data of channel 1
+        QTest::addColumn<QString>("live");      // channel 1 of the state answer
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("4-20, cut to 01.026") << "~000u1205010.0000.0018.0002.0" << "N005.20" << "" << "01.026";
-        QTest::newRow("0-5") << "~000u1105010.0000.0018.0002.0" << "N005.00" << "" << "01.000";
-        QTest::newRow("no live value") << "~000u1205010.0000.0018.0002.0" << "N---.--" << ChannelTexts::NetTekushih
-                                       << "0*.***";
-        QTest::newRow("equal limits") << "~000u1205010.0010.0018.0002.0" << "N005.00" << ChannelTexts::RavnyePredely
-                                      << "0*.***";
+        QTest::newRow("4-20, cut to 01.026") << "~000u1205010.0000.0018.0002.0"
+                                             << "N005.20"
+                                             << ""
+                                             << "01.026";
+        QTest::newRow("0-5") << "~000u1105010.0000.0018.0002.0"
+                             << "N005.00"
+                             << ""
+                             << "01.000";
+        QTest::newRow("no live value") << "~000u1205010.0000.0018.0002.0"
+                                       << "N---.--" << ChannelTexts::NetTekushih << "0*.***";
+        QTest::newRow("equal limits") << "~000u1205010.0010.0018.0002.0"
+                                      << "N005.00" << ChannelTexts::RavnyePredely << "0*.***";
     }
     void calculate_fromTheReadValues()
     {

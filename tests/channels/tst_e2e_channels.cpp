@@ -31,7 +31,7 @@ int stateRequests(SimFixture &f)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 class TestE2eChannels : public QObject {
     Q_OBJECT
@@ -42,23 +42,25 @@ private slots:
         QVERIFY(f.start());
         auto *tabs = f.widget<QTabWidget>(QStringLiteral("PageControl1"));
         auto *clock = f.widget<QLineEdit>(QStringLiteral("Edit41"));
-        const QStringList analog{"Edit10", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+        const QStringList analog{"Edit10", "Edit26", "Edit27", "Edit28",
+                                 "Edit29", "Edit30", "Edit31", "Edit32"};
         QTest::qWait(1500);
-        QCOMPARE(stateRequests(f), 0);  // no polling while another tab is shown
+        QCOMPARE(stateRequests(f), 0); // no polling while another tab is shown
 
         tabs->setCurrentIndex(1);
         QTRY_VERIFY_WITH_TIMEOUT(!clock->text().isEmpty(), 5000);
         QVERIFY(!f.widget<QLineEdit>(QStringLiteral("Edit9"))->text().isEmpty());
         QVERIFY(!f.widget<QLineEdit>(QStringLiteral("Edit25"))->text().isEmpty());
         QVERIFY(fieldColor(f.widget<QLineEdit>(QStringLiteral("Edit42"))).has_value());
-        QCOMPARE(fieldColor(f.widget<QLineEdit>(QStringLiteral("Edit43"))), std::optional<ColorRef>(Colors::Lime));
+        QCOMPARE(fieldColor(f.widget<QLineEdit>(QStringLiteral("Edit43"))),
+                 std::optional<ColorRef>(Colors::Lime));
         const QString firstClock = clock->text();
         const QStringList firstValues = texts(f, analog);
         QTRY_VERIFY_WITH_TIMEOUT(clock->text() != firstClock, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(texts(f, analog) != firstValues, 5000);
 
         tabs->setCurrentIndex(0);
-        QTest::qWait(800);  // an answer already on its way may still arrive
+        QTest::qWait(800); // an answer already on its way may still arrive
         const QString hiddenClock = clock->text();
         const int requests = stateRequests(f);
         QTest::qWait(2500);
@@ -75,7 +77,8 @@ private slots:
         auto *pages = f.widget<QTabWidget>(QStringLiteral("PageControl2"));
 
         click("Button11");
-        QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit33"))->text(), ChannelTexts::Zamknuto, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit33"))->text(),
+                                  ChannelTexts::Zamknuto, 5000);
         QCOMPARE(f.sim().store.value(QStringLiteral("out0")), QStringLiteral("1"));
 
         click("Button29");
@@ -93,7 +96,8 @@ private slots:
 
         pages->setCurrentIndex(2);
         click("Button30");
-        QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit44"))->text(), QStringLiteral("01.000"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit44"))->text(),
+                                  QStringLiteral("01.000"), 5000);
         // The module choice emptied the live values; the next state answer brings them back.
         const ChannelsPage *page = f.widget<ChannelsPage>(QStringLiteral("TabSheet2"));
         QTRY_VERIFY_WITH_TIMEOUT(page->channelValues()[1].tek != NoValue, 5000);
@@ -102,8 +106,10 @@ private slots:
         auto *coefficient = f.widget<MaskEdit>(QStringLiteral("MaskEdit10"));
         QCOMPARE(coefficient->Text().size(), 4);
         click("Button31");
-        QTRY_COMPARE_WITH_TIMEOUT(f.sim().store.value(QStringLiteral("000/d/1")), coefficient->EditText(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit44"))->text(), coefficient->EditText(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.sim().store.value(QStringLiteral("000/d/1")), coefficient->EditText(),
+                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit44"))->text(),
+                                  coefficient->EditText(), 5000);
 
         pages->setCurrentIndex(3);
         click("Button33");
