@@ -1,14 +1,90 @@
 #include "channels/channelspage.h"
 
 #include "app/host.h"
+#include "channels/livepanel.h"
+#include "channels/modulepanel.h"
 #include "link/answerroutes.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString StateRequest = QStringLiteral("!ZEST");
+constexpr int FastPollMs = 1000;
+constexpr int SlowPollMs = 5000;
+
+} // namespace
 
 ChannelsPage::ChannelsPage(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TabSheet2"));
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(FastPollMs);
+    connect(Timer3, &QTimer::timeout, this, &ChannelsPage::Timer3Timer);
+
+    // Inputs on the left; outputs and clock at the top right, the module setpoints below them.
+    auto *content = new QWidget;
+    m_live = new LivePanel(host, temp_komand, vilkor, content);
+    m_modules = new ModulePanel(host, temp_komand, vilkor, content);
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->addWidget(m_live->inputsBlock(), 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(m_live->outputsBlock(), 0, 1, Qt::AlignTop);
+    grid->addWidget(m_modules, 1, 1, Qt::AlignTop);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(1, 1);
+    connect(m_live->checkBox58(), &QCheckBox::toggled, this, &ChannelsPage::CheckBox58Click);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
 }
 
-void ChannelsPage::OchistitKanaki() {}
-void ChannelsPage::TabSheet2Show() {}
-void ChannelsPage::TabSheet2Hide() {}
-void ChannelsPage::registerRoutes(AnswerRoutes &) {}
+void ChannelsPage::OchistitKanaki()
+{
+    m_live->clear();
+    m_modules->clear();
+    vilkor.reset();
+}
+
+void ChannelsPage::TabSheet2Show()
+{
+    CheckBox58Click();
+    // An enabled timer keeps its rhythm: only a stopped one is started.
+    if (!Timer3->isActive())
+        Timer3->start();
+}
+
+void ChannelsPage::TabSheet2Hide()
+{
+    Timer3->stop();
+}
+
+void ChannelsPage::CheckBox58Click()
+{
+    const int interval = m_live->checkBox58()->isChecked() ? SlowPollMs : FastPollMs;
+    if (Timer3->interval() != interval)
+        Timer3->setInterval(interval);
+}
+
+void ChannelsPage::Timer3Timer()
+{
+    m_host.pered_com(temp_komand.isEmpty() ? StateRequest : temp_komand);
+    temp_komand.clear();
+}
+
+void ChannelsPage::registerRoutes(AnswerRoutes &routes)
+{
+    routes.tek_sost = [this](const QString &s) { m_live->tek_sost(s); };
+    routes.Otvet_kluch = [this](const QString &s) { m_live->Otvet_kluch(s); };
+    routes.Uprav_ustr = [this](const QString &s) { m_modules->Uprav_ustr(s); };
+}

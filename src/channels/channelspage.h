@@ -1,9 +1,16 @@
 #pragma once
 // The tab "Каналы": live state polling, outputs and clock, input-module setpoints and calibration.
+// Owns the polling timer, the tab's one-command slot and the shared channel values.
+#include "channels/vilkor.h"
+
+#include <QString>
 #include <QWidget>
 
 class Host;
 struct AnswerRoutes;
+class LivePanel;
+class ModulePanel;
+class QTimer;
 
 class ChannelsPage : public QWidget {
     Q_OBJECT
@@ -15,6 +22,19 @@ public:
     void TabSheet2Hide();
     void registerRoutes(AnswerRoutes &routes);
 
+    void CheckBox58Click();
+    // One polling tick: the pending command if there is one, else the state request.
+    void Timer3Timer();
+
+    QTimer *timer3() const { return Timer3; }
+    const QString &pendingCommand() const { return temp_komand; }
+    const Vilkor &channelValues() const { return vilkor; }
+
 private:
     Host &m_host;
+    QString temp_komand;
+    Vilkor vilkor;
+    QTimer *Timer3 = nullptr;
+    LivePanel *m_live = nullptr;
+    ModulePanel *m_modules = nullptr;
 };

@@ -12,9 +12,12 @@ namespace {
 const QChar CR(13);
 
 // One module piece of the state answer: "5", number, status, eight analog values, eight pairs.
-QString modulePiece(const QString &number, double seconds, bool withAnalog)
+// An error status ("S", "B", "C", "K") ends the piece after the status.
+QString modulePiece(const QString &number, const QString &status, double seconds, bool withAnalog)
 {
-    QString piece = QLatin1Char('5') + number + QLatin1Char('0');
+    QString piece = QLatin1Char('5') + number + (status.isEmpty() ? QStringLiteral("0") : status.left(1));
+    if (!status.isEmpty())
+        return piece + CR;
     for (int ch = 1; ch <= 8; ++ch) {
         const double value = withAnalog ? 5.0 + ch + 2.0 * std::sin(seconds / 3.0 + ch) : 0.0;
         const QChar state = value > 14.5 ? QLatin1Char('A') : QLatin1Char('N');
@@ -40,8 +43,10 @@ void installState(SimController &sim)
             if (sim.faults.moduleAbsent)
                 answer += QStringLiteral("5000S") + CR;
             else
-                answer += modulePiece(QStringLiteral("000"), seconds, true)
-                    + modulePiece(QStringLiteral("999"), seconds, false);
+                answer += modulePiece(QStringLiteral("000"), sim.store.value(QStringLiteral("000/status")),
+                                      seconds, true)
+                    + modulePiece(QStringLiteral("999"), sim.store.value(QStringLiteral("999/status")),
+                                  seconds, false);
             answer += QLatin1Char('D') + now.toString(QStringLiteral("yyMMdd")) + CR;
             return answer;
         }
@@ -90,33 +95,39 @@ void installModules(SimController &sim)
         const QString rest = inner.mid(8);
         const QString head = QLatin1Char('~') + module + letter;
         const QString channel = rest.left(1);
+        // A command the module does not know (another module's channel, a malformed read) gets
+        // no data answer: the controller then answers the status "$~Z" by itself.
         if (letter == QLatin1Char('u')) {
             const QString key = module + QStringLiteral("/u/") + channel;
-            if (!sim.store.contains(key))
-                return QStringLiteral("~Z");
+            if (rest.size() != 1 || !sim.store.contains(key))
+                return std::nullopt;
             return head + sim.store[key];
         }
         if (letter == QLatin1Char('U')) {
             const QString key = module + QStringLiteral("/u/") + channel;
             if (!sim.store.contains(key))
-                return QStringLiteral("~Z");
+                return std::nullopt;
             sim.store[key] = rest;
             return head + rest;
         }
         if (letter == QLatin1Char('d') || letter == QLatin1Char('D')) {
             const QString key = module + QStringLiteral("/d/") + channel;
-            if (!sim.store.contains(key))
-                return QStringLiteral("~Z");
+            if (!sim.store.contains(key) || rest.size() != (letter == QLatin1Char('D') ? 7 : 1))
+                return std::nullopt;
             if (letter == QLatin1Char('D'))
                 sim.store[key] = rest.mid(1, 6);
             return head + channel + sim.store[key];
         }
         if (letter == QLatin1Char('z') || letter == QLatin1Char('Z')) {
             const QString key = module + QStringLiteral("/z");
-            if (rest == QLatin1String("A"))
+            if (!sim.store.contains(key))
+                return std::nullopt;
+            if (letter == QLatin1Char('Z') && rest == QLatin1String("A"))
                 sim.store[key] = QStringLiteral("0007");  // measured with the input open
-            else if (letter == QLatin1Char('Z'))
+            else if (letter == QLatin1Char('Z') && rest.size() == 5 && rest.startsWith(QLatin1Char('0')))
                 sim.store[key] = rest.mid(1, 4);
+            else if (rest != QLatin1String("0"))
+                return std::nullopt;
             return head + rest.left(1) + sim.store.value(key);
         }
         return std::nullopt;

@@ -1,0 +1,149 @@
+#include "channels/stateanswer.h"
+
+#include "channels/channeltexts.h"
+#include "channels/decimaltext.h"
+
+namespace {
+
+const QChar CR(13);
+
+std::optional<QChar> at(const QString &s, qsizetype position)
+{
+    if (position < 1 || position > s.size())
+        return std::nullopt;
+    return s.at(position - 1);
+}
+
+bool allDigits(const QString &s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+StateAnswer parseStateAnswer(const QString &s)
+{
+    StateAnswer state;
+    state.guard = at(s, 6);
+    state.power = at(s, 7);
+    state.time = s.mid(7, 2) + QLatin1Char(':') + s.mid(9, 2) + QLatin1Char(':') + s.mid(11, 2);
+    QString rest = s.mid(14);
+    qsizetype cr;
+    while ((cr = rest.indexOf(CR)) >= 0) {
+        state.pieces << rest.left(cr + 1);
+        rest.remove(0, cr + 1);
+    }
+    return state;
+}
+
+Indicator guardColor(std::optional<QChar> guard)
+{
+    if (!guard)
+        return Indicator::Unchanged;
+    if (*guard == QLatin1Char('0') || *guard == QLatin1Char('2'))
+        return Indicator::Lime;
+    if (*guard == QLatin1Char('1') || *guard == QLatin1Char('3'))
+        return Indicator::Red;
+    return Indicator::Unchanged;
+}
+
+Indicator powerColor(std::optional<QChar> power)
+{
+    if (!power)
+        return Indicator::Unchanged;
+    return *power == QLatin1Char('0') ? Indicator::Lime : Indicator::Red;
+}
+
+std::optional<QString> datePieceText(const QString &piece, const QString &time)
+{
+    const QString digits = piece.mid(1, 6);
+    if (digits.size() < 6 || !allDigits(digits))
+        return std::nullopt;
+    return digits.mid(4, 2) + QLatin1Char('.') + digits.mid(2, 2) + QLatin1Char('.') + digits.left(2) +
+           QLatin1Char(' ') + time;
+}
+
+bool isModulePiece(const QString &piece)
+{
+    if (!piece.startsWith(QLatin1Char('5')))
+        return false;
+    const QString nomer = piece.mid(1, 3);
+    return nomer == QLatin1String("000") || nomer == QLatin1String("999");
+}
+
+ModulePiece parseModulePiece(const QString &piece)
+{
+    ModulePiece m;
+    // The fields end at character 77; the CR closing the piece is none of them.
+    const QString body = (piece.endsWith(CR) ? piece.chopped(1) : piece).left(77);
+    m.nomer = body.mid(1, 3);
+    const std::optional<QChar> status = at(body, 5);
+    if (!status)
+        return m;
+    switch (status->unicode()) {
+    case 'S':
+        m.errorText = ChannelTexts::PieceS;
+        return m;
+    case 'B':
+        m.errorText = ChannelTexts::PieceB;
+        return m;
+    case 'C':
+        m.errorText = ChannelTexts::PieceC;
+        return m;
+    case 'K':
+        m.errorText = ChannelTexts::PieceK;
+        return m;
+    default:
+        break;
+    }
+    for (int i = 1; i <= 8; ++i) {
+        const QString field = body.mid(5 + 7 * (i - 1), 7);
+        if (field.size() < 7)
+            break;
+        m.analog << field;
+    }
+    for (int i = 1; i <= 8; ++i) {
+        const std::optional<QChar> first = at(body, 60 + 2 * i);
+        if (!first)
+            break;
+        m.discrete << *first;
+    }
+    return m;
+}
+
+bool analogNormal(const QString &field)
+{
+    return field.startsWith(QLatin1Char('N'));
+}
+
+std::optional<double> analogValue(const QString &field)
+{
+    return commaDecimal(Tochka_Zapitai(field.mid(1, 6)));
+}
+
+bool discreteClosed(QChar first)
+{
+    return first == QLatin1Char('0') || first == QLatin1Char('2');
+}
+
+std::optional<OutputAnswer> parseOutputAnswer(const QString &s)
+{
+    const std::optional<QChar> index = at(s, 6);
+    if (!index || *index < QLatin1Char('0') || *index > QLatin1Char('7'))
+        return std::nullopt;
+    OutputAnswer answer;
+    answer.index = index->unicode() - '0';
+    answer.state = at(s, 7);
+    if (const std::optional<QChar> done = at(s, 8))
+        answer.done = *done == QLatin1Char('Y');
+    return answer;
+}
+
+QString DataIvremiaText(const QDateTime &when, bool vrem)
+{
+    const QString full = when.toString(QStringLiteral("yyMMddHHmmss"));
+    return vrem ? full.right(6) : full;
+}
