@@ -39,17 +39,3 @@ std::optional<double> commaDecimal(const QString &s)
     return value;
 }
 
-std::optional<int> wholeNumber(const QString &s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && s.at(i) == QLatin1Char(' '))
-        ++i;
-    const QString rest = s.mid(i);
-    qsizetype digitsFrom = (rest.startsWith(QLatin1Char('+')) || rest.startsWith(QLatin1Char('-'))) ? 1 : 0;
-    if (rest.size() <= digitsFrom || rest.size() - digitsFrom > 9)
-        return std::nullopt;
-    for (qsizetype k = digitsFrom; k < rest.size(); ++k)
-        if (rest.at(k) < QLatin1Char('0') || rest.at(k) > QLatin1Char('9'))
-            return std::nullopt;
-    return rest.toInt();
-}

@@ -1,6 +1,7 @@
 #pragma once
 // Number texts as the controller and its modules write them: a point as decimal mark, converted
 // with a comma; the modules' "0" for plus.
+#include "link/numbertext.h"
 #include <QString>
 #include <optional>
 
@@ -11,5 +12,3 @@ QString Plus(const QString &s);
 // A decimal number written with a comma as decimal mark (blanks around it allowed, an exponent
 // allowed, a point not); nothing when the text is not such a number.
 std::optional<double> commaDecimal(const QString &s);
-// A whole number: blanks before it, an optional sign, digits; nothing otherwise.
-std::optional<int> wholeNumber(const QString &s);

@@ -63,15 +63,6 @@ std::optional<QString> tagValue(const QString &text, const QString &tag)
     return parser(text, int(at + tag.size()) + 1);
 }
 
-std::optional<int> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
 QString checkFtp(FtpForm &form)
 {
     if (!wholeNumber(form.period))

@@ -1,6 +1,7 @@
 #pragma once
 // The controller's tagged block (FTP, NTP, TCP settings): a tag, its value and CR per field.
 // Finding a field's value in an answer and building the three write commands.
+#include "link/numbertext.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -42,5 +43,3 @@ struct TcpForm {
 QString checkTcp(const TcpForm &form);
 QString tcpWriteCommand(const TcpForm &form);
 
-// A whole decimal number as the controller's panels accept it (blanks around it allowed).
-std::optional<int> wholeNumber(const QString &text);

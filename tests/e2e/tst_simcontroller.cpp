@@ -76,10 +76,10 @@ private slots:
     void moduleSetpoint_writeThenRead()
     {
         SimController sim;
-        const QString write = QLatin1Char('!') + kontra(QStringLiteral("#VLK000U322020.0000.0018.0002.0"));
-        QVERIFY(ask(sim, write).startsWith(QStringLiteral("$~000U322020.0000.0018.0002.0")));
+        const QString write = QLatin1Char('!') + kontra(QStringLiteral("#VLK000U3205020.0000.0018.0002.0"));
+        QVERIFY(ask(sim, write).startsWith(QStringLiteral("$~000U3205020.0000.0018.0002.0")));
         const QString read = ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK000u3")));
-        QVERIFY2(read.startsWith(QStringLiteral("$~000u322020.0000.0018.0002.0")), qPrintable(read));
+        QVERIFY2(read.startsWith(QStringLiteral("$~000u3205020.0000.0018.0002.0")), qPrintable(read));
         QVERIFY(read.endsWith(QChar(13)));
     }
 

@@ -105,7 +105,9 @@ void installModules(SimController &sim)
         }
         if (letter == QLatin1Char('U')) {
             const QString key = module + QStringLiteral("/u/") + channel;
-            if (!sim.store.contains(key))
+            // A channel record is 24 characters, the discrete modes "9" and eight digits.
+            const qsizetype length = channel == QLatin1String("9") ? 9 : 24;
+            if (!sim.store.contains(key) || rest.size() != length)
                 return std::nullopt;
             sim.store[key] = rest;
             return head + rest;

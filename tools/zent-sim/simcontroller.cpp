@@ -80,6 +80,8 @@ std::optional<QString> SimController::moduleAnswer(const QString &inner)
     // inner: "#VLK", module, letter, parameters, the module checksum and CR.
     if (faults.moduleAbsent)
         return QStringLiteral("$~N");
+    if (!faults.moduleStatus.isNull())
+        return QStringLiteral("$~") + faults.moduleStatus;
     QString body = inner;
     if (body.endsWith(QChar(13)))
         body.chop(1);

@@ -13,6 +13,7 @@ struct SimFaults {
     bool badChecksum = false;   // answers carry a wrong checksum
     bool split = false;         // answers arrive in two parts, 700 ms apart
     bool moduleAbsent = false;  // module commands are answered "$~N"
+    QChar moduleStatus;         // when set, module commands are answered "$~" and this letter (B, S, Z)
     bool noise = false;         // random bytes before each answer
 };
 

@@ -1,0 +1,8 @@
+#pragma once
+// Reading a whole number typed by the engineer or sent by the controller.
+#include <QString>
+#include <optional>
+
+// The decimal whole number in text (blanks around it and a sign allowed), or nothing when the
+// text is not one or does not fit an int.
+std::optional<int> wholeNumber(const QString &text);
