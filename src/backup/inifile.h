@@ -10,7 +10,7 @@
 class IniFile {
 public:
     // Files beyond this size are read only up to it, and are never written back.
-    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+    static constexpr qint64 MaxFileBytes = qint64(16) * 1024 * 1024;
 
     explicit IniFile(const QString &path);
 
