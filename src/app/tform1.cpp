@@ -40,9 +40,6 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     connect(m_link.get(), &ZentLink::answerBuffer, this, &TForm1::onAnswerBuffer);
     connect(m_link.get(), &ZentLink::logLine, this, &TForm1::ZvetRich);
     connect(m_link.get(), &ZentLink::portLost, this, &TForm1::onPortLost);
-    // A bulk run whose request went unanswered is over: otherwise the next answer to anything the
-    // engineer asks would be taken as the run's and send its remaining requests unasked.
-    connect(m_link.get(), &ZentLink::noAnswer, this, [this] { m_bulk.DannieDliaObnovlenia = false; });
 
     m_routes.showVersion = [this](const QString &version) { Label44->setText(version); };
     m_settings->registerRoutes(m_routes);

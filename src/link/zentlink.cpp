@@ -23,15 +23,7 @@ bool ZentLink::open(const QString &portName, QString *errorText)
     return m_port->open(portName, errorText);
 }
 
-void ZentLink::close()
-{
-    m_port->close();
-    // Nothing can arrive on a closed port: a half-received answer is dropped, and neither timer may
-    // fire into the next session (a stale no-answer count would end a new bulk run).
-    m_timer1.stop();
-    m_timer2.stop();
-    m_buf.clear();
-}
+void ZentLink::close() { m_port->close(); }
 
 bool ZentLink::isOpen() const { return m_port->isOpen(); }
 
@@ -84,5 +76,4 @@ void ZentLink::Timer2Timer()
 {
     m_timer2.stop();
     emit logLine(Mtext[28], Colors::Red);
-    emit noAnswer();
 }

@@ -18,7 +18,6 @@ public:
     explicit ZentLink(std::unique_ptr<PortIo> port, QObject *parent = nullptr);
 
     bool open(const QString &portName, QString *errorText);
-    // Closes the port and forgets what was on its way: the receive buffer and both timers.
     void close();
     bool isOpen() const;
 
@@ -39,8 +38,6 @@ signals:
     // A finished buffer that holds a controller or module answer.
     void answerBuffer(const QString &buffer);
     void logLine(const QString &text, ColorRef color);
-    // Seven seconds passed after a command without an answer (the warning is logged already).
-    void noAnswer();
     // The device vanished while open; the port is closed already.
     void portLost(const QString &errorText);
 

@@ -162,7 +162,7 @@ private slots:
         f = nullptr;
     }
 
-    void noAnswer_warnsAndTheToolAnswersTheNextCommandAsUsual()
+    void noAnswer_warnsAndTheRunWaitsForTheNextAnswer()
     {
         SimFixture fixture;
         f = &fixture;
@@ -173,16 +173,15 @@ private slots:
         click(QStringLiteral("Button41"));
         QVERIFY(fixture.waitForLog(Mtext[28], 10000, from));
         QVERIFY(!completed(from));
+        // The run waits: bulk mode stays on and the remaining requests stay pending.
+        QVERIFY(fixture.form().bulk().DannieDliaObnovlenia);
 
-        // The controller is back: a version request is answered on the bottom panel, and nothing of
-        // the stalled read goes out behind the engineer's back.
+        // The controller is back: the next answer, whatever it answers, moves the run on to its end.
         fixture.sim().faults.noAnswer = false;
-        const qsizetype sent = fixture.sim().commands().size();
         click(QStringLiteral("Button6"));
-        QTRY_COMPARE_WITH_TIMEOUT(fixture.widget<QLabel>(QStringLiteral("Label44"))->text(),
-                                  fixture.sim().version, 5000);
-        waitForQuiet(fixture.pty());
-        QCOMPARE(fixture.sim().commands().size(), sent + 1);
+        QVERIFY(fixture.waitForLog(Mtext[35], 15000, from));
+        QVERIFY(edit(SomeRows.constFirst())->text().isEmpty());
+        verifyRowsAsStored(SomeRows.mid(1));
         verifyNoWrongRow();
         f = nullptr;
     }

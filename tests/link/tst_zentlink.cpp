@@ -124,31 +124,12 @@ private slots:
     void answerTimer_logsNoAnswerInRedOnce()
     {
         QSignalSpy logs(link.get(), &ZentLink::logLine);
-        QSignalSpy noAnswer(link.get(), &ZentLink::noAnswer);
         link->pered_com(QStringLiteral("!ZESV"));
         link->Timer2Timer();
-        QCOMPARE(noAnswer.size(), 1);
         QCOMPARE(logs.size(), 1);
         QCOMPARE(logs.at(0).at(0).toString(), Mtext[28]);
         QCOMPARE(logs.at(0).at(1).value<ColorRef>(), Colors::Red);
         QVERIFY(!link->Timer2().isActive());
-    }
-
-    void closing_forgetsTheHalfAnswerAndBothTimers()
-    {
-        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
-        link->pered_com(QStringLiteral("!ZESV"));
-        port->feed("$ZESV");
-        link->close();
-        QVERIFY(!link->Timer1().isActive());
-        QVERIFY(!link->Timer2().isActive());
-        QVERIFY(link->buf().isEmpty());
-        // Open again: the next answer frames alone.
-        QVERIFY(link->open(QStringLiteral("/dev/ttyFAKE0"), nullptr));
-        port->feed(toWire(kontraTER(QStringLiteral("$ZESVx"))));
-        link->Timer1Timer();
-        QCOMPARE(answers.size(), 1);
-        QCOMPARE(answers.at(0).at(0).toString(), kontraTER(QStringLiteral("$ZESVx")));
     }
 
     void megabyteBurst_isFramedAsOneBuffer()
