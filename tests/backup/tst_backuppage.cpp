@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -359,6 +360,39 @@ private slots:
         QVERIFY(!tab.check(4)->isChecked());
         QVERIFY(tab.edit(4)->isMarked());
         QVERIFY(w.messages.isEmpty());
+    }
+
+    void hostileFile_loadsWhatItCanAndIsNotWrittenOver()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        w.nextFile = dir.filePath(QStringLiteral("hostile.ini"));
+        {
+            // A 10 MB value, a key that loads, then 40 MB of binary: 50 MB in all.
+            QFile file(w.nextFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[D004]\r\nPeriod=" + QByteArray(10 * 1024 * 1024, '7') + "\r\n[D009]\r\nTaimaut=045\r\n");
+            QByteArray binary(1024 * 1024, 0);
+            for (qsizetype i = 0; i < binary.size(); ++i)
+                binary[i] = char((i * 131 + i / 7) % 256);
+            for (int mb = 0; mb < 40; ++mb)
+                file.write(binary);
+        }
+        tab.fillAll();
+        tab.click("SpeedButton6");
+        QCOMPARE(tab.edit(13)->text(), QStringLiteral("045"));
+        QVERIFY(!tab.edit(12)->text().isEmpty());
+        QCOMPARE(tab.edit(12)->text(), QString(tab.edit(12)->text().size(), QLatin1Char('7')));
+        QCOMPARE(tab.edit(14)->text(), QString());
+        QVERIFY(w.messages.isEmpty());
+
+        // The file was read only in part: saving over it is refused with a message.
+        const qint64 size = QFileInfo(w.nextFile).size();
+        tab.click("SpeedButton5");
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY(w.messages.first().contains(w.nextFile));
+        QCOMPARE(QFileInfo(w.nextFile).size(), size);
     }
 
     void saveFailure_isShownAsAnError()

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -51,6 +52,14 @@ RowTexts readRows()
     rows[20] = QStringLiteral("1016035000500200060020100503007");
     rows[21] = QStringLiteral("1");
     return rows;
+}
+
+// The most memory this process has held so far.
+long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 } // namespace
@@ -228,6 +237,10 @@ private slots:
         QTest::newRow("NUL bytes in the value")
             << QByteArray("[D004]\nPeriod=0300150\n[D005]\nFTP=a\0b\n", 36);
         QTest::newRow("unclosed section line") << QByteArray("[D004\r\nPeriod=0300150\r\n");
+        QTest::newRow("keys before any section")
+            << QByteArray("Period=0999999\nKonfig=03000121234350002V101\n[D004]\nPeriod=0300150\n");
+        QTest::newRow("a line of 4 MB before the key")
+            << QByteArray(4 * 1024 * 1024, '=') + "\n[D004]\nPeriod=0300150\n";
     }
     void strangeFiles_loadWhatTheyCan()
     {
@@ -238,6 +251,78 @@ private slots:
         const RowTexts loaded = loadSettingsFile(path);
         QCOMPARE(loaded[12], QStringLiteral("0300150"));
         QCOMPARE(loaded[14], QString());
+    }
+
+    void fileWithoutSections_givesEmptyRows()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("flat.ini"));
+        writeAll(path, "Period=0300150\r\nKonfig=03000121234350002V101\r\nTelefon=8916123456710\r\n");
+        const RowTexts loaded = loadSettingsFile(path);
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            QCOMPARE(loaded.at(std::size_t(entry)), entry == 16 ? QString(CR) : QString());
+    }
+
+    void savingIntoAFileWithDuplicates_changesTheCopyThatIsRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("twice.ini"));
+        writeAll(path, "[D004]\nPeriod=1\nPeriod=2\n[d004]\nPeriod=3\n");
+        QString error;
+        QVERIFY2(saveSettingsFile(path, readRows(), &error), qPrintable(error));
+        const QByteArray saved = readAll(path);
+        QVERIFY(saved.startsWith("[D004]\nPeriod=0300150\nPeriod=2\n[d004]\nPeriod=3\n"));
+        QCOMPARE(loadSettingsFile(path), readRows());
+    }
+
+    // Files of 50 MB: what lies within the first 16 MB loads, and memory stays bounded however
+    // the bytes fall into lines.
+    void fiftyMegabytes_loadInPartInBoundedMemory_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<char>("filler"); // 0: random bytes
+        QTest::addColumn<int>("lineLength");
+        QTest::addColumn<QString>("period");
+        const QByteArray key("[D004]\nPeriod=0300150\n");
+        QTest::newRow("binary") << QByteArray() << char(0) << 0 << QString();
+        QTest::newRow("key, then binary") << key << char(0) << 0 << QStringLiteral("0300150");
+        QTest::newRow("key, then one line") << key << 'x' << 0 << QStringLiteral("0300150");
+        const QByteArray open("[D004]\nPeriod=");
+        QTest::newRow("key in a 50 MB value")
+            << open << '7' << 0 << QString(IniFile::MaxFileBytes - open.size(), QLatin1Char('7'));
+        QTest::newRow("key, then short lines") << key << '=' << 40 << QStringLiteral("0300150");
+    }
+    void fiftyMegabytes_loadInPartInBoundedMemory()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(char, filler);
+        QFETCH(int, lineLength);
+        QFETCH(QString, period);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.ini"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(head);
+            QRandomGenerator random(7);
+            QByteArray block(1024 * 1024, filler);
+            for (int mb = 0; mb < 50; ++mb) {
+                if (filler == 0)
+                    random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+                else if (lineLength > 0)
+                    for (qsizetype at = lineLength; at < block.size(); at += lineLength + 1)
+                        block[at] = '\n';
+                QCOMPARE(file.write(block), block.size());
+            }
+        }
+        const long peakBefore = peakMemoryKb();
+        const RowTexts loaded = loadSettingsFile(path);
+        QVERIFY(loaded[12] == period);
+        // Reading all of it would take ten times its size; a 16 MB cut of it less than 200 MB.
+        QVERIFY2(peakMemoryKb() - peakBefore < 300 * 1024,
+                 qPrintable(QStringLiteral("%1 kB more").arg(peakMemoryKb() - peakBefore)));
+        QString error;
+        QVERIFY(!saveSettingsFile(path, readRows(), &error));
     }
 
     void hugeFile_isReadInPartAndNeverWrittenOver()

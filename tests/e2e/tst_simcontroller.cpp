@@ -89,6 +89,68 @@ private slots:
         sim.faults.moduleAbsent = true;
         QCOMPARE(ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK000u1"))), QStringLiteral("$~N"));
     }
+
+    void absentModule_answersNForThatModuleOnly()
+    {
+        SimController sim;
+        sim.faults.absentModule = QStringLiteral("999");
+        QCOMPARE(ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK999u9"))), QStringLiteral("$~N"));
+        QVERIFY(ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK000u9"))).startsWith(QLatin1String("$~000u9")));
+    }
+
+    void randomSplit_cutsTheWholeLineIntoPartsAPauseApart()
+    {
+        SimController sim;
+        const QByteArray whole = sim.receive(toWire(kontraTER(QStringLiteral("!ZESV")))).at(0).bytes;
+        sim.faults.split = sim.faults.splitRandom = true;
+        sim.faults.splitPauseMs = 100;
+        for (int run = 0; run < 20; ++run) {
+            const QVector<SimOutput> out = sim.receive(toWire(kontraTER(QStringLiteral("!ZESV"))));
+            QVERIFY(out.size() >= 2 && out.size() <= 4);
+            QByteArray joined;
+            for (int i = 0; i < out.size(); ++i) {
+                QVERIFY(!out.at(i).bytes.isEmpty());
+                QCOMPARE(out.at(i).delayMs, i * 100);
+                joined += out.at(i).bytes;
+            }
+            QCOMPARE(joined, whole);
+        }
+    }
+
+    void garbage_alwaysBreaksTheChecksumAndIsRepeatable()
+    {
+        SimController first;
+        SimController second;
+        first.faults.garbage = second.faults.garbage = true;
+        for (int run = 0; run < 50; ++run) {
+            const QByteArray line = toWire(kontraTER(QStringLiteral("!ZESe")));
+            const QByteArray bytes = first.receive(line).at(0).bytes;
+            QVERIFY(bytes.startsWith('$'));
+            QVERIFY(!checkedAnswer(cutAnswer(fromWire(bytes))));
+            QCOMPARE(second.receive(line).at(0).bytes, bytes);
+        }
+    }
+
+    void vanishAfter_sendsThatManyAnswersThenHalfOfTheNextAndTakesNoMore()
+    {
+        SimController sim;
+        sim.faults.vanishAfter = 1;
+        const QByteArray write = toWire(kontraTER(QStringLiteral("!ZESE0050200")));
+        const QByteArray read = toWire(kontraTER(QStringLiteral("!ZESe")));
+        QCOMPARE(sim.receive(read).size(), 1);
+        QVERIFY(!sim.takeVanish());
+        // The write and a read behind it arrive together: the write is carried out, half of its
+        // answer goes out, and the read is lost with the device.
+        const QVector<SimOutput> out = sim.receive(write + read);
+        QCOMPARE(out.size(), 1);
+        const QByteArray full = toWire(kontraTER(QStringLiteral("$ZESE0050200")));
+        QCOMPARE(out.at(0).bytes, full.left(full.size() / 2));
+        QCOMPARE(sim.store.value(QStringLiteral("e")), QStringLiteral("0050200"));
+        QVERIFY(sim.takeVanish());
+        QVERIFY(!sim.takeVanish());
+        QCOMPARE(sim.faults.vanishAfter, -1);
+        QCOMPARE(ask(sim, QStringLiteral("!ZESe")), QStringLiteral("$ZESe0050200"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSimController)

@@ -14,19 +14,40 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption noAnswer(QStringLiteral("no-answer"), QStringLiteral("Answer no command."));
     const QCommandLineOption badChecksum(QStringLiteral("bad-checksum"), QStringLiteral("Send wrong checksums."));
-    const QCommandLineOption split(QStringLiteral("split"), QStringLiteral("Split answers by a 700 ms pause."));
+    const QCommandLineOption split(QStringLiteral("split"), QStringLiteral("Split answers in two by a pause."));
+    const QCommandLineOption splitRandom(QStringLiteral("split-random"),
+                                         QStringLiteral("Split answers into two to four parts at random points."));
+    const QCommandLineOption splitPause(QStringLiteral("split-pause"),
+                                        QStringLiteral("The pause between parts of a split answer (700)."),
+                                        QStringLiteral("ms"), QStringLiteral("700"));
+    const QCommandLineOption garbage(QStringLiteral("garbage"), QStringLiteral("Random bytes inside answers."));
+    const QCommandLineOption absentModule(QStringLiteral("absent-module"),
+                                          QStringLiteral("Only this input module is absent."),
+                                          QStringLiteral("number"));
+    const QCommandLineOption vanishAfter(QStringLiteral("vanish-after"),
+                                         QStringLiteral("Vanish halfway through the answer after this many."),
+                                         QStringLiteral("answers"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the random faults (1)."),
+                                  QStringLiteral("number"), QStringLiteral("1"));
     const QCommandLineOption absent(QStringLiteral("module-absent"), QStringLiteral("Input modules are absent."));
     const QCommandLineOption noise(QStringLiteral("noise"), QStringLiteral("Random bytes before answers."));
     const QCommandLineOption pace(QStringLiteral("pace"), QStringLiteral("Pace output at this baud rate."),
                                   QStringLiteral("baud"));
     const QCommandLineOption quiet(QStringLiteral("no-handshake"), QStringLiteral("Do not send at+gmm."));
-    parser.addOptions({noAnswer, badChecksum, split, absent, noise, pace, quiet});
+    parser.addOptions({noAnswer, badChecksum, split, splitRandom, splitPause, garbage, absent, absentModule,
+                       noise, vanishAfter, seed, pace, quiet});
     parser.process(app);
 
     SimController controller;
     controller.faults.noAnswer = parser.isSet(noAnswer);
     controller.faults.badChecksum = parser.isSet(badChecksum);
-    controller.faults.split = parser.isSet(split);
+    controller.faults.split = parser.isSet(split) || parser.isSet(splitRandom);
+    controller.faults.splitRandom = parser.isSet(splitRandom);
+    controller.faults.splitPauseMs = parser.value(splitPause).toInt();
+    controller.faults.garbage = parser.isSet(garbage);
+    controller.faults.absentModule = parser.value(absentModule);
+    controller.faults.vanishAfter = parser.isSet(vanishAfter) ? parser.value(vanishAfter).toInt() : -1;
+    controller.seedFaults(parser.value(seed).toUInt());
     controller.faults.moduleAbsent = parser.isSet(absent);
     controller.faults.noise = parser.isSet(noise);
 
@@ -39,6 +60,8 @@ int main(int argc, char *argv[])
     pty.setPacingBaud(parser.value(pace).toInt());
     if (!parser.isSet(quiet))
         pty.setAutoHandshake(true);
+    // Once the device has vanished there is nothing left to play.
+    QObject::connect(&pty, &SimPty::vanished, &app, &QCoreApplication::quit);
     QTextStream(stdout) << pty.slavePath() << Qt::endl;
     return QCoreApplication::exec();
 }

@@ -4,7 +4,7 @@
 #include "link/zentlink.h"
 #include "simblocks.h"
 
-#include <QRandomGenerator>
+#include <algorithm>
 
 SimController::SimController()
 {
@@ -38,7 +38,7 @@ QVector<SimOutput> SimController::receive(const QByteArray &bytes)
     m_input += fromWire(bytes);
     QVector<SimOutput> out;
     qsizetype lf;
-    while ((lf = m_input.indexOf(QLatin1Char('\n'))) >= 0) {
+    while (!m_vanish && (lf = m_input.indexOf(QLatin1Char('\n'))) >= 0) {
         const QString line = m_input.left(lf);
         m_input.remove(0, lf + 1);
         m_commands << line;
@@ -53,8 +53,8 @@ QVector<SimOutput> SimController::receive(const QByteArray &bytes)
         if (const std::optional<QString> answer = answerLine(line))
             out += frame(*answer);
     }
-    // Whatever stands before a lost LF is not kept for ever.
-    if (m_input.size() > 65536)
+    // Whatever stands before a lost LF is not kept for ever; a vanished device keeps nothing.
+    if (m_vanish || m_input.size() > 65536)
         m_input.clear();
     return out;
 }
@@ -75,10 +75,17 @@ std::optional<QString> SimController::answerLine(const QString &line)
     return head + QLatin1Char('Z');
 }
 
+bool SimController::takeVanish()
+{
+    const bool vanish = m_vanish;
+    m_vanish = false;
+    return vanish;
+}
+
 std::optional<QString> SimController::moduleAnswer(const QString &inner)
 {
     // inner: "#VLK", module, letter, parameters, the module checksum and CR.
-    if (faults.moduleAbsent)
+    if (faults.moduleAbsent || (!faults.absentModule.isEmpty() && inner.mid(4, 3) == faults.absentModule))
         return QStringLiteral("$~N");
     if (!faults.moduleStatus.isNull())
         return QStringLiteral("$~") + faults.moduleStatus;
@@ -94,26 +101,73 @@ std::optional<QString> SimController::moduleAnswer(const QString &inner)
     return QStringLiteral("$~Z");
 }
 
+QByteArray SimController::randomBytes(int count, QByteArrayView banned)
+{
+    QByteArray bytes;
+    while (bytes.size() < count) {
+        const char c = char(m_random.bounded(256));
+        if (!banned.contains(c))
+            bytes.append(c);
+    }
+    return bytes;
+}
+
 QVector<SimOutput> SimController::frame(const QString &answerText)
 {
-    QString line = answerText + checksum(answerText);
+    const QString sum = checksum(answerText);
+    QString line = answerText + sum;
     if (faults.badChecksum)
-        line = answerText + (checksum(answerText) == QLatin1String("00") ? QLatin1String("01")
-                                                                         : QLatin1String("00"));
+        line = answerText + (sum == QLatin1String("00") ? QLatin1String("01") : QLatin1String("00"));
     QByteArray bytes = toWire(line + QLatin1Char('\n'));
-    if (faults.noise) {
-        QByteArray noise;
-        const int count = 1 + int(QRandomGenerator::global()->bounded(16));
-        for (int i = 0; i < count; ++i) {
-            char c = char(QRandomGenerator::global()->bounded(256));
-            if (c == '$' || c == '\n')
-                c = '#';
-            noise.append(c);
-        }
-        bytes.prepend(noise);
+    if (faults.garbage) {
+        // Between the "$" and the checksum; bytes that happen to keep the sum right are drawn again,
+        // since the tool could not tell them from data.
+        const QByteArray clean = bytes;
+        do {
+            bytes = clean;
+            const qsizetype at = 1 + qsizetype(m_random.bounded(int(clean.size()) - 3));
+            bytes.insert(at, randomBytes(1 + int(m_random.bounded(8)), "\n"));
+        } while (checksum(fromWire(bytes.chopped(3))) == sum);
     }
+    if (faults.noise) {
+        const QByteArray noise = randomBytes(1 + int(m_random.bounded(16)), "$\n");
+        if (m_random.bounded(2) == 0)
+            bytes.prepend(noise);
+        else
+            bytes.append(noise);
+    }
+    if (faults.vanishAfter == 0) {
+        faults.vanishAfter = -1;
+        m_vanish = true;
+        return {{bytes.left(bytes.size() / 2), 0}};
+    }
+    if (faults.vanishAfter > 0)
+        --faults.vanishAfter;
     if (!faults.split)
         return {{bytes, 0}};
-    const qsizetype half = bytes.size() / 2;
-    return {{bytes.left(half), 0}, {bytes.mid(half), 700}};
+    return cut(bytes);
+}
+
+QVector<SimOutput> SimController::cut(const QByteArray &bytes)
+{
+    QList<qsizetype> points;
+    if (!faults.splitRandom || bytes.size() < 5) {
+        points << bytes.size() / 2;
+    } else {
+        const int count = 1 + int(m_random.bounded(3));
+        while (points.size() < count) {
+            const qsizetype at = 1 + qsizetype(m_random.bounded(int(bytes.size()) - 1));
+            if (!points.contains(at))
+                points << at;
+        }
+        std::sort(points.begin(), points.end());
+    }
+    points << bytes.size();
+    QVector<SimOutput> parts;
+    qsizetype from = 0;
+    for (qsizetype to : points) {
+        parts.append({bytes.mid(from, to - from), int(parts.size()) * faults.splitPauseMs});
+        from = to;
+    }
+    return parts;
 }

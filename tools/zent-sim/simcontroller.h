@@ -3,18 +3,28 @@
 // settings blocks kept as text (so a write changes the next read), and can inject faults.
 #include <QByteArray>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QString>
 #include <QVector>
 #include <functional>
 #include <optional>
 
+// Random choices (noise, split points, garbage) come from the controller's own generator, seeded
+// with a fixed number, so that a run with faults repeats exactly.
 struct SimFaults {
     bool noAnswer = false;      // commands get no answer at all
     bool badChecksum = false;   // answers carry a wrong checksum
-    bool split = false;         // answers arrive in two parts, 700 ms apart
+    bool split = false;         // answers arrive in two parts, splitPauseMs apart
+    bool splitRandom = false;   // with split: two to four parts, cut at random points
+    int splitPauseMs = 700;     // the pause before each further part of a split answer
     bool moduleAbsent = false;  // module commands are answered "$~N"
+    QString absentModule;       // when set ("999"), only this module's commands are answered "$~N"
     QChar moduleStatus;         // when set, module commands are answered "$~" and this letter (B, S, Z)
-    bool noise = false;         // random bytes before each answer
+    bool noise = false;         // random bytes before or after each answer line (never "$" or LF)
+    bool garbage = false;       // random bytes inside each answer, so that its checksum fails
+    // From 0 on, counts down by one with each answer; the answer sent at 0 goes out cut in half (its
+    // command carried out) and the device then vanishes. -1: never.
+    int vanishAfter = -1;
 };
 
 // Bytes for the line, and how long after the command they go out.
@@ -55,6 +65,11 @@ public:
     std::optional<QString> answerLine(const QString &line);
 
     bool handshakeDone() const { return m_handshakeDone; }
+    // True once, after the answer that makes the device vanish; the pseudo-terminal then closes.
+    // Input not yet taken is dropped, as a device that is gone would lose it.
+    bool takeVanish();
+    // Starts the fault generator over: the same seed gives the same noise, cuts and garbage.
+    void seedFaults(quint32 seed) { m_random.seed(seed); }
     const QStringList &commands() const { return m_commands; }
 
     // Settings blocks as text, by the name each block's installer gives them.
@@ -64,6 +79,8 @@ public:
 
 private:
     QVector<SimOutput> frame(const QString &answerText);
+    QByteArray randomBytes(int count, QByteArrayView banned);
+    QVector<SimOutput> cut(const QByteArray &bytes);
     std::optional<QString> moduleAnswer(const QString &inner);
 
     QVector<CommandHandler> m_handlers;
@@ -71,4 +88,6 @@ private:
     QString m_input;
     QStringList m_commands;
     bool m_handshakeDone = false;
+    bool m_vanish = false;
+    QRandomGenerator m_random{1};
 };

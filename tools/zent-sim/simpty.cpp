@@ -87,12 +87,22 @@ void SimPty::onReadable()
         emit commandReceived(m_controller.commands().at(i));
     for (const SimOutput &o : out)
         queue(o.bytes, o.delayMs);
+    // A moment for the last bytes to reach the tool, as a pulled cable would leave them.
+    if (m_controller.takeVanish())
+        QTimer::singleShot(100, this, [this] {
+            close();
+            emit vanished();
+        });
 }
 
 void SimPty::queue(const QByteArray &bytes, int delayMs)
 {
     if (delayMs > 0) {
-        QTimer::singleShot(delayMs, this, [this, bytes] { queue(bytes, 0); });
+        ++m_delayed;
+        QTimer::singleShot(delayMs, this, [this, bytes] {
+            --m_delayed;
+            queue(bytes, 0);
+        });
         return;
     }
     m_pending += bytes;

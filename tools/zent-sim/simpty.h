@@ -29,9 +29,13 @@ public:
     void setPacingBaud(int baud) { m_baud = baud; }
     // Writes raw bytes to the tool, as line noise or a hand-made answer.
     void sendRaw(const QByteArray &bytes);
+    // Some bytes are still to go out (a later part of a split answer, or paced output).
+    bool busy() const { return m_delayed > 0 || !m_pending.isEmpty(); }
 
 signals:
     void commandReceived(const QString &line);
+    // The controller's vanish fault has ended the device (the pseudo-terminal is closed).
+    void vanished();
 
 private:
     void onReadable();
@@ -46,6 +50,7 @@ private:
     QTimer m_handshake;
     QTimer m_pacer;
     QByteArray m_pending;
+    int m_delayed = 0; // parts waiting for their pause to pass
     int m_baud = 0;
     // Paced output: bytes the line could have carried since pacing started, less those written.
     QElapsedTimer m_paceClock;
