@@ -14,8 +14,8 @@
 
 namespace {
 
-// State answers as the simulator sends them, taken a few milliseconds apart so that the analog
-// values and the clock move from one to the next.
+// State answers as the simulator sends them, taken 40 ms apart: far enough for every analog value
+// to move (by a few hundredths) from one answer to the next, as they do between polls.
 QStringList stateAnswers(int count)
 {
     SimController sim;
@@ -24,7 +24,7 @@ QStringList stateAnswers(int count)
     for (int i = 0; i < count; ++i) {
         const QString answer = *sim.answerLine(request + checksum(request));
         buffers << answer + checksum(answer) + QLatin1Char('\n');
-        QThread::msleep(7);
+        QThread::msleep(40);
     }
     return buffers;
 }
