@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -52,20 +53,20 @@ int main(int argc, char *argv[])
 
     UiHooks hooks;
     hooks.message = [](const QString &, bool) {};
-    TForm1 form(nullptr, hooks);
-    form.show();
-    form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(path);
-    form.findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
-    auto *version = form.findChild<QLabel *>(QStringLiteral("Label44"));
-    if (!form.Pusk_Knopka() || !runUntil([&] { return !version->text().isEmpty(); }, 20000)) {
+    auto form = std::make_unique<TForm1>(nullptr, hooks);
+    form->show();
+    form->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(path);
+    form->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
+    auto *version = form->findChild<QLabel *>(QStringLiteral("Label44"));
+    if (!form->Pusk_Knopka() || !runUntil([&] { return !version->text().isEmpty(); }, 20000)) {
         QTextStream(stderr) << "bench_polling: no handshake with zent-sim\n";
         return 1;
     }
-    form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
 
-    auto *log = form.findChild<RichEdit *>(QStringLiteral("RichEdit1"));
+    auto *log = form->findChild<RichEdit *>(QStringLiteral("RichEdit1"));
     int states = 0;
-    QObject::connect(&form.link(), &ZentLink::answerBuffer, [&](const QString &buffer) {
+    QObject::connect(&form->link(), &ZentLink::answerBuffer, [&](const QString &buffer) {
         if (buffer.contains(QLatin1String("$ZEST")))
             ++states;
     });
@@ -86,6 +87,8 @@ int main(int argc, char *argv[])
     report(QStringLiteral("CPU time used"), cpuMs, QStringLiteral("ms"));
     report(QStringLiteral("CPU share (goal <= 1)"), 100.0 * cpuMs / wallMs, QStringLiteral("%"));
     report(QStringLiteral("CPU time per state answer"), states ? cpuMs / states : 0.0, QStringLiteral("ms"));
+    // The window closes its port before the simulator ends.
+    form.reset();
     sim.kill();
     sim.waitForFinished();
     return 0;

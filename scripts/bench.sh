@@ -18,6 +18,8 @@ run() {
   echo
 }
 
+# Qt wants a private runtime directory; without one it warns on every start.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 only=${1:-}
 echo "== machine: $(nproc) cores, $(uptime)"
 # Three start-ups: the first may find the libraries out of the page cache.
