@@ -67,9 +67,11 @@ int main(int argc, char *argv[])
     report(QStringLiteral("wall time"), wallMs, QStringLiteral("ms"));
     report(QStringLiteral("floor (quiet + answers + commands on the wire)"), floorMs, QStringLiteral("ms"));
     report(QStringLiteral("ratio wall / floor (goal <= 1.02)"), wallMs / floorMs, QString());
-    report(QStringLiteral("floor on the pseudo-terminal (commands not paced)"), ptyFloorMs, QStringLiteral("ms"));
+    report(QStringLiteral("floor on the pseudo-terminal (commands not paced)"), ptyFloorMs,
+           QStringLiteral("ms"));
     report(QStringLiteral("ratio wall / pseudo-terminal floor"), wallMs / ptyFloorMs, QString());
-    report(QStringLiteral("time beyond that floor per answer"), (wallMs - ptyFloorMs) / answers, QStringLiteral("ms"));
+    report(QStringLiteral("time beyond that floor per answer"), (wallMs - ptyFloorMs) / answers,
+           QStringLiteral("ms"));
     report(QStringLiteral("CPU time of the run (tool and simulator)"), cpuMs, QStringLiteral("ms"));
     return 0;
 }

@@ -45,7 +45,8 @@ void reportPages(TForm1 &form)
     for (const auto &[name, make] : pages) {
         std::unique_ptr<QWidget> page;
         const double ms = timedMs([&] { page.reset(make()); });
-        report(QStringLiteral("  page %1 built again").arg(QString::fromUtf8(name)), ms, QStringLiteral("ms"));
+        report(QStringLiteral("  page %1 built again").arg(QString::fromUtf8(name)), ms,
+               QStringLiteral("ms"));
     }
 }
 
@@ -59,7 +60,8 @@ int main(int argc, char *argv[])
     const double appMs = timedMs([&] { app = std::make_unique<QApplication>(argc, argv); });
     QTranslator qtTranslator;
     const double translatorMs = timedMs([&] {
-        if (qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (qtTranslator.load(QStringLiteral("qtbase_ru"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&qtTranslator);
     });
     double fontsMs = 0;
@@ -93,8 +95,10 @@ int main(int argc, char *argv[])
             report(QStringLiteral("  translator"), translatorMs, QStringLiteral("ms"));
             report(QStringLiteral("  font database"), fontsMs, QStringLiteral("ms"));
             report(QStringLiteral("  serial port list"), portsMs, QStringLiteral("ms"));
-            report(QStringLiteral("  window built (fonts and ports done before)"), formMs, QStringLiteral("ms"));
-            report(QStringLiteral("  show to exposed"), double(showClock.nsecsElapsed()) / 1e6, QStringLiteral("ms"));
+            report(QStringLiteral("  window built (fonts and ports done before)"), formMs,
+                   QStringLiteral("ms"));
+            report(QStringLiteral("  show to exposed"), double(showClock.nsecsElapsed()) / 1e6,
+                   QStringLiteral("ms"));
             reportPages(*form);
         }
         QApplication::quit();
