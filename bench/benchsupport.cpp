@@ -6,6 +6,16 @@
 #include <time.h>
 #include <unistd.h>
 
+namespace {
+
+QByteArray readProcFile(const char *path)
+{
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 double peakMemoryMiB()
 {
     rusage usage{};
@@ -13,12 +23,18 @@ double peakMemoryMiB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+double residentMemoryMiB()
+{
+    // statm: size resident shared ... in pages.
+    const QList<QByteArray> fields = readProcFile("/proc/self/statm").split(' ');
+    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 double processAgeMs()
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
+    const QByteArray text = readProcFile("/proc/self/stat");
+    if (text.isEmpty())
         return -1;
-    const QByteArray text = stat.readAll();
     // Field 22 (start time in clock ticks since boot) counts from after the command name.
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
     const double startTicks = fields.value(19).toDouble();
@@ -28,7 +44,25 @@ double processAgeMs()
     return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
+double cpuTimeMs()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return double(cpu.tv_sec) * 1000.0 + double(cpu.tv_nsec) / 1e6;
+}
+
+QString loadAverage()
+{
+    const QList<QByteArray> fields = readProcFile("/proc/loadavg").split(' ');
+    return QString::fromLatin1(fields.mid(0, 3).join(' '));
+}
+
 void report(const QString &name, double value, const QString &unit)
 {
     QTextStream(stdout) << name << ": " << QString::number(value, 'f', 3) << ' ' << unit << Qt::endl;
+}
+
+void reportLoad()
+{
+    QTextStream(stdout) << "load: " << loadAverage() << Qt::endl;
 }

@@ -105,12 +105,10 @@ QWidget *BackupPage::buildPanel()
     SpeedButton5 = new QToolButton(Panel27);
     SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
     SpeedButton5->setToolTip(BackupTexts::SaveHint);
-    SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     SpeedButton5->setFixedSize(26, 26);
     SpeedButton6 = new QToolButton(Panel27);
     SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
     SpeedButton6->setToolTip(BackupTexts::OpenHint);
-    SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     SpeedButton6->setFixedSize(26, 26);
     connect(Button41, &QPushButton::clicked, this, &BackupPage::Button41Click);
     connect(Button42, &QPushButton::clicked, this, &BackupPage::Button42Click);
@@ -157,6 +155,17 @@ void BackupPage::VsegoAktivnih()
     for (int entry = 1; entry <= BulkRowCount; ++entry)
         ticks[std::size_t(entry)] = rowCheck(entry)->isChecked();
     M_Zaros.VsegoAktivnih(ticks);
+}
+
+void BackupPage::showEvent(QShowEvent *event)
+{
+    // The style's first icon searches the icon themes and loads their plugins: it is done when the
+    // tab is first shown rather than while the window starts.
+    if (SpeedButton5->icon().isNull()) {
+        SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+        SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    }
+    QWidget::showEvent(event);
 }
 
 void BackupPage::PoslatZaprosi()

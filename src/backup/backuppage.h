@@ -43,6 +43,9 @@ public:
     // Loads the rows from the settings file.
     void Chitaem(const QString &fileName);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildRows(QWidget *area);
     QWidget *buildPanel();

@@ -2,8 +2,12 @@
 
 #include <QLineEdit>
 
+// Both skip a field that has the colour already: a new palette repaints the field and goes
+// through its change events, and the live fields are painted on every state answer.
 void paintField(QLineEdit *field, ColorRef color)
 {
+    if (fieldColor(field) == color)
+        return;
     QPalette palette = field->palette();
     const QColor c(colorRefRed(color), colorRefGreen(color), colorRefBlue(color));
     palette.setColor(QPalette::Base, c);
@@ -15,6 +19,8 @@ void paintField(QLineEdit *field, ColorRef color)
 
 void clearFieldColor(QLineEdit *field)
 {
+    if (!field->testAttribute(Qt::WA_SetPalette))
+        return;
     field->setPalette(QPalette());
 }
 

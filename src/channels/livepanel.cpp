@@ -37,6 +37,14 @@ void paintIndicator(QLineEdit *field, Indicator color)
         paintField(field, Colors::Red);
 }
 
+// Sets the text only when it differs: a line edit lays its text out anew on every setText, and
+// the state answer comes every second with mostly the same texts.
+void showText(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
 } // namespace
 
 LivePanel::LivePanel(Host &host, QString &slot, Vilkor &values, QWidget *parent)
@@ -174,19 +182,21 @@ void LivePanel::ras_VILKOR(const QString &piece)
     const ModulePiece m = parseModulePiece(piece);
     const bool m000 = m.nomer == QLatin1String("000");
     const QVector<QLineEdit *> &discrete = m000 ? m_discrete000 : m_discrete999;
-    for (QLineEdit *field : discrete)
-        field->clear();
-    if (m000)
-        for (QLineEdit *field : m_analog000)
-            field->clear();
-    if (!m.errorText.isEmpty()) {
-        m_host.ZvetRich(m.nomer + QLatin1Char(' ') + m.errorText, Colors::Red);
-        return;
+    // Every field of the module shows what this piece carries; a field it does not fill is emptied.
+    for (int i = 0; i < discrete.size(); ++i) {
+        QString text;
+        if (m.errorText.isEmpty() && i < m.discrete.size())
+            text = discreteClosed(m.discrete.at(i)) ? ChannelTexts::Zamknut : ChannelTexts::Razomknut;
+        showText(discrete[i], text);
     }
     if (m000) {
-        for (int i = 0; i < m.analog.size(); ++i) {
+        for (int i = 0; i < m_analog000.size(); ++i) {
+            if (!m.errorText.isEmpty() || i >= m.analog.size()) {
+                showText(m_analog000[i], QString());
+                continue;
+            }
             const QString &field = m.analog.at(i);
-            m_analog000[i]->setText(field);
+            showText(m_analog000[i], field);
             if (analogNormal(field))
                 clearFieldColor(m_analog000[i]);
             else
@@ -194,9 +204,8 @@ void LivePanel::ras_VILKOR(const QString &piece)
             vilkor[i + 1].tek = analogValue(field).value_or(NoValue);
         }
     }
-    for (int i = 0; i < m.discrete.size(); ++i)
-        discrete[i]->setText(discreteClosed(m.discrete.at(i)) ? ChannelTexts::Zamknut
-                                                              : ChannelTexts::Razomknut);
+    if (!m.errorText.isEmpty())
+        m_host.ZvetRich(m.nomer + QLatin1Char(' ') + m.errorText, Colors::Red);
 }
 
 void LivePanel::Otvet_kluch(const QString &s)

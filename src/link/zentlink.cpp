@@ -9,6 +9,8 @@ ZentLink::ZentLink(std::unique_ptr<PortIo> port, QObject *parent)
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(500);
     m_timer1.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, closing an answer after 475 ms of quiet.
+    m_timer1.setTimerType(Qt::PreciseTimer);
     m_timer2.setObjectName(QStringLiteral("Timer2"));
     m_timer2.setInterval(7000);
     m_timer2.setSingleShot(true);

@@ -1,0 +1,77 @@
+// Reading all 21 blocks on the tab "Данные" from the simulator on a 9600-baud line, against the
+// protocol's floor: 500 ms of quiet after each answer plus the wire time of every byte sent and
+// received (ten bit times a byte).
+#include "benchsupport.h"
+#include "benchwindow.h"
+#include "link/mtext.h"
+#include "link/wiretext.h"
+#include "link/zentlink.h"
+#include "simpty.h"
+#include "widgets/richedit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    BenchWindow bench;
+    if (!bench.connectAndHandshake()) {
+        QTextStream(stderr) << "bench_bulkread: no handshake with the simulator\n";
+        return 1;
+    }
+    bench.showTab(4);
+    bench.runFor(200);
+
+    qint64 commandBytes = 0;
+    qint64 answerBytes = 0;
+    int commands = 0;
+    int answers = 0;
+    QObject::connect(&bench.fixture().pty(), &SimPty::commandReceived, [&](const QString &line) {
+        ++commands;
+        commandBytes += toWire(line).size() + 1; // the LF the line ended with
+    });
+    QObject::connect(&bench.form().link(), &ZentLink::answerBuffer, [&](const QString &buffer) {
+        ++answers;
+        answerBytes += toWire(buffer).size();
+    });
+
+    bench.fixture().widget<QAbstractButton>(QStringLiteral("Button43"))->click();
+    RichEdit &log = bench.fixture().log();
+    const double cpuBefore = cpuTimeMs();
+    QElapsedTimer clock;
+    clock.start();
+    bench.fixture().widget<QAbstractButton>(QStringLiteral("Button41"))->click();
+    const bool done = bench.runUntil([&] { return log.lineText() == Mtext[35]; }, 120000);
+    const double wallMs = double(clock.nsecsElapsed()) / 1e6;
+    const double cpuMs = cpuTimeMs() - cpuBefore;
+    if (!done) {
+        QTextStream(stderr) << "bench_bulkread: the run did not end with \"" << Mtext[35] << "\"\n";
+        return 1;
+    }
+
+    const double quietMs = answers * 500.0;
+    const double answerWireMs = double(answerBytes) * BenchWindow::byteSeconds() * 1000.0;
+    const double commandWireMs = double(commandBytes) * BenchWindow::byteSeconds() * 1000.0;
+    const double floorMs = quietMs + answerWireMs + commandWireMs;
+    // The pseudo-terminal paces only the simulator's answers: the commands arrive at once.
+    const double ptyFloorMs = quietMs + answerWireMs;
+
+    reportLoad();
+    report(QStringLiteral("answers"), answers, QString());
+    report(QStringLiteral("commands"), commands, QString());
+    report(QStringLiteral("answer bytes"), double(answerBytes), QString());
+    report(QStringLiteral("command bytes"), double(commandBytes), QString());
+    report(QStringLiteral("wall time"), wallMs, QStringLiteral("ms"));
+    report(QStringLiteral("floor (quiet + answers + commands on the wire)"), floorMs, QStringLiteral("ms"));
+    report(QStringLiteral("ratio wall / floor (goal <= 1.02)"), wallMs / floorMs, QString());
+    report(QStringLiteral("floor on the pseudo-terminal (commands not paced)"), ptyFloorMs,
+           QStringLiteral("ms"));
+    report(QStringLiteral("ratio wall / pseudo-terminal floor"), wallMs / ptyFloorMs, QString());
+    report(QStringLiteral("time beyond that floor per answer"), (wallMs - ptyFloorMs) / answers,
+           QStringLiteral("ms"));
+    report(QStringLiteral("CPU time of the run (tool and simulator)"), cpuMs, QStringLiteral("ms"));
+    return 0;
+}

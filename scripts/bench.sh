@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the project (RelWithDebInfo) and runs every benchmark, printing its figures. Benchmarks that
+# show a window run under xvfb-run. A benchmark's name as argument runs that one only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build_dir=${BUILD_DIR:-build-rel}
+benches=(bench_startup bench_log bench_state bench_bulkread bench_polling)
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build_dir" --target "${benches[@]}" zent-sim
+bin=$build_dir/bench
+
+run() {
+  local name=$1; shift
+  if [ -n "${only:-}" ] && [ "$only" != "$name" ]; then return; fi
+  echo "== $name $* ($(date +%H:%M:%S))"
+  xvfb-run -a "$bin/$name" "$@"
+  echo
+}
+
+# Qt wants a private runtime directory; without one it warns on every start.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+only=${1:-}
+echo "== machine: $(nproc) cores, $(uptime)"
+# Three start-ups: the first may find the libraries out of the page cache.
+run bench_startup
+run bench_startup
+run bench_startup
+run bench_startup --phases
+run bench_log
+run bench_state
+run bench_bulkread
+run bench_polling 60
