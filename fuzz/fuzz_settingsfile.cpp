@@ -14,14 +14,17 @@ namespace {
 const QChar CR(13);
 const QChar ESC(27);
 
-// A file on the memory file system, one per fuzzing process.
+// A folder on the memory file system, one per fuzzing process, removed when the run ends.
+struct ScratchDir {
+    QString path = QStringLiteral("/dev/shm/zent-fuzz-%1").arg(getpid());
+    ScratchDir() { QDir().mkpath(path); }
+    ~ScratchDir() { QDir(path).removeRecursively(); }
+};
+
 const QString &filePath()
 {
-    static const QString path = [] {
-        const QString dir = QStringLiteral("/dev/shm/zent-fuzz-%1").arg(getpid());
-        QDir().mkpath(dir);
-        return dir + QStringLiteral("/settings.ini");
-    }();
+    static const ScratchDir dir;
+    static const QString path = dir.path + QStringLiteral("/settings.ini");
     return path;
 }
 
