@@ -63,7 +63,15 @@ bool IniFile::load(QString *error)
             *error = file.errorString();
         return false;
     }
-    const QByteArray data = file.read(MaxFileBytes);
+    // Read in pieces rather than asking for the whole limit at once, which would set aside
+    // MaxFileBytes for every file however small.
+    QByteArray data;
+    while (data.size() < MaxFileBytes) {
+        const QByteArray piece = file.read(qMin<qint64>(16 * 1024, MaxFileBytes - data.size()));
+        if (piece.isEmpty())
+            break;
+        data += piece;
+    }
     m_incomplete = !file.atEnd();
     // One byte is one character in CP1251, so byte and character positions agree; should the
     // decoder ever see it otherwise, each line is decoded on its own.

@@ -1,0 +1,61 @@
+// Fuzz target: a "КОРАЛ-ПЧ" read answer ("$ZESp" + block) taken apart, and the 35-character block
+// the tab would write from what it shows.
+#include "fuzzsupport.h"
+#include "pumps/koralpcblock.h"
+
+namespace {
+
+void field(const std::optional<QString> &value, const QString &block, int pos, int width)
+{
+    require(value.has_value() == (block.size() >= pos - 1 + width));
+    require(!value || value->size() == width);
+}
+
+// A block in the form the tool writes: rotation "0"/"1" and a channel "1" to "8".
+bool canonical(const QString &block)
+{
+    return block.size() >= KoralPcBlockLength &&
+           (block.at(0) == QLatin1Char('0') || block.at(0) == QLatin1Char('1')) &&
+           block.at(20) >= QLatin1Char('1') && block.at(20) <= QLatin1Char('8');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString block = wireInput(data, size).mid(5);
+    const KoralPcRead r = parseKoralPc(block);
+
+    field(r.sensor, block, 2, 3);
+    for (int i = 0; i < KoralPcPressureCount; ++i)
+        field(r.pressures[i], block, 5 + 4 * i, 4);
+    require(r.error == !r.channelIndex);
+    if (r.error) {
+        for (const std::optional<QString> &value : r.values)
+            require(!value);
+        return 0;
+    }
+    require(*r.channelIndex >= -1 && *r.channelIndex < 8);
+    int pos = 22;
+    for (int i = 0; i < KoralPcValueCount; ++i) {
+        field(r.values[i], block, pos, KoralPcValueWidths[i]);
+        pos += KoralPcValueWidths[i];
+    }
+
+    // What the tab writes after this read; a read that chose no channel is refused.
+    if (*r.channelIndex < 0)
+        return 0;
+    KoralPcValues v;
+    v.rotation = r.rotation.value_or(false);
+    v.sensor = r.sensor.value_or(QString());
+    for (int i = 0; i < KoralPcPressureCount; ++i)
+        v.pressures[i] = r.pressures[i].value_or(QString());
+    v.channelIndex = *r.channelIndex;
+    for (int i = 0; i < KoralPcValueCount; ++i)
+        v.values[i] = r.values[i].value_or(QString());
+    const QString written = buildKoralPc(v);
+    require(written.size() == KoralPcBlockLength);
+    if (canonical(block))
+        require(written == block.left(KoralPcBlockLength));
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What every fuzz target shares: the input bytes as the text the tool would see, and the check
+// that stops the run with a finding when a property fails.
+#include "link/wiretext.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// The bytes as received from the controller or read from a file: CP1251, one byte one character.
+inline QString wireInput(const uint8_t *data, size_t size)
+{
+    return fromWire(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+}
+
+// A property that must hold whatever the input: a failure is a finding.
+inline void require(bool holds)
+{
+    if (!holds)
+        __builtin_trap();
+}
