@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     int answers = 0;
     QObject::connect(&bench.fixture().pty(), &SimPty::commandReceived, [&](const QString &line) {
         ++commands;
-        commandBytes += toWire(line).size() + 1; // the LF the line ended with
+        commandBytes += toWire(line).size() + 1;  // the LF the line ended with
     });
     QObject::connect(&bench.form().link(), &ZentLink::answerBuffer, [&](const QString &buffer) {
         ++answers;

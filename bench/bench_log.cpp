@@ -30,7 +30,7 @@ Cost appendCost(RichEdit &log, int lines)
     return {double(clock.nsecsElapsed()) / 1000.0 / batch, (cpuTimeMs() - cpuBefore) * 1000.0 / batch};
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

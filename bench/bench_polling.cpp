@@ -36,7 +36,7 @@ bool runUntil(const std::function<bool()> &done, int timeoutMs)
     return done();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

@@ -50,7 +50,7 @@ void reportPages(TForm1 &form)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

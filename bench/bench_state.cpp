@@ -50,7 +50,7 @@ Cost perAnswer(TForm1 &form, const QStringList &buffers, int rounds, bool repain
     return {double(clock.nsecsElapsed()) / 1000.0 / count, (cpuTimeMs() - cpuBefore) * 1000.0 / count};
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     QApplication::processEvents();
 
-    perAnswer(form, buffers, 4, true); // warm-up
+    perAnswer(form, buffers, 4, true);  // warm-up
     const Cost parsed = perAnswer(form, buffers, 40, false);
     const Cost shown = perAnswer(form, buffers, 10, true);
     reportLoad();

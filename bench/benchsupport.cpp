@@ -14,7 +14,7 @@ QByteArray readProcFile(const char *path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
+}  // namespace
 
 double peakMemoryMiB()
 {

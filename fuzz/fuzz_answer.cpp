@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     routes.OtvetPeriod = routes.RasKonfigTCP = routes.RasFTP = routes.RasNTP = count;
     routes.Ras_telefon = routes.RasObnov = routes.RasPC = routes.RasPar = routes.tek_sost = count;
     routes.Otvet_kluch = routes.RasUpravNasos = routes.Obrabotka_konf = routes.RasK = count;
-    routes.showVersion = [&calls](const QString &) { ++calls; }; // the version text alone
+    routes.showVersion = [&calls](const QString &) { ++calls; };  // the version text alone
     routes.Peredaca_nomerov = [&calls] { ++calls; };
     Otvet(buffer, routes, [](const QString &, ColorRef) {});
     // Whatever the bytes, an answer that passed the check goes to at most one handler.

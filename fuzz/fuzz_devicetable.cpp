@@ -14,7 +14,7 @@ bool complete(const DeviceRow &row)
     return !row.type.isEmpty() && !row.speed.isEmpty() && row.number.size() == 3;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

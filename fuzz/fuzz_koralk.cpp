@@ -29,7 +29,7 @@ bool canonical(const QString &block)
     return block.at(68) >= QLatin1Char('1') && block.at(68) <= QLatin1Char('8');
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -14,12 +14,12 @@ void field(const std::optional<QString> &value, const QString &block, int pos, i
 // A block in the form the tool writes: rotation "0"/"1" and a channel "1" to "8".
 bool canonical(const QString &block)
 {
-    return block.size() >= KoralPcBlockLength &&
-           (block.at(0) == QLatin1Char('0') || block.at(0) == QLatin1Char('1')) &&
-           block.at(20) >= QLatin1Char('1') && block.at(20) <= QLatin1Char('8');
+    return block.size() >= KoralPcBlockLength
+        && (block.at(0) == QLatin1Char('0') || block.at(0) == QLatin1Char('1'))
+        && block.at(20) >= QLatin1Char('1') && block.at(20) <= QLatin1Char('8');
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

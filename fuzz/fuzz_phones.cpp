@@ -24,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(command.startsWith(QStringLiteral("!ZESF") + QString::number(i + 1)));
         const QString record = command.mid(6);
         if (ProvetitCifirki(slot.digits))
-            require(record == QLatin1Char('8') + slot.digits + (slot.sms ? QLatin1Char('1') : QLatin1Char('0')) +
-                                  (slot.csd ? QLatin1Char('1') : QLatin1Char('0')));
+            require(record
+                    == QLatin1Char('8') + slot.digits + (slot.sms ? QLatin1Char('1') : QLatin1Char('0'))
+                        + (slot.csd ? QLatin1Char('1') : QLatin1Char('0')));
         else
             require(record == QString(PhoneRecordLength, QLatin1Char('0')));
     }

@@ -36,7 +36,7 @@ QString throughFile(int entry, const QString &row)
     return entry == PhoneEntry ? text + CR : text;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

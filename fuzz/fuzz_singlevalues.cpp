@@ -16,7 +16,8 @@ void period(const QString &answer)
     if (!seconds)
         return;
     const std::optional<int> wait = answerNumber(answer, 9, 4);
-    const PeriodWrite write = periodWrite(QString::number(*seconds), wait ? QString::number(*wait) : QString());
+    const PeriodWrite write =
+        periodWrite(QString::number(*seconds), wait ? QString::number(*wait) : QString());
     require(write.command.isEmpty() != write.error.isEmpty());
     if (write.command.isEmpty())
         return;
@@ -72,7 +73,7 @@ void parameter(const QString &answer)
     require(command == QStringLiteral("!ZEX") + code + answer.mid(7));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -58,9 +58,16 @@ void ftp(const QString &answer)
         return;
     require(form.name.size() <= 10);
     checkCommand(ftpWriteCommand(form), t[0], t[9],
-                 {{t[1], flag(form.enable)}, {t[2], form.period}, {t[3], form.name}, {t[10], form.folder},
-                  {t[4], form.host}, {t[5], form.port}, {t[6], form.profile}, {t[7], form.user},
-                  {t[8], form.pass}, {t[12], form.ctrlPeriod}});
+                 {{t[1], flag(form.enable)},
+                  {t[2], form.period},
+                  {t[3], form.name},
+                  {t[10], form.folder},
+                  {t[4], form.host},
+                  {t[5], form.port},
+                  {t[6], form.profile},
+                  {t[7], form.user},
+                  {t[8], form.pass},
+                  {t[12], form.ctrlPeriod}});
 }
 
 void ntp(const QString &answer)
@@ -86,11 +93,14 @@ void tcp(const QString &answer)
     if (!checkTcp(form).isEmpty())
         return;
     checkCommand(tcpWriteCommand(form), t[0], t[1],
-                 {{t[2], flag(form.enable)}, {t[3], form.host}, {t[4], form.port}, {t[5], form.name},
+                 {{t[2], flag(form.enable)},
+                  {t[3], form.host},
+                  {t[4], form.port},
+                  {t[5], form.name},
                   {t[6], QString::number(form.period)}});
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -186,15 +186,30 @@ QStringList TForm1::EnumComPorts()
     return names;
 }
 
-void TForm1::pered_com(const QString &command) { m_link->pered_com(command); }
+void TForm1::pered_com(const QString &command)
+{
+    m_link->pered_com(command);
+}
 
-void TForm1::ZvetRich(const QString &text, ColorRef color) { RichEdit1->ZvetRich(text, color); }
+void TForm1::ZvetRich(const QString &text, ColorRef color)
+{
+    RichEdit1->ZvetRich(text, color);
+}
 
-void TForm1::errorBox(const QString &text) { m_hooks.message(text, true); }
+void TForm1::errorBox(const QString &text)
+{
+    m_hooks.message(text, true);
+}
 
-void TForm1::messageBox(const QString &text) { m_hooks.message(text, false); }
+void TForm1::messageBox(const QString &text)
+{
+    m_hooks.message(text, false);
+}
 
-QString TForm1::chooseFile(FileDialogKind kind) { return m_hooks.chooseFile(kind); }
+QString TForm1::chooseFile(FileDialogKind kind)
+{
+    return m_hooks.chooseFile(kind);
+}
 
 void TForm1::Button1Click()
 {
@@ -243,15 +258,20 @@ void TForm1::Konec()
 
 void TForm1::onPortLost(const QString &errorText)
 {
-    ZvetRich(QStringLiteral("Связь с портом %1 потеряна: %2").arg(m_openPortName, errorText),
-             Colors::Red);
+    ZvetRich(QStringLiteral("Связь с портом %1 потеряна: %2").arg(m_openPortName, errorText), Colors::Red);
     m_puskKnopka = false;
     Konec();
 }
 
-void TForm1::Button6Click() { pered_com(QStringLiteral("!ZESV")); }
+void TForm1::Button6Click()
+{
+    pered_com(QStringLiteral("!ZESV"));
+}
 
-void TForm1::Button34Click() { pered_com(QStringLiteral("!ZECQ")); }
+void TForm1::Button34Click()
+{
+    pered_com(QStringLiteral("!ZECQ"));
+}
 
 void TForm1::onAnswerBuffer(const QString &buffer)
 {

@@ -27,8 +27,7 @@ class TForm1 : public QWidget, public Host {
 public:
     // port: the serial port to use (the real one when null); hooks: boxes and dialogs (the real
     // ones where a hook is empty).
-    explicit TForm1(std::unique_ptr<PortIo> port = nullptr, UiHooks hooks = {},
-                    QWidget *parent = nullptr);
+    explicit TForm1(std::unique_ptr<PortIo> port = nullptr, UiHooks hooks = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Host

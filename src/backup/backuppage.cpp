@@ -229,11 +229,8 @@ void BackupPage::Otvet_Obnova(const QString &bu)
     if (!taken.logLine.isEmpty())
         m_host.ZvetRich(taken.logLine, Colors::Blue);
     switch (taken.then) {
-    case BulkThen::Next:
-        PoslatZaprosi();
-        break;
-    case BulkThen::End:
-        break;
+    case BulkThen::Next: PoslatZaprosi(); break;
+    case BulkThen::End: break;
     case BulkThen::PhoneChain:
         flags.DannieDliaObnovlenia = true;
         m_host.settingsPage().Peredaca_nomerov();

@@ -30,13 +30,13 @@ public:
     // Makes the ticked rows' entries pending.
     void VsegoAktivnih();
 
-    void Button41Click();     // "Прочитать"
-    void Button42Click();     // "Записать"
-    void Button43Click();     // "Выбрать все"
-    void Button44Click();     // "Снять выбор"
-    void Button49Click();     // "Сравнить"
-    void SpeedButton5Click(); // save to a file
-    void SpeedButton6Click(); // load from a file
+    void Button41Click();  // "Прочитать"
+    void Button42Click();  // "Записать"
+    void Button43Click();  // "Выбрать все"
+    void Button44Click();  // "Снять выбор"
+    void Button49Click();  // "Сравнить"
+    void SpeedButton5Click();  // save to a file
+    void SpeedButton6Click();  // load from a file
 
     // Writes the rows into the settings file; a failure is shown and leaves the old file as it was.
     void Sohranaem(const QString &fileName);

@@ -50,7 +50,7 @@ const std::array<BulkRowInfo, BulkRowCount> rows{{
      QStringLiteral("Нет данных \"Управление насосами\"")},
 }};
 
-} // namespace
+}  // namespace
 
 const BulkRowInfo &bulkRowInfo(int entry)
 {
@@ -83,4 +83,4 @@ const QString ModesChanged = QStringLiteral("Изменён режим рабо�
 const QString PumpControlSet = QStringLiteral("Настройки \"Управление насосами\" установлены");
 
 const QString SaveFailed = QStringLiteral("Не удалось сохранить файл %1: %2");
-} // namespace BackupTexts
+}  // namespace BackupTexts

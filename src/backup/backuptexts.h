@@ -12,9 +12,9 @@ inline constexpr int PhoneEntry = 16;
 // What the tab shows and says for one row.
 struct BulkRowInfo {
     QString caption;
-    QString checkBox;     // form name of the row's check box
-    QString edit;         // form name of the row's edit
-    QString emptyMessage; // shown when the row is ticked for writing and its edit is empty
+    QString checkBox;  // form name of the row's check box
+    QString edit;  // form name of the row's edit
+    QString emptyMessage;  // shown when the row is ticked for writing and its edit is empty
 };
 
 // The row of an entry (1 to 21).
@@ -22,16 +22,16 @@ const BulkRowInfo &bulkRowInfo(int entry);
 
 namespace BackupTexts {
 extern const QString SelectAll;  // "Выбрать все"
-extern const QString SelectNone; // "Снять выбор"
-extern const QString Read;       // "Прочитать"
-extern const QString Write;      // "Записать"
-extern const QString Compare;    // "Сравнить"
-extern const QString SaveHint;   // "Сохранить"
-extern const QString OpenHint;   // "Открыть"
+extern const QString SelectNone;  // "Снять выбор"
+extern const QString Read;  // "Прочитать"
+extern const QString Write;  // "Записать"
+extern const QString Compare;  // "Сравнить"
+extern const QString SaveHint;  // "Сохранить"
+extern const QString OpenHint;  // "Открыть"
 
 // Confirmations the bulk collector writes in blue.
 extern const QString CalibrationSet;
-extern const QString ChannelSet; // %1: the channel digit
+extern const QString ChannelSet;  // %1: the channel digit
 extern const QString Discrete000Set;
 extern const QString Discrete999Set;
 extern const QString TimeoutSet;
@@ -48,4 +48,4 @@ extern const QString PumpControlSet;
 
 // A settings file that could not be written (%1 the file, %2 the reason).
 extern const QString SaveFailed;
-} // namespace BackupTexts
+}  // namespace BackupTexts

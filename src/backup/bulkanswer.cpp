@@ -57,56 +57,39 @@ BulkAnswer controllerAnswer(const QString &t)
 {
     const QString block = t.mid(5);
     switch (at(t, 5).unicode()) {
-    case 'a':
-        return fileInto(13, block);
-    case 'c':
-        return fileInto(14, block);
-    case 'e':
-        return fileInto(12, block);
+    case 'a': return fileInto(13, block);
+    case 'c': return fileInto(14, block);
+    case 'e': return fileInto(12, block);
     case 'f':
         if (t.contains(QLatin1String("f<ftp>")))
             return fileInto(15, block);
         if (t.contains(QLatin1String("f<ntp>")))
             return fileInto(19, block);
         return fileInto(16, block);
-    case 'm':
-        return fileInto(18, block);
-    case 'p':
-        return fileInto(20, block);
-    case 'r':
-        return fileInto(17, block);
-    case 'x':
-        return fileInto(21, block);
-    case 'A':
-        return logged(BackupTexts::TimeoutSet);
-    case 'C':
-        return logged(BackupTexts::ConfigurationSet);
-    case 'D':
-        return logged(BackupTexts::TimeSet, BulkThen::End);
-    case 'E':
-        return logged(BackupTexts::PeriodSet);
+    case 'm': return fileInto(18, block);
+    case 'p': return fileInto(20, block);
+    case 'r': return fileInto(17, block);
+    case 'x': return fileInto(21, block);
+    case 'A': return logged(BackupTexts::TimeoutSet);
+    case 'C': return logged(BackupTexts::ConfigurationSet);
+    case 'D': return logged(BackupTexts::TimeSet, BulkThen::End);
+    case 'E': return logged(BackupTexts::PeriodSet);
     case 'F':
         if (t.contains(QLatin1String("F<ftp>")))
             return logged(BackupTexts::FtpSet);
         if (t.contains(QLatin1String("F<ntp>")))
             return logged(BackupTexts::NtpSet);
         return {0, QString(), QString(), BulkThen::PhoneChain};
-    case 'I':
-        return logged(BackupTexts::ResetCommand);
-    case 'M':
-        return logged(BackupTexts::KoralKSet);
-    case 'P':
-        return logged(BackupTexts::KoralPcSet);
-    case 'R':
-        return logged(BackupTexts::ModesChanged);
-    case 'X':
-        return logged(BackupTexts::PumpControlSet);
-    default:
-        return {};
+    case 'I': return logged(BackupTexts::ResetCommand);
+    case 'M': return logged(BackupTexts::KoralKSet);
+    case 'P': return logged(BackupTexts::KoralPcSet);
+    case 'R': return logged(BackupTexts::ModesChanged);
+    case 'X': return logged(BackupTexts::PumpControlSet);
+    default: return {};
     }
 }
 
-} // namespace
+}  // namespace
 
 BulkAnswer classifyBulkAnswer(const QString &answer)
 {

@@ -5,15 +5,15 @@
 #include <optional>
 
 enum class BulkThen {
-    Next,       // send the next pending request
-    End,        // the run ends here
-    PhoneChain, // a phone slot confirmation: the phone write chain goes on
+    Next,  // send the next pending request
+    End,  // the run ends here
+    PhoneChain,  // a phone slot confirmation: the phone write chain goes on
 };
 
 struct BulkAnswer {
-    int entry = 0;   // the row the block is filed into (0: none)
-    QString block;   // the block text for that row
-    QString logLine; // the blue confirmation to log (empty: none)
+    int entry = 0;  // the row the block is filed into (0: none)
+    QString block;  // the block text for that row
+    QString logLine;  // the blue confirmation to log (empty: none)
     BulkThen then = BulkThen::Next;
 };
 

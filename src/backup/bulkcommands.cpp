@@ -19,21 +19,21 @@ constexpr int PhoneRecordLength = 13;
 // catalogue; three write heads are not in the catalogue and are written here.
 struct ControllerRow {
     int readIndex;
-    int writeIndex; // -1: writeHead
+    int writeIndex;  // -1: writeHead
     const char *writeHead;
 };
 constexpr int FirstControllerEntry = 12;
 constexpr ControllerRow controllerRows[] = {
-    {18, 19, nullptr}, // 12 polling period
-    {26, 27, nullptr}, // 13 level transfer time-out
-    {23, -1, "!ZESC"}, // 14 device table
+    {18, 19, nullptr},  // 12 polling period
+    {26, 27, nullptr},  // 13 level transfer time-out
+    {23, -1, "!ZESC"},  // 14 device table
     {0, -1, "!ZECF"},  // 15 FTP: the text begins with its tag
     {8, -1, nullptr},  // 16 phones: five slot commands of their own
-    {1, 2, nullptr},   // 17 alarm transfer modes
-    {24, 25, nullptr}, // 18 level pump control
-    {28, 29, nullptr}, // 19 time synchronisation: the head carries the tag
-    {30, 31, nullptr}, // 20 pressure control
-    {32, 33, nullptr}, // 21 pump control selection
+    {1, 2, nullptr},  // 17 alarm transfer modes
+    {24, 25, nullptr},  // 18 level pump control
+    {28, 29, nullptr},  // 19 time synchronisation: the head carries the tag
+    {30, 31, nullptr},  // 20 pressure control
+    {32, 33, nullptr},  // 21 pump control selection
 };
 
 bool isControllerEntry(int entry)
@@ -51,7 +51,7 @@ bool isModule000Channel(int entry)
     return entry >= 2 && entry <= 10;
 }
 
-} // namespace
+}  // namespace
 
 QString readRequest(int entry)
 {

@@ -24,7 +24,7 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+}  // namespace
 
 IniFile::IniFile(const QString &path) : m_path(path) {}
 

@@ -30,11 +30,11 @@ public:
 
 private:
     struct Line {
-        QByteArray text; // without its line end, in the file's code page (CP1251)
+        QByteArray text;  // without its line end, in the file's code page (CP1251)
         QByteArray end;  // "\r\n", "\n" or nothing (the last line of a file without a final break)
-        QString section; // the name of a section line; null otherwise
-        QString key;     // the name of a key line; null otherwise
-        QString value;   // a key line's value
+        QString section;  // the name of a section line; null otherwise
+        QString key;  // the name of a key line; null otherwise
+        QString value;  // a key line's value
         bool blank = false;
     };
     static Line parse(const QString &decoded);
@@ -49,5 +49,5 @@ private:
     QString m_path;
     QList<Line> m_lines;
     QByteArray m_newLineEnd = QByteArrayLiteral("\r\n");
-    bool m_incomplete = false; // not all of the file was read: it must not be written back
+    bool m_incomplete = false;  // not all of the file was read: it must not be written back
 };

@@ -23,7 +23,7 @@ constexpr SettingsKey keys[BulkRowCount] = {
 
 const QString Marker = QChar(27) + QStringLiteral("+#13+") + QChar(27);
 
-} // namespace
+}  // namespace
 
 QString StrokaInIni(const QString &s)
 {

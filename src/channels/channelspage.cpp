@@ -17,7 +17,7 @@ const QString StateRequest = QStringLiteral("!ZEST");
 constexpr int FastPollMs = 1000;
 constexpr int SlowPollMs = 5000;
 
-} // namespace
+}  // namespace
 
 ChannelsPage::ChannelsPage(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
 {

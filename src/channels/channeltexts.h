@@ -72,4 +72,4 @@ inline const QStringList Edinicy{
     QStringLiteral("c "), QStringLiteral("r "), QStringLiteral("°"), QStringLiteral("?")};
 inline const QStringList Rezhimy{QStringLiteral("Пассивный"), QStringLiteral("Активный")};
 
-} // namespace ChannelTexts
+}  // namespace ChannelTexts

@@ -38,4 +38,3 @@ std::optional<double> commaDecimal(const QString &s)
         return std::nullopt;
     return value;
 }
-

@@ -45,7 +45,7 @@ void showText(QLineEdit *field, const QString &text)
         field->setText(text);
 }
 
-} // namespace
+}  // namespace
 
 LivePanel::LivePanel(Host &host, QString &slot, Vilkor &values, QWidget *parent)
     : QObject(parent), m_host(host), temp_komand(slot), vilkor(values)

@@ -45,10 +45,10 @@ private:
     QWidget *m_inputs = nullptr;
     QWidget *m_outputsBlock = nullptr;
 
-    QVector<QLineEdit *> m_discrete000; // Edit9, Edit11..Edit17
-    QVector<QLineEdit *> m_analog000;   // Edit10, Edit26..Edit32
-    QVector<QLineEdit *> m_discrete999; // Edit18..Edit25
-    QVector<QLineEdit *> m_outputs;     // Edit33..Edit40
+    QVector<QLineEdit *> m_discrete000;  // Edit9, Edit11..Edit17
+    QVector<QLineEdit *> m_analog000;  // Edit10, Edit26..Edit32
+    QVector<QLineEdit *> m_discrete999;  // Edit18..Edit25
+    QVector<QLineEdit *> m_outputs;  // Edit33..Edit40
     QLineEdit *Edit41 = nullptr;
     QLineEdit *Edit42 = nullptr;
     QLineEdit *Edit43 = nullptr;

@@ -47,7 +47,7 @@ QPushButton *newButton(const QString &name, const QString &text, QWidget *parent
     return button;
 }
 
-} // namespace
+}  // namespace
 
 ModulePanel::ModulePanel(Host &host, QString &slot, Vilkor &values, QWidget *parent)
     : QWidget(parent), m_host(host), temp_komand(slot), vilkor(values)
@@ -220,20 +220,15 @@ void ModulePanel::Button30Click()
         else
             KomandaProchitat(channel);
         break;
-    case Discrete:
-        KomandaProchitat(9);
-        break;
+    case Discrete: KomandaProchitat(9); break;
     case Calibration:
         if (channel < 1)
             m_host.errorBox(ChannelTexts::NetKanala);
         else
             queue(QStringLiteral("#VLK") + module() + QLatin1Char('d') + QString::number(channel));
         break;
-    case ZeroOffset:
-        queue(QStringLiteral("#VLK000z0"));
-        break;
-    default:
-        break;
+    case ZeroOffset: queue(QStringLiteral("#VLK000z0")); break;
+    default: break;
     }
 }
 
@@ -244,20 +239,16 @@ void ModulePanel::Button31Click()
         return;
     }
     switch (PageControl2->currentIndex()) {
-    case Analog:
-        writeAnalog();
-        break;
-    case Discrete:
-        writeDiscrete();
-        break;
+    case Analog: writeAnalog(); break;
+    case Discrete: writeDiscrete(); break;
     case Calibration:
         if (selected(ComboBox3) < 0)
             m_host.errorBox(ChannelTexts::NetKanala);
         else if (MaskEdit10->Text().size() != 4)
             m_host.errorBox(ChannelTexts::KoefNePravilno);
         else
-            queue(QStringLiteral("#VLK000D") + QString::number(selected(ComboBox3) + 1) +
-                  MaskEdit10->EditText());
+            queue(QStringLiteral("#VLK000D") + QString::number(selected(ComboBox3) + 1)
+                  + MaskEdit10->EditText());
         break;
     case ZeroOffset:
         if (Edit45->text().size() != 4)
@@ -265,8 +256,7 @@ void ModulePanel::Button31Click()
         else
             queue(QStringLiteral("#VLK000Z0") + Edit45->text());
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

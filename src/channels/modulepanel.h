@@ -60,8 +60,8 @@ private:
     QComboBox *ComboBox3 = nullptr;
     QComboBox *ComboBox4 = nullptr;
     QComboBox *ComboBox5 = nullptr;
-    QVector<QComboBox *> m_modes; // ComboBox6..ComboBox13
-    QVector<MaskEdit *> m_limits; // MaskEdit6..MaskEdit9
+    QVector<QComboBox *> m_modes;  // ComboBox6..ComboBox13
+    QVector<MaskEdit *> m_limits;  // MaskEdit6..MaskEdit9
     QLineEdit *Edit44 = nullptr;
     MaskEdit *MaskEdit10 = nullptr;
     QLineEdit *Edit45 = nullptr;

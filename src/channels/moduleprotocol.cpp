@@ -8,7 +8,7 @@ namespace {
 
 const QChar CR(13);
 
-} // namespace
+}  // namespace
 
 QString moduleCommand(const QString &inner)
 {
@@ -20,20 +20,11 @@ ModuleRouting routeModuleAnswer(const QString &bufer)
     ModuleRouting r;
     if (bufer.size() < 6 && bufer.size() >= 3) {
         switch (bufer.at(2).unicode()) {
-        case 'B':
-            r.statusText = ChannelTexts::StatusB;
-            return r;
-        case 'N':
-            r.statusText = ChannelTexts::StatusN;
-            return r;
-        case 'S':
-            r.statusText = ChannelTexts::StatusS;
-            return r;
-        case 'Z':
-            r.statusText = ChannelTexts::StatusZ;
-            return r;
-        default:
-            break;
+        case 'B': r.statusText = ChannelTexts::StatusB; return r;
+        case 'N': r.statusText = ChannelTexts::StatusN; return r;
+        case 'S': r.statusText = ChannelTexts::StatusS; return r;
+        case 'Z': r.statusText = ChannelTexts::StatusZ; return r;
+        default: break;
         }
     }
     // The module's checksum may hold letters of its own: it is left out of the letter tests.

@@ -10,7 +10,7 @@ QString moduleCommand(const QString &inner);
 
 // What the router does with a module answer ("$~..."): a status line, or the handlers to run.
 struct ModuleRouting {
-    QString statusText; // a status answer's red log line; nothing else happens
+    QString statusText;  // a status answer's red log line; nothing else happens
     QString fromTilde;  // the answer from its first "~", module checksum included
     bool u = false, U = false, d = false, D = false, z = false, Z = false, A = false;
 };
@@ -22,10 +22,10 @@ QString moduleData(const QString &fromTilde);
 // An analog setpoint answer, positions from "~"; each field is set only when the answer carries
 // all of its characters. A field that is there but not a number stops the parse (badField).
 struct AnalogSetpoints {
-    std::optional<int> channel; // position 6
-    std::optional<int> type;    // position 7
-    std::optional<int> unit;    // positions 8-9
-    QVector<QString> limits;    // the complete five-character value texts, from position 10
+    std::optional<int> channel;  // position 6
+    std::optional<int> type;  // position 7
+    std::optional<int> unit;  // positions 8-9
+    QVector<QString> limits;  // the complete five-character value texts, from position 10
     bool badField = false;
 };
 AnalogSetpoints parseAnalogSetpoints(const QString &fromTilde);

@@ -63,8 +63,8 @@ QString analogReadInner(const QString &module, int x)
 
 QString analogWriteInner(int channel, int type, const QString &unit, const QStringList &values)
 {
-    return QStringLiteral("#VLK000U") + QString::number(channel) + QString::number(type) + unit +
-           values.join(QString());
+    return QStringLiteral("#VLK000U") + QString::number(channel) + QString::number(type) + unit
+        + values.join(QString());
 }
 
 QString discreteWriteInner(const QString &module, const QString &modes)

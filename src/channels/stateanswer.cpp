@@ -22,7 +22,7 @@ bool allDigits(const QString &s)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 StateAnswer parseStateAnswer(const QString &s)
 {
@@ -62,8 +62,8 @@ std::optional<QString> datePieceText(const QString &piece, const QString &time)
     const QString digits = piece.mid(1, 6);
     if (digits.size() < 6 || !allDigits(digits))
         return std::nullopt;
-    return digits.mid(4, 2) + QLatin1Char('.') + digits.mid(2, 2) + QLatin1Char('.') + digits.left(2) +
-           QLatin1Char(' ') + time;
+    return digits.mid(4, 2) + QLatin1Char('.') + digits.mid(2, 2) + QLatin1Char('.') + digits.left(2)
+        + QLatin1Char(' ') + time;
 }
 
 bool isModulePiece(const QString &piece)
@@ -84,20 +84,11 @@ ModulePiece parseModulePiece(const QString &piece)
     if (!status)
         return m;
     switch (status->unicode()) {
-    case 'S':
-        m.errorText = ChannelTexts::PieceS;
-        return m;
-    case 'B':
-        m.errorText = ChannelTexts::PieceB;
-        return m;
-    case 'C':
-        m.errorText = ChannelTexts::PieceC;
-        return m;
-    case 'K':
-        m.errorText = ChannelTexts::PieceK;
-        return m;
-    default:
-        break;
+    case 'S': m.errorText = ChannelTexts::PieceS; return m;
+    case 'B': m.errorText = ChannelTexts::PieceB; return m;
+    case 'C': m.errorText = ChannelTexts::PieceC; return m;
+    case 'K': m.errorText = ChannelTexts::PieceK; return m;
+    default: break;
     }
     for (int i = 1; i <= 8; ++i) {
         const QString field = body.mid(5 + 7 * (i - 1), 7);

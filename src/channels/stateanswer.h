@@ -9,10 +9,10 @@
 
 // Positions 6 to 14 and the pieces of a state answer.
 struct StateAnswer {
-    std::optional<QChar> guard; // position 6
-    std::optional<QChar> power; // position 7
-    QString time;               // "hh:mm:ss" from positions 8-13
-    QStringList pieces;         // from position 15, each with its CR; text after the last CR dropped
+    std::optional<QChar> guard;  // position 6
+    std::optional<QChar> power;  // position 7
+    QString time;  // "hh:mm:ss" from positions 8-13
+    QStringList pieces;  // from position 15, each with its CR; text after the last CR dropped
 };
 StateAnswer parseStateAnswer(const QString &s);
 
@@ -25,10 +25,10 @@ std::optional<QString> datePieceText(const QString &piece, const QString &time);
 
 // One input-module piece of the state answer ("5", number, status, analog channels, pairs).
 struct ModulePiece {
-    QString nomer;           // "000" or "999"
-    QString errorText;       // set when position 5 reports an error
-    QVector<QString> analog; // the complete seven-character channels carried, from channel 1
-    QVector<QChar> discrete; // the first character of each pair carried, from input 1
+    QString nomer;  // "000" or "999"
+    QString errorText;  // set when position 5 reports an error
+    QVector<QString> analog;  // the complete seven-character channels carried, from channel 1
+    QVector<QChar> discrete;  // the first character of each pair carried, from input 1
 };
 // The piece's first character is "5" and its number "000" or "999".
 bool isModulePiece(const QString &piece);

@@ -13,6 +13,15 @@ inline constexpr ColorRef Lime = 0x00FF00;
 }  // namespace Colors
 
 // Red, green and blue parts of a COLORREF.
-constexpr int colorRefRed(ColorRef c) { return int(c & 0xFF); }
-constexpr int colorRefGreen(ColorRef c) { return int((c >> 8) & 0xFF); }
-constexpr int colorRefBlue(ColorRef c) { return int((c >> 16) & 0xFF); }
+constexpr int colorRefRed(ColorRef c)
+{
+    return int(c & 0xFF);
+}
+constexpr int colorRefGreen(ColorRef c)
+{
+    return int((c >> 8) & 0xFF);
+}
+constexpr int colorRefBlue(ColorRef c)
+{
+    return int((c >> 16) & 0xFF);
+}

@@ -2,19 +2,19 @@
 
 const QString otv_ter[OtvTerCount] = {
     QStringLiteral("!ZECf<ftp>"),  // 0 read FTP settings
-    QStringLiteral("!ZECr"),       // 1 read alarm transfer modes
-    QStringLiteral("!ZECR"),       // 2 write alarm transfer modes
+    QStringLiteral("!ZECr"),  // 1 read alarm transfer modes
+    QStringLiteral("!ZECR"),  // 2 write alarm transfer modes
     QStringLiteral("!ZECF<ftp>"),  // 3 write FTP settings
-    QStringLiteral("!ZECD"),       // 4 set date and time
-    QStringLiteral("!ZEC"),        // 5
-    QStringLiteral("!ZECB"),       // 6
-    QStringLiteral("!ZESV"),       // 7 read version
-    QStringLiteral("!ZESf"),       // 8 read phone numbers
+    QStringLiteral("!ZECD"),  // 4 set date and time
+    QStringLiteral("!ZEC"),  // 5
+    QStringLiteral("!ZECB"),  // 6
+    QStringLiteral("!ZESV"),  // 7 read version
+    QStringLiteral("!ZESf"),  // 8 read phone numbers
     QStringLiteral("!ZECf<water>"),  // 9
-    QStringLiteral("!ZECW01"),     // 10 output Тк1 on
-    QStringLiteral("!ZECW00"),     // 11 output Тк1 off
-    QStringLiteral("!ZECW11"),     // 12 output Тк2 on
-    QStringLiteral("!ZECW10"),     // 13 output Тк2 off
+    QStringLiteral("!ZECW01"),  // 10 output Тк1 on
+    QStringLiteral("!ZECW00"),  // 11 output Тк1 off
+    QStringLiteral("!ZECW11"),  // 12 output Тк2 on
+    QStringLiteral("!ZECW10"),  // 13 output Тк2 off
     QStringLiteral("!ZECf<brn>"),  // 14
     QStringLiteral("!ZECf<options>"),  // 15
     QStringLiteral("!ZECf<sms>"),  // 16

@@ -13,8 +13,7 @@ QString SerialPortIo::openErrorText(QSerialPort::SerialPortError error, const QS
                                     const QString &systemText)
 {
     switch (error) {
-    case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("Попытка открыть несуществующий COM-порт");
+    case QSerialPort::DeviceNotFoundError: return QStringLiteral("Попытка открыть несуществующий COM-порт");
     case QSerialPort::PermissionError: {
         // Busy and forbidden both come back as a permission error; the file's access rights tell
         // them apart.
@@ -25,8 +24,7 @@ QString SerialPortIo::openErrorText(QSerialPort::SerialPortError error, const QS
                 .arg(name);
         return QStringLiteral("Порт занят другой программой");
     }
-    default:
-        return QStringLiteral("Не удалось открыть порт %1: %2").arg(name, systemText);
+    default: return QStringLiteral("Не удалось открыть порт %1: %2").arg(name, systemText);
     }
 }
 
@@ -63,7 +61,10 @@ void SerialPortIo::close()
     m_port.clearError();
 }
 
-bool SerialPortIo::isOpen() const { return m_port.isOpen(); }
+bool SerialPortIo::isOpen() const
+{
+    return m_port.isOpen();
+}
 
 void SerialPortIo::write(const QByteArray &bytes)
 {
@@ -71,7 +72,10 @@ void SerialPortIo::write(const QByteArray &bytes)
         m_port.write(bytes);
 }
 
-QByteArray SerialPortIo::readAll() { return m_port.readAll(); }
+QByteArray SerialPortIo::readAll()
+{
+    return m_port.readAll();
+}
 
 void SerialPortIo::onError(QSerialPort::SerialPortError error)
 {

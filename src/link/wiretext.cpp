@@ -39,6 +39,12 @@ QString checksum(const QString &text)
     return QStringLiteral("%1").arg(checksumValue(text), 2, 16, QLatin1Char('0')).toUpper();
 }
 
-QString kontra(const QString &s) { return s + checksum(s) + QChar(13); }
+QString kontra(const QString &s)
+{
+    return s + checksum(s) + QChar(13);
+}
 
-QString kontraTER(const QString &s) { return s + checksum(s) + QChar(10); }
+QString kontraTER(const QString &s)
+{
+    return s + checksum(s) + QChar(10);
+}

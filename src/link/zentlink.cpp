@@ -3,8 +3,7 @@
 #include "link/mtext.h"
 #include "link/wiretext.h"
 
-ZentLink::ZentLink(std::unique_ptr<PortIo> port, QObject *parent)
-    : QObject(parent), m_port(std::move(port))
+ZentLink::ZentLink(std::unique_ptr<PortIo> port, QObject *parent) : QObject(parent), m_port(std::move(port))
 {
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(500);
@@ -25,9 +24,15 @@ bool ZentLink::open(const QString &portName, QString *errorText)
     return m_port->open(portName, errorText);
 }
 
-void ZentLink::close() { m_port->close(); }
+void ZentLink::close()
+{
+    m_port->close();
+}
 
-bool ZentLink::isOpen() const { return m_port->isOpen(); }
+bool ZentLink::isOpen() const
+{
+    return m_port->isOpen();
+}
 
 QString ZentLink::confirmationText() const
 {

@@ -4,7 +4,10 @@
 
 namespace {
 
-QChar flag(bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); }
+QChar flag(bool on)
+{
+    return on ? QLatin1Char('1') : QLatin1Char('0');
+}
 
 }  // namespace
 

@@ -131,8 +131,8 @@ QGroupBox *KoralKPage::buildLevels()
 
     QLineEdit *const rows[7][2] = {{Edit46, Edit47}, {Edit48, Edit49}, {Edit50, Edit51}, {Edit52, Edit53},
                                    {Edit54, Edit55}, {Edit56, Edit57}, {Edit58, Edit59}};
-    const QString captions[7] = {QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3."),
-                                 QStringLiteral("4."), QStringLiteral("5."), QStringLiteral("6."),
+    const QString captions[7] = {QStringLiteral("1."),   QStringLiteral("2."), QStringLiteral("3."),
+                                 QStringLiteral("4."),   QStringLiteral("5."), QStringLiteral("6."),
                                  QStringLiteral("Авар.")};
     auto *grid = new QGridLayout(GroupBox3);
     grid->addWidget(new QLabel(QStringLiteral("Нижний"), GroupBox3), 0, 1);
@@ -179,11 +179,11 @@ QGroupBox *KoralKPage::buildZent65()
     GroupBox7 = named(new QGroupBox(QStringLiteral("Для ЗЕНТ 65")), "GroupBox7");
     auto *layout = new QVBoxLayout(GroupBox7);
 
-    RadioGroup1 = named(new RadioGroup(QStringLiteral("Режим управления"),
-                                       {QStringLiteral("по интерфейсу rs-485"),
-                                        QStringLiteral("через дискретные выходы")},
-                                       GroupBox7),
-                        "RadioGroup1");
+    RadioGroup1 = named(
+        new RadioGroup(QStringLiteral("Режим управления"),
+                       {QStringLiteral("по интерфейсу rs-485"), QStringLiteral("через дискретные выходы")},
+                       GroupBox7),
+        "RadioGroup1");
     RadioGroup1->setItemIndex(0);
     layout->addWidget(RadioGroup1);
 
@@ -221,7 +221,8 @@ QGroupBox *KoralKPage::buildZent65()
     channel->addStretch(1);
     layout->addLayout(channel);
 
-    auto *pumpsLabel = new QLabel(QStringLiteral("Максимальное кол-во одновременно запущенных насосов"), GroupBox7);
+    auto *pumpsLabel =
+        new QLabel(QStringLiteral("Максимальное кол-во одновременно запущенных насосов"), GroupBox7);
     pumpsLabel->setWordWrap(true);
     Edit84 = named(new QLineEdit(GroupBox7), "Edit84");
     Edit84->setFixedWidth(64);
@@ -309,13 +310,16 @@ QString KoralKPage::DobavitNol(const QString &s)
     return QString();
 }
 
-void KoralKPage::CheckBox8Click() { PerekluchitAktivnost(); }
+void KoralKPage::CheckBox8Click()
+{
+    PerekluchitAktivnost();
+}
 
 void KoralKPage::PerekluchitAktivnost()
 {
     const bool on = CheckBox8->isChecked();
     for (QWidget *w : std::initializer_list<QWidget *>{CheckBox9, GroupBox1, GroupBox2, GroupBox3, GroupBox4,
-                                                        GroupBox5, GroupBox6, RadioGroup1, ComboBox18})
+                                                       GroupBox5, GroupBox6, RadioGroup1, ComboBox18})
         w->setEnabled(on);
 }
 

@@ -7,7 +7,7 @@
 
 inline constexpr int KoralPcBlockLength = 35;
 inline constexpr int KoralPcPressureCount = 4;  // set pressure, deviation, lower and upper alarm
-inline constexpr int KoralPcValueCount = 6;     // setpoints 8 to 13
+inline constexpr int KoralPcValueCount = 6;  // setpoints 8 to 13
 // Width of setpoints 8 to 13 in the block.
 inline constexpr std::array<int, KoralPcValueCount> KoralPcValueWidths = {3, 2, 3, 2, 2, 2};
 

@@ -15,7 +15,10 @@ RadioGroup::RadioGroup(const QString &caption, const QStringList &items, QWidget
     }
 }
 
-int RadioGroup::ItemIndex() const { return m_buttons->checkedId(); }
+int RadioGroup::ItemIndex() const
+{
+    return m_buttons->checkedId();
+}
 
 void RadioGroup::setItemIndex(int index)
 {

@@ -14,7 +14,7 @@ QString entry(const QStringList &list, int code)
     return (code >= 0 && code < list.size()) ? list.at(code) : QString();
 }
 
-} // namespace
+}  // namespace
 
 const QStringList &Tip_Us()
 {

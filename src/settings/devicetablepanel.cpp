@@ -27,7 +27,7 @@ const QStringList &headings()
     return texts;
 }
 
-} // namespace
+}  // namespace
 
 DeviceTablePanel::DeviceTablePanel(Host &host, QWidget *parent)
     : QGroupBox(QStringLiteral("Конфигурация"), parent), m_host(host)
@@ -268,8 +268,9 @@ void DeviceTablePanel::Button37Click()
         m_host.errorBox(SettingsText::NoRowSelected);
         return;
     }
-    setRow(target, {ComboBox14->currentText(), ComboBox15->currentText(), MaskEdit11->Text(),
-                    CheckBox12->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+    setRow(target,
+           {ComboBox14->currentText(), ComboBox15->currentText(), MaskEdit11->Text(),
+            CheckBox12->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
     Panel24->hide();
 }
 

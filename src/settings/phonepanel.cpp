@@ -20,7 +20,7 @@ const char *const SmsNames[PhoneSlots] = {"CheckBox43", "CheckBox44", "CheckBox4
 const char *const CsdNames[PhoneSlots] = {"CheckBox2", "CheckBox3", "CheckBox45", "CheckBox46", "CheckBox47"};
 const QString PhoneMask = QStringLiteral("!\\8\\(999\\)999-99-99;0;*");
 
-} // namespace
+}  // namespace
 
 PhonePanel::PhonePanel(Host &host, QWidget *parent)
     : QGroupBox(QStringLiteral("Номера телефонов"), parent), m_host(host)

@@ -10,17 +10,17 @@ namespace SettingsText {
 
 // Device table
 inline const QString &NoDataToSend = Mtext[14];  // "Нет данных для передачи"
-inline const QString &NoRowSelected = Mtext[17]; // "Не выбрана строка для удаления"
+inline const QString &NoRowSelected = Mtext[17];  // "Не выбрана строка для удаления"
 inline const QString &NoDeviceType = Mtext[18];  // "Вы не ввели тип прибора"
-inline const QString &NoDeviceSpeed = Mtext[19]; // "Вы не ввели скорость прибора"
-inline const QString &NumberNeedsThreeDigits = Mtext[20]; // "В номере должно быть три цифры"
+inline const QString &NoDeviceSpeed = Mtext[19];  // "Вы не ввели скорость прибора"
+inline const QString &NumberNeedsThreeDigits = Mtext[20];  // "В номере должно быть три цифры"
 inline const QString TableFull = QStringLiteral("В таблице уже 12 приборов, добавить ещё нельзя");
 inline const QString PanelAdd = QStringLiteral("Добавить");
 inline const QString PanelChange = QStringLiteral("Изменить");
 
 // Phones
-inline const QString &PhonesStored = Mtext[13]; // "Номера телефонов установлены"
-inline const QString &PhonesReadError = Mtext[38]; // "Ошибка получения номеров телефонов"
+inline const QString &PhonesStored = Mtext[13];  // "Номера телефонов установлены"
+inline const QString &PhonesReadError = Mtext[38];  // "Ошибка получения номеров телефонов"
 // %1: the row number 1..5.
 inline const QString PhoneIncomplete =
     QStringLiteral("Номер телефона %1 введён не полностью: нужно десять цифр");
@@ -48,14 +48,14 @@ inline const QString LimitedModeWritten = QStringLiteral("Записать ре�
 inline const QString ParameterWritten = QStringLiteral("Записать уставку по коду.");
 
 inline const QString &ReadError = Mtext[29];  // "Ошибка чтения уставок"
-inline const QString &WriteError = Mtext[24]; // "Ошибка записи"
+inline const QString &WriteError = Mtext[24];  // "Ошибка записи"
 
-} // namespace SettingsText
+}  // namespace SettingsText
 
 // A GPRS access preset of a mobile operator for the FTP panel's "Настройки GPRS ОПСОС" field.
 struct OperatorPreset {
     const char *button;  // the preset button's caption
-    const char *profile; // the configuration text put into the field
+    const char *profile;  // the configuration text put into the field
 };
 
 // The public access settings of the two operators, in button order.

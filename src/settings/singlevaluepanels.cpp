@@ -36,7 +36,7 @@ QHBoxLayout *buttonRow(QPushButton *read, QPushButton *write)
     return row;
 }
 
-} // namespace
+}  // namespace
 
 SingleValuePanels::SingleValuePanels(Host &host, QWidget *page) : QObject(page), m_host(host)
 {
@@ -244,8 +244,8 @@ void SingleValuePanels::RasUpravNasos(const QString &answer)
 void SingleValuePanels::Button47Click()
 {
     // The controller takes "0" for an active guard.
-    m_host.pered_com(QStringLiteral("!ZESO") +
-                     (CheckBox11->isChecked() ? QLatin1Char('0') : QLatin1Char('1')));
+    m_host.pered_com(QStringLiteral("!ZESO")
+                     + (CheckBox11->isChecked() ? QLatin1Char('0') : QLatin1Char('1')));
 }
 
 void SingleValuePanels::Button59Click()

@@ -28,7 +28,7 @@ const SwitchWidget Switches[SwitchCount] = {
     {"CheckBox56", "Передача аварий и изменений на TCP "},
 };
 
-} // namespace
+}  // namespace
 
 SwitchesPanel::SwitchesPanel(Host &host, QWidget *parent)
     : QGroupBox(QStringLiteral("Параметры передачи"), parent), m_host(host)

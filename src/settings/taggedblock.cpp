@@ -17,7 +17,7 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-} // namespace
+}  // namespace
 
 const QStringList &TextFtp()
 {
@@ -86,10 +86,10 @@ QString checkFtp(FtpForm &form)
 QString ftpWriteCommand(const FtpForm &form)
 {
     const QStringList &t = TextFtp();
-    return QStringLiteral("!ZECF") + t[0] + field(t[1], flag(form.enable)) + field(t[2], form.period) +
-           field(t[3], form.name) + field(t[10], form.folder) + field(t[4], form.host) +
-           field(t[5], form.port) + field(t[6], form.profile) + field(t[7], form.user) +
-           field(t[8], form.pass) + field(t[12], form.ctrlPeriod) + t[9];
+    return QStringLiteral("!ZECF") + t[0] + field(t[1], flag(form.enable)) + field(t[2], form.period)
+        + field(t[3], form.name) + field(t[10], form.folder) + field(t[4], form.host) + field(t[5], form.port)
+        + field(t[6], form.profile) + field(t[7], form.user) + field(t[8], form.pass)
+        + field(t[12], form.ctrlPeriod) + t[9];
 }
 
 QString checkNtp(const NtpForm &form)
@@ -104,8 +104,8 @@ QString checkNtp(const NtpForm &form)
 QString ntpWriteCommand(const NtpForm &form)
 {
     const QStringList &t = TextNtp();
-    return QStringLiteral("!ZECF") + t[0] + field(t[1], form.server) + field(t[2], form.zone) +
-           field(t[4], flag(form.enable)) + t[3];
+    return QStringLiteral("!ZECF") + t[0] + field(t[1], form.server) + field(t[2], form.zone)
+        + field(t[4], flag(form.enable)) + t[3];
 }
 
 QString checkTcp(const TcpForm &form)
@@ -122,6 +122,6 @@ QString checkTcp(const TcpForm &form)
 QString tcpWriteCommand(const TcpForm &form)
 {
     const QStringList &t = TextTcp();
-    return QStringLiteral("!ZECF") + t[0] + field(t[2], flag(form.enable)) + field(t[3], form.host) +
-           field(t[4], form.port) + field(t[5], form.name) + field(t[6], QString::number(form.period)) + t[1];
+    return QStringLiteral("!ZECF") + t[0] + field(t[2], flag(form.enable)) + field(t[3], form.host)
+        + field(t[4], form.port) + field(t[5], form.name) + field(t[6], QString::number(form.period)) + t[1];
 }

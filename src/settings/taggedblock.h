@@ -42,4 +42,3 @@ struct TcpForm {
 };
 QString checkTcp(const TcpForm &form);
 QString tcpWriteCommand(const TcpForm &form);
-

@@ -4,7 +4,10 @@ namespace {
 
 const QChar CR(0x0D);
 
-bool blankOrControl(QChar c) { return c.unicode() <= 0x20; }
+bool blankOrControl(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 
 }  // namespace
 
@@ -35,4 +38,7 @@ QStringList parseUpdateBlock(const QString &block)
     return fields;
 }
 
-bool eepromFlag(const QString &field) { return field.startsWith(QLatin1Char('1')); }
+bool eepromFlag(const QString &field)
+{
+    return field.startsWith(QLatin1Char('1'));
+}

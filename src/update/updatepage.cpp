@@ -86,7 +86,10 @@ void UpdatePage::registerRoutes(AnswerRoutes &routes)
     routes.RasObnov = [this](const QString &answer) { RasObnov(answer); };
 }
 
-void UpdatePage::Button52Click() { m_host.pered_com(UpdateText::Read); }
+void UpdatePage::Button52Click()
+{
+    m_host.pered_com(UpdateText::Read);
+}
 
 void UpdatePage::Button53Click()
 {
@@ -102,11 +105,15 @@ void UpdatePage::Button53Click()
             return;
         }
     }
-    m_host.pered_com(UpdateText::Write
-                     + buildUpdateBlock(Edit81->text(), Edit82->text(), Edit83->text(), CheckBox35->isChecked()));
+    m_host.pered_com(
+        UpdateText::Write
+        + buildUpdateBlock(Edit81->text(), Edit82->text(), Edit83->text(), CheckBox35->isChecked()));
 }
 
-void UpdatePage::Button54Click() { m_host.pered_com(UpdateText::Start); }
+void UpdatePage::Button54Click()
+{
+    m_host.pered_com(UpdateText::Start);
+}
 
 void UpdatePage::RasObnov(const QString &tem)
 {

@@ -5,8 +5,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-MaskEdit::MaskEdit(const QString &delphiMask, QWidget *parent)
-    : QLineEdit(parent), m_model(delphiMask)
+MaskEdit::MaskEdit(const QString &delphiMask, QWidget *parent) : QLineEdit(parent), m_model(delphiMask)
 {
     setMaxLength(qMax(1, m_model.size()));
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -90,8 +89,7 @@ void MaskEdit::keyPressEvent(QKeyEvent *event)
         eraseSelectionOr(at, at + 1);
         return;
     }
-    default:
-        break;
+    default: break;
     }
     const QString typed = event->text();
     if (!typed.isEmpty() && typed.at(0).isPrint()

@@ -14,17 +14,22 @@ MaskModel::MaskModel(const QString &delphiMask)
     for (int i = 0; i < mask.size(); ++i) {
         const QChar c = mask.at(i);
         switch (c.unicode()) {
-        case '!': case '>': case '<':
-            break;  // display flags, no position
+        case '!':
+        case '>':
+        case '<': break;  // display flags, no position
         case '\\':
             if (i + 1 < mask.size())
                 m_slots.append({Kind::Literal, mask.at(++i), QChar()});
             break;
-        case '0': case '9': m_slots.append({Kind::Digit, QChar(), QChar()}); break;
+        case '0':
+        case '9': m_slots.append({Kind::Digit, QChar(), QChar()}); break;
         case '#': m_slots.append({Kind::DigitOrSign, QChar(), QChar()}); break;
-        case 'L': case 'l': m_slots.append({Kind::Letter, QChar(), QChar()}); break;
-        case 'A': case 'a': m_slots.append({Kind::AlphaNum, QChar(), QChar()}); break;
-        case 'C': case 'c': m_slots.append({Kind::Any, QChar(), QChar()}); break;
+        case 'L':
+        case 'l': m_slots.append({Kind::Letter, QChar(), QChar()}); break;
+        case 'A':
+        case 'a': m_slots.append({Kind::AlphaNum, QChar(), QChar()}); break;
+        case 'C':
+        case 'c': m_slots.append({Kind::Any, QChar(), QChar()}); break;
         case '_': m_slots.append({Kind::Literal, QLatin1Char(' '), QChar()}); break;
         default: m_slots.append({Kind::Literal, c, QChar()}); break;
         }

@@ -55,7 +55,10 @@ void RichEdit::ZvetRich(const QString &AText, ColorRef AColor)
     ensureCursorVisible();
 }
 
-int RichEdit::lineCount() const { return document()->isEmpty() ? 0 : document()->blockCount(); }
+int RichEdit::lineCount() const
+{
+    return document()->isEmpty() ? 0 : document()->blockCount();
+}
 
 QString RichEdit::lineText(int index) const
 {

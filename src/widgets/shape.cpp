@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
-Shape::Shape(QWidget *parent) : QFrame(parent) { setFixedSize(20, 20); }
+Shape::Shape(QWidget *parent) : QFrame(parent)
+{
+    setFixedSize(20, 20);
+}
 
 void Shape::setBrushColor(ColorRef color)
 {

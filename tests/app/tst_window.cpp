@@ -20,7 +20,8 @@ private slots:
         QCOMPARE(w.form().windowTitle(), QStringLiteral("ПрогЗЕНТ1 0.59"));
         auto *tabs = w.widget<QTabWidget>(QStringLiteral("PageControl1"));
         const QStringList captions{"Настройка", "Каналы", "КОРАЛ-К", "КОРАЛ-ПЧ", "Данные", "Обновление"};
-        const QStringList pages{"TabSheet1", "TabSheet2", "TabSheet7", "TabSheet10", "TabSheet8", "TabSheet9"};
+        const QStringList pages{"TabSheet1",  "TabSheet2", "TabSheet7",
+                                "TabSheet10", "TabSheet8", "TabSheet9"};
         QCOMPARE(tabs->count(), 6);
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(tabs->tabText(i), captions[i]);

@@ -24,7 +24,7 @@ const QString Phones = QStringLiteral("8916123456710\r8495765432111\r00000000000
 // One row as the controller fills it: the answer to its read request and the block filed.
 struct RowCase {
     int entry;
-    QString answer; // answer text without the outer checksum
+    QString answer;  // answer text without the outer checksum
     QString block;
 };
 
@@ -69,7 +69,7 @@ private:
     WindowFixture &m_w;
 };
 
-} // namespace
+}  // namespace
 
 class TestBackupPage : public QObject {
     Q_OBJECT
@@ -173,8 +173,9 @@ private slots:
             << QStringList{Mtext[4], QStringLiteral("$ZECf<ftp><user>zent\r<pass>***\r</ftp>00")};
         QTest::newRow("two answers in one buffer")
             << toWire(kontraTER(QStringLiteral("$ZESe0300150")) + kontraTER(QStringLiteral("$ZESa045")))
-            << QStringList{Mtext[4], kontraTER(QStringLiteral("$ZESe0300150")).chopped(1) +
-                                         kontraTER(QStringLiteral("$ZESa045")).chopped(1)};
+            << QStringList{Mtext[4],
+                           kontraTER(QStringLiteral("$ZESe0300150")).chopped(1)
+                               + kontraTER(QStringLiteral("$ZESa045")).chopped(1)};
         QTest::newRow("module absent") << toWire(kontraTER(QStringLiteral("$~N"))) << QStringList{};
         QTest::newRow("date and time set")
             << toWire(kontraTER(QStringLiteral("$ZECD"))) << QStringList{BackupTexts::TimeSet};
@@ -372,7 +373,8 @@ private slots:
             // A 10 MB value, a key that loads, then 40 MB of binary: 50 MB in all.
             QFile file(w.nextFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("[D004]\r\nPeriod=" + QByteArray(10 * 1024 * 1024, '7') + "\r\n[D009]\r\nTaimaut=045\r\n");
+            file.write("[D004]\r\nPeriod=" + QByteArray(10 * 1024 * 1024, '7')
+                       + "\r\n[D009]\r\nTaimaut=045\r\n");
             QByteArray binary(1024 * 1024, 0);
             for (qsizetype i = 0; i < binary.size(); ++i)
                 binary[i] = char((i * 131 + i / 7) % 256);

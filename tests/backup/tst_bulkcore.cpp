@@ -32,7 +32,7 @@ QStringList drain(BulkList &list)
 const QString Phones = QStringLiteral("8916123456710\r8495765432111\r0000000000000\r8800200300401\r"
                                       "0000000000000\r");
 
-} // namespace
+}  // namespace
 
 class TestBulkCore : public QObject {
     Q_OBJECT

@@ -44,7 +44,7 @@ void giveOtherSettings(SimController &sim)
     sim.store["x"] = "0";
 }
 
-} // namespace
+}  // namespace
 
 class TestE2eBackup : public QObject {
     Q_OBJECT

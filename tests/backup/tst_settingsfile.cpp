@@ -62,7 +62,7 @@ long peakMemoryKb()
     return usage.ru_maxrss;
 }
 
-} // namespace
+}  // namespace
 
 class TestSettingsFile : public QObject {
     Q_OBJECT
@@ -101,11 +101,12 @@ private slots:
         const QList<QByteArray> lines = bytes.split('\n');
         QCOMPARE(lines.at(0), QByteArray("[D001]\r"));
         // The phone row: five records, a marker between each two, none at the end.
-        QCOMPARE(lines.at(1), QByteArray("Telefon=8916123456710\x1b+#13+\x1b"
-                                         "8495765432111\x1b+#13+\x1b"
-                                         "0000000000000\x1b+#13+\x1b"
-                                         "8800200300401\x1b+#13+\x1b"
-                                         "0000000000000\r"));
+        QCOMPARE(lines.at(1),
+                 QByteArray("Telefon=8916123456710\x1b+#13+\x1b"
+                            "8495765432111\x1b+#13+\x1b"
+                            "0000000000000\x1b+#13+\x1b"
+                            "8800200300401\x1b+#13+\x1b"
+                            "0000000000000\r"));
         QCOMPARE(lines.at(2), QByteArray("[D002]\r"));
         QCOMPARE(lines.at(14), QByteArray("[D008]\r"));
         QCOMPARE(lines.at(15), QByteArray("Kanal1=1202020.0000.0018.0002.0\r"));
@@ -114,7 +115,7 @@ private slots:
         QCOMPARE(lines.at(26), QByteArray("Taimaut=\r"));
         QCOMPARE(lines.at(30), QByteArray("UprNas=\xcd\xe0\xf1\xee\xf1 1\r"));
         QCOMPARE(lines.at(32), QByteArray("KORAL-PC=1016035000500200060020100503007\r"));
-        QCOMPARE(lines.size(), 34); // the last line end leaves one empty piece
+        QCOMPARE(lines.size(), 34);  // the last line end leaves one empty piece
     }
 
     void loading_dropsCrAtTheEndExceptForThePhoneRow()
@@ -280,7 +281,7 @@ private slots:
     void fiftyMegabytes_loadInPartInBoundedMemory_data()
     {
         QTest::addColumn<QByteArray>("head");
-        QTest::addColumn<char>("filler"); // 0: random bytes
+        QTest::addColumn<char>("filler");  // 0: random bytes
         QTest::addColumn<int>("lineLength");
         QTest::addColumn<QString>("period");
         const QByteArray key("[D004]\nPeriod=0300150\n");

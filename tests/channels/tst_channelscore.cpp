@@ -19,8 +19,8 @@ QString fullPiece(const QString &number)
 {
     QString piece = QLatin1Char('5') + number + QLatin1Char('0');
     for (int ch = 1; ch <= 8; ++ch)
-        piece += QStringLiteral("N%1").arg(ch, 3, 10, QLatin1Char('0')) + QStringLiteral(".5") +
-                 QString::number(ch);
+        piece += QStringLiteral("N%1").arg(ch, 3, 10, QLatin1Char('0')) + QStringLiteral(".5")
+            + QString::number(ch);
     piece += QStringLiteral("00102030405060701");
     return piece.left(77);
 }
@@ -31,7 +31,7 @@ QString moduleAnswer(const QString &data, const QString &checksumText)
     return QLatin1Char('$') + data + checksumText + CR;
 }
 
-} // namespace
+}  // namespace
 
 class TestChannelsCore : public QObject {
     Q_OBJECT
@@ -167,7 +167,7 @@ private slots:
     void analogField_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<double>("value"); // -999 for none
+        QTest::addColumn<double>("value");  // -999 for none
         QTest::addColumn<bool>("normal");
         QTest::newRow("normal") << "N012.34" << 12.34 << true;
         QTest::newRow("out of normal") << "A012.34" << 12.34 << false;
@@ -199,7 +199,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("state");
-        QTest::addColumn<int>("done"); // -1 not carried, 0 no, 1 yes
+        QTest::addColumn<int>("done");  // -1 not carried, 0 no, 1 yes
         QTest::newRow("carried out") << "$ZECW51Y" << 5 << "1" << 1;
         QTest::newRow("blank state") << "$ZECW5 Y" << 5 << " " << 1;
         QTest::newRow("not carried out") << "$ZECW50N" << 5 << "0" << 0;
@@ -241,7 +241,7 @@ private slots:
     {
         QTest::addColumn<QString>("bufer");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("letters"); // the routes taken, in the order u U d D z Z A
+        QTest::addColumn<QString>("letters");  // the routes taken, in the order u U d D z Z A
         QTest::newRow("N") << "$~N" << ChannelTexts::StatusN << "";
         QTest::newRow("B") << "$~B" << ChannelTexts::StatusB << "";
         QTest::newRow("S") << "$~S" << ChannelTexts::StatusS << "";
@@ -288,7 +288,7 @@ private slots:
     void analogSetpoints_data()
     {
         QTest::addColumn<QString>("data");
-        QTest::addColumn<int>("channel"); // -1: not set
+        QTest::addColumn<int>("channel");  // -1: not set
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("unit");
         QTest::addColumn<QStringList>("limits");
@@ -432,7 +432,7 @@ private slots:
     {
         QTest::addColumn<double>("kn");
         QTest::addColumn<QString>("general");
-        QTest::addColumn<QString>("digits"); // empty: cannot be shown
+        QTest::addColumn<QString>("digits");  // empty: cannot be shown
         QTest::newRow("1.02349") << 1.02349 << "1,02349"
                                  << "1023";
         QTest::newRow("0.5") << 0.5 << "0,5"

@@ -61,7 +61,7 @@ struct Page {
     }
 };
 
-} // namespace
+}  // namespace
 
 class TestChannelsPage : public QObject {
     Q_OBJECT
@@ -71,8 +71,8 @@ private slots:
         Page p;
         p.f.start();
         p.f.sentCommands();
-        p.click(QStringLiteral("Button17")); // Тк3 on
-        p.click(QStringLiteral("Button22")); // Тк5 off
+        p.click(QStringLiteral("Button17"));  // Тк3 on
+        p.click(QStringLiteral("Button22"));  // Тк5 off
         p.page->Timer3Timer();
         QCOMPARE(p.f.sentCommands(), QStringList{QStringLiteral("!ZECW40")});
         p.page->Timer3Timer();
@@ -471,8 +471,8 @@ private slots:
 
     void calculate_fromTheReadValues_data()
     {
-        QTest::addColumn<QString>("setpoints"); // the "u" answer data of channel 1
-        QTest::addColumn<QString>("live");      // channel 1 of the state answer
+        QTest::addColumn<QString>("setpoints");  // the "u" answer data of channel 1
+        QTest::addColumn<QString>("live");  // channel 1 of the state answer
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         QTest::newRow("4-20, cut to 01.026") << "~000u1205010.0000.0018.0002.0"

@@ -31,7 +31,7 @@ int stateRequests(SimFixture &f)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 class TestE2eChannels : public QObject {
     Q_OBJECT
@@ -45,7 +45,7 @@ private slots:
         const QStringList analog{"Edit10", "Edit26", "Edit27", "Edit28",
                                  "Edit29", "Edit30", "Edit31", "Edit32"};
         QTest::qWait(1500);
-        QCOMPARE(stateRequests(f), 0); // no polling while another tab is shown
+        QCOMPARE(stateRequests(f), 0);  // no polling while another tab is shown
 
         tabs->setCurrentIndex(1);
         QTRY_VERIFY_WITH_TIMEOUT(!clock->text().isEmpty(), 5000);
@@ -60,7 +60,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(texts(f, analog) != firstValues, 5000);
 
         tabs->setCurrentIndex(0);
-        QTest::qWait(800); // an answer already on its way may still arrive
+        QTest::qWait(800);  // an answer already on its way may still arrive
         const QString hiddenClock = clock->text();
         const int requests = stateRequests(f);
         QTest::qWait(2500);

@@ -31,7 +31,10 @@ bool SimFixture::start()
     return m_form->Pusk_Knopka();
 }
 
-RichEdit &SimFixture::log() { return *widget<RichEdit>(QStringLiteral("RichEdit1")); }
+RichEdit &SimFixture::log()
+{
+    return *widget<RichEdit>(QStringLiteral("RichEdit1"));
+}
 
 QStringList SimFixture::logLines() const
 {

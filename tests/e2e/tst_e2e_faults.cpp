@@ -37,7 +37,7 @@ const QMap<int, QString> OtherTexts{
 
 enum class Fault { Noise, SplitShortPauses, SplitLongPause, Garbage, BadChecksum };
 
-} // namespace
+}  // namespace
 
 class TestE2eFaults : public QObject {
     Q_OBJECT

@@ -37,8 +37,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::newRow("bad checksum") << QByteArray("!ZESV00\n") << "$ZESK";
         QTest::newRow("unknown command") << toWire(kontraTER(QStringLiteral("!ZESy"))) << "$ZESZ";
-        QTest::newRow("bad module checksum")
-            << toWire(kontraTER(QStringLiteral("!#VLK000u100\r"))) << "$~S";
+        QTest::newRow("bad module checksum") << toWire(kontraTER(QStringLiteral("!#VLK000u100\r"))) << "$~S";
     }
     void refusals()
     {
@@ -55,13 +54,22 @@ private slots:
         QTest::addColumn<QString>("read");
         QTest::addColumn<QString>("write");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("device table") << "!ZESc" << "!ZESC011002V1" << "$ZESc011002V1";
-        QTest::newRow("period") << "!ZESe" << "!ZESE0050200" << "$ZESe0050200";
-        QTest::newRow("ntp, tag twice") << "!ZECf<ntp>" << "!ZECF<ntp><ntp><server>a\r</ntp>"
+        QTest::newRow("device table") << "!ZESc"
+                                      << "!ZESC011002V1"
+                                      << "$ZESc011002V1";
+        QTest::newRow("period") << "!ZESe"
+                                << "!ZESE0050200"
+                                << "$ZESe0050200";
+        QTest::newRow("ntp, tag twice") << "!ZECf<ntp>"
+                                        << "!ZECF<ntp><ntp><server>a\r</ntp>"
                                         << "$ZECf<ntp><server>a\r</ntp>";
-        QTest::newRow("limited mode") << "!ZEX257" << "!ZEX25716" << "$ZEX25716";
-        QTest::newRow("phone slot") << "!ZESf" << "!ZESF20000000000000"
-                                    << "$ZESf8916123456710\r0000000000000\r0000000000000\r8800200300401\r0000000000000\r";
+        QTest::newRow("limited mode") << "!ZEX257"
+                                      << "!ZEX25716"
+                                      << "$ZEX25716";
+        QTest::newRow("phone slot")
+            << "!ZESf"
+            << "!ZESF20000000000000"
+            << "$ZESf8916123456710\r0000000000000\r0000000000000\r8800200300401\r0000000000000\r";
     }
     void pairedBlock_writeChangesTheNextRead()
     {
@@ -95,7 +103,8 @@ private slots:
         SimController sim;
         sim.faults.absentModule = QStringLiteral("999");
         QCOMPARE(ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK999u9"))), QStringLiteral("$~N"));
-        QVERIFY(ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK000u9"))).startsWith(QLatin1String("$~000u9")));
+        QVERIFY(ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK000u9")))
+                    .startsWith(QLatin1String("$~000u9")));
     }
 
     void randomSplit_cutsTheWholeLineIntoPartsAPauseApart()

@@ -55,7 +55,10 @@ struct Recorder {
     }
 };
 
-QString line(const QString &answerText) { return kontraTER(answerText); }
+QString line(const QString &answerText)
+{
+    return kontraTER(answerText);
+}
 
 }  // namespace
 
@@ -66,12 +69,18 @@ private slots:
     {
         QTest::addColumn<QString>("buffer");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("bare line") << "$ZESe03015\n" << "$ZESe03015";
-        QTest::newRow("noise around") << "x\x01q$ZESe03015\nzz" << "$ZESe03015";
-        QTest::newRow("no LF runs to the end") << "ab$ZESe" << "$ZESe";
-        QTest::newRow("two runs are joined") << "$A1\n--$B2\n" << "$A1$B2";
-        QTest::newRow("dollar inside a run is ordinary") << "$Z$E\n" << "$Z$E";
-        QTest::newRow("nothing") << "at+gmm\r\n" << "";
+        QTest::newRow("bare line") << "$ZESe03015\n"
+                                   << "$ZESe03015";
+        QTest::newRow("noise around") << "x\x01q$ZESe03015\nzz"
+                                      << "$ZESe03015";
+        QTest::newRow("no LF runs to the end") << "ab$ZESe"
+                                               << "$ZESe";
+        QTest::newRow("two runs are joined") << "$A1\n--$B2\n"
+                                             << "$A1$B2";
+        QTest::newRow("dollar inside a run is ordinary") << "$Z$E\n"
+                                                         << "$Z$E";
+        QTest::newRow("nothing") << "at+gmm\r\n"
+                                 << "";
     }
     void cutAnswer()
     {
@@ -86,8 +95,10 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::newRow("good") << kontraTER(QStringLiteral("$ZESV1.0")).chopped(1) << true;
         QTest::newRow("lower-case hex digits") << QStringLiteral("$#VLK000u146\rde") << false;
-        QTest::newRow("upper-case hex digits") << QStringLiteral("$#VLK000u146\r") + checksum(QStringLiteral("$#VLK000u146\r")) << true;
-        QTest::newRow("CR before LF") << kontraTER(QStringLiteral("$ZESV1.0")).chopped(1) + QChar(13) << false;
+        QTest::newRow("upper-case hex digits")
+            << QStringLiteral("$#VLK000u146\r") + checksum(QStringLiteral("$#VLK000u146\r")) << true;
+        QTest::newRow("CR before LF")
+            << kontraTER(QStringLiteral("$ZESV1.0")).chopped(1) + QChar(13) << false;
         QTest::newRow("one character") << "$" << false;
         QTest::newRow("empty") << "" << false;
     }
@@ -104,41 +115,69 @@ private slots:
         QTest::addColumn<QString>("handler");
         QTest::addColumn<QString>("logLine");
         const QString none;
-        QTest::newRow("~ module") << "$~000u1xx" << "Uprav_ustr" << none;
-        QTest::newRow("~ short status") << "$~N" << "Uprav_ustr" << none;
-        QTest::newRow("X 257") << "$ZEX25716" << "RasRgimPerAvar" << none;
-        QTest::newRow("X 012") << "$ZEX012abc" << "RasUstakaKod" << none;
+        QTest::newRow("~ module") << "$~000u1xx"
+                                  << "Uprav_ustr" << none;
+        QTest::newRow("~ short status") << "$~N"
+                                        << "Uprav_ustr" << none;
+        QTest::newRow("X 257") << "$ZEX25716"
+                               << "RasRgimPerAvar" << none;
+        QTest::newRow("X 012") << "$ZEX012abc"
+                               << "RasUstakaKod" << none;
         QTest::newRow("X letters") << "$ZEXabc1" << none << none;
-        QTest::newRow("A") << "$ZESA030" << "OtvetTaimaut" << Mtext[36] + " [blue]";
+        QTest::newRow("A") << "$ZESA030"
+                           << "OtvetTaimaut" << Mtext[36] + " [blue]";
         QTest::newRow("C") << "$ZESC" << none << Mtext[15] + " [blue]";
         QTest::newRow("D") << "$ZECD" << none << Mtext[25] + " [blue]";
-        QTest::newRow("E") << "$ZESE0300150" << "OtvetPeriod" << Mtext[30] + " [blue]";
-        QTest::newRow("F tcp") << "$ZECF<tcp><ftp>" << "RasKonfigTCP" << Mtext[42] + " [blue]";
-        QTest::newRow("F ftp") << "$ZECF<ftp><ntp>" << "RasFTP" << Mtext[22] + " [blue]";
-        QTest::newRow("F ntp") << "$ZECF<ntp>" << "RasNTP" << Mtext[39] + " [blue]";
-        QTest::newRow("F no tag") << "$ZESF1" << "Peredaca_nomerov" << none;
+        QTest::newRow("E") << "$ZESE0300150"
+                           << "OtvetPeriod" << Mtext[30] + " [blue]";
+        QTest::newRow("F tcp") << "$ZECF<tcp><ftp>"
+                               << "RasKonfigTCP" << Mtext[42] + " [blue]";
+        QTest::newRow("F ftp") << "$ZECF<ftp><ntp>"
+                               << "RasFTP" << Mtext[22] + " [blue]";
+        QTest::newRow("F ntp") << "$ZECF<ntp>"
+                               << "RasNTP" << Mtext[39] + " [blue]";
+        QTest::newRow("F no tag") << "$ZESF1"
+                                  << "Peredaca_nomerov" << none;
         QTest::newRow("J") << "$ZESJ" << none << Mtext[32] + " [blue]";
         QTest::newRow("K") << "$ZESK" << none << Mtext[4] + " [red]";
-        QTest::newRow("L") << "$ZESLa\rb\rc\r1\r" << "RasObnov" << Mtext[37] + " [blue]";
+        QTest::newRow("L") << "$ZESLa\rb\rc\r1\r"
+                           << "RasObnov" << Mtext[37] + " [blue]";
         QTest::newRow("M") << "$ZESM" << none << "Настройки КОРАЛ-К установлены [blue]";
-        QTest::newRow("P") << "$ZESP1" << "RasPC" << Mtext[40] + " [blue]";
-        QTest::newRow("R") << "$ZECR11110000" << "RasPar" << Mtext[21] + " [blue]";
-        QTest::newRow("T") << "$ZEST00" << "tek_sost" << none;
-        QTest::newRow("W") << "$ZECW01Y" << "Otvet_kluch" << none;
-        QTest::newRow("X at 5") << "$ZESX1" << "RasUpravNasos" << Mtext[41] + " [blue]";
+        QTest::newRow("P") << "$ZESP1"
+                           << "RasPC" << Mtext[40] + " [blue]";
+        QTest::newRow("R") << "$ZECR11110000"
+                           << "RasPar" << Mtext[21] + " [blue]";
+        QTest::newRow("T") << "$ZEST00"
+                           << "tek_sost" << none;
+        QTest::newRow("W") << "$ZECW01Y"
+                           << "Otvet_kluch" << none;
+        QTest::newRow("X at 5") << "$ZESX1"
+                                << "RasUpravNasos" << Mtext[41] + " [blue]";
         QTest::newRow("Z") << "$ZESZ" << none << Mtext[6] + " [red]";
-        QTest::newRow("a") << "$ZESa030" << "OtvetTaimaut" << none;
-        QTest::newRow("c") << "$ZESc00V" << "Obrabotka_konf" << none;
-        QTest::newRow("e") << "$ZESe0300150" << "OtvetPeriod" << none;
-        QTest::newRow("f tcp") << "$ZECf<tcp>" << "RasKonfigTCP" << none;
-        QTest::newRow("f ftp") << "$ZECf<ftp>" << "RasFTP" << none;
-        QTest::newRow("f ntp") << "$ZECf<ntp>" << "RasNTP" << none;
-        QTest::newRow("f no tag") << "$ZESf" << "Ras_telefon" << none;
-        QTest::newRow("l") << "$ZESl" << "RasObnov" << none;
-        QTest::newRow("m") << "$ZESm" << "RasK" << none;
-        QTest::newRow("p") << "$ZESp" << "RasPC" << none;
-        QTest::newRow("r") << "$ZECr" << "RasPar" << none;
-        QTest::newRow("x") << "$ZESx0" << "RasUpravNasos" << none;
+        QTest::newRow("a") << "$ZESa030"
+                           << "OtvetTaimaut" << none;
+        QTest::newRow("c") << "$ZESc00V"
+                           << "Obrabotka_konf" << none;
+        QTest::newRow("e") << "$ZESe0300150"
+                           << "OtvetPeriod" << none;
+        QTest::newRow("f tcp") << "$ZECf<tcp>"
+                               << "RasKonfigTCP" << none;
+        QTest::newRow("f ftp") << "$ZECf<ftp>"
+                               << "RasFTP" << none;
+        QTest::newRow("f ntp") << "$ZECf<ntp>"
+                               << "RasNTP" << none;
+        QTest::newRow("f no tag") << "$ZESf"
+                                  << "Ras_telefon" << none;
+        QTest::newRow("l") << "$ZESl"
+                           << "RasObnov" << none;
+        QTest::newRow("m") << "$ZESm"
+                           << "RasK" << none;
+        QTest::newRow("p") << "$ZESp"
+                           << "RasPC" << none;
+        QTest::newRow("r") << "$ZECr"
+                           << "RasPar" << none;
+        QTest::newRow("x") << "$ZESx0"
+                           << "RasUpravNasos" << none;
         QTest::newRow("Q reset logs nothing") << "$ZECQ" << none << none;
         QTest::newRow("shorter than five") << "$ZE" << none << none;
     }
@@ -174,7 +213,8 @@ private slots:
     void noiseAroundTheLine_givesTheSameAnswer()
     {
         Recorder r;
-        Otvet(QStringLiteral("\x02garbage") + line(QStringLiteral("$ZESc00V")) + QStringLiteral("tail"), r.routes, r.log());
+        Otvet(QStringLiteral("\x02garbage") + line(QStringLiteral("$ZESc00V")) + QStringLiteral("tail"),
+              r.routes, r.log());
         QCOMPARE(r.calls, QStringList{QStringLiteral("Obrabotka_konf:$ZESc00V")});
     }
 
@@ -183,10 +223,12 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QStringList>("logs");
-        QTest::newRow("plain") << "$ZESVv3.07" << "v3.07" << QStringList{Mtext[5] + " [blue]", "v3.07 [blue]"};
+        QTest::newRow("plain") << "$ZESVv3.07"
+                               << "v3.07" << QStringList{Mtext[5] + " [blue]", "v3.07 [blue]"};
         QTest::newRow("NUL at the end") << QStringLiteral("$ZESVv3.07") + QChar(0) << "v3.07"
                                         << QStringList{Mtext[5] + " [blue]", "v3.07 [blue]"};
-        QTest::newRow("empty version") << "$ZESV" << "" << QStringList{Mtext[5] + " [blue]"};
+        QTest::newRow("empty version") << "$ZESV"
+                                       << "" << QStringList{Mtext[5] + " [blue]"};
     }
     void version()
     {

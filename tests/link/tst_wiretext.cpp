@@ -10,12 +10,15 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("version request") << "!ZESV" << "69";
-        QTest::newRow("module read") << "#VLK000u1" << "46";
+        QTest::newRow("version request") << "!ZESV"
+                                         << "69";
+        QTest::newRow("module read") << "#VLK000u1"
+                                     << "46";
         QTest::newRow("outer line of module read") << QStringLiteral("!#VLK000u146\r") << "DE";
         QTest::newRow("sum below 16 has a leading zero") << QString(QChar(0x0F)) << "0F";
         QTest::newRow("sum of 256 wraps to 00") << QStringLiteral("\x7F\x7F\x02") << "00";
-        QTest::newRow("empty") << "" << "00";
+        QTest::newRow("empty") << ""
+                               << "00";
         // CP1251: "Ж" is 0xC6; the checksum is over the bytes written.
         QTest::newRow("cyrillic counts as its CP1251 byte") << QStringLiteral("Ж") << "C6";
     }

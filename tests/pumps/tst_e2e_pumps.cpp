@@ -50,8 +50,15 @@ private slots:
         const int lines = int(f.logLines().size());
         f.widget<QPushButton>(QStringLiteral("Записать"))->click();
         QVERIFY(f.waitForLog(Mtext[40], 5000, lines));
-        QCOMPARE(f.sim().store.value(QStringLiteral("p")), QStringLiteral("10160350005002000600" "6" "010" "12"
-                                                                         "030" "07" "03" "02"));
+        QCOMPARE(f.sim().store.value(QStringLiteral("p")),
+                 QStringLiteral("10160350005002000600"
+                                "6"
+                                "010"
+                                "12"
+                                "030"
+                                "07"
+                                "03"
+                                "02"));
         // The confirmation carried the block back into the tab.
         QCOMPARE(f.widget<QComboBox>(QStringLiteral("ComboBox16"))->currentIndex(), 5);
         QVERIFY(f.messages.isEmpty());

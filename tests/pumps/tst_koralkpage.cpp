@@ -15,8 +15,19 @@
 
 namespace {
 
-const QString FullK = QStringLiteral("01160" "005001000150020002500300" "008001300180023002800330"
-                                     "00200400" "1" "1010" "0" "0" "3" "1" "030" "0101" "02");
+const QString FullK = QStringLiteral("01160"
+                                     "005001000150020002500300"
+                                     "008001300180023002800330"
+                                     "00200400"
+                                     "1"
+                                     "1010"
+                                     "0"
+                                     "0"
+                                     "3"
+                                     "1"
+                                     "030"
+                                     "0101"
+                                     "02");
 
 // Every choice the other way round: Башня, no rotation, forbidden, all of ТК1-4, discrete sensor,
 // discrete outputs, channel 8, control off, ТК5-8 off.
@@ -25,11 +36,20 @@ QString otherWayRound()
     QString levels;
     for (int i = 1; i <= 14; ++i)
         levels += QStringLiteral("%1").arg(i * 7, 4, 10, QLatin1Char('0'));
-    return QStringLiteral("10050") + levels + QStringLiteral("0" "1111" "1" "1" "8" "0" "999" "0000" "10");
+    return QStringLiteral("10050") + levels
+        + QStringLiteral("0"
+                         "1111"
+                         "1"
+                         "1"
+                         "8"
+                         "0"
+                         "999"
+                         "0000"
+                         "10");
 }
 
 // The setpoint groups that follow "Включить управление насосами" (GroupBox3 is checked apart).
-const char *const Followers[] = {"CheckBox9", "GroupBox1", "GroupBox2", "GroupBox4",
+const char *const Followers[] = {"CheckBox9", "GroupBox1", "GroupBox2",   "GroupBox4",
                                  "GroupBox5", "GroupBox6", "RadioGroup1", "ComboBox18"};
 const char *const AlwaysEnabled[] = {"Edit62", "Edit84", "CheckBox8", "Button45", "Button46"};
 
@@ -141,8 +161,17 @@ private slots:
         t.click("Button45");
         t.f.sentCommands();
         // Reporting, sensor kind and drive mode keep the state the read gave them.
-        QCOMPARE(t.writtenBlock(), QStringLiteral("10000") + QString(56, QLatin1Char('0'))
-                                       + QStringLiteral("0" "0000" "1" "1" "1" "0" "000" "0000" "00"));
+        QCOMPARE(t.writtenBlock(),
+                 QStringLiteral("10000") + QString(56, QLatin1Char('0'))
+                     + QStringLiteral("0"
+                                      "0000"
+                                      "1"
+                                      "1"
+                                      "1"
+                                      "0"
+                                      "000"
+                                      "0000"
+                                      "00"));
     }
 
     void write_padsAndCutsFields_data()
@@ -151,12 +180,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("level 5") << "Edit46" << "5" << 6 << "0005";
-        QTest::newRow("level 150") << "Edit47" << "150" << 30 << "0150";
-        QTest::newRow("alarm level empty") << "Edit59" << "" << 58 << "0000";
-        QTest::newRow("delay 1234") << "Edit62" << "1234" << 71 << "234";
-        QTest::newRow("delay empty") << "Edit62" << "" << 71 << "000";
-        QTest::newRow("most pumps 7") << "Edit84" << "7" << 78 << "07";
+        QTest::newRow("level 5") << "Edit46"
+                                 << "5" << 6 << "0005";
+        QTest::newRow("level 150") << "Edit47"
+                                   << "150" << 30 << "0150";
+        QTest::newRow("alarm level empty") << "Edit59"
+                                           << "" << 58 << "0000";
+        QTest::newRow("delay 1234") << "Edit62"
+                                    << "1234" << 71 << "234";
+        QTest::newRow("delay empty") << "Edit62"
+                                     << "" << 71 << "000";
+        QTest::newRow("most pumps 7") << "Edit84"
+                                      << "7" << 78 << "07";
     }
     void write_padsAndCutsFields()
     {
@@ -215,7 +250,7 @@ private slots:
         t.f.answer(QStringLiteral("$ZESm") + block);
         QCOMPARE(t.f.messages, QStringList{PumpText::ReadError});
         QCOMPARE(t.f.beeps, QList<bool>{false});
-        QVERIFY(t.checked("CheckBox13"));           // before the digit: set
+        QVERIFY(t.checked("CheckBox13"));  // before the digit: set
         QVERIFY(t.edit("Edit62")->text().isEmpty());  // after it: not
         // The enabled state is still recomputed: control stays off, so the groups are disabled.
         QVERIFY(!t.enabled("GroupBox1"));

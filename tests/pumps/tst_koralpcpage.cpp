@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString FullPc = QStringLiteral("1016035000500200060020100503007" "0302");
+const QString FullPc = QStringLiteral("1016035000500200060020100503007"
+                                      "0302");
 
 struct Tab {
     WindowFixture f;
@@ -73,11 +74,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("step 7") << "Edit89" << "7" << 25 << "07";
-        QTest::newRow("step 123") << "Edit89" << "123" << 25 << "23";
-        QTest::newRow("period empty") << "Edit88" << "" << 22 << "000";
-        QTest::newRow("hammer 5") << "Edit90" << "5" << 27 << "005";
-        QTest::newRow("most pumps 3") << "Edit93" << "3" << 34 << "03";
+        QTest::newRow("step 7") << "Edit89"
+                                << "7" << 25 << "07";
+        QTest::newRow("step 123") << "Edit89"
+                                  << "123" << 25 << "23";
+        QTest::newRow("period empty") << "Edit88"
+                                      << "" << 22 << "000";
+        QTest::newRow("hammer 5") << "Edit90"
+                                  << "5" << 27 << "005";
+        QTest::newRow("most pumps 3") << "Edit93"
+                                      << "3" << 34 << "03";
     }
     void write_padsAndCutsFields()
     {

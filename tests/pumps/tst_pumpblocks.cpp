@@ -10,9 +10,21 @@ namespace {
 
 // The simulator's "КОРАЛ-К" block: КНС, rotation, 1,60 MPa, levels, allowed, ТК1 and ТК3,
 // analog, interface, channel 3, enabled, 30 s, ТК6 and ТК8, 2 pumps.
-const QString FullK = QStringLiteral("01160" "005001000150020002500300" "008001300180023002800330"
-                                     "00200400" "1" "1010" "0" "0" "3" "1" "030" "0101" "02");
-const QString FullPc = QStringLiteral("1016035000500200060020100503007" "0302");
+const QString FullK = QStringLiteral("01160"
+                                     "005001000150020002500300"
+                                     "008001300180023002800330"
+                                     "00200400"
+                                     "1"
+                                     "1010"
+                                     "0"
+                                     "0"
+                                     "3"
+                                     "1"
+                                     "030"
+                                     "0101"
+                                     "02");
+const QString FullPc = QStringLiteral("1016035000500200060020100503007"
+                                      "0302");
 
 }  // namespace
 
@@ -42,12 +54,18 @@ private slots:
     {
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("expected");  // "refused" when nothing comes back
-        QTest::newRow("empty") << "" << "0000";
-        QTest::newRow("one") << "7" << "0007";
-        QTest::newRow("three") << "150" << "0150";
-        QTest::newRow("four kept") << "1234" << "1234";
-        QTest::newRow("not checked to be digits") << "ab" << "00ab";
-        QTest::newRow("five refused") << "12345" << "refused";
+        QTest::newRow("empty") << ""
+                               << "0000";
+        QTest::newRow("one") << "7"
+                             << "0007";
+        QTest::newRow("three") << "150"
+                               << "0150";
+        QTest::newRow("four kept") << "1234"
+                                   << "1234";
+        QTest::newRow("not checked to be digits") << "ab"
+                                                  << "00ab";
+        QTest::newRow("five refused") << "12345"
+                                      << "refused";
     }
     void padLevel_padsToFourOrRefuses()
     {
@@ -168,10 +186,22 @@ private slots:
         v.sensor = QStringLiteral("16");
         v.pressures = {QStringLiteral("350"), QString(), QStringLiteral("12345"), QStringLiteral("0600")};
         v.channelIndex = 7;
-        v.values = {QString(), QStringLiteral("7"), QStringLiteral("1234"), QStringLiteral("123"),
+        v.values = {QString(),           QStringLiteral("7"), QStringLiteral("1234"), QStringLiteral("123"),
                     QStringLiteral("5"), QStringLiteral("10")};
-        QCOMPARE(buildKoralPc(v), QStringLiteral("1" "016" "0350" "0000" "2345" "0600" "8"
-                                                 "000" "07" "234" "23" "05" "10"));
+        QCOMPARE(buildKoralPc(v),
+                 QStringLiteral("1"
+                                "016"
+                                "0350"
+                                "0000"
+                                "2345"
+                                "0600"
+                                "8"
+                                "000"
+                                "07"
+                                "234"
+                                "23"
+                                "05"
+                                "10"));
     }
 };
 

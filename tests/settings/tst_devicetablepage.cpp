@@ -52,7 +52,7 @@ QCheckBox *box(WindowFixture &w, const char *name)
 
 const QString ThreeDevices = QStringLiteral("$ZESc03000121234370000V101");
 
-} // namespace
+}  // namespace
 
 class TestDeviceTablePage : public QObject {
     Q_OBJECT
@@ -90,8 +90,9 @@ private slots:
         w.widget<QComboBox>(QStringLiteral("ComboBox15"))->setCurrentIndex(3);
         w.widget<MaskEdit>(QStringLiteral("MaskEdit11"))->SetText(QStringLiteral("12"));
         click(w, "Button37");
-        QCOMPARE(w.messages, (QStringList{SettingsText::NoDeviceType, SettingsText::NoDeviceSpeed,
-                                          SettingsText::NumberNeedsThreeDigits}));
+        QCOMPARE(w.messages,
+                 (QStringList{SettingsText::NoDeviceType, SettingsText::NoDeviceSpeed,
+                              SettingsText::NumberNeedsThreeDigits}));
         QCOMPARE(w.beeps, (QList<bool>{true, true, true}));
         QCOMPARE(gridRow(w, 4), (QStringList{"", "", "", ""}));
         storeDevice(w, 5, 3, QStringLiteral("007"), true);

@@ -44,7 +44,7 @@ private:
     SimFixture &m_f;
 };
 
-} // namespace
+}  // namespace
 
 class TestSettingsE2e : public QObject {
     Q_OBJECT

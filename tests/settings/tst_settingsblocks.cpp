@@ -44,7 +44,7 @@ FtpForm goodFtp()
     return f;
 }
 
-} // namespace
+}  // namespace
 
 class TestSettingsBlocks : public QObject {
     Q_OBJECT
@@ -275,11 +275,11 @@ private slots:
         QCOMPARE(form.name, QStringLiteral("ABCDEFGHIJ"));
         form.folder = QStringLiteral("/up");
         form.ctrlPeriod = QString();
-        QCOMPARE(ftpWriteCommand(form), "!ZECF<ftp><enable>1" + QString(CR) + "<period>30" + CR +
-                                            "<name>ABCDEFGHIJ" + CR + "<folder>/up" + CR +
-                                            "<host>ftp.example.org" + CR + "<port>21" + CR +
-                                            "<profile>access_point=internet" + CR + "<user>zent" + CR +
-                                            "<pass>secret" + CR + "<ctrl_period>" + CR + "</ftp>");
+        QCOMPARE(ftpWriteCommand(form),
+                 "!ZECF<ftp><enable>1" + QString(CR) + "<period>30" + CR + "<name>ABCDEFGHIJ" + CR
+                     + "<folder>/up" + CR + "<host>ftp.example.org" + CR + "<port>21" + CR
+                     + "<profile>access_point=internet" + CR + "<user>zent" + CR + "<pass>secret" + CR
+                     + "<ctrl_period>" + CR + "</ftp>");
     }
 
     void checkNtpAndTcp_order_data()
@@ -312,8 +312,8 @@ private slots:
                  "!ZECF<ntp><server>S" + QString(CR) + "<zone>12" + CR + "<enable>1" + CR + "</ntp>");
         QCOMPARE(tcpWriteCommand(
                      {false, QStringLiteral("1.2.3.4"), QStringLiteral("5000"), QStringLiteral("K7"), 60}),
-                 "!ZECF<tcp><enable>0" + QString(CR) + "<host>1.2.3.4" + CR + "<port>5000" + CR + "<name>K7" +
-                     CR + "<period>60" + CR + "</tcp>");
+                 "!ZECF<tcp><enable>0" + QString(CR) + "<host>1.2.3.4" + CR + "<port>5000" + CR + "<name>K7"
+                     + CR + "<period>60" + CR + "</tcp>");
     }
 
     void periodWrite_data()

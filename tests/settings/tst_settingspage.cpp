@@ -37,7 +37,7 @@ MaskEdit *phone(WindowFixture &w, int row)
     return w.widget<MaskEdit>(QStringLiteral("MaskEdit%1").arg(row));
 }
 
-} // namespace
+}  // namespace
 
 class TestSettingsPage : public QObject {
     Q_OBJECT
@@ -73,8 +73,9 @@ private slots:
         box(w, "CheckBox42")->setChecked(true);
         box(w, "CheckBox47")->setChecked(true);
         click(w, "Button2");
-        QCOMPARE(w.sentCommands(), QStringList{"!ZESF1891612345671"
-                                               "0"});
+        QCOMPARE(w.sentCommands(),
+                 QStringList{"!ZESF1891612345671"
+                             "0"});
         const QStringList rest{"!ZESF20000000000000", "!ZESF38495765432101", "!ZESF40000000000000",
                                "!ZESF58800200300411"};
         for (int s = 2; s <= 5; ++s) {
@@ -98,8 +99,8 @@ private slots:
         QCOMPARE(w.sentCommands().size(), 2);
         // A read answer arrives in the middle of the chain.
         const QString record = QStringLiteral("8111111111111");
-        w.answer(QStringLiteral("$ZESf") + record + CR + record + CR + record + CR + record + CR + record +
-                 CR);
+        w.answer(QStringLiteral("$ZESf") + record + CR + record + CR + record + CR + record + CR + record
+                 + CR);
         QCOMPARE(phone(w, 4)->Text(), QStringLiteral("1111111111"));
         w.answer(QStringLiteral("$ZESF2"));
         w.answer(QStringLiteral("$ZESF3"));
@@ -112,8 +113,8 @@ private slots:
     {
         WindowFixture w;
         const QString a = QStringLiteral("8916123456710"), empty = QStringLiteral("0000000000000");
-        w.answer(QStringLiteral("$ZESf") + a + CR + empty + CR + a + CR + empty + CR +
-                 QStringLiteral("8495765432101") + CR + a + CR + a + CR);
+        w.answer(QStringLiteral("$ZESf") + a + CR + empty + CR + a + CR + empty + CR
+                 + QStringLiteral("8495765432101") + CR + a + CR + a + CR);
         QCOMPARE(phone(w, 1)->EditText(), QStringLiteral("8(916)123-45-67"));
         QCOMPARE(phone(w, 2)->EditText(), QStringLiteral("8(000)000-00-00"));
         QCOMPARE(phone(w, 5)->Text(), QStringLiteral("4957654321"));
@@ -125,8 +126,9 @@ private slots:
         // A slot read back as empty writes "8" and ten zeros.
         w.start();
         click(w, "Button2");
-        QCOMPARE(w.sentCommands(), QStringList{"!ZESF1891612345671"
-                                               "0"});
+        QCOMPARE(w.sentCommands(),
+                 QStringList{"!ZESF1891612345671"
+                             "0"});
         w.answer(QStringLiteral("$ZESF1"));
         QCOMPARE(w.sentCommands(), QStringList{"!ZESF28000000000000"});
     }
@@ -134,8 +136,8 @@ private slots:
     void phones_shortRecordIsAReadError()
     {
         WindowFixture w;
-        w.answer(QStringLiteral("$ZESf") + QStringLiteral("8916123456710") + CR + QStringLiteral("891612") +
-                 CR);
+        w.answer(QStringLiteral("$ZESf") + QStringLiteral("8916123456710") + CR + QStringLiteral("891612")
+                 + CR);
         QCOMPARE(phone(w, 1)->Text(), QStringLiteral("9161234567"));
         QVERIFY(phone(w, 2)->Text().isEmpty());
         QCOMPARE(w.lastLog(), SettingsText::PhonesReadError);
@@ -178,9 +180,9 @@ private slots:
     {
         WindowFixture w;
         edit(w, "Edit7")->setText(QStringLiteral("/kept"));
-        w.answer("$ZECf<ftp><ctrl_period>600" + QString(CR) + "<pass>p4ss" + CR + "<enable>2" + CR +
-                 "<period>30" + CR + "<name>KNS-7" + CR + "<host>ftp.example.org" + CR + "<port>21" + CR +
-                 "<profile>access_point=internet" + CR + "<user>zent" + CR + "</ftp>");
+        w.answer("$ZECf<ftp><ctrl_period>600" + QString(CR) + "<pass>p4ss" + CR + "<enable>2" + CR
+                 + "<period>30" + CR + "<name>KNS-7" + CR + "<host>ftp.example.org" + CR + "<port>21" + CR
+                 + "<profile>access_point=internet" + CR + "<user>zent" + CR + "</ftp>");
         QVERIFY(box(w, "CheckBox1")->isChecked());
         QCOMPARE(edit(w, "Edit1")->text(), QStringLiteral("30"));
         QCOMPARE(edit(w, "Edit97")->text(), QStringLiteral("600"));
@@ -219,8 +221,8 @@ private slots:
         click(w, "Button7");
         const QStringList sent = w.sentCommands();
         QCOMPARE(sent.size(), 1);
-        QVERIFY(sent[0].startsWith("!ZECF<ftp><enable>0" + QString(CR) + "<period>30" + CR +
-                                   "<name>ABCDEFGHIJ" + CR));
+        QVERIFY(sent[0].startsWith("!ZECF<ftp><enable>0" + QString(CR) + "<period>30" + CR
+                                   + "<name>ABCDEFGHIJ" + CR));
         QVERIFY(sent[0].contains("<pass>s3cret" + QString(CR) + "<ctrl_period>" + CR + "</ftp>"));
         w.answer(QStringLiteral("$ZECF") + sent[0].mid(5));
         QCOMPARE(w.lastLog(), Mtext[22]);
@@ -233,8 +235,8 @@ private slots:
         WindowFixture w;
         w.start();
         box(w, "CheckBox55")->setChecked(true);
-        w.answer("$ZECf<ntp><zone>-3" + QString(CR) + "<enable>2" + CR + "<server>pool.ntp.org" + CR +
-                 "</ntp>");
+        w.answer("$ZECf<ntp><zone>-3" + QString(CR) + "<enable>2" + CR + "<server>pool.ntp.org" + CR
+                 + "</ntp>");
         QVERIFY(!box(w, "CheckBox55")->isChecked());
         QCOMPARE(edit(w, "Edit87")->text(), QStringLiteral("-3"));
         edit(w, "Edit87")->setText(QStringLiteral("три"));
@@ -243,8 +245,9 @@ private slots:
         edit(w, "Edit87")->setText(QStringLiteral("12"));
         box(w, "CheckBox55")->setChecked(true);
         click(w, "Button56");
-        QCOMPARE(w.sentCommands(), QStringList{"!ZECF<ntp><server>pool.ntp.org" + QString(CR) + "<zone>12" +
-                                               CR + "<enable>1" + CR + "</ntp>"});
+        QCOMPARE(w.sentCommands(),
+                 QStringList{"!ZECF<ntp><server>pool.ntp.org" + QString(CR) + "<zone>12" + CR + "<enable>1"
+                             + CR + "</ntp>"});
     }
 
     void tcp_readWriteAndLogLine()
@@ -253,8 +256,8 @@ private slots:
         w.start();
         box(w, "CheckBox56")->setChecked(true);
         auto *period = w.widget<QSpinBox>(QStringLiteral("SpinEdit6"));
-        w.answer("$ZECf<tcp><enable>0" + QString(CR) + "<period>x5" + CR + "<host>1.2.3.4" + CR +
-                 "<port>5000" + CR + "<name>K7" + CR + "</tcp>");
+        w.answer("$ZECf<tcp><enable>0" + QString(CR) + "<period>x5" + CR + "<host>1.2.3.4" + CR + "<port>5000"
+                 + CR + "<name>K7" + CR + "</tcp>");
         QVERIFY(!box(w, "CheckBox57")->isChecked());
         QVERIFY(box(w, "CheckBox56")->isChecked());
         QCOMPARE(period->value(), 0);
@@ -269,8 +272,8 @@ private slots:
         period->setValue(60);
         click(w, "Button64");
         QCOMPARE(w.sentCommands(),
-                 QStringList{"!ZECF<tcp><enable>1" + QString(CR) + "<host>1.2.3.4" + CR + "<port>5000" + CR +
-                             "<name>K7" + CR + "<period>60" + CR + "</tcp>"});
+                 QStringList{"!ZECF<tcp><enable>1" + QString(CR) + "<host>1.2.3.4" + CR + "<port>5000" + CR
+                             + "<name>K7" + CR + "<period>60" + CR + "</tcp>"});
         QCOMPARE(w.lastLog(), SettingsText::TcpWritten);
         QCOMPARE(w.lastLogColor(), Colors::Blue);
     }

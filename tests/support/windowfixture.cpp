@@ -45,7 +45,10 @@ QStringList WindowFixture::sentCommands()
     return commands;
 }
 
-RichEdit &WindowFixture::log() { return *widget<RichEdit>(QStringLiteral("RichEdit1")); }
+RichEdit &WindowFixture::log()
+{
+    return *widget<RichEdit>(QStringLiteral("RichEdit1"));
+}
 
 QString WindowFixture::lastLog() const
 {

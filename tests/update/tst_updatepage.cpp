@@ -39,13 +39,15 @@ private slots:
     void write_sendsTheTrimmedFieldsEachWithCr()
     {
         Tab t;
-        t.fill(QStringLiteral("  host.example.net "), QStringLiteral("\t~u/fw.hex  "), QStringLiteral("~u/fw.eep"));
+        t.fill(QStringLiteral("  host.example.net "), QStringLiteral("\t~u/fw.hex  "),
+               QStringLiteral("~u/fw.eep"));
         t.eeprom()->setChecked(true);
         t.click("Button53");
         QVERIFY(t.f.messages.isEmpty());
-        QCOMPARE(t.f.sentCommands(), QStringList{QStringLiteral("!ZESL") + QStringLiteral("host.example.net") + CR
-                                                 + QStringLiteral("~u/fw.hex") + CR + QStringLiteral("~u/fw.eep")
-                                                 + CR + QStringLiteral("1") + CR});
+        QCOMPARE(t.f.sentCommands(),
+                 QStringList{QStringLiteral("!ZESL") + QStringLiteral("host.example.net") + CR
+                             + QStringLiteral("~u/fw.hex") + CR + QStringLiteral("~u/fw.eep") + CR
+                             + QStringLiteral("1") + CR});
     }
 
     void write_boxOfBlanks_passesAndGoesOutEmpty()
@@ -54,8 +56,9 @@ private slots:
         t.fill(QStringLiteral("h"), QStringLiteral("   "), QStringLiteral("e"));
         t.click("Button53");
         QVERIFY(t.f.messages.isEmpty());
-        QCOMPARE(t.f.sentCommands(), QStringList{QStringLiteral("!ZESLh") + CR + CR + QStringLiteral("e") + CR
-                                                 + QStringLiteral("0") + CR});
+        QCOMPARE(t.f.sentCommands(),
+                 QStringList{QStringLiteral("!ZESLh") + CR + CR + QStringLiteral("e") + CR
+                             + QStringLiteral("0") + CR});
     }
 
     void write_refusesAMissingBox_data()
@@ -64,9 +67,15 @@ private slots:
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QString>("eepromPath");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no server, checked first") << "" << "" << "" << UpdateText::NoServer;
-        QTest::newRow("no firmware path") << "h" << "" << "" << UpdateText::NoFirmwarePath;
-        QTest::newRow("no eeprom path, box unticked") << "h" << "f" << "" << UpdateText::NoEepromPath;
+        QTest::newRow("no server, checked first") << ""
+                                                  << ""
+                                                  << "" << UpdateText::NoServer;
+        QTest::newRow("no firmware path") << "h"
+                                          << ""
+                                          << "" << UpdateText::NoFirmwarePath;
+        QTest::newRow("no eeprom path, box unticked") << "h"
+                                                      << "f"
+                                                      << "" << UpdateText::NoEepromPath;
     }
     void write_refusesAMissingBox()
     {
@@ -88,14 +97,14 @@ private slots:
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<bool>("eeprom");
         const QString cr(CR);
-        QTest::newRow("four fields, 0") << "s" + cr + "f" + cr + "e" + cr + "0" + cr
-                                        << QStringList{"s", "f", "e"} << false;
-        QTest::newRow("four fields, 1 and extra") << "s" + cr + "f" + cr + "e" + cr + "1x" + cr + "more" + cr
-                                                  << QStringList{"s", "f", "e"} << true;
-        QTest::newRow("empty fourth field") << "s" + cr + "f" + cr + "e" + cr + cr
-                                            << QStringList{"s", "f", "e"} << false;
-        QTest::newRow("two fields and a tail") << "s" + cr + "f" + cr + "tail"
-                                               << QStringList{"s", "f", "old e"} << true;
+        QTest::newRow("four fields, 0")
+            << "s" + cr + "f" + cr + "e" + cr + "0" + cr << QStringList{"s", "f", "e"} << false;
+        QTest::newRow("four fields, 1 and extra")
+            << "s" + cr + "f" + cr + "e" + cr + "1x" + cr + "more" + cr << QStringList{"s", "f", "e"} << true;
+        QTest::newRow("empty fourth field")
+            << "s" + cr + "f" + cr + "e" + cr + cr << QStringList{"s", "f", "e"} << false;
+        QTest::newRow("two fields and a tail")
+            << "s" + cr + "f" + cr + "tail" << QStringList{"s", "f", "old e"} << true;
         QTest::newRow("no CR at all") << "s" << QStringList{"old s", "old f", "old e"} << true;
     }
     void read_fillsTheWidgetsThatHaveAField()
@@ -139,7 +148,7 @@ private slots:
         t.fill(QStringLiteral("s"), QStringLiteral("f"), QStringLiteral("e"));
         t.eeprom()->setChecked(true);
         t.f.widget<QPushButton>(QStringLiteral("Button1"))->click();  // Стоп
-        t.f.start();                                                  // Пуск: OchistitVSE
+        t.f.start();  // Пуск: OchistitVSE
         QVERIFY(t.edit("Edit81")->text().isEmpty());
         QVERIFY(t.edit("Edit82")->text().isEmpty());
         QVERIFY(t.edit("Edit83")->text().isEmpty());

@@ -14,21 +14,62 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("editText");
         const QString phone = QStringLiteral("!\\8\\(999\\)999-99-99;0;*");
-        QTest::newRow("phone, ten digits") << phone << "9161234567" << "9161234567" << "8(916)123-45-67";
-        QTest::newRow("phone, empty") << phone << "" << "" << "8(***)***-**-**";
-        QTest::newRow("phone, partial") << phone << "91612" << "91612" << "8(916)12*-**-**";
-        QTest::newRow("phone, zeros kept") << phone << "0000000000" << "0000000000" << "8(000)000-00-00";
-        QTest::newRow("device number") << "999;0;*" << "007" << "007" << "007";
-        QTest::newRow("device number, two digits") << "999;0;*" << "12" << "12" << "12*";
-        QTest::newRow("limit with sign") << "#9CCC;0;*" << "+12.5" << "+12.5" << "+12.5";
-        QTest::newRow("limit, minus") << "#9CCC;0;*" << "-02.5" << "-02.5" << "-02.5";
-        QTest::newRow("limit, letter in digit place") << "#9CCC;0;*" << "+a2.5" << "+2.5" << "+*2.5";
-        QTest::newRow("coefficient") << "\\09\\.999;0;*" << "1023" << "1023" << "01.023";
-        QTest::newRow("coefficient, short") << "\\09\\.999;0;*" << "102" << "102" << "01.02*";
-        QTest::newRow("sensor range") << "0,00;0;*" << "160" << "160" << "1,60";
-        QTest::newRow("pressure") << "00,00;0;*" << "0350" << "0350" << "03,50";
-        QTest::newRow("too long is cut") << "999;0;*" << "12345" << "123" << "123";
-        QTest::newRow("literals kept") << "99-99;1;_" << "12-34" << "12-34" << "12-34";
+        QTest::newRow("phone, ten digits") << phone << "9161234567"
+                                           << "9161234567"
+                                           << "8(916)123-45-67";
+        QTest::newRow("phone, empty") << phone << ""
+                                      << ""
+                                      << "8(***)***-**-**";
+        QTest::newRow("phone, partial") << phone << "91612"
+                                        << "91612"
+                                        << "8(916)12*-**-**";
+        QTest::newRow("phone, zeros kept") << phone << "0000000000"
+                                           << "0000000000"
+                                           << "8(000)000-00-00";
+        QTest::newRow("device number") << "999;0;*"
+                                       << "007"
+                                       << "007"
+                                       << "007";
+        QTest::newRow("device number, two digits") << "999;0;*"
+                                                   << "12"
+                                                   << "12"
+                                                   << "12*";
+        QTest::newRow("limit with sign") << "#9CCC;0;*"
+                                         << "+12.5"
+                                         << "+12.5"
+                                         << "+12.5";
+        QTest::newRow("limit, minus") << "#9CCC;0;*"
+                                      << "-02.5"
+                                      << "-02.5"
+                                      << "-02.5";
+        QTest::newRow("limit, letter in digit place") << "#9CCC;0;*"
+                                                      << "+a2.5"
+                                                      << "+2.5"
+                                                      << "+*2.5";
+        QTest::newRow("coefficient") << "\\09\\.999;0;*"
+                                     << "1023"
+                                     << "1023"
+                                     << "01.023";
+        QTest::newRow("coefficient, short") << "\\09\\.999;0;*"
+                                            << "102"
+                                            << "102"
+                                            << "01.02*";
+        QTest::newRow("sensor range") << "0,00;0;*"
+                                      << "160"
+                                      << "160"
+                                      << "1,60";
+        QTest::newRow("pressure") << "00,00;0;*"
+                                  << "0350"
+                                  << "0350"
+                                  << "03,50";
+        QTest::newRow("too long is cut") << "999;0;*"
+                                         << "12345"
+                                         << "123"
+                                         << "123";
+        QTest::newRow("literals kept") << "99-99;1;_"
+                                       << "12-34"
+                                       << "12-34"
+                                       << "12-34";
     }
     void setText()
     {

@@ -18,7 +18,9 @@ private slots:
         QCOMPARE(log.lineText(0), QStringLiteral("Порт закрыт"));
         QCOMPARE(log.lineColor(1), Colors::Red);
         const QString raw = log.document()->lastBlock().text();
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d.* Нет ответа от ЗЕНТ$")).match(raw).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d.* Нет ответа от ЗЕНТ$"))
+                     .match(raw)
+                     .hasMatch(),
                  qPrintable(raw));
     }
 

@@ -44,7 +44,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption click(QStringLiteral("click"),
                                    QStringLiteral("Button to click after connecting (repeatable)."),
                                    QStringLiteral("name"));
-    const QCommandLineOption wait(QStringLiteral("wait"), QStringLiteral("Seconds to run before the picture."),
+    const QCommandLineOption wait(QStringLiteral("wait"),
+                                  QStringLiteral("Seconds to run before the picture."),
                                   QStringLiteral("seconds"), QStringLiteral("3"));
     parser.addOptions({out, tab, click, wait});
     parser.process(app);

@@ -13,14 +13,18 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Simulated ZENT controller on a pseudo-terminal."));
     parser.addHelpOption();
     const QCommandLineOption noAnswer(QStringLiteral("no-answer"), QStringLiteral("Answer no command."));
-    const QCommandLineOption badChecksum(QStringLiteral("bad-checksum"), QStringLiteral("Send wrong checksums."));
-    const QCommandLineOption split(QStringLiteral("split"), QStringLiteral("Split answers in two by a pause."));
-    const QCommandLineOption splitRandom(QStringLiteral("split-random"),
-                                         QStringLiteral("Split answers into two to four parts at random points."));
+    const QCommandLineOption badChecksum(QStringLiteral("bad-checksum"),
+                                         QStringLiteral("Send wrong checksums."));
+    const QCommandLineOption split(QStringLiteral("split"),
+                                   QStringLiteral("Split answers in two by a pause."));
+    const QCommandLineOption splitRandom(
+        QStringLiteral("split-random"),
+        QStringLiteral("Split answers into two to four parts at random points."));
     const QCommandLineOption splitPause(QStringLiteral("split-pause"),
                                         QStringLiteral("The pause between parts of a split answer (700)."),
                                         QStringLiteral("ms"), QStringLiteral("700"));
-    const QCommandLineOption garbage(QStringLiteral("garbage"), QStringLiteral("Random bytes inside answers."));
+    const QCommandLineOption garbage(QStringLiteral("garbage"),
+                                     QStringLiteral("Random bytes inside answers."));
     const QCommandLineOption absentModule(QStringLiteral("absent-module"),
                                           QStringLiteral("Only this input module is absent."),
                                           QStringLiteral("number"));
@@ -29,7 +33,8 @@ int main(int argc, char *argv[])
                                          QStringLiteral("answers"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the random faults (1)."),
                                   QStringLiteral("number"), QStringLiteral("1"));
-    const QCommandLineOption absent(QStringLiteral("module-absent"), QStringLiteral("Input modules are absent."));
+    const QCommandLineOption absent(QStringLiteral("module-absent"),
+                                    QStringLiteral("Input modules are absent."));
     const QCommandLineOption noise(QStringLiteral("noise"), QStringLiteral("Random bytes before answers."));
     const QCommandLineOption pace(QStringLiteral("pace"), QStringLiteral("Pace output at this baud rate."),
                                   QStringLiteral("baud"));

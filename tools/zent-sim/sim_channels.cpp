@@ -36,9 +36,10 @@ void installState(SimController &sim)
     sim.addHandler([&sim](const QString &command) -> std::optional<QString> {
         if (command == QLatin1String("!ZEST")) {
             const double seconds = double(clock.elapsed()) / 1000.0;
-            const QDateTime now = QDateTime::currentDateTime().addSecs(
-                sim.store[QStringLiteral("clockOffset")].toLongLong());
-            QString answer = QStringLiteral("$ZEST") + QLatin1Char(sim.store.value(QStringLiteral("guard")) == QLatin1String("0") ? '2' : '1')
+            const QDateTime now =
+                QDateTime::currentDateTime().addSecs(sim.store[QStringLiteral("clockOffset")].toLongLong());
+            QString answer = QStringLiteral("$ZEST")
+                + QLatin1Char(sim.store.value(QStringLiteral("guard")) == QLatin1String("0") ? '2' : '1')
                 + QLatin1Char('0') + now.toString(QStringLiteral("HHmmss")) + QLatin1Char('0');
             if (sim.faults.moduleAbsent)
                 answer += QStringLiteral("5000S") + CR;
@@ -76,8 +77,8 @@ void installModules(SimController &sim)
     const QStringList units{QStringLiteral("05"), QStringLiteral("02"), QStringLiteral("00"),
                             QStringLiteral("19")};
     for (int ch = 1; ch <= 8; ++ch) {
-        sim.store[QStringLiteral("000/u/%1").arg(ch)] =
-            QString::number(ch) + (ch % 3 == 0 ? QLatin1Char('1') : QLatin1Char('2')) + units[ch % 4]
+        sim.store[QStringLiteral("000/u/%1").arg(ch)] = QString::number(ch)
+            + (ch % 3 == 0 ? QLatin1Char('1') : QLatin1Char('2')) + units[ch % 4]
             + QStringLiteral("020.0000.0018.0002.0");
         sim.store[QStringLiteral("000/d/%1").arg(ch)] = QStringLiteral("01.000");
     }

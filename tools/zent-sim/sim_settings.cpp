@@ -6,7 +6,10 @@ namespace {
 
 const QChar CR(13);
 
-QString phoneKey(int slot) { return QStringLiteral("phone%1").arg(slot); }
+QString phoneKey(int slot)
+{
+    return QStringLiteral("phone%1").arg(slot);
+}
 
 void installPhones(SimController &sim)
 {

@@ -16,8 +16,8 @@ SimController::SimController()
     installUpdateBlocks(*this);
 }
 
-void SimController::addPairedBlock(const QString &readCommand, const QString &writeHead,
-                                   const QString &key, const QString &initial)
+void SimController::addPairedBlock(const QString &readCommand, const QString &writeHead, const QString &key,
+                                   const QString &initial)
 {
     store[key] = initial;
     addHandler([this, readCommand, writeHead, key](const QString &command) -> std::optional<QString> {
@@ -31,7 +31,10 @@ void SimController::addPairedBlock(const QString &readCommand, const QString &wr
     });
 }
 
-QByteArray SimController::atGmm() { return QByteArrayLiteral("at+gmm\r\n"); }
+QByteArray SimController::atGmm()
+{
+    return QByteArrayLiteral("at+gmm\r\n");
+}
 
 QVector<SimOutput> SimController::receive(const QByteArray &bytes)
 {

@@ -12,16 +12,16 @@
 // Random choices (noise, split points, garbage) come from the controller's own generator, seeded
 // with a fixed number, so that a run with faults repeats exactly.
 struct SimFaults {
-    bool noAnswer = false;      // commands get no answer at all
-    bool badChecksum = false;   // answers carry a wrong checksum
-    bool split = false;         // answers arrive in two parts, splitPauseMs apart
-    bool splitRandom = false;   // with split: two to four parts, cut at random points
-    int splitPauseMs = 700;     // the pause before each further part of a split answer
+    bool noAnswer = false;  // commands get no answer at all
+    bool badChecksum = false;  // answers carry a wrong checksum
+    bool split = false;  // answers arrive in two parts, splitPauseMs apart
+    bool splitRandom = false;  // with split: two to four parts, cut at random points
+    int splitPauseMs = 700;  // the pause before each further part of a split answer
     bool moduleAbsent = false;  // module commands are answered "$~N"
-    QString absentModule;       // when set ("999"), only this module's commands are answered "$~N"
-    QChar moduleStatus;         // when set, module commands are answered "$~" and this letter (B, S, Z)
-    bool noise = false;         // random bytes before or after each answer line (never "$" or LF)
-    bool garbage = false;       // random bytes inside each answer, so that its checksum fails
+    QString absentModule;  // when set ("999"), only this module's commands are answered "$~N"
+    QChar moduleStatus;  // when set, module commands are answered "$~" and this letter (B, S, Z)
+    bool noise = false;  // random bytes before or after each answer line (never "$" or LF)
+    bool garbage = false;  // random bytes inside each answer, so that its checksum fails
     // From 0 on, counts down by one with each answer; the answer sent at 0 goes out cut in half (its
     // command carried out) and the device then vanishes. -1: never.
     int vanishAfter = -1;

@@ -25,7 +25,10 @@ SimPty::SimPty(SimController &controller, QObject *parent) : QObject(parent), m_
     connect(&m_pacer, &QTimer::timeout, this, &SimPty::drain);
 }
 
-SimPty::~SimPty() { close(); }
+SimPty::~SimPty()
+{
+    close();
+}
 
 bool SimPty::open(QString *errorText)
 {
@@ -61,7 +64,10 @@ void SimPty::close()
     m_slave = m_master = -1;
 }
 
-void SimPty::sendAtGmm() { queue(SimController::atGmm(), 0); }
+void SimPty::sendAtGmm()
+{
+    queue(SimController::atGmm(), 0);
+}
 
 void SimPty::setAutoHandshake(bool on)
 {
@@ -73,7 +79,10 @@ void SimPty::setAutoHandshake(bool on)
     }
 }
 
-void SimPty::sendRaw(const QByteArray &bytes) { queue(bytes, 0); }
+void SimPty::sendRaw(const QByteArray &bytes)
+{
+    queue(bytes, 0);
+}
 
 void SimPty::onReadable()
 {

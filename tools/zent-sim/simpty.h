@@ -50,7 +50,7 @@ private:
     QTimer m_handshake;
     QTimer m_pacer;
     QByteArray m_pending;
-    int m_delayed = 0; // parts waiting for their pause to pass
+    int m_delayed = 0;  // parts waiting for their pause to pass
     int m_baud = 0;
     // Paced output: bytes the line could have carried since pacing started, less those written.
     QElapsedTimer m_paceClock;
