@@ -42,10 +42,11 @@ void reportPages(TForm1 &form)
         {"Данные", [&] { return new BackupPage(form); }},
         {"Обновление", [&] { return new UpdatePage(form); }},
     };
-    for (const auto &[name, make] : pages) {
+    for (const auto &entry : pages) {
         std::unique_ptr<QWidget> page;
+        const auto &make = entry.second;
         const double ms = timedMs([&] { page.reset(make()); });
-        report(QStringLiteral("  page %1 built again").arg(QString::fromUtf8(name)), ms,
+        report(QStringLiteral("  page %1 built again").arg(QString::fromUtf8(entry.first)), ms,
                QStringLiteral("ms"));
     }
 }

@@ -67,7 +67,7 @@ bool IniFile::load(QString *error)
     // MaxFileBytes for every file however small.
     QByteArray data;
     while (data.size() < MaxFileBytes) {
-        const QByteArray piece = file.read(qMin<qint64>(16 * 1024, MaxFileBytes - data.size()));
+        const QByteArray piece = file.read(qMin<qint64>(qint64(16) * 1024, MaxFileBytes - data.size()));
         if (piece.isEmpty())
             break;
         data += piece;
