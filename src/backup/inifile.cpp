@@ -7,7 +7,7 @@
 
 namespace {
 
-QString trimBlanks(const QString &text)
+QStringView trimBlanks(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -16,7 +16,13 @@ QString trimBlanks(const QString &text)
         ++begin;
     while (end > begin && blank(text.at(end - 1)))
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+// A name as a non-null string, so that an empty name still marks its line.
+QString nameOf(QStringView text)
+{
+    return text.isEmpty() ? QLatin1String("") : text.toString();
 }
 
 bool sameName(const QString &a, const QString &b)
@@ -28,24 +34,20 @@ bool sameName(const QString &a, const QString &b)
 
 IniFile::IniFile(const QString &path) : m_path(path) {}
 
-IniFile::Line IniFile::parse(const QString &decoded)
+IniFile::Line IniFile::parse(QStringView decoded)
 {
     Line line;
-    const QString text = trimBlanks(decoded);
+    const QStringView text = trimBlanks(decoded);
     line.blank = text.isEmpty();
     if (text.startsWith(QLatin1Char('['))) {
         const qsizetype close = text.indexOf(QLatin1Char(']'));
-        line.section = trimBlanks(text.mid(1, close < 0 ? -1 : close - 1));
-        if (line.section.isNull())
-            line.section = QLatin1String("");
+        line.section = nameOf(trimBlanks(close < 0 ? text.sliced(1) : text.sliced(1, close - 1)));
         return line;
     }
     const qsizetype equals = text.indexOf(QLatin1Char('='));
     if (equals >= 0) {
-        line.key = trimBlanks(text.left(equals));
-        if (line.key.isNull())
-            line.key = QLatin1String("");
-        line.value = trimBlanks(text.mid(equals + 1));
+        line.key = nameOf(trimBlanks(text.first(equals)));
+        line.value = trimBlanks(text.sliced(equals + 1)).toString();
     }
     return line;
 }
@@ -72,7 +74,17 @@ bool IniFile::load(QString *error)
             break;
         data += piece;
     }
-    m_incomplete = !file.atEnd();
+    const bool incomplete = !file.atEnd();
+    setContents(data);
+    m_incomplete = incomplete;
+    return true;
+}
+
+void IniFile::setContents(const QByteArray &data)
+{
+    m_lines.clear();
+    m_incomplete = false;
+    m_newLineEnd = QByteArrayLiteral("\r\n");
     // One byte is one character in CP1251, so byte and character positions agree; should the
     // decoder ever see it otherwise, each line is decoded on its own.
     const QString decoded = fromWire(data);
@@ -98,13 +110,21 @@ bool IniFile::load(QString *error)
                 m_newLineEnd = end;
             endSeen = true;
         }
-        Line line = parse(sameLength ? decoded.mid(start, length) : fromWire(data.mid(start, length)));
-        line.text = data.mid(start, length);
+        const QByteArray bytes = data.mid(start, length);
+        Line line = sameLength ? parse(QStringView(decoded).sliced(start, length)) : parse(fromWire(bytes));
+        line.text = bytes;
         line.end = end;
-        m_lines.append(line);
+        m_lines.append(std::move(line));
         start = lf + 1;
     }
-    return true;
+}
+
+QByteArray IniFile::contents() const
+{
+    QByteArray content;
+    for (const Line &line : m_lines)
+        content += line.text + line.end;
+    return content;
 }
 
 qsizetype IniFile::findSection(const QString &section) const
@@ -149,7 +169,7 @@ void IniFile::insertLine(qsizetype index, const QString &text)
     Line line = parse(text);
     line.text = toWire(text);
     line.end = m_newLineEnd;
-    m_lines.insert(index, line);
+    m_lines.insert(index, std::move(line));
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
@@ -188,9 +208,7 @@ bool IniFile::save(QString *error) const
             *error = QStringLiteral("файл не прочитан целиком");
         return false;
     }
-    QByteArray content;
-    for (const Line &line : m_lines)
-        content += line.text + line.end;
+    const QByteArray content = contents();
     QSaveFile file(m_path);
     // Unbuffered, so that a short write shows in what write returns: a failed flush at commit
     // time would otherwise go unnoticed and a cut file would replace the old one.

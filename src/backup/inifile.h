@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 class IniFile {
 public:
@@ -17,6 +18,10 @@ public:
     // Reads the file. A missing file reads as an empty one. False, with the reason, when the file
     // exists but cannot be read; what could be read stays available.
     bool load(QString *error = nullptr);
+    // Takes data as the file's contents, as load does with what it reads.
+    void setContents(const QByteArray &data);
+    // The bytes save writes: every line with its own line end.
+    QByteArray contents() const;
 
     // The value under section and key; def when the section or key is missing.
     QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
@@ -28,7 +33,7 @@ public:
     // leaves the old file as it was. False, with the reason, when that fails.
     bool save(QString *error = nullptr) const;
 
-private:
+    // One line of the file as read or written.
     struct Line {
         QByteArray text;  // without its line end, in the file's code page (CP1251)
         QByteArray end;  // "\r\n", "\n" or nothing (the last line of a file without a final break)
@@ -37,7 +42,9 @@ private:
         QString value;  // a key line's value
         bool blank = false;
     };
-    static Line parse(const QString &decoded);
+
+private:
+    static Line parse(QStringView decoded);
     // Index of the first section line named section, or -1.
     qsizetype findSection(const QString &section) const;
     // Index of the first line of key within the section starting at sectionLine, or -1.
@@ -51,3 +58,6 @@ private:
     QByteArray m_newLineEnd = QByteArrayLiteral("\r\n");
     bool m_incomplete = false;  // not all of the file was read: it must not be written back
 };
+
+// Lines move as plain bytes when the list grows or a line is inserted (large files hold many).
+Q_DECLARE_TYPEINFO(IniFile::Line, Q_RELOCATABLE_TYPE);

@@ -37,22 +37,15 @@ QString StrokaOutIni(const QString &s)
     return text.replace(Marker, QString(QChar(13)));
 }
 
-bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error)
+void writeSettings(IniFile &ini, const RowTexts &rows)
 {
-    IniFile ini(fileName);
-    // An existing file that cannot be read whole is not written over: its other lines would be lost.
-    if (!ini.load(error))
-        return false;
     for (const SettingsKey &k : keys)
         ini.writeString(QLatin1String(k.section), QLatin1String(k.key),
                         StrokaInIni(trimControl(rows.at(std::size_t(k.entry)))));
-    return ini.save(error);
 }
 
-RowTexts loadSettingsFile(const QString &fileName)
+RowTexts readSettings(const IniFile &ini)
 {
-    IniFile ini(fileName);
-    ini.load();
     RowTexts rows;
     for (const SettingsKey &k : keys) {
         QString text = StrokaOutIni(ini.readString(QLatin1String(k.section), QLatin1String(k.key)));
@@ -61,4 +54,21 @@ RowTexts loadSettingsFile(const QString &fileName)
         rows[std::size_t(k.entry)] = text;
     }
     return rows;
+}
+
+bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error)
+{
+    IniFile ini(fileName);
+    // An existing file that cannot be read whole is not written over: its other lines would be lost.
+    if (!ini.load(error))
+        return false;
+    writeSettings(ini, rows);
+    return ini.save(error);
+}
+
+RowTexts loadSettingsFile(const QString &fileName)
+{
+    IniFile ini(fileName);
+    ini.load();
+    return readSettings(ini);
 }

@@ -1,6 +1,8 @@
 // Checksums and line building.
 #include "link/wiretext.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 class TestWireText : public QObject {
@@ -46,6 +48,48 @@ private slots:
         const QString text = QStringLiteral("Ошибка связи ё");
         QCOMPARE(toWire(text).size(), text.size());
         QCOMPARE(fromWire(toWire(text)), text);
+    }
+
+    // Every byte reads as the system's code page 1251 converter reads it, and writes back unchanged.
+    void everyByte_matchesTheSystemConverter()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        QStringDecoder system("windows-1251");
+        if (!system.isValid())
+            QSKIP("this Qt has no windows-1251 converter to compare with");
+        const QString expected = system.decode(all);
+        const QString text = fromWire(all);
+        for (int b = 0; b < 256; ++b)
+            QVERIFY2(text.at(b) == expected.at(b), qPrintable(QString::number(b, 16)));
+        QCOMPARE(toWire(text), all);
+    }
+
+    void characterWithoutByte_becomesOneSub_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("expected");
+        // The system converter keeps a lone surrogate back, waiting for its pair; ours writes SUB
+        // so that the byte count matches the characters.
+        QTest::addColumn<bool>("systemAgrees");
+        QTest::newRow("latin with accent") << QStringLiteral("a\u00e9b") << QByteArray("a\x1A" "b") << true;
+        QTest::newRow("chinese") << QStringLiteral("\u4e2d") << QByteArray("\x1A") << true;
+        QTest::newRow("beyond the first plane is one character") << QStringLiteral("\U0001F600!")
+                                                                 << QByteArray("\x1A!") << true;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("\x1A") << false;
+        QTest::newRow("last of the table") << QStringLiteral("\u2122") << QByteArray("\x99") << true;
+        QTest::newRow("just past the table") << QStringLiteral("\u2200") << QByteArray("\x1A") << true;
+    }
+    void characterWithoutByte_becomesOneSub()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, expected);
+        QFETCH(bool, systemAgrees);
+        QCOMPARE(toWire(text), expected);
+        QStringEncoder system("windows-1251");
+        if (systemAgrees && system.isValid())
+            QCOMPARE(QByteArray(system.encode(text)), expected);
     }
 };
 
