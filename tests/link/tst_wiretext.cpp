@@ -73,10 +73,13 @@ private slots:
         // The system converter keeps a lone surrogate back, waiting for its pair; ours writes SUB
         // so that the byte count matches the characters.
         QTest::addColumn<bool>("systemAgrees");
-        QTest::newRow("latin with accent") << QStringLiteral("a\u00e9b") << QByteArray("a\x1A" "b") << true;
+        QTest::newRow("latin with accent") << QStringLiteral("a\u00e9b")
+                                           << QByteArray("a\x1A"
+                                                         "b")
+                                           << true;
         QTest::newRow("chinese") << QStringLiteral("\u4e2d") << QByteArray("\x1A") << true;
-        QTest::newRow("beyond the first plane is one character") << QStringLiteral("\U0001F600!")
-                                                                 << QByteArray("\x1A!") << true;
+        QTest::newRow("beyond the first plane is one character")
+            << QStringLiteral("\U0001F600!") << QByteArray("\x1A!") << true;
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("\x1A") << false;
         QTest::newRow("last of the table") << QStringLiteral("\u2122") << QByteArray("\x99") << true;
         QTest::newRow("just past the table") << QStringLiteral("\u2200") << QByteArray("\x1A") << true;
