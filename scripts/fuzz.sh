@@ -9,7 +9,10 @@ CXX=clang++ CC=clang cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelW
   -DZENT_FUZZ=ON -DZENT_TESTS=OFF -DZENT_WERROR=OFF >/dev/null
 cmake --build "$build_dir"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1
+# No allocation stacks and a small quarantine: several times faster on allocation-heavy targets and a
+# tenth of the memory. Errors are still caught; run the target on the crash file with the default
+# options for the full report.
+export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=0:quarantine_size_mb=16
 # Undefined behaviour stops the run as a finding instead of being printed and passed over.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0
