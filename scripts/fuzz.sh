@@ -16,6 +16,9 @@ export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=0:quarantine_size_mb=16
 # Undefined behaviour stops the run as a finding instead of being printed and passed over.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0
+# Crash, leak and slow-unit files go beside the build, not into the source tree.
+artifacts="$build_dir/artifacts"
+mkdir -p "$artifacts"
 status=0
 for target in "$build_dir"/fuzz/fuzz_*; do
   [ -f "$target" ] && [ -x "$target" ] || continue
@@ -24,7 +27,8 @@ for target in "$build_dir"/fuzz/fuzz_*; do
   limit=(-max_total_time="${FUZZ_SECONDS:-20}")
   [ -n "${FUZZ_RUNS:-}" ] && limit=(-runs="$FUZZ_RUNS")
   echo "== fuzz_$name"
-  if ! "$target" "${limit[@]}" -rss_limit_mb=4096 -print_final_stats=1 "$work" "fuzz/corpus/$name" \
+  if ! "$target" "${limit[@]}" -rss_limit_mb=4096 -print_final_stats=1 \
+       -artifact_prefix="$artifacts/$name-" "$work" "fuzz/corpus/$name" \
        >"$work.log" 2>&1; then
     status=1
     tail -n 40 "$work.log"
