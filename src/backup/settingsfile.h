@@ -16,15 +16,15 @@ QString StrokaInIni(const QString &s);
 // s with every line-break marker replaced by a CR.
 QString StrokaOutIni(const QString &s);
 
-// Writes the 21 rows, each trimmed and with its CRs marked, into the file; every other line of an
-// existing file stays. False, with the reason, when the file could not be written; the old file
-// is then unchanged.
 // The 21 rows written into ini, each trimmed and with its CRs marked.
 void writeSettings(IniFile &ini, const RowTexts &rows);
 // The 21 rows read from ini: a missing key gives an empty row, and the phone row gets its final
 // CR back.
 RowTexts readSettings(const IniFile &ini);
 
+// Writes the 21 rows, each trimmed and with its CRs marked, into the file; every other line of an
+// existing file stays. False, with the reason, when the file could not be written; the old file
+// is then unchanged.
 bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error);
 
 // The 21 rows read from the file: a missing key gives an empty row, and the phone row gets its

@@ -22,7 +22,8 @@ constexpr std::array<char16_t, 128> UpperHalf = {
 // A character code page 1251 has no byte for becomes SUB, one per character.
 constexpr char Unmappable = 0x1A;
 
-// The reverse of UpperHalf over the characters it holds; 0 where a character has no byte.
+// The reverse of UpperHalf over the characters it holds; 0 where a character has no byte. It
+// reaches just past U+2122, the highest character in UpperHalf.
 struct ReverseTable {
     std::array<unsigned char, 0x2200> byteOf{};
     constexpr ReverseTable()
