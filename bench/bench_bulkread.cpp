@@ -1,6 +1,6 @@
 // Reading all 21 blocks on the tab "Данные" from the simulator on a 9600-baud line, against the
-// protocol's floor: 500 ms of quiet after each answer plus the wire time of every byte sent and
-// received (ten bit times a byte).
+// wire time of every byte sent and received (ten bit times a byte): answers end at their verified
+// line end, so the 500 ms of quiet after each answer no longer belongs to the floor.
 #include "benchsupport.h"
 #include "benchwindow.h"
 #include "link/mtext.h"
@@ -52,12 +52,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const double quietMs = answers * 500.0;
     const double answerWireMs = double(answerBytes) * BenchWindow::byteSeconds() * 1000.0;
     const double commandWireMs = double(commandBytes) * BenchWindow::byteSeconds() * 1000.0;
-    const double floorMs = quietMs + answerWireMs + commandWireMs;
+    const double wireMs = answerWireMs + commandWireMs;
     // The pseudo-terminal paces only the simulator's answers: the commands arrive at once.
-    const double ptyFloorMs = quietMs + answerWireMs;
+    const double quietRuleMs = answers * double(ZentLink::QuietMs) + wireMs;
 
     reportLoad();
     report(QStringLiteral("answers"), answers, QString());
@@ -65,12 +64,14 @@ int main(int argc, char *argv[])
     report(QStringLiteral("answer bytes"), double(answerBytes), QString());
     report(QStringLiteral("command bytes"), double(commandBytes), QString());
     report(QStringLiteral("wall time"), wallMs, QStringLiteral("ms"));
-    report(QStringLiteral("floor (quiet + answers + commands on the wire)"), floorMs, QStringLiteral("ms"));
-    report(QStringLiteral("ratio wall / floor (goal <= 1.02)"), wallMs / floorMs, QString());
-    report(QStringLiteral("floor on the pseudo-terminal (commands not paced)"), ptyFloorMs,
+    report(QStringLiteral("wire time (answers + commands)"), wireMs, QStringLiteral("ms"));
+    report(QStringLiteral("ratio wall / wire time (goal <= 1.3)"), wallMs / wireMs, QString());
+    report(QStringLiteral("wire time of the answers alone (what the pseudo-terminal paces)"), answerWireMs,
            QStringLiteral("ms"));
-    report(QStringLiteral("ratio wall / pseudo-terminal floor"), wallMs / ptyFloorMs, QString());
-    report(QStringLiteral("time beyond that floor per answer"), (wallMs - ptyFloorMs) / answers,
+    report(QStringLiteral("ratio wall / answers' wire time"), wallMs / answerWireMs, QString());
+    report(QStringLiteral("the same run framed by 500 ms of quiet alone (earlier floor)"), quietRuleMs,
+           QStringLiteral("ms"));
+    report(QStringLiteral("time beyond the wire per answer"), (wallMs - wireMs) / answers,
            QStringLiteral("ms"));
     report(QStringLiteral("CPU time of the run (tool and simulator)"), cpuMs, QStringLiteral("ms"));
     return 0;

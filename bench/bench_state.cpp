@@ -42,7 +42,7 @@ Cost perAnswer(TForm1 &form, const QStringList &buffers, int rounds, bool repain
     int count = 0;
     for (int r = 0; r < rounds; ++r)
         for (const QString &buffer : buffers) {
-            emit form.link().answerBuffer(buffer);
+            emit form.link().answerBuffer(buffer, CommandOrigin::StatePoll);
             if (repaint)
                 QApplication::processEvents();
             ++count;

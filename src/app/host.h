@@ -9,8 +9,8 @@ class SettingsPage;
 class BackupPage;
 class UpdatePage;
 
-// The data tab's run state: bulk mode hands finished buffers to the bulk collector; compare mode
-// makes the collector compare instead of filling.
+// The data tab's run state: bulk mode is on while a bulk run goes; compare mode makes the
+// collector compare instead of filling.
 struct BulkFlags {
     bool DannieDliaObnovlenia = false;
     bool Sravnenie = false;
@@ -23,11 +23,19 @@ public:
     virtual ~Host() = default;
 
     virtual void pered_com(const QString &command) = 0;
+    // The channels tab's polling request: it waits its turn, at most once.
+    virtual void sendStatePoll(const QString &command) = 0;
+    // A command of the data tab's bulk run: its answer goes to the bulk collector.
+    virtual void sendBulk(const QString &command) = 0;
     virtual void ZvetRich(const QString &text, ColorRef color) = 0;
     // The error sound (MB_ICONERROR) and a modal box: a wrong or missing input.
     virtual void errorBox(const QString &text) = 0;
     // A modal box without the sound.
     virtual void messageBox(const QString &text) = 0;
+    // A yes/no question in a modal box; true for yes.
+    virtual bool confirm(const QString &question) = 0;
+    // The controller's version text as last shown beside «Версия» (empty when not known).
+    virtual QString versionText() const = 0;
     // The ini file chosen in the save or open dialog; empty when cancelled.
     virtual QString chooseFile(FileDialogKind kind) = 0;
 

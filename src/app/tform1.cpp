@@ -29,6 +29,8 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
         m_hooks.message = real.message;
     if (!m_hooks.chooseFile)
         m_hooks.chooseFile = real.chooseFile;
+    if (!m_hooks.confirm)
+        m_hooks.confirm = real.confirm;
     if (!port)
         port = std::make_unique<SerialPortIo>();
     m_link = std::make_unique<ZentLink>(std::move(port));
@@ -38,6 +40,7 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     buildWindow();
 
     connect(m_link.get(), &ZentLink::answerBuffer, this, &TForm1::onAnswerBuffer);
+    connect(m_link.get(), &ZentLink::unanswered, this, &TForm1::onUnanswered);
     connect(m_link.get(), &ZentLink::logLine, this, &TForm1::ZvetRich);
     connect(m_link.get(), &ZentLink::portLost, this, &TForm1::onPortLost);
 
@@ -188,7 +191,17 @@ QStringList TForm1::EnumComPorts()
 
 void TForm1::pered_com(const QString &command)
 {
-    m_link->pered_com(command);
+    m_link->pered_com(command, CommandOrigin::Window);
+}
+
+void TForm1::sendStatePoll(const QString &command)
+{
+    m_link->pered_com(command, CommandOrigin::StatePoll);
+}
+
+void TForm1::sendBulk(const QString &command)
+{
+    m_link->pered_com(command, CommandOrigin::Bulk);
 }
 
 void TForm1::ZvetRich(const QString &text, ColorRef color)
@@ -204,6 +217,16 @@ void TForm1::errorBox(const QString &text)
 void TForm1::messageBox(const QString &text)
 {
     m_hooks.message(text, false);
+}
+
+bool TForm1::confirm(const QString &question)
+{
+    return m_hooks.confirm(question);
+}
+
+QString TForm1::versionText() const
+{
+    return Label44->text();
 }
 
 QString TForm1::chooseFile(FileDialogKind kind)
@@ -254,6 +277,7 @@ void TForm1::Konec()
     m_link->close();
     Shape1->setBrushColor(Colors::Red);
     ZvetRich(Mtext[0], Colors::Black);
+    m_backup->portClosed();
 }
 
 void TForm1::onPortLost(const QString &errorText)
@@ -273,13 +297,21 @@ void TForm1::Button34Click()
     pered_com(QStringLiteral("!ZECQ"));
 }
 
-void TForm1::onAnswerBuffer(const QString &buffer)
+void TForm1::onAnswerBuffer(const QString &buffer, CommandOrigin origin)
 {
-    if (m_bulk.DannieDliaObnovlenia) {
+    // An answer to a bulk command goes to the collector while its run goes on; after the run
+    // ended (stopped, given up) it goes to the dispatcher like any other.
+    if (origin == CommandOrigin::Bulk && m_backup->isRunning()) {
         m_backup->Otvet_Obnova(buffer);
         return;
     }
     Otvet(buffer, m_routes, [this](const QString &text, ColorRef color) { ZvetRich(text, color); });
+}
+
+void TForm1::onUnanswered(CommandOrigin origin)
+{
+    if (origin == CommandOrigin::Bulk)
+        m_backup->bulkUnanswered();
 }
 
 void TForm1::onTabChanged(int index)

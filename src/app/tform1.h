@@ -5,6 +5,7 @@
 #include "app/uihooks.h"
 #include "link/answerroutes.h"
 #include "link/portio.h"
+#include "link/zentlink.h"
 
 #include <QWidget>
 #include <memory>
@@ -13,7 +14,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class ZentLink;
 class RichEdit;
 class Shape;
 class ChannelsPage;
@@ -32,9 +32,13 @@ public:
 
     // Host
     void pered_com(const QString &command) override;
+    void sendStatePoll(const QString &command) override;
+    void sendBulk(const QString &command) override;
     void ZvetRich(const QString &text, ColorRef color) override;
     void errorBox(const QString &text) override;
     void messageBox(const QString &text) override;
+    bool confirm(const QString &question) override;
+    QString versionText() const override;
     QString chooseFile(FileDialogKind kind) override;
     BulkFlags &bulk() override { return m_bulk; }
     void OchistitVSE() override;
@@ -60,7 +64,8 @@ private:
     void Knopka();
     void Nachalo();
     void Konec();
-    void onAnswerBuffer(const QString &buffer);
+    void onAnswerBuffer(const QString &buffer, CommandOrigin origin);
+    void onUnanswered(CommandOrigin origin);
     void onPortLost(const QString &errorText);
     void onTabChanged(int index);
 

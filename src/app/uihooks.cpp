@@ -12,6 +12,11 @@ UiHooks defaultUiHooks(QWidget *parent)
             QApplication::beep();
         QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
     };
+    hooks.confirm = [parent](const QString &question) {
+        return QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    };
     hooks.chooseFile = [parent](FileDialogKind kind) {
         QFileDialog dialog(parent);
         dialog.setNameFilter(QStringLiteral("ini (*.ini)"));

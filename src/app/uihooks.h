@@ -10,6 +10,8 @@ class QWidget;
 struct UiHooks {
     // Shows text in a modal box; beep adds the error sound first.
     std::function<void(const QString &text, bool beep)> message;
+    // Asks a yes/no question; true for yes.
+    std::function<bool(const QString &question)> confirm;
     // Asks for an ini file to save to or open; empty when cancelled.
     std::function<QString(FileDialogKind kind)> chooseFile;
 };

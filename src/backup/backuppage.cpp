@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -115,12 +116,22 @@ QWidget *BackupPage::buildPanel()
     connect(Button49, &QPushButton::clicked, this, &BackupPage::Button49Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &BackupPage::SpeedButton5Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &BackupPage::SpeedButton6Click);
+    m_runBar = new QProgressBar(Panel27);
+    m_runBar->setObjectName(QStringLiteral("BulkProgress"));
+    m_runBar->setFormat(BackupTexts::ProgressFormat);
+    m_runBar->setVisible(false);
+    m_stopButton = new QPushButton(BackupTexts::Stop, Panel27);
+    m_stopButton->setObjectName(QStringLiteral("BulkStop"));
+    m_stopButton->setVisible(false);
+    connect(m_stopButton, &QPushButton::clicked, this, &BackupPage::stopClick);
 
     auto *row = new QHBoxLayout(Panel27);
     row->setContentsMargins(8, 4, 8, 4);
     row->addWidget(Button41);
     row->addWidget(Button42);
     row->addWidget(Button49);
+    row->addWidget(m_runBar, 1);
+    row->addWidget(m_stopButton);
     row->addStretch(1);
     row->addWidget(SpeedButton5);
     row->addWidget(SpeedButton6);
@@ -170,13 +181,73 @@ void BackupPage::showEvent(QShowEvent *event)
 
 void BackupPage::PoslatZaprosi()
 {
-    if (const std::optional<QString> command = M_Zaros.takeNext()) {
+    const int entry = M_Zaros.takeNextEntry();
+    if (entry > 0) {
         m_host.bulk().DannieDliaObnovlenia = true;
-        m_host.pered_com(*command);
+        m_progress.sending(entry);
+        m_host.sendBulk(M_Zaros[entry].Komanda);
         return;
     }
+    endRun(BulkStop::None);
+}
+
+void BackupPage::startRun(BulkRunKind kind)
+{
+    m_progress.begin(kind, M_Zaros.pendingEntries());
+    showRunning(true);
+    PoslatZaprosi();
+}
+
+void BackupPage::endRun(BulkStop why)
+{
+    M_Zaros.disableAll();
     m_host.bulk().DannieDliaObnovlenia = false;
-    m_host.ZvetRich(Mtext[35], Colors::Blue);
+    const bool write = m_progress.kind() == BulkRunKind::Write;
+    if (write && m_progress.current() == PhoneEntry)
+        m_host.settingsPage().setPhoneWrite({}, 0);
+    const QList<int> left = m_progress.notReached();
+    const QString message = m_progress.end(why);
+    for (const int entry : left)
+        rowEdit(entry)->setProblem(write ? BackupTexts::NotWritten : BackupTexts::NotRead);
+    if (m_progress.kind() == BulkRunKind::Read)
+        m_unread = left + m_progress.refusedEntries();
+    showRunning(false);
+    if (message.isEmpty()) {
+        m_host.ZvetRich(Mtext[35], Colors::Blue);
+        return;
+    }
+    m_host.ZvetRich(message.section(QLatin1Char('\n'), 0, 0), Colors::Red);
+    m_host.messageBox(message);
+}
+
+void BackupPage::showRunning(bool running)
+{
+    m_runBar->setRange(0, qMax(1, m_progress.total()));
+    m_runBar->setValue(m_progress.doneCount() + int(m_progress.refusedEntries().size()));
+    m_runBar->setVisible(running);
+    m_stopButton->setVisible(running);
+    for (QAbstractButton *button :
+         {static_cast<QAbstractButton *>(Button41), static_cast<QAbstractButton *>(Button42),
+          static_cast<QAbstractButton *>(Button49), static_cast<QAbstractButton *>(SpeedButton6)})
+        button->setEnabled(!running);
+}
+
+void BackupPage::stopClick()
+{
+    if (m_progress.isRunning())
+        endRun(BulkStop::User);
+}
+
+void BackupPage::bulkUnanswered()
+{
+    if (m_progress.isRunning())
+        endRun(BulkStop::NoAnswer);
+}
+
+void BackupPage::portClosed()
+{
+    if (m_progress.isRunning())
+        endRun(BulkStop::PortClosed);
 }
 
 void BackupPage::Button41Click()
@@ -186,7 +257,7 @@ void BackupPage::Button41Click()
     SozdatZaprosi();
     VsegoAktivnih();
     m_host.OchistitVSE();
-    PoslatZaprosi();
+    startRun(BulkRunKind::Read);
 }
 
 void BackupPage::Button49Click()
@@ -196,7 +267,7 @@ void BackupPage::Button49Click()
     m_host.bulk().Sravnenie = true;
     SozdatZaprosi();
     VsegoAktivnih();
-    PoslatZaprosi();
+    startRun(BulkRunKind::Compare);
 }
 
 void BackupPage::Button43Click()
@@ -213,14 +284,13 @@ void BackupPage::Button44Click()
 
 void BackupPage::Otvet_Obnova(const QString &bu)
 {
-    BulkFlags &flags = m_host.bulk();
-    flags.DannieDliaObnovlenia = false;
     const QString b_u_f = cutAnswer(bu);
     const std::optional<QString> answer = checkedAnswer(b_u_f);
     if (!answer) {
         // The run ends; the collected text is shown, the FTP password hidden.
         m_host.ZvetRich(Mtext[4], Colors::Red);
         m_host.ZvetRich(maskPassword(b_u_f), Colors::Red);
+        endRun(BulkStop::Checksum);
         return;
     }
     const BulkAnswer taken = classifyBulkAnswer(*answer);
@@ -228,20 +298,50 @@ void BackupPage::Otvet_Obnova(const QString &bu)
         fileBlock(taken.entry, taken.block);
     if (!taken.logLine.isEmpty())
         m_host.ZvetRich(taken.logLine, Colors::Blue);
-    switch (taken.then) {
-    case BulkThen::Next: PoslatZaprosi(); break;
-    case BulkThen::End: break;
-    case BulkThen::PhoneChain:
-        flags.DannieDliaObnovlenia = true;
-        m_host.settingsPage().Peredaca_nomerov();
-        break;
+    if (taken.then == BulkThen::End) {
+        endRun(taken.logLine.isEmpty() ? BulkStop::ModuleAbsent : BulkStop::TimeSet);
+        return;
     }
+    countAnswer(taken);
+    if (taken.then == BulkThen::PhoneChain && m_progress.current() == PhoneEntry)
+        m_host.settingsPage().Peredaca_nomerov();
+    else
+        PoslatZaprosi();
+}
+
+void BackupPage::countAnswer(const BulkAnswer &taken)
+{
+    const int entry = m_progress.current();
+    if (entry == 0)
+        return;
+    bool taken_ok = taken.entry == entry;
+    if (m_progress.kind() == BulkRunKind::Write) {
+        taken_ok = !taken.logLine.isEmpty() || (taken.then == BulkThen::PhoneChain && entry == PhoneEntry);
+        // The phone row is done when the chain confirms its fifth slot.
+        if (taken.then == BulkThen::PhoneChain && taken_ok)
+            return;
+    }
+    if (taken_ok) {
+        m_progress.done();
+    } else if (m_progress.kind() == BulkRunKind::Write) {
+        if (entry == PhoneEntry)
+            m_host.settingsPage().phoneChainRefused();
+        m_host.ZvetRich(BackupTexts::BlockRefused.arg(bulkCaptions({entry})), Colors::Red);
+        rowEdit(entry)->setProblem(BackupTexts::Refused, true);
+        m_progress.refused();
+    } else {
+        m_host.ZvetRich(BackupTexts::BlockNotGiven.arg(bulkCaptions({entry})), Colors::Red);
+        rowEdit(entry)->setProblem(BackupTexts::NotGiven, true);
+        m_progress.refused();
+    }
+    m_runBar->setValue(m_progress.doneCount() + int(m_progress.refusedEntries().size()));
 }
 
 void BackupPage::fileBlock(int entry, const QString &block)
 {
     RowEdit *edit = rowEdit(entry);
     edit->setMarked(false);
+    m_unread.removeAll(entry);
     if (m_host.bulk().Sravnenie) {
         if (edit->text() != block)
             edit->setMarked(true);
@@ -253,6 +353,9 @@ void BackupPage::fileBlock(int entry, const QString &block)
 void BackupPage::phonesWrittenInBulk()
 {
     M_Zaros[1].Razreshenie = false;
+    if (m_progress.current() == PhoneEntry)
+        m_progress.done();
+    m_runBar->setValue(m_progress.doneCount() + int(m_progress.refusedEntries().size()));
     PoslatZaprosi();
 }
 
@@ -261,6 +364,8 @@ void BackupPage::refuseWrite(int entry)
     // Nothing prepared so far goes out, and a run still going ends here.
     M_Zaros.disableAll();
     m_host.bulk().DannieDliaObnovlenia = false;
+    if (m_progress.isRunning())
+        endRun(BulkStop::User);
     m_host.errorBox(bulkRowInfo(entry).emptyMessage);
 }
 
@@ -300,18 +405,37 @@ void BackupPage::Button42Click()
         }
         M_Zaros[PhoneEntry] = R_Zaros{commands->constFirst(), true};
         // The list sends slot 1 itself; the chain sends the other four.
-        settings.setPhoneWrite(*commands, 1);
+        settings.setPhoneWrite(*commands, 1, true);
     }
 
     for (int entry = PhoneEntry + 1; entry <= BulkRowCount; ++entry)
         if (!prepareWrite(entry))
             return;
     M_Zaros[BulkEntryCount].Razreshenie = false;
-    PoslatZaprosi();
+    if (!confirmWrite()) {
+        M_Zaros.disableAll();
+        settings.setPhoneWrite({}, 0);
+        return;
+    }
+    startRun(BulkRunKind::Write);
+}
+
+bool BackupPage::confirmWrite()
+{
+    const qsizetype blocks = M_Zaros.pendingEntries().size();
+    if (blocks == 0)
+        return true;
+    QString question = BackupTexts::ConfirmWrite.arg(blocks);
+    const QString version = m_host.versionText();
+    if (!version.isEmpty())
+        question += QLatin1Char('\n') + BackupTexts::ControllerVersion.arg(version);
+    return m_host.confirm(question);
 }
 
 void BackupPage::SpeedButton5Click()
 {
+    if (!confirmSave())
+        return;
     const QString fileName = m_host.chooseFile(FileDialogKind::Save);
     if (!fileName.isEmpty())
         Sohranaem(fileName);
@@ -322,6 +446,24 @@ void BackupPage::SpeedButton6Click()
     const QString fileName = m_host.chooseFile(FileDialogKind::Open);
     if (!fileName.isEmpty())
         Chitaem(fileName);
+}
+
+bool BackupPage::confirmSave()
+{
+    QList<int> emptyTicked;
+    for (int entry = 1; entry <= BulkRowCount; ++entry)
+        if (rowCheck(entry)->isChecked() && trimControl(rowEdit(entry)->text()).isEmpty()
+            && !m_unread.contains(entry))
+            emptyTicked.append(entry);
+    if (m_unread.isEmpty() && emptyTicked.isEmpty())
+        return true;
+    QStringList lines;
+    if (!m_unread.isEmpty())
+        lines << BackupTexts::SaveUnread.arg(bulkCaptions(m_unread));
+    if (!emptyTicked.isEmpty())
+        lines << BackupTexts::SaveEmpty.arg(bulkCaptions(emptyTicked));
+    lines << BackupTexts::SaveAnyway;
+    return m_host.confirm(lines.join(QLatin1Char('\n')));
 }
 
 void BackupPage::Sohranaem(const QString &fileName)
@@ -339,4 +481,5 @@ void BackupPage::Chitaem(const QString &fileName)
     const RowTexts rows = loadSettingsFile(fileName);
     for (int entry = 1; entry <= BulkRowCount; ++entry)
         rowEdit(entry)->setText(rows.at(std::size_t(entry)));
+    m_unread.clear();
 }

@@ -1,15 +1,18 @@
 #pragma once
 // The tab "Данные": bulk read, compare and write of the settings blocks, and the settings file.
 #include "backup/bulklist.h"
+#include "backup/bulkprogress.h"
 
 #include <QWidget>
 
 class Host;
 class QCheckBox;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
 class RowEdit;
+struct BulkAnswer;
 
 class BackupPage : public QWidget {
     Q_OBJECT
@@ -24,6 +27,11 @@ public:
     void Otvet_Obnova(const QString &bu);
     // The phone write chain has confirmed its fifth slot during a bulk write.
     void phonesWrittenInBulk();
+    // The command on the line got no answer the collector could take.
+    void bulkUnanswered();
+    // The port was closed or lost: a run still going ends.
+    void portClosed();
+    bool isRunning() const { return m_progress.isRunning(); }
 
     // Fills the list with the read requests, nothing pending.
     void SozdatZaprosi();
@@ -37,6 +45,7 @@ public:
     void Button49Click();  // "Сравнить"
     void SpeedButton5Click();  // save to a file
     void SpeedButton6Click();  // load from a file
+    void stopClick();  // «Стоп»: ends the run
 
     // Writes the rows into the settings file; a failure is shown and leaves the old file as it was.
     void Sohranaem(const QString &fileName);
@@ -57,9 +66,23 @@ private:
     void refuseWrite(int entry);
     // The write command of one row of the list, or false when the row is ticked and empty.
     bool prepareWrite(int entry);
+    // Starts a run over the pending entries of the list and sends the first.
+    void startRun(BulkRunKind kind);
+    // Ends the run: marks the blocks not done, says what happened, gives the buttons back.
+    void endRun(BulkStop why);
+    void showRunning(bool running);
+    // Counts the answer against the block on the line; false when the run has ended.
+    void countAnswer(const BulkAnswer &taken);
+    // Asks before a write goes out; true when there is nothing to ask or the engineer agrees.
+    bool confirmWrite();
+    // Asks before saving rows that the last read did not fill, or ticked rows that are empty.
+    bool confirmSave();
 
     Host &m_host;
     BulkList M_Zaros;
+    BulkProgress m_progress;
+    // Blocks the last read did not fill (not reached or not given).
+    QList<int> m_unread;
 
     QScrollArea *ScrollBox1 = nullptr;
     QWidget *Panel27 = nullptr;
@@ -70,6 +93,8 @@ private:
     QPushButton *Button49 = nullptr;
     QToolButton *SpeedButton5 = nullptr;
     QToolButton *SpeedButton6 = nullptr;
+    QProgressBar *m_runBar = nullptr;
+    QPushButton *m_stopButton = nullptr;
 
     // The rows' check boxes and edits, in the order of the list entries they belong to.
     QCheckBox *CheckBox23 = nullptr, *CheckBox24 = nullptr, *CheckBox25 = nullptr, *CheckBox26 = nullptr,

@@ -84,3 +84,17 @@ const QString PumpControlSet = QStringLiteral("Настройки \"Управл
 
 const QString SaveFailed = QStringLiteral("Не удалось сохранить файл %1: %2");
 }  // namespace BackupTexts
+
+const QString BackupTexts::ProgressFormat = QStringLiteral("%v из %m");
+const QString BackupTexts::Stop = QStringLiteral("Стоп");
+const QString BackupTexts::NotRead = QStringLiteral("Не прочитан в последнем чтении");
+const QString BackupTexts::NotWritten = QStringLiteral("Не записан: запись прервана раньше");
+const QString BackupTexts::NotGiven = QStringLiteral("Контроллер не выдал этот блок");
+const QString BackupTexts::Refused = QStringLiteral("Контроллер не принял этот блок");
+const QString BackupTexts::BlockNotGiven = QStringLiteral("Блок %1 не получен");
+const QString BackupTexts::BlockRefused = QStringLiteral("Блок %1 не принят контроллером");
+const QString BackupTexts::ConfirmWrite = QStringLiteral("Записать %1 блоков в контроллер?");
+const QString BackupTexts::ControllerVersion = QStringLiteral("Контроллер: %1");
+const QString BackupTexts::SaveUnread = QStringLiteral("Последнее чтение не заполнило: %1.");
+const QString BackupTexts::SaveEmpty = QStringLiteral("Отмеченные строки пусты: %1.");
+const QString BackupTexts::SaveAnyway = QStringLiteral("Сохранить файл всё равно?");

@@ -48,4 +48,19 @@ extern const QString PumpControlSet;
 
 // A settings file that could not be written (%1 the file, %2 the reason).
 extern const QString SaveFailed;
+
+// A bulk run: its progress, its stop button, and what it says of blocks not done.
+extern const QString ProgressFormat;  // "%v из %m"
+extern const QString Stop;  // "Стоп"
+extern const QString NotRead;  // tooltip of a row the run did not reach
+extern const QString NotWritten;
+extern const QString NotGiven;  // tooltip of a row whose block the controller did not give
+extern const QString Refused;  // tooltip of a row whose block the controller refused
+extern const QString BlockNotGiven;  // %1: the row's caption
+extern const QString BlockRefused;  // %1: the row's caption
+extern const QString ConfirmWrite;  // %1: the number of blocks
+extern const QString ControllerVersion;  // %1: the version text
+extern const QString SaveUnread;  // %1: the rows' captions
+extern const QString SaveEmpty;  // %1: the rows' captions
+extern const QString SaveAnyway;
 }  // namespace BackupTexts

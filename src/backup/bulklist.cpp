@@ -17,13 +17,30 @@ void BulkList::VsegoAktivnih(const RowTicks &ticks)
 
 std::optional<QString> BulkList::takeNext()
 {
-    for (R_Zaros &entry : m_entries) {
-        if (entry.Razreshenie) {
-            entry.Razreshenie = false;
-            return entry.Komanda;
+    const int entry = takeNextEntry();
+    if (entry == 0)
+        return std::nullopt;
+    return (*this)[entry].Komanda;
+}
+
+int BulkList::takeNextEntry()
+{
+    for (int entry = 1; entry <= BulkEntryCount; ++entry) {
+        if ((*this)[entry].Razreshenie) {
+            (*this)[entry].Razreshenie = false;
+            return entry;
         }
     }
-    return std::nullopt;
+    return 0;
+}
+
+QList<int> BulkList::pendingEntries() const
+{
+    QList<int> pending;
+    for (int entry = 1; entry <= BulkEntryCount; ++entry)
+        if ((*this)[entry].Razreshenie)
+            pending.append(entry);
+    return pending;
 }
 
 void BulkList::disableAll()

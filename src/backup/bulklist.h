@@ -2,6 +2,7 @@
 // The bulk request list M_Zaros: 22 entries worked through one at a time, in entry order.
 #include "backup/backuptexts.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -24,6 +25,10 @@ public:
 
     // Takes the first pending entry: clears its flag and returns its command; nothing when none is left.
     std::optional<QString> takeNext();
+    // The same, giving the entry number (0 when none is left); its command stays in Komanda.
+    int takeNextEntry();
+    // The entries still pending, in order.
+    QList<int> pendingEntries() const;
 
     // Entry 1 to 22.
     R_Zaros &operator[](int entry) { return m_entries.at(std::size_t(entry - 1)); }

@@ -10,11 +10,20 @@ RowEdit::RowEdit(QWidget *parent) : QLineEdit(parent)
 void RowEdit::setMarked(bool marked)
 {
     m_marked = marked;
+    setToolTip(QString());
+    setBase(marked ? QColor(255, 0, 0) : QPalette().color(QPalette::Base));
+}
+
+void RowEdit::setProblem(const QString &tooltip, bool refused)
+{
+    setToolTip(tooltip);
+    setBase(refused ? QColor(255, 0, 0) : QColor(255, 200, 120));
+}
+
+void RowEdit::setBase(const QColor &color)
+{
     QPalette pal = palette();
-    if (marked)
-        pal.setColor(QPalette::Base, QColor(255, 0, 0));
-    else
-        pal.setColor(QPalette::Base, QPalette().color(QPalette::Base));
+    pal.setColor(QPalette::Base, color);
     setPalette(pal);
 }
 

@@ -8,12 +8,18 @@ class RowEdit : public QLineEdit {
 public:
     explicit RowEdit(QWidget *parent = nullptr);
 
-    // Red marks a row that differed from the controller's block in the last comparison.
+    // Red marks a row that differed from the controller's block in the last comparison; unmarking
+    // also takes away a run's problem mark.
     void setMarked(bool marked);
     bool isMarked() const { return m_marked; }
+    // A bulk run's mark with its tooltip: orange for a block the run did not reach, red for one
+    // the controller refused or did not give.
+    void setProblem(const QString &tooltip, bool refused = false);
+    bool hasProblem() const { return !toolTip().isEmpty(); }
 
 private:
     void dropLineFeeds();
+    void setBase(const QColor &color);
 
     bool m_marked = false;
 };

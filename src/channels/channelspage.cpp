@@ -78,7 +78,10 @@ void ChannelsPage::CheckBox58Click()
 
 void ChannelsPage::Timer3Timer()
 {
-    m_host.pered_com(temp_komand.isEmpty() ? StateRequest : temp_komand);
+    if (temp_komand.isEmpty())
+        m_host.sendStatePoll(StateRequest);
+    else
+        m_host.pered_com(temp_komand);
     temp_komand.clear();
 }
 

@@ -26,4 +26,5 @@ struct AnswerRoutes {
     Handler Obrabotka_konf;  // "c"
     Handler RasK;  // "m"
     Handler showVersion;  // "V": the version text, head removed
+    Handler refused;  // "K", "Z": the controller did not take the command
 };

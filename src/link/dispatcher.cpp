@@ -87,7 +87,10 @@ void routeAnswer(const QString &answer, const AnswerRoutes &routes, const LogFn 
     case 'E': confirm(routes.OtvetPeriod, 30); break;
     case 'F': routeTagged(answer, true, routes, log); break;
     case 'J': log(Mtext[32], Colors::Blue); break;
-    case 'K': log(Mtext[4], Colors::Red); break;
+    case 'K':
+        log(Mtext[4], Colors::Red);
+        call(routes.refused, answer);
+        break;
     case 'L': confirm(routes.RasObnov, 37); break;
     case 'M': log(QStringLiteral("Настройки КОРАЛ-К установлены"), Colors::Blue); break;
     case 'P': confirm(routes.RasPC, 40); break;
@@ -96,7 +99,10 @@ void routeAnswer(const QString &answer, const AnswerRoutes &routes, const LogFn 
     case 'V': showVersion(answer, routes, log); break;
     case 'W': call(routes.Otvet_kluch, answer); break;
     case 'X': confirm(routes.RasUpravNasos, 41); break;
-    case 'Z': log(Mtext[6], Colors::Red); break;
+    case 'Z':
+        log(Mtext[6], Colors::Red);
+        call(routes.refused, answer);
+        break;
     case 'a': call(routes.OtvetTaimaut, answer); break;
     case 'c': call(routes.Obrabotka_konf, answer); break;
     case 'e': call(routes.OtvetPeriod, answer); break;

@@ -3,10 +3,17 @@
 #include "link/mtext.h"
 #include "link/wiretext.h"
 
+namespace {
+
+// The red line for a flood dropped without a line end in sight (%1: its size in bytes).
+const QString FloodDropped = QStringLiteral("Ответ длиннее 64 КБ без конца строки отброшен: %1 байт");
+
+}  // namespace
+
 ZentLink::ZentLink(std::unique_ptr<PortIo> port, QObject *parent) : QObject(parent), m_port(std::move(port))
 {
     m_timer1.setObjectName(QStringLiteral("Timer1"));
-    m_timer1.setInterval(500);
+    m_timer1.setInterval(QuietMs);
     m_timer1.setSingleShot(true);
     // A coarse timer may fire up to 5 % early, closing an answer after 475 ms of quiet.
     m_timer1.setTimerType(Qt::PreciseTimer);
@@ -16,7 +23,10 @@ ZentLink::ZentLink(std::unique_ptr<PortIo> port, QObject *parent) : QObject(pare
     connect(&m_timer1, &QTimer::timeout, this, &ZentLink::Timer1Timer);
     connect(&m_timer2, &QTimer::timeout, this, &ZentLink::Timer2Timer);
     connect(m_port.get(), &PortIo::readyRead, this, &ZentLink::BComPort1RxChar);
-    connect(m_port.get(), &PortIo::lost, this, &ZentLink::portLost);
+    connect(m_port.get(), &PortIo::lost, this, [this](const QString &errorText) {
+        close();
+        emit portLost(errorText);
+    });
 }
 
 bool ZentLink::open(const QString &portName, QString *errorText)
@@ -27,6 +37,12 @@ bool ZentLink::open(const QString &portName, QString *errorText)
 void ZentLink::close()
 {
     m_port->close();
+    m_queue.clear();
+    m_awaited.reset();
+    m_framer.clear();
+    m_dropped = 0;
+    m_timer1.stop();
+    m_timer2.stop();
 }
 
 bool ZentLink::isOpen() const
@@ -34,53 +50,136 @@ bool ZentLink::isOpen() const
     return m_port->isOpen();
 }
 
-QString ZentLink::confirmationText() const
+QString ZentLink::buf() const
 {
-    return QLatin1Char('$') + QLatin1String(IdentificationReply);
+    return fromWire(m_framer.bytes());
 }
 
-void ZentLink::pered_com(const QString &s_per)
+void ZentLink::pered_com(const QString &s_per, CommandOrigin origin)
 {
     if (!m_port->isOpen())
         return;
-    // Like a VCL timer, enabling a running Timer2 must not restart its 7-second count.
-    if (!m_timer2.isActive())
-        m_timer2.start();
-    if (m_buf.contains(confirmationText()))
-        m_port->write(toWire(s_per));
+    if (m_awaited || m_handling || !m_queue.isEmpty()) {
+        // The polling request waits at most once: a second tick adds nothing while one waits.
+        if (origin == CommandOrigin::StatePoll)
+            for (const Command &waiting : std::as_const(m_queue))
+                if (waiting.origin == CommandOrigin::StatePoll)
+                    return;
+        m_queue.enqueue({s_per, origin});
+        return;
+    }
+    write({s_per, origin});
+}
+
+void ZentLink::write(const Command &command)
+{
+    m_awaited = command.origin;
+    m_timer2.start();
+    if (m_framer.bytes().contains(ConfirmationText))
+        m_port->write(toWire(command.text));
     else
-        m_port->write(toWire(kontraTER(s_per)));
+        m_port->write(toWire(kontraTER(command.text)));
+}
+
+void ZentLink::sendNext()
+{
+    if (!m_awaited && !m_handling && !m_queue.isEmpty() && m_port->isOpen())
+        write(m_queue.dequeue());
+}
+
+void ZentLink::releaseAwaited()
+{
+    m_awaited.reset();
+    m_timer2.stop();
+    sendNext();
 }
 
 void ZentLink::BComPort1RxChar()
 {
     m_timer1.stop();
-    m_buf += fromWire(m_port->readAll());
-    m_timer1.start();
+    const QByteArray bytes = m_port->readAll();
+    if (m_dropped > 0) {
+        m_dropped += bytes.size();
+    } else {
+        m_framer.append(bytes);
+        if (m_framer.size() > MaxBuffer) {
+            // Dropped whole, and everything after it until the line is quiet: one log line.
+            m_dropped = m_framer.size();
+            m_framer.clear();
+        }
+    }
+    m_timer1.start(m_dropped == 0 && m_framer.isComplete() ? LineEndQuietMs : QuietMs);
 }
 
 void ZentLink::Timer1Timer()
 {
     m_timer1.stop();
     m_timer2.stop();
-    if (m_buf.contains(QLatin1String("at+gmm"))) {
-        m_buf.clear();
-        pered_com(QLatin1String(IdentificationReply));
-    } else if (m_buf.contains(confirmationText())) {
-        m_buf.clear();
+    const std::optional<CommandOrigin> awaited = m_awaited;
+    m_awaited.reset();
+    if (m_dropped > 0) {
+        endOverflow();
+        if (awaited)
+            emit unanswered(*awaited);
+        sendNext();
+        return;
+    }
+    // Several answers in one buffer are handled in order. The controller answers in order, so the
+    // last answer answers the command on the line, those before it came late, and noise after it
+    // changes nothing.
+    const QList<QByteArray> pieces = m_framer.take();
+    qsizetype answerIndex = -1;
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        if (kindOf(pieces.at(i)) == PieceKind::Answer)
+            answerIndex = i;
+    m_handling = true;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const CommandOrigin origin = i == answerIndex && awaited ? *awaited : CommandOrigin::Window;
+        handlePiece(pieces.at(i), origin);
+    }
+    m_handling = false;
+    if (awaited && answerIndex < 0)
+        emit unanswered(*awaited);
+    sendNext();
+}
+
+ZentLink::PieceKind ZentLink::kindOf(const QByteArray &piece)
+{
+    // The tests are made in this order: the first that matches decides.
+    if (piece.contains(ModemModelQuery))
+        return PieceKind::ModemQuery;
+    if (piece.contains(ConfirmationText))
+        return PieceKind::Confirmation;
+    if (piece.contains("$ZE") || piece.contains("$~"))
+        return PieceKind::Answer;
+    return PieceKind::Other;
+}
+
+void ZentLink::handlePiece(const QByteArray &piece, CommandOrigin origin)
+{
+    switch (kindOf(piece)) {
+    case PieceKind::ModemQuery: pered_com(QLatin1String(IdentificationReply)); break;
+    case PieceKind::Confirmation:
         emit logLine(Mtext[3], Colors::Blue);
         pered_com(QStringLiteral("!ZESV"));
-    } else if (m_buf.contains(QLatin1String("$ZE")) || m_buf.contains(QLatin1String("$~"))) {
-        const QString finished = m_buf;
-        m_buf.clear();
-        emit answerBuffer(finished);
-    } else {
-        m_buf.clear();
+        break;
+    case PieceKind::Answer: emit answerBuffer(fromWire(piece), origin); break;
+    case PieceKind::Other: break;  // dropped without a word
     }
+}
+
+void ZentLink::endOverflow()
+{
+    emit logLine(FloodDropped.arg(m_dropped), Colors::Red);
+    m_dropped = 0;
 }
 
 void ZentLink::Timer2Timer()
 {
     m_timer2.stop();
     emit logLine(Mtext[28], Colors::Red);
+    // The warning gives up on the awaited command: the next one in the queue goes out.
+    if (const std::optional<CommandOrigin> awaited = std::exchange(m_awaited, std::nullopt))
+        emit unanswered(*awaited);
+    sendNext();
 }

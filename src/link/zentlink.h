@@ -1,51 +1,95 @@
 #pragma once
-// The serial link to the controller: sending command lines, framing received text by 500 ms of quiet,
-// the handshake, and the 7-second no-answer warning.
+// The serial link to the controller: one command on the line at a time with a queue for the rest,
+// framing received text into answers (at their verified line end, or by 500 ms of quiet), the
+// handshake, and the 7-second no-answer warning.
+#include "link/answerframer.h"
 #include "link/colorref.h"
+#include "link/handshake.h"
 #include "link/portio.h"
 
 #include <QObject>
+#include <QQueue>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
-// The five letters the tool answers the controller's "at+gmm" with; the controller confirms with
-// "$" and the same letters.
-inline constexpr char IdentificationReply[] = "PZENT";
+// Who sent a command, and so who takes its answer.
+enum class CommandOrigin {
+    Window,  // a button or a tab: the answer goes to the dispatcher
+    StatePoll,  // the channels tab's polling: to the dispatcher; never queued twice
+    Bulk,  // a bulk read, compare or write of the data tab: to the bulk collector
+};
 
 class ZentLink : public QObject {
     Q_OBJECT
 public:
+    // A receive buffer never grows past this; a longer flood is dropped with one log line.
+    static constexpr qsizetype MaxBuffer = 64 * 1024;
+    // Quiet after a verified line end before the answer counts as complete, so that a piece that
+    // merely ends in LF is not cut.
+    static constexpr int LineEndQuietMs = 20;
+    static constexpr int QuietMs = 500;
+
     explicit ZentLink(std::unique_ptr<PortIo> port, QObject *parent = nullptr);
 
     bool open(const QString &portName, QString *errorText);
+    // Closes the port and forgets the queue, the awaited answer, the half-received buffer and both
+    // timers.
     void close();
     bool isOpen() const;
 
     // Sends one command text: its checksum and LF are added, or it goes out bare while the
-    // controller's confirmation text sits in the receive buffer. Does nothing while closed.
-    void pered_com(const QString &s_per);
+    // controller's confirmation text sits in the receive buffer. While an answer is awaited the
+    // command waits its turn. Does nothing while closed.
+    void pered_com(const QString &s_per, CommandOrigin origin = CommandOrigin::Window);
+
+    // Whether an answer is awaited, and how many commands wait behind it.
+    bool isAwaiting() const { return m_awaited.has_value(); }
+    qsizetype queued() const { return m_queue.size(); }
+
+    // Ends the wait for the command on the line as if the controller had answered with nothing
+    // the tool uses, and sends the next: a seam for tests that look only at what a page sends.
+    void releaseAwaited();
 
     // Receiving, framing and the no-answer warning; public so that tests can drive them.
     void BComPort1RxChar();
     void Timer1Timer();
     void Timer2Timer();
 
-    const QString &buf() const { return m_buf; }
+    QString buf() const;
     QTimer &Timer1() { return m_timer1; }
     QTimer &Timer2() { return m_timer2; }
 
 signals:
-    // A finished buffer that holds a controller or module answer.
-    void answerBuffer(const QString &buffer);
+    // A finished buffer that holds a controller or module answer, and who sent the command it
+    // answers (Window for text nobody asked for).
+    void answerBuffer(const QString &buffer, CommandOrigin origin);
+    // An awaited command ended without an answer to hand on: the warning gave up on it, or what
+    // came back was dropped.
+    void unanswered(CommandOrigin origin);
     void logLine(const QString &text, ColorRef color);
     // The device vanished while open; the port is closed already.
     void portLost(const QString &errorText);
 
 private:
-    QString confirmationText() const;
+    struct Command {
+        QString text;
+        CommandOrigin origin;
+    };
+    void write(const Command &command);
+    void sendNext();
+    enum class PieceKind { ModemQuery, Confirmation, Answer, Other };
+    static PieceKind kindOf(const QByteArray &piece);
+    // Handles one framed piece: the handshake, an answer handed on, or text dropped.
+    void handlePiece(const QByteArray &piece, CommandOrigin origin);
+    void endOverflow();
 
     std::unique_ptr<PortIo> m_port;
-    QString m_buf;
+    AnswerFramer m_framer;
+    qsizetype m_dropped = 0;  // bytes of a flood being dropped, until the line is quiet
+    std::optional<CommandOrigin> m_awaited;
+    QQueue<Command> m_queue;
+    bool m_handling = false;
     QTimer m_timer1;
     QTimer m_timer2;
 };

@@ -91,6 +91,10 @@ void SettingsPage::registerRoutes(AnswerRoutes &routes)
     routes.Obrabotka_konf = [this](const QString &a) { m_deviceTable->Obrabotka_konf(a); };
     routes.Ras_telefon = [this](const QString &a) { m_phones->Ras_telefon(a); };
     routes.Peredaca_nomerov = [this] { Peredaca_nomerov(); };
+    routes.refused = [this](const QString &) {
+        if (!m_phoneChainInBulk)
+            phoneChainRefused();
+    };
     routes.RasPar = [this](const QString &a) { m_switches->RasPar(a); };
     routes.RasFTP = [this](const QString &a) { m_ftp->RasFTP(a); };
     routes.RasNTP = [this](const QString &a) { m_ntp->RasNTP(a); };
@@ -106,19 +110,33 @@ void SettingsPage::Peredaca_nomerov()
 {
     ++m_poriadok;
     if (m_poriadok < 6) {
-        if (m_poriadok <= m_phoneCommands.size())
+        if (m_poriadok > m_phoneCommands.size())
+            return;
+        // The slots of a bulk write belong to its run, so their answers come back to it.
+        if (m_phoneChainInBulk)
+            m_host.sendBulk(m_phoneCommands.at(m_poriadok - 1));
+        else
             m_host.pered_com(m_phoneCommands.at(m_poriadok - 1));
         return;
     }
     m_host.ZvetRich(SettingsText::PhonesStored, Colors::Green);
-    if (!m_host.bulk().DannieDliaObnovlenia)
+    if (!m_phoneChainInBulk)
         m_host.pered_com(QStringLiteral("!ZESf"));
     else
         m_host.backupPage().phonesWrittenInBulk();
 }
 
-void SettingsPage::setPhoneWrite(const QStringList &commands, int poriadok)
+void SettingsPage::phoneChainRefused()
+{
+    if (m_poriadok < 1 || m_poriadok > m_phoneCommands.size())
+        return;
+    m_host.ZvetRich(SettingsText::PhoneChainRefused.arg(m_poriadok), Colors::Red);
+    setPhoneWrite({}, 0);
+}
+
+void SettingsPage::setPhoneWrite(const QStringList &commands, int poriadok, bool inBulk)
 {
     m_phoneCommands = commands;
     m_poriadok = poriadok;
+    m_phoneChainInBulk = inBulk;
 }

@@ -30,9 +30,11 @@ public:
     // The phone write chain: sends the next slot command, or ends the chain.
     void Peredaca_nomerov();
     // The bulk write hands over the five slot commands (empty list: none) and the slot it sends itself.
-    void setPhoneWrite(const QStringList &commands, int poriadok);
+    void setPhoneWrite(const QStringList &commands, int poriadok, bool inBulk = false);
 
     int poriadok() const { return m_poriadok; }
+    // The controller refused a slot: a chain still going stops and says so.
+    void phoneChainRefused();
 
     DeviceTablePanel &deviceTable() { return *m_deviceTable; }
     PhonePanel &phones() { return *m_phones; }
@@ -51,4 +53,5 @@ private:
     QStringList m_phoneCommands;
     // The slot whose write command went out last; 0 before the first.
     int m_poriadok = 0;
+    bool m_phoneChainInBulk = false;
 };

@@ -24,6 +24,9 @@ inline const QString &PhonesReadError = Mtext[38];  // "Ошибка получ�
 // %1: the row number 1..5.
 inline const QString PhoneIncomplete =
     QStringLiteral("Номер телефона %1 введён не полностью: нужно десять цифр");
+// %1: the slot the controller refused.
+inline const QString PhoneChainRefused =
+    QStringLiteral("Запись номеров телефонов остановлена: контроллер не принял номер %1");
 
 // FTP, NTP, TCP
 inline const QString NoFtpPeriod = QStringLiteral("Не указан интервал передачи");

@@ -6,7 +6,9 @@
 #include "windowfixture.h"
 
 #include <QComboBox>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -133,13 +135,32 @@ private slots:
         QVERIFY(w.port().isOpen());
     }
 
-    void bulkMode_sendsBuffersToTheCollectorNotTheDispatcher()
+    void answerToABulkCommand_goesToTheCollectorNotTheDispatcher()
     {
         WindowFixture w;
         w.start();
-        w.form().bulk().DannieDliaObnovlenia = true;
+        w.widget<QCheckBox>(QStringLiteral("CheckBox20"))->setChecked(true);
+        w.widget<QPushButton>(QStringLiteral("Button41"))->click();
+        QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESe")});
         w.answer(QStringLiteral("$ZESVv9"));
         QVERIFY(w.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
+    }
+
+    void versionClickedJustBeforeABulkRead_goesToTheDispatcher()
+    {
+        WindowFixture w;
+        w.start();
+        w.widget<QPushButton>(QStringLiteral("Button6"))->click();
+        w.widget<QCheckBox>(QStringLiteral("CheckBox20"))->setChecked(true);
+        w.widget<QPushButton>(QStringLiteral("Button41"))->click();
+        // The bulk request waits for the version's answer.
+        QCOMPARE(w.port().takeLines(), QStringList{QStringLiteral("!ZESV69")});
+        w.answer(QStringLiteral("$ZESVv9"));
+        QCOMPARE(w.widget<QLabel>(QStringLiteral("Label44"))->text(), QStringLiteral("v9"));
+        QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESe")});
+        w.answer(QStringLiteral("$ZESe0300150"));
+        QCOMPARE(w.widget<QLineEdit>(QStringLiteral("Edit66"))->text(), QStringLiteral("0300150"));
+        QCOMPARE(w.lastLog(), Mtext[35]);
     }
 };
 

@@ -164,23 +164,23 @@ private slots:
             QVERIFY(!tab.edit(entry)->isMarked());
     }
 
-    void earlyEnd_stopsTheRunWithItsLogLines_data()
+    void earlyEnd_stopsTheRunWithItsLogLinesAndSaysHowFarItGot_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("logLines");
         QTest::newRow("checksum failure, password hidden")
             << QByteArray("$ZECf<ftp><user>zent\r<pass>s3cret\r</ftp>00\n")
-            << QStringList{Mtext[4], QStringLiteral("$ZECf<ftp><user>zent\r<pass>***\r</ftp>00")};
-        QTest::newRow("two answers in one buffer")
-            << toWire(kontraTER(QStringLiteral("$ZESe0300150")) + kontraTER(QStringLiteral("$ZESa045")))
-            << QStringList{Mtext[4],
-                           kontraTER(QStringLiteral("$ZESe0300150")).chopped(1)
-                               + kontraTER(QStringLiteral("$ZESa045")).chopped(1)};
-        QTest::newRow("module absent") << toWire(kontraTER(QStringLiteral("$~N"))) << QStringList{};
+            << QStringList{Mtext[4], QStringLiteral("$ZECf<ftp><user>zent\r<pass>***\r</ftp>00"),
+                           QStringLiteral("Чтение прервано: несовпадение контрольной суммы.")};
+        QTest::newRow("module absent")
+            << toWire(kontraTER(QStringLiteral("$~N")))
+            << QStringList{QStringLiteral("Чтение прервано: модуль ввода отсутствует.")};
         QTest::newRow("date and time set")
-            << toWire(kontraTER(QStringLiteral("$ZECD"))) << QStringList{BackupTexts::TimeSet};
+            << toWire(kontraTER(QStringLiteral("$ZECD")))
+            << QStringList{BackupTexts::TimeSet,
+                           QStringLiteral("Чтение прервано: пришло подтверждение установки времени.")};
     }
-    void earlyEnd_stopsTheRunWithItsLogLines()
+    void earlyEnd_stopsTheRunWithItsLogLinesAndSaysHowFarItGot()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, logLines);
@@ -196,8 +196,13 @@ private slots:
         for (QString &line : logged)
             line.replace(QChar::LineSeparator, CR);
         QCOMPARE(logged, logLines);
-        if (!logLines.isEmpty() && logLines.first() == Mtext[4])
-            QCOMPARE(w.lastLogColor(), Colors::Red);
+        QCOMPARE(w.lastLogColor(), Colors::Red);
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY(w.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 21.")));
+        QVERIFY(w.messages.first().contains(QStringLiteral("«Юстировка»")));
+        // Every row the run did not read is marked and says so.
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            QVERIFY(tab.edit(entry)->hasProblem());
         QVERIFY(w.sentCommands().isEmpty());
         QVERIFY(!tab.bulkMode());
         // A later answer goes to the dispatcher, not into a row.

@@ -130,7 +130,7 @@ private slots:
         f = nullptr;
     }
 
-    void moduleAbsent_endsTheReadAfterItsFirstRequest()
+    void moduleAbsent_endsTheReadAfterItsFirstRequestAndSaysSo()
     {
         SimFixture fixture;
         f = &fixture;
@@ -142,8 +142,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().bulk().DannieDliaObnovlenia, 5000);
         QTest::qWait(1000);
         QCOMPARE(fixture.sim().commands().size(), 1);
-        QVERIFY(fixture.logLines().mid(from).isEmpty());
+        QCOMPARE(fixture.logLines().mid(from),
+                 QStringList{QStringLiteral("Чтение прервано: модуль ввода отсутствует.")});
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY(fixture.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 21.")));
         QVERIFY(edit(1)->text().isEmpty());
+        QVERIFY(edit(1)->hasProblem());
         f = nullptr;
     }
 };

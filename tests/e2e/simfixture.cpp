@@ -14,6 +14,10 @@ SimFixture::SimFixture()
         qFatal("cannot open a pseudo-terminal: %s", qPrintable(error));
     UiHooks hooks;
     hooks.message = [this](const QString &text, bool) { messages << text; };
+    hooks.confirm = [this](const QString &question) {
+        questions << question;
+        return true;
+    };
     hooks.chooseFile = [](FileDialogKind) { return QString(); };
     m_form = std::make_unique<TForm1>(nullptr, hooks);
 }

@@ -36,6 +36,8 @@ public:
     RichEdit &log();
 
     QStringList messages;
+    // The yes/no questions asked; each is answered yes.
+    QStringList questions;
 
 private:
     SimController m_sim;

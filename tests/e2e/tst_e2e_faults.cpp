@@ -162,7 +162,7 @@ private slots:
         f = nullptr;
     }
 
-    void noAnswer_warnsAndTheRunWaitsForTheNextAnswer()
+    void noAnswer_warnsEndsTheRunWithItsMessageAndTheLineGoesOn()
     {
         SimFixture fixture;
         f = &fixture;
@@ -172,16 +172,23 @@ private slots:
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button41"));
         QVERIFY(fixture.waitForLog(Mtext[28], 10000, from));
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().bulk().DannieDliaObnovlenia, 2000);
         QVERIFY(!completed(from));
-        // The run waits: bulk mode stays on and the remaining requests stay pending.
-        QVERIFY(fixture.form().bulk().DannieDliaObnovlenia);
+        QVERIFY(
+            fixture.logLines().mid(from).contains(QStringLiteral("Чтение прервано: нет ответа от ЗЕНТ.")));
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY(fixture.messages.first().contains(
+            QStringLiteral("Прочитано блоков: 0 из %1.").arg(SomeRows.size())));
+        for (int entry : SomeRows)
+            QVERIFY(edit(entry)->hasProblem());
+        // Only the first request went out; the rest of the run was never sent.
+        QCOMPARE(fixture.sim().commands().size(), 1);
 
-        // The controller is back: the next answer, whatever it answers, moves the run on to its end.
+        // The controller is back: the next command is answered and goes to its own handler.
         fixture.sim().faults.noAnswer = false;
         click(QStringLiteral("Button6"));
-        QVERIFY(fixture.waitForLog(Mtext[35], 15000, from));
-        QVERIFY(edit(SomeRows.constFirst())->text().isEmpty());
-        verifyRowsAsStored(SomeRows.mid(1));
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty(), false,
+                                  5000);
         verifyNoWrongRow();
         f = nullptr;
     }
@@ -281,7 +288,10 @@ private slots:
             return line.startsWith(lostLine(fixture.pty().slavePath()));
         }));
         QVERIFY(!completed(from));
-        QVERIFY(fixture.messages.isEmpty());
+        // The write says how far it got: two blocks confirmed, the rest not written.
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY(fixture.messages.first().contains(
+            QStringLiteral("Записано блоков: 2 из %1.").arg(SomeRows.size())));
         QCOMPARE(rowTexts(), rows);
         for (int entry : SomeRows) {
             const QString key = RowKeys.value(entry);

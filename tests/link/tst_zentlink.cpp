@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(port->takeWritten(), QByteArray("!ZESV"));
     }
 
-    void secondCommand_doesNotRestartTheAnswerTimer()
+    void secondCommand_waitsAndDoesNotRestartTheAnswerTimer()
     {
         link->pered_com(QStringLiteral("!ZESV"));
         QTest::qWait(150);
@@ -132,16 +132,114 @@ private slots:
         QVERIFY(!link->Timer2().isActive());
     }
 
-    void megabyteBurst_isFramedAsOneBuffer()
+    void floodPast64K_isDroppedWithOneLogLineGivingItsSize()
     {
         QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
-        QByteArray burst(1 << 20, '\xAA');
-        burst.replace(500000, 3, "$ZE");
+        QSignalSpy logs(link.get(), &ZentLink::logLine);
+        QSignalSpy unanswered(link.get(), &ZentLink::unanswered);
+        link->pered_com(QStringLiteral("!ZESc"), CommandOrigin::Bulk);
+        port->takeWritten();
+        QByteArray burst(1 << 20, 'x');
+        burst.prepend("$ZESc");
         for (int i = 0; i < burst.size(); i += 4096)
             port->feed(burst.mid(i, 4096));
+        QVERIFY(link->buf().size() <= ZentLink::MaxBuffer);
+        link->Timer1Timer();
+        QVERIFY(answers.isEmpty());
+        QCOMPARE(logs.size(), 1);
+        QVERIFY(logs.at(0).at(0).toString().contains(QString::number(burst.size())));
+        QCOMPARE(logs.at(0).at(1).value<ColorRef>(), Colors::Red);
+        QCOMPARE(unanswered.size(), 1);
+        QCOMPARE(unanswered.at(0).at(0).value<CommandOrigin>(), CommandOrigin::Bulk);
+        // The line is usable again at once.
+        port->feed(toWire(kontraTER(QStringLiteral("$ZESV1.0"))));
         link->Timer1Timer();
         QCOMPARE(answers.size(), 1);
-        QCOMPARE(answers.at(0).at(0).toString().size(), burst.size());
+    }
+
+    void commandWhileAnAnswerIsAwaited_waitsForIt()
+    {
+        link->pered_com(QStringLiteral("!ZESc"));
+        link->pered_com(QStringLiteral("!ZESf"));
+        QCOMPARE(port->takeLines(), QStringList{QStringLiteral("!ZESc") + checksum(QStringLiteral("!ZESc"))});
+        QCOMPARE(link->queued(), 1);
+        port->feed(toWire(kontraTER(QStringLiteral("$ZESc0"))));
+        link->Timer1Timer();
+        QCOMPARE(port->takeLines(), QStringList{QStringLiteral("!ZESf") + checksum(QStringLiteral("!ZESf"))});
+        QVERIFY(link->isAwaiting());
+        QVERIFY(link->Timer2().isActive());
+    }
+
+    void answer_goesToWhoeverSentItsCommand()
+    {
+        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        link->pered_com(QStringLiteral("!ZESV"), CommandOrigin::Window);
+        link->pered_com(QStringLiteral("!ZESe"), CommandOrigin::Bulk);
+        port->feed(toWire(kontraTER(QStringLiteral("$ZESV1.0"))));
+        link->Timer1Timer();
+        port->feed(toWire(kontraTER(QStringLiteral("$ZESe0010020"))));
+        link->Timer1Timer();
+        QCOMPARE(answers.size(), 2);
+        QCOMPARE(answers.at(0).at(1).value<CommandOrigin>(), CommandOrigin::Window);
+        QCOMPARE(answers.at(1).at(1).value<CommandOrigin>(), CommandOrigin::Bulk);
+    }
+
+    void twoAnswersInOneBuffer_areHandledInOrder_theLastAnsweringTheCommandOnTheLine()
+    {
+        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        link->pered_com(QStringLiteral("!ZESe"), CommandOrigin::Bulk);
+        port->feed(toWire(kontraTER(QStringLiteral("$ZESV1.0")) + kontraTER(QStringLiteral("$ZESe0010020"))));
+        link->Timer1Timer();
+        QCOMPARE(answers.size(), 2);
+        QCOMPARE(answers.at(0).at(0).toString(), kontraTER(QStringLiteral("$ZESV1.0")));
+        QCOMPARE(answers.at(0).at(1).value<CommandOrigin>(), CommandOrigin::Window);
+        QCOMPARE(answers.at(1).at(1).value<CommandOrigin>(), CommandOrigin::Bulk);
+    }
+
+    void noAnswerWarning_givesUpOnTheCommandAndSendsTheNext()
+    {
+        QSignalSpy unanswered(link.get(), &ZentLink::unanswered);
+        link->pered_com(QStringLiteral("!ZESc"), CommandOrigin::Bulk);
+        link->pered_com(QStringLiteral("!ZESV"));
+        port->takeWritten();
+        link->Timer2Timer();
+        QCOMPARE(unanswered.size(), 1);
+        QCOMPARE(unanswered.at(0).at(0).value<CommandOrigin>(), CommandOrigin::Bulk);
+        QCOMPARE(port->takeWritten(), QByteArray("!ZESV69\n"));
+        QVERIFY(link->Timer2().isActive());
+    }
+
+    void statePoll_waitsInTheQueueAtMostOnce()
+    {
+        link->pered_com(QStringLiteral("!ZESc"));
+        link->pered_com(QStringLiteral("!ZEST"), CommandOrigin::StatePoll);
+        link->pered_com(QStringLiteral("!ZEST"), CommandOrigin::StatePoll);
+        link->pered_com(QStringLiteral("!ZECW01"));
+        QCOMPARE(link->queued(), 2);
+    }
+
+    void close_forgetsTheQueueAndTheAwaitedAnswer()
+    {
+        link->pered_com(QStringLiteral("!ZESc"));
+        link->pered_com(QStringLiteral("!ZESf"));
+        port->feed("$ZES");
+        link->close();
+        QVERIFY(!link->isAwaiting());
+        QCOMPARE(link->queued(), 0);
+        QVERIFY(link->buf().isEmpty());
+        QVERIFY(!link->Timer1().isActive());
+        QVERIFY(!link->Timer2().isActive());
+    }
+
+    void verifiedLineEnd_closesTheAnswerAfterAShortQuiet_elseTheLongOne()
+    {
+        port->feed(toWire(QStringLiteral("$ZESa030")));
+        QCOMPARE(link->Timer1().interval(), ZentLink::QuietMs);
+        port->feed(toWire(checksum(QStringLiteral("$ZESa030")) + QLatin1Char('\n')));
+        QCOMPARE(link->Timer1().interval(), ZentLink::LineEndQuietMs);
+        // More text after the line end: back to the quiet rule.
+        port->feed("$ZE");
+        QCOMPARE(link->Timer1().interval(), ZentLink::QuietMs);
     }
 
     void vanishedDevice_isReported()

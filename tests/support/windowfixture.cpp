@@ -17,6 +17,10 @@ WindowFixture::WindowFixture()
         beeps << beep;
     };
     hooks.chooseFile = [this](FileDialogKind) { return nextFile; };
+    hooks.confirm = [this](const QString &question) {
+        questions << question;
+        return confirmAnswer;
+    };
     m_form = std::make_unique<TForm1>(std::move(port), hooks);
 }
 
@@ -40,9 +44,15 @@ void WindowFixture::receive(const QByteArray &bytes)
 QStringList WindowFixture::sentCommands()
 {
     QStringList commands;
-    for (const QString &line : m_port->takeLines())
-        commands << (line.size() >= 2 ? line.chopped(2) : line);
-    return commands;
+    for (;;) {
+        for (const QString &line : m_port->takeLines())
+            commands << (line.size() >= 2 ? line.chopped(2) : line);
+        // Commands waiting behind an unanswered one go out as if it had been answered; the last
+        // one stays on the line, so that an answer the test gives next is its answer.
+        if (m_form->link().queued() == 0)
+            return commands;
+        m_form->link().releaseAwaited();
+    }
 }
 
 RichEdit &WindowFixture::log()

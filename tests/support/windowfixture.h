@@ -32,7 +32,8 @@ public:
     void answer(const QString &answerText);
     // Delivers raw text and lets the 500 ms framing step run at once.
     void receive(const QByteArray &bytes);
-    // The command lines the tool sent since the last call, checksum and LF removed.
+    // The command lines the tool sent since the last call, checksum and LF removed; commands still
+    // waiting behind an unanswered one are let out first.
     QStringList sentCommands();
 
     RichEdit &log();
@@ -45,6 +46,9 @@ public:
     QList<bool> beeps;
     // What the file dialogs answer next.
     QString nextFile;
+    // The yes/no questions asked, and the answer the next ones get.
+    QStringList questions;
+    bool confirmAnswer = true;
 
 private:
     FakePortIo *m_port;

@@ -1,0 +1,102 @@
+#include "link/answerframer.h"
+
+#include "link/handshake.h"
+
+#include <QByteArrayView>
+
+namespace {
+
+char hexDigit(unsigned v)
+{
+    return "0123456789ABCDEF"[v & 0xF];
+}
+
+}  // namespace
+
+void AnswerFramer::append(const QByteArray &bytes)
+{
+    const qsizetype from = m_bytes.size();
+    m_bytes += bytes;
+    scan(from);
+}
+
+void AnswerFramer::clear()
+{
+    m_bytes.clear();
+    m_ends.clear();
+    m_pieceStart = 0;
+    m_collecting = false;
+    m_collected = 0;
+    m_sum = 0;
+}
+
+// The cut line is every run from "$" to LF joined; its last two bytes must be the checksum of
+// the bytes before them, as two upper-case hexadecimal digits.
+bool AnswerFramer::lineVerifies() const
+{
+    if (m_collected < 2)
+        return false;
+    const unsigned body = m_sum - static_cast<unsigned char>(m_last[0]) - static_cast<unsigned char>(m_last[1]);
+    return m_last[0] == hexDigit((body & 0xFF) >> 4) && m_last[1] == hexDigit(body & 0xF);
+}
+
+void AnswerFramer::endPiece(qsizetype end)
+{
+    m_ends.append(end);
+    m_pieceStart = end;
+    m_collecting = false;
+    m_collected = 0;
+    m_sum = 0;
+}
+
+void AnswerFramer::scan(qsizetype from)
+{
+    for (qsizetype i = from; i < m_bytes.size(); ++i) {
+        const char c = m_bytes.at(i);
+        if (c == '$')
+            m_collecting = true;
+        if (c == '\n') {
+            m_collecting = false;
+            if (!lineVerifies())
+                continue;
+            const QByteArrayView piece(m_bytes.constData() + m_pieceStart, i + 1 - m_pieceStart);
+            const bool answer = piece.contains("$ZE") || piece.contains("$~");
+            const bool handshake = piece.contains(ModemModelQuery) || piece.contains(ConfirmationText);
+            if (answer && !handshake)
+                endPiece(i + 1);
+            continue;
+        }
+        if (m_collecting) {
+            m_sum += static_cast<unsigned char>(c);
+            m_last[0] = m_last[1];
+            m_last[1] = c;
+            ++m_collected;
+        }
+    }
+}
+
+bool AnswerFramer::isComplete() const
+{
+    return !m_ends.isEmpty() && m_ends.constLast() == m_bytes.size();
+}
+
+QList<QByteArray> AnswerFramer::take()
+{
+    QList<QByteArray> pieces;
+    qsizetype start = 0;
+    for (const qsizetype end : std::as_const(m_ends)) {
+        pieces.append(m_bytes.mid(start, end - start));
+        start = end;
+    }
+    if (start < m_bytes.size())
+        pieces.append(m_bytes.mid(start));
+    clear();
+    return pieces;
+}
+
+QList<QByteArray> splitAnswers(const QByteArray &buffer)
+{
+    AnswerFramer framer;
+    framer.append(buffer);
+    return framer.take();
+}
