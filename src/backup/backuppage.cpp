@@ -336,7 +336,13 @@ void BackupPage::Sohranaem(const QString &fileName)
 
 void BackupPage::Chitaem(const QString &fileName)
 {
-    const RowTexts rows = loadSettingsFile(fileName);
+    // A file that cannot be loaded is named with the reason, and the rows keep their texts.
+    RowTexts rows;
+    QString error;
+    if (!loadSettingsFile(fileName, &rows, &error)) {
+        m_host.errorBox(BackupTexts::OpenFailed.arg(fileName, error));
+        return;
+    }
     for (int entry = 1; entry <= BulkRowCount; ++entry)
         rowEdit(entry)->setText(rows.at(std::size_t(entry)));
 }

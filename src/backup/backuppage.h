@@ -40,7 +40,8 @@ public:
 
     // Writes the rows into the settings file; a failure is shown and leaves the old file as it was.
     void Sohranaem(const QString &fileName);
-    // Loads the rows from the settings file.
+    // Loads the rows from the settings file; a file that cannot be loaded is shown with the
+    // reason and leaves the rows as they were.
     void Chitaem(const QString &fileName);
 
 protected:

@@ -83,4 +83,8 @@ const QString ModesChanged = QStringLiteral("Изменён режим рабо�
 const QString PumpControlSet = QStringLiteral("Настройки \"Управление насосами\" установлены");
 
 const QString SaveFailed = QStringLiteral("Не удалось сохранить файл %1: %2");
+const QString OpenFailed = QStringLiteral("Не удалось открыть файл %1: %2");
+const QString FileMissing = QStringLiteral("файл не найден");
+const QString FileTooLarge = QStringLiteral("файл больше %1 байт, для файла настроек он слишком велик");
+const QString NotASettingsFile = QStringLiteral("в файле нет ни одного ключа настроек, это не файл настроек");
 }  // namespace BackupTexts

@@ -48,4 +48,9 @@ extern const QString PumpControlSet;
 
 // A settings file that could not be written (%1 the file, %2 the reason).
 extern const QString SaveFailed;
+// A settings file that could not be loaded (%1 the file, %2 the reason); the rows stay as they were.
+extern const QString OpenFailed;
+extern const QString FileMissing;
+extern const QString FileTooLarge;  // %1: the largest size taken, in bytes
+extern const QString NotASettingsFile;
 }  // namespace BackupTexts
