@@ -1,14 +1,69 @@
 // Fuzz target: the bulk collector's view of an answer. The text as the collector gets it after the
 // checksum check is classified into its row, confirmation and next step; the phone row's slot
-// commands are built from a filed block; and the collected text of a failed check is masked.
+// commands are built from a filed block; the collected text of a failed check is masked; and the
+// text, as any row's and as the block filed, goes through the row check before a write.
 #include "backup/backuptexts.h"
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
+#include "backup/bulkrowcheck.h"
+#include "channels/moduleprotocol.h"
 #include "fuzzsupport.h"
 #include "link/answerframe.h"
+#include "pumps/koralkblock.h"
+#include "pumps/koralpcblock.h"
+#include "settings/devicetable.h"
 #include "settings/phonerecords.h"
 
 namespace {
+
+// The inner command head of the module rows 1 to 11.
+QString moduleHead(int entry)
+{
+    if (entry == 1)
+        return QStringLiteral("#VLK000A");
+    return entry == 11 ? QStringLiteral("#VLK999U") : QStringLiteral("#VLK000U");
+}
+
+// A row the check accepts goes out with the trimmed row as its data, and its reader takes the
+// data whole.
+void rowCheck(int entry, const QString &row)
+{
+    if (bulkRowProblem(entry, row))
+        return;
+    const QString data = trimControl(row);
+    if (entry == PhoneEntry) {
+        const std::optional<QStringList> commands = phoneWriteCommands(row);
+        require(commands.has_value());
+        QStringList records;
+        for (const QString &command : *commands)
+            records << command.mid(6);
+        require(data.startsWith(records.join(QChar(13))));
+        return;
+    }
+    const QString command = writeCommand(entry, row);
+    if (entry <= 11) {
+        const QString head = QLatin1Char('!') + moduleHead(entry);
+        require(command.startsWith(head) && command.size() == head.size() + data.size() + 3);
+        require(command.mid(head.size(), data.size()) == data);
+    } else {
+        require(command == writeCommand(entry, QString()) + data);
+    }
+    if (entry >= 2 && entry <= 9) {
+        const AnalogSetpoints a = parseAnalogSetpoints(QStringLiteral("~000u") + data + QStringLiteral("00"));
+        require(a.channel == entry - 1 && a.type && a.unit && !a.badField && a.limits.size() == 4);
+    } else if (entry == 14) {
+        const int count = data.left(2).toInt();
+        const QVector<DeviceRow> rows = parseDeviceTable(QStringLiteral("$ZESc") + data);
+        require(rows.size() == qMin(count, MaxDevices));
+        for (const DeviceRow &device : rows)
+            require(device.number.size() == 3 && device.flag.size() == 1);
+    } else if (entry == 18) {
+        require(!parseKoralK(data).error && parseKoralK(data).reportingAllowed.has_value());
+    } else if (entry == 20) {
+        const KoralPcRead pc = parseKoralPc(data);
+        require(!pc.error && pc.values.back().has_value());
+    }
+}
 
 void classify(const QString &answer)
 {
@@ -21,6 +76,7 @@ void classify(const QString &answer)
     // A filed block is a piece of the answer, filed without a log line, and the run goes on.
     require(taken.logLine.isEmpty() && taken.then == BulkThen::Next);
     require(answer.contains(taken.block));
+    rowCheck(taken.entry, taken.block);
     if (taken.entry != PhoneEntry) {
         require(!writeCommand(taken.entry, taken.block).isEmpty());
         return;
@@ -38,20 +94,26 @@ void classify(const QString &answer)
     }
 }
 
-// Every "<pass>" in the masked text is followed by nothing or "***" up to its CR.
-void mask(const QString &collected)
+// Every marker in the masked text is followed by nothing or "***" up to the first stop character.
+void masked(const QString &text, QLatin1String marker, QStringView stops)
 {
-    static const QLatin1String tag("<pass>");
-    const QString masked = maskPassword(collected);
     qsizetype pos = 0;
-    while ((pos = masked.indexOf(tag, pos, Qt::CaseInsensitive)) >= 0) {
-        pos += tag.size();
-        qsizetype end = masked.indexOf(QChar(13), pos);
-        if (end < 0)
-            end = masked.size();
-        const QStringView value = QStringView(masked).mid(pos, end - pos);
+    while ((pos = text.indexOf(marker, pos, Qt::CaseInsensitive)) >= 0) {
+        pos += marker.size();
+        qsizetype end = pos;
+        while (end < text.size() && !stops.contains(text.at(end)))
+            ++end;
+        const QStringView value = QStringView(text).mid(pos, end - pos);
         require(value.isEmpty() || value == QLatin1String("***"));
     }
+}
+
+// Neither the FTP password nor the APN password of the GPRS profile stays visible.
+void mask(const QString &collected)
+{
+    const QString text = maskPassword(collected);
+    masked(text, QLatin1String("<pass>"), u"\r");
+    masked(text, QLatin1String("password="), u"\r;");
 }
 
 }  // namespace
@@ -68,5 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     else
         mask(collected);
     mask(text);
+    for (int entry = 1; entry <= BulkRowCount; ++entry)
+        rowCheck(entry, text);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/host.h"
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
+#include "backup/bulkrowcheck.h"
 #include "backup/rowedit.h"
 #include "backup/settingsfile.h"
 #include "link/answerframe.h"
@@ -343,7 +344,9 @@ void BackupPage::fileBlock(int entry, const QString &block)
     edit->setMarked(false);
     m_unread.removeAll(entry);
     if (m_host.bulk().Sravnenie) {
-        if (edit->text() != block)
+        // Compared as the write would send them, so that a row loaded from a file (which keeps no
+        // final CR) equals the block it was saved from.
+        if (bulkCompareText(edit->text()) != bulkCompareText(block))
             edit->setMarked(true);
     } else {
         edit->setText(block);
@@ -412,12 +415,24 @@ void BackupPage::Button42Click()
         if (!prepareWrite(entry))
             return;
     M_Zaros[BulkEntryCount].Razreshenie = false;
-    if (!confirmWrite()) {
+    if (!rowsFitTheirBlocks() || !confirmWrite()) {
         M_Zaros.disableAll();
         settings.setPhoneWrite({}, 0);
         return;
     }
     startRun(BulkRunKind::Write);
+}
+
+bool BackupPage::rowsFitTheirBlocks()
+{
+    // A row cut short (an interrupted copy, a hand edit) is refused before anything goes out.
+    for (const int entry : M_Zaros.pendingEntries()) {
+        if (const std::optional<QString> problem = bulkRowProblem(entry, rowEdit(entry)->text())) {
+            m_host.errorBox(*problem);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool BackupPage::confirmWrite()
@@ -478,7 +493,13 @@ void BackupPage::Sohranaem(const QString &fileName)
 
 void BackupPage::Chitaem(const QString &fileName)
 {
-    const RowTexts rows = loadSettingsFile(fileName);
+    // A file that cannot be loaded is named with the reason, and the rows keep their texts.
+    RowTexts rows;
+    QString error;
+    if (!loadSettingsFile(fileName, &rows, &error)) {
+        m_host.errorBox(BackupTexts::OpenFailed.arg(fileName, error));
+        return;
+    }
     for (int entry = 1; entry <= BulkRowCount; ++entry)
         rowEdit(entry)->setText(rows.at(std::size_t(entry)));
     m_unread.clear();

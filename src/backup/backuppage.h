@@ -49,7 +49,8 @@ public:
 
     // Writes the rows into the settings file; a failure is shown and leaves the old file as it was.
     void Sohranaem(const QString &fileName);
-    // Loads the rows from the settings file.
+    // Loads the rows from the settings file; a file that cannot be loaded is shown with the
+    // reason and leaves the rows as they were.
     void Chitaem(const QString &fileName);
 
 protected:
@@ -73,6 +74,9 @@ private:
     void showRunning(bool running);
     // Counts the answer against the block on the line; false when the run has ended.
     void countAnswer(const BulkAnswer &taken);
+    // Checks every row to be written against its block's layout; the first that does not fit is
+    // named in a message and nothing is sent.
+    bool rowsFitTheirBlocks();
     // Asks before a write goes out; true when there is nothing to ask or the engineer agrees.
     bool confirmWrite();
     // Asks before saving rows that the last read did not fill, or ticked rows that are empty.

@@ -83,6 +83,21 @@ const QString ModesChanged = QStringLiteral("Изменён режим рабо�
 const QString PumpControlSet = QStringLiteral("Настройки \"Управление насосами\" установлены");
 
 const QString SaveFailed = QStringLiteral("Не удалось сохранить файл %1: %2");
+const QString OpenFailed = QStringLiteral("Не удалось открыть файл %1: %2");
+const QString FileMissing = QStringLiteral("файл не найден");
+const QString FileTooLarge = QStringLiteral("файл больше %1 байт, для файла настроек он слишком велик");
+const QString NotASettingsFile = QStringLiteral("в файле нет ни одного ключа настроек, это не файл настроек");
+
+const QString RowLength = QStringLiteral("%1: %2, нужно %3");
+const QString RowStart = QStringLiteral("%1: текст должен начинаться с %2");
+const QString RowDigit = QStringLiteral("%1: на месте %2 должна быть цифра");
+const QString RowLetterV = QStringLiteral("%1: на месте %2 должна быть буква V");
+const QString RowPhoneCount = QStringLiteral("%1: записей %2, нужно 5 записей по 13 символов");
+const QString RowPhoneRecord = QStringLiteral("%1: запись %2 — %3, нужно 13");
+const QString Or = QStringLiteral(" или ");
+const QString CharactersOne = QStringLiteral("%1 символ");
+const QString CharactersFew = QStringLiteral("%1 символа");
+const QString CharactersMany = QStringLiteral("%1 символов");
 }  // namespace BackupTexts
 
 const QString BackupTexts::ProgressFormat = QStringLiteral("%v из %m");

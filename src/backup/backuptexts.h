@@ -63,4 +63,23 @@ extern const QString ControllerVersion;  // %1: the version text
 extern const QString SaveUnread;  // %1: the rows' captions
 extern const QString SaveEmpty;  // %1: the rows' captions
 extern const QString SaveAnyway;
+
+// A settings file that could not be loaded (%1 the file, %2 the reason); the rows stay as they were.
+extern const QString OpenFailed;
+extern const QString FileMissing;
+extern const QString FileTooLarge;  // %1: the largest size taken, in bytes
+extern const QString NotASettingsFile;
+
+// What is wrong with a row's text before a write; %1 is the row's caption.
+extern const QString RowLength;  // %2: the characters it has, %3: the lengths its block has
+extern const QString RowStart;  // %2: what the text must begin with
+extern const QString RowDigit;  // %2: the position that must hold a digit
+extern const QString RowLetterV;  // %2: the position that must hold the letter V
+extern const QString RowPhoneCount;  // %2: the records it has
+extern const QString RowPhoneRecord;  // %2: the record, %3: the characters it has
+extern const QString Or;  // joins the last two of several lengths
+// A count of characters in the three Russian plural forms (%1 the count): 1, 2-4, 5 and more.
+extern const QString CharactersOne;
+extern const QString CharactersFew;
+extern const QString CharactersMany;
 }  // namespace BackupTexts

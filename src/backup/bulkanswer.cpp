@@ -89,6 +89,25 @@ BulkAnswer controllerAnswer(const QString &t)
     }
 }
 
+// text with what follows every occurrence of marker, up to the first of the stop characters or
+// the end, replaced by "***".
+QString maskAfter(const QString &text, QLatin1String marker, QStringView stops)
+{
+    QString masked = text;
+    qsizetype from = 0;
+    qsizetype pos;
+    while ((pos = masked.indexOf(marker, from, Qt::CaseInsensitive)) >= 0) {
+        const qsizetype valueStart = pos + marker.size();
+        qsizetype valueEnd = valueStart;
+        while (valueEnd < masked.size() && !stops.contains(masked.at(valueEnd)))
+            ++valueEnd;
+        if (valueEnd > valueStart)
+            masked.replace(valueStart, valueEnd - valueStart, QStringLiteral("***"));
+        from = valueStart;
+    }
+    return masked;
+}
+
 }  // namespace
 
 BulkAnswer classifyBulkAnswer(const QString &answer)
@@ -109,18 +128,7 @@ BulkAnswer classifyBulkAnswer(const QString &answer)
 
 QString maskPassword(const QString &collected)
 {
-    static const QLatin1String tag("<pass>");
-    QString text = collected;
-    qsizetype from = 0;
-    qsizetype pos;
-    while ((pos = text.indexOf(tag, from, Qt::CaseInsensitive)) >= 0) {
-        const qsizetype valueStart = pos + tag.size();
-        qsizetype valueEnd = text.indexOf(QChar(13), valueStart);
-        if (valueEnd < 0)
-            valueEnd = text.size();
-        if (valueEnd > valueStart)
-            text.replace(valueStart, valueEnd - valueStart, QStringLiteral("***"));
-        from = valueStart;
-    }
-    return text;
+    // The FTP password, and the APN password in the GPRS profile's "key=value; ..." pairs.
+    const QString withoutFtpPassword = maskAfter(collected, QLatin1String("<pass>"), u"\r");
+    return maskAfter(withoutFtpPassword, QLatin1String("password="), u"\r;");
 }

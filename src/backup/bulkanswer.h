@@ -20,6 +20,6 @@ struct BulkAnswer {
 // answer: the answer text from "$" on, its checksum already checked and removed.
 BulkAnswer classifyBulkAnswer(const QString &answer);
 
-// The collected text with the value of every "<pass>" tag hidden, for logging an answer that
-// failed its checksum without showing the FTP password.
+// The collected text with the value of every "<pass>" tag and every "password=" pair hidden, for
+// logging an answer that failed its checksum without showing the FTP or the APN password.
 QString maskPassword(const QString &collected);

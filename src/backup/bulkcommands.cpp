@@ -3,6 +3,7 @@
 #include "backup/backuptexts.h"
 #include "link/otvter.h"
 #include "link/wiretext.h"
+#include "settings/phonerecords.h"
 
 namespace {
 
@@ -11,9 +12,6 @@ QString moduleCommand(const QString &inner)
 {
     return QLatin1Char('!') + kontra(inner);
 }
-
-constexpr int PhoneSlots = 5;
-constexpr int PhoneRecordLength = 13;
 
 // The controller rows 12 to 21: their read request and write head, by index into the command
 // catalogue; three write heads are not in the catalogue and are written here.

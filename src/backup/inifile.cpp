@@ -1,8 +1,10 @@
 #include "backup/inifile.h"
 
+#include "backup/backuptexts.h"
 #include "link/wiretext.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -30,6 +32,18 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+bool quoted(QStringView value)
+{
+    return value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
+        && value.back() == value.front();
+}
+
+// The value without one pair of matching quotes around it.
+QStringView unquoted(QStringView value)
+{
+    return quoted(value) ? value.sliced(1, value.size() - 2) : value;
+}
+
 }  // namespace
 
 IniFile::IniFile(const QString &path) : m_path(path) {}
@@ -47,7 +61,7 @@ IniFile::Line IniFile::parse(QStringView decoded)
     const qsizetype equals = text.indexOf(QLatin1Char('='));
     if (equals >= 0) {
         line.key = nameOf(trimBlanks(text.first(equals)));
-        line.value = trimBlanks(text.sliced(equals + 1)).toString();
+        line.value = unquoted(trimBlanks(text.sliced(equals + 1))).toString();
     }
     return line;
 }
@@ -59,24 +73,31 @@ bool IniFile::load(QString *error)
     QFile file(m_path);
     if (!file.exists())
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto refuse = [&](const QString &reason) {
         m_incomplete = true;
         if (error)
-            *error = file.errorString();
+            *error = reason;
         return false;
-    }
-    // Read in pieces rather than asking for the whole limit at once, which would set aside
-    // MaxFileBytes for every file however small.
+    };
+    const QString tooLarge = BackupTexts::FileTooLarge.arg(MaxFileBytes);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(file.errorString());
+    if (file.size() > MaxFileBytes)
+        return refuse(tooLarge);
+    // In pieces up to one byte past the limit: a device that gives no size (a pipe, /dev/zero)
+    // is refused as soon as it says more than a settings file can hold.
     QByteArray data;
-    while (data.size() < MaxFileBytes) {
-        const QByteArray piece = file.read(qMin<qint64>(qint64(16) * 1024, MaxFileBytes - data.size()));
+    while (data.size() <= MaxFileBytes) {
+        const QByteArray piece = file.read(qMin<qint64>(qint64(16) * 1024, MaxFileBytes + 1 - data.size()));
         if (piece.isEmpty())
             break;
         data += piece;
     }
-    const bool incomplete = !file.atEnd();
+    if (data.size() > MaxFileBytes)
+        return refuse(tooLarge);
+    if (file.error() != QFileDevice::NoError)
+        return refuse(file.errorString());
     setContents(data);
-    m_incomplete = incomplete;
     return true;
 }
 
@@ -89,6 +110,7 @@ void IniFile::setContents(const QByteArray &data)
     // decoder ever see it otherwise, each line is decoded on its own.
     const QString decoded = fromWire(data);
     const bool sameLength = decoded.size() == data.size();
+    m_lines.reserve(data.count('\n') + 1);
 
     bool endSeen = false;
     qsizetype start = 0;
@@ -161,6 +183,12 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     return keyLine < 0 ? def : m_lines.at(keyLine).value;
 }
 
+bool IniFile::contains(const QString &section, const QString &key) const
+{
+    const qsizetype sectionLine = findSection(section);
+    return sectionLine >= 0 && findKey(sectionLine, key) >= 0;
+}
+
 void IniFile::insertLine(qsizetype index, const QString &text)
 {
     // The line before gets a line end if it was the file's unfinished last line.
@@ -177,6 +205,9 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     QString clean = value;
     clean.remove(QLatin1Char('\n'));
     clean.remove(QChar(13));
+    // Reading takes one pair of quotes off: a value in quotes of its own keeps them.
+    if (quoted(clean))
+        clean = clean.front() + clean + clean.front();
     const QString keyLine = key + QLatin1Char('=') + clean;
 
     const qsizetype sectionLine = findSection(section);
@@ -205,16 +236,26 @@ bool IniFile::save(QString *error) const
 {
     if (m_incomplete) {
         if (error)
-            *error = QStringLiteral("файл не прочитан целиком");
+            *error = QStringLiteral("файл не прочитан");
         return false;
     }
     const QByteArray content = contents();
+    const bool isNew = !QFileInfo::exists(m_path);
     QSaveFile file(m_path);
     // Unbuffered, so that a short write shows in what write returns: a failed flush at commit
     // time would otherwise go unnoticed and a cut file would replace the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
+        return false;
+    }
+    // The temporary file already has the permissions of a file it replaces; a new one would get
+    // everyone's read access.
+    if (isNew && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        file.commit();
         return false;
     }
     if (file.write(content) != content.size()) {

@@ -1,8 +1,9 @@
 #pragma once
 // An INI file read and written the way the Windows profile-string functions do it, so that files
 // exchanged with engineers on Windows keep their form: section and key names match without regard
-// to case, a value is the text after the first "=" without surrounding blanks, a write changes only
-// the line of its key, and every other line keeps its bytes.
+// to case, a value is the text after the first "=" without surrounding blanks and without the
+// double or single quotes around it, a write changes only the line of its key, and every other line
+// keeps its bytes.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -10,13 +11,14 @@
 
 class IniFile {
 public:
-    // Files beyond this size are read only up to it, and are never written back.
-    static constexpr qint64 MaxFileBytes = qint64(16) * 1024 * 1024;
+    // Files beyond this size are refused whole, neither read nor written: a settings file is a few
+    // kilobytes, and a larger one is something else chosen by mistake.
+    static constexpr qint64 MaxFileBytes = qint64(1024) * 1024;
 
     explicit IniFile(const QString &path);
 
     // Reads the file. A missing file reads as an empty one. False, with the reason, when the file
-    // exists but cannot be read; what could be read stays available.
+    // exists but cannot be read or is larger than MaxFileBytes; nothing of it is then kept.
     bool load(QString *error = nullptr);
     // Takes data as the file's contents, as load does with what it reads.
     void setContents(const QByteArray &data);
@@ -25,12 +27,17 @@ public:
 
     // The value under section and key; def when the section or key is missing.
     QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
+    // The section holds the key.
+    bool contains(const QString &section, const QString &key) const;
     // Sets the value: in place when the key exists, else at the end of its section, else in a new
-    // section at the end. Line breaks in value are dropped, since they would split the line.
+    // section at the end. Line breaks in value are dropped, since they would split the line. A value
+    // that begins and ends with the same quote gets one more pair, which reading takes off again.
     void writeString(const QString &section, const QString &key, const QString &value);
 
     // Writes a temporary file beside the old one and renames it over it, so that a failed save
-    // leaves the old file as it was. False, with the reason, when that fails.
+    // leaves the old file as it was. A new file is readable by its owner only (it holds passwords);
+    // a file that replaces another keeps the other's permissions. False, with the reason, when
+    // that fails.
     bool save(QString *error = nullptr) const;
 
     // One line of the file as read or written.
@@ -39,7 +46,7 @@ public:
         QByteArray end;  // "\r\n", "\n" or nothing (the last line of a file without a final break)
         QString section;  // the name of a section line; null otherwise
         QString key;  // the name of a key line; null otherwise
-        QString value;  // a key line's value
+        QString value;  // a key line's value, without the quotes around it
         bool blank = false;
     };
 
@@ -56,7 +63,7 @@ private:
     QString m_path;
     QList<Line> m_lines;
     QByteArray m_newLineEnd = QByteArrayLiteral("\r\n");
-    bool m_incomplete = false;  // not all of the file was read: it must not be written back
+    bool m_incomplete = false;  // the file could not be read: it must not be written over
 };
 
 // Lines move as plain bytes when the list grows or a line is inserted (large files hold many).

@@ -1,9 +1,13 @@
 #include "backup/rowedit.h"
 
 #include <QPalette>
+#include <limits>
 
 RowEdit::RowEdit(QWidget *parent) : QLineEdit(parent)
 {
+    // A line edit cuts its text at 32767 characters by default, and a row must carry its block
+    // whole however long it is.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textEdited, this, &RowEdit::dropLineFeeds);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One row edit of the data tab: a single-line edit that keeps the CR characters of a settings
-// block exactly, never takes a line feed in from typing or pasting, and can be marked red.
+// block exactly, has no length limit, never takes a line feed in from typing or pasting, and can
+// be marked red.
 #include <QLineEdit>
 
 class RowEdit : public QLineEdit {

@@ -3,6 +3,8 @@
 #include "backup/bulkcommands.h"
 #include "backup/inifile.h"
 
+#include <QFileInfo>
+
 namespace {
 
 struct SettingsKey {
@@ -66,9 +68,30 @@ bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *er
     return ini.save(error);
 }
 
-RowTexts loadSettingsFile(const QString &fileName)
+bool holdsSettings(const IniFile &ini)
 {
+    for (const SettingsKey &k : keys)
+        if (ini.contains(QLatin1String(k.section), QLatin1String(k.key)))
+            return true;
+    return false;
+}
+
+bool loadSettingsFile(const QString &fileName, RowTexts *rows, QString *error)
+{
+    const auto refuse = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // A missing file reads as an empty one, which is what a save into a new file needs; a load
+    // must say that there is nothing there.
+    if (!QFileInfo::exists(fileName))
+        return refuse(BackupTexts::FileMissing);
     IniFile ini(fileName);
-    ini.load();
-    return readSettings(ini);
+    if (!ini.load(error))
+        return false;
+    if (!holdsSettings(ini))
+        return refuse(BackupTexts::NotASettingsFile);
+    *rows = readSettings(ini);
+    return true;
 }

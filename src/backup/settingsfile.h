@@ -21,12 +21,15 @@ void writeSettings(IniFile &ini, const RowTexts &rows);
 // The 21 rows read from ini: a missing key gives an empty row, and the phone row gets its final
 // CR back.
 RowTexts readSettings(const IniFile &ini);
+// ini holds at least one of the 21 keys: it is a settings file.
+bool holdsSettings(const IniFile &ini);
 
 // Writes the 21 rows, each trimmed and with its CRs marked, into the file; every other line of an
 // existing file stays. False, with the reason, when the file could not be written; the old file
 // is then unchanged.
 bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error);
 
-// The 21 rows read from the file: a missing key gives an empty row, and the phone row gets its
-// final CR back. A missing or unreadable file gives empty rows.
-RowTexts loadSettingsFile(const QString &fileName);
+// The 21 rows read from the file into rows: a missing key gives an empty row, and the phone row
+// gets its final CR back. False, with the reason and rows untouched, when the file does not exist,
+// cannot be read, is too large or holds none of the 21 keys.
+bool loadSettingsFile(const QString &fileName, RowTexts *rows, QString *error);

@@ -191,8 +191,15 @@ void LivePanel::ras_VILKOR(const QString &piece)
     }
     if (m000) {
         for (int i = 0; i < m_analog000.size(); ++i) {
-            if (!m.errorText.isEmpty() || i >= m.analog.size()) {
+            if (!m.errorText.isEmpty()) {
                 showText(m_analog000[i], QString());
+                continue;
+            }
+            // A piece cut before this channel leaves its field empty and its value unknown, so
+            // that no calculation uses the reading of an earlier answer.
+            if (i >= m.analog.size()) {
+                showText(m_analog000[i], QString());
+                vilkor[i + 1].tek = NoValue;
                 continue;
             }
             const QString &field = m.analog.at(i);

@@ -42,8 +42,11 @@ DeviceTablePanel::DeviceTablePanel(Host &host, QWidget *parent)
     StringGrid1->horizontalHeader()->setHighlightSections(false);
     StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Entering the grid with Tab makes its first cell current without selecting it: that is no
+    // choice of a row. A key that moves the current cell selects the row before it reports the
+    // move; a click is taken by cellPressed.
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-        if (row >= 0)
+        if (row >= 0 && StringGrid1->selectionModel()->isRowSelected(row, QModelIndex()))
             StringGrid1SelectCell(row + 1);
     });
     connect(StringGrid1, &QTableWidget::cellPressed, this,

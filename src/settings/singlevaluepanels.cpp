@@ -4,6 +4,7 @@
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/singlevalues.h"
+#include "widgets/spinedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 namespace {
 
@@ -119,7 +119,7 @@ void SingleValuePanels::buildLimitedMode(QWidget *page)
 {
     m_limitedMode = panel(QStringLiteral("GroupBoxRgimPerAvar"),
                           QStringLiteral("Режим ограниченной передачи аварий "), page);
-    SpinEdit1 = new QSpinBox(m_limitedMode);
+    SpinEdit1 = new SpinEdit(m_limitedMode);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(0, 16);
     auto *read = namedButton(QStringLiteral("Button59"), QStringLiteral("Прочитать"), m_limitedMode);
@@ -137,7 +137,7 @@ void SingleValuePanels::buildParameter(QWidget *page)
 {
     m_parameter =
         panel(QStringLiteral("GroupBoxKodParam"), QStringLiteral("Команды для параметров ЗЕНТ"), page);
-    SpinEdit2 = new QSpinBox(m_parameter);
+    SpinEdit2 = new SpinEdit(m_parameter);
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     SpinEdit2->setRange(0, 999);
     Edit98 = namedEdit(QStringLiteral("Edit98"), m_parameter);
@@ -255,7 +255,7 @@ void SingleValuePanels::Button59Click()
 
 void SingleValuePanels::Button60Click()
 {
-    m_host.pered_com(parameterCommand(257, QString::number(SpinEdit1->value())));
+    m_host.pered_com(parameterCommand(257, QString::number(SpinEdit1->Value())));
     m_host.ZvetRich(SettingsText::LimitedModeWritten, Colors::Blue);
 }
 
@@ -271,12 +271,12 @@ void SingleValuePanels::RasRgimPerAvar(const QString &answer)
 
 void SingleValuePanels::Button61Click()
 {
-    m_host.pered_com(parameterCommand(SpinEdit2->value()));
+    m_host.pered_com(parameterCommand(SpinEdit2->Value()));
 }
 
 void SingleValuePanels::Button62Click()
 {
-    m_host.pered_com(parameterCommand(SpinEdit2->value(), Edit98->text()));
+    m_host.pered_com(parameterCommand(SpinEdit2->Value(), Edit98->text()));
     m_host.ZvetRich(SettingsText::ParameterWritten, Colors::Blue);
 }
 

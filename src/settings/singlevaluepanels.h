@@ -4,12 +4,12 @@
 #include <QObject>
 
 class Host;
+class SpinEdit;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QWidget;
 
 class SingleValuePanels : public QObject {
@@ -67,7 +67,7 @@ private:
     QLineEdit *Edit80 = nullptr;
     QComboBox *ComboBox17 = nullptr;
     QCheckBox *CheckBox11 = nullptr;
-    QSpinBox *SpinEdit1 = nullptr;
-    QSpinBox *SpinEdit2 = nullptr;
+    SpinEdit *SpinEdit1 = nullptr;
+    SpinEdit *SpinEdit2 = nullptr;
     QLineEdit *Edit98 = nullptr;
 };

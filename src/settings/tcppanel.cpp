@@ -4,20 +4,20 @@
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/taggedblock.h"
+#include "widgets/spinedit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 TcpPanel::TcpPanel(Host &host, QWidget *parent) : QGroupBox(QStringLiteral("TCP"), parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxTcp"));
     CheckBox57 = namedCheckBox(QStringLiteral("CheckBox57"),
                                QStringLiteral("Разрешить периодическую передачу состояния"), this);
-    SpinEdit6 = new QSpinBox(this);
+    SpinEdit6 = new SpinEdit(this);
     SpinEdit6->setObjectName(QStringLiteral("SpinEdit6"));
     SpinEdit6->setRange(0, 100000);
     Edit99 = namedEdit(QStringLiteral("Edit99"), this);
@@ -60,7 +60,7 @@ void TcpPanel::Button63Click()
 void TcpPanel::Button64Click()
 {
     const TcpForm form{CheckBox57->isChecked(), Edit100->text(), Edit101->text(), Edit99->text(),
-                       SpinEdit6->value()};
+                       SpinEdit6->Value()};
     const QString error = checkTcp(form);
     if (!error.isEmpty()) {
         m_host.errorBox(error);

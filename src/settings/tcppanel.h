@@ -3,10 +3,10 @@
 #include <QGroupBox>
 
 class Host;
+class SpinEdit;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 class TcpPanel : public QGroupBox {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
 private:
     Host &m_host;
     QCheckBox *CheckBox57;
-    QSpinBox *SpinEdit6;
+    SpinEdit *SpinEdit6;
     QLineEdit *Edit99;
     QLineEdit *Edit100;
     QLineEdit *Edit101;

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 MaskEdit::MaskEdit(const QString &delphiMask, QWidget *parent) : QLineEdit(parent), m_model(delphiMask)
@@ -12,6 +14,9 @@ MaskEdit::MaskEdit(const QString &delphiMask, QWidget *parent) : QLineEdit(paren
     setDragEnabled(false);
     setAcceptDrops(false);
     show(0);
+    // Whatever QLineEdit changes by itself (undo, redo, insert, its own shortcuts) is brought
+    // back through the model at once.
+    connect(this, &QLineEdit::textChanged, this, &MaskEdit::takeOutsideChange);
 }
 
 void MaskEdit::SetText(const QString &text)
@@ -112,4 +117,62 @@ void MaskEdit::focusInEvent(QFocusEvent *event)
                 pos = m_model.nextInput(pos + 1);
             setCursorPosition(qMin(pos, m_model.size()));
         });
+}
+
+void MaskEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // A committed text is typed like keys; text still being composed is not shown.
+    if (!isReadOnly() && !event->commitString().isEmpty())
+        insertText(event->commitString());
+    event->accept();
+}
+
+void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the X11 selection where it was clicked, typed like keys.
+    if (event->button() == Qt::MiddleButton && !isReadOnly()
+        && QApplication::clipboard()->supportsSelection()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        insertText(QApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// The shown text changed past the model: the changed characters are typed at the place of the
+// change, as the engineer would type them, and the model's text is shown again.
+void MaskEdit::takeOutsideChange()
+{
+    const QString shown = QLineEdit::text();
+    const QString before = m_model.EditText();
+    if (shown == before)
+        return;
+    qsizetype head = 0;
+    while (head < shown.size() && head < before.size() && shown.at(head) == before.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shown.size() - head && tail < before.size() - head
+           && shown.at(shown.size() - 1 - tail) == before.at(before.size() - 1 - tail))
+        ++tail;
+    m_model.erase(int(head), int(before.size() - tail));
+    int pos = int(head);
+    for (QChar c : QStringView(shown).sliced(head, shown.size() - tail - head)) {
+        if (pos >= m_model.size())
+            break;
+        if (m_model.isLiteral(pos) && before.at(pos) == c) {
+            ++pos;
+            continue;
+        }
+        if (c == m_model.blank()) {
+            pos = m_model.nextInput(pos) + 1;
+            continue;
+        }
+        const int next = m_model.type(pos, c);
+        if (next < 0)
+            break;
+        pos = next;
+    }
+    show(pos);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A line edit that takes a Delphi edit mask: fixed characters stay in place, unfilled places show
-// the mask's blank character, and typing overwrites one place at a time.
+// the mask's blank character, and typing overwrites one place at a time. Every change of the shown
+// text goes through the mask model, so the edit always shows what Text() returns.
 #include "widgets/maskmodel.h"
 
 #include <QLineEdit>
@@ -21,11 +22,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void show(int cursor);
     void insertText(const QString &text);
     void eraseSelectionOr(int from, int to);
+    void takeOutsideChange();
 
     MaskModel m_model;
 };

@@ -26,7 +26,6 @@ QString RichEdit::timePrefix() const
 
 void RichEdit::ZvetRich(const QString &AText, ColorRef AColor)
 {
-    setFocus();
     qsizetype start = 0;
     while (start < AText.size() && (AText.at(start) == QChar(13) || AText.at(start) == QChar(10)))
         ++start;
@@ -51,6 +50,8 @@ void RichEdit::ZvetRich(const QString &AText, ColorRef AColor)
     text.replace(QChar(13), QChar::LineSeparator);
     text.replace(QChar(10), QChar::LineSeparator);
     cursor.insertText(prefix + text, format);
+    // Scrolled to the new line without taking the keyboard focus: what the engineer is typing
+    // elsewhere stays in its field.
     setTextCursor(cursor);
     ensureCursorVisible();
 }

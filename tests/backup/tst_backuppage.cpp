@@ -8,6 +8,7 @@
 #include "windowfixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -63,6 +64,13 @@ public:
     {
         for (const RowCase &row : rowCases())
             edit(row.entry)->setText(row.block);
+    }
+    QStringList texts()
+    {
+        QStringList all;
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            all << edit(entry)->text();
+        return all;
     }
 
 private:
@@ -368,14 +376,14 @@ private slots:
         QVERIFY(w.messages.isEmpty());
     }
 
-    void hostileFile_loadsWhatItCanAndIsNotWrittenOver()
+    void hostileFile_isRefusedAndNotWrittenOver()
     {
         WindowFixture w;
         Tab tab(w);
         QTemporaryDir dir;
         w.nextFile = dir.filePath(QStringLiteral("hostile.ini"));
         {
-            // A 10 MB value, a key that loads, then 40 MB of binary: 50 MB in all.
+            // A 10 MB value, a key, then 40 MB of binary: 50 MB in all.
             QFile file(w.nextFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("[D004]\r\nPeriod=" + QByteArray(10 * 1024 * 1024, '7')
@@ -387,19 +395,66 @@ private slots:
                 file.write(binary);
         }
         tab.fillAll();
+        const QStringList before = tab.texts();
         tab.click("SpeedButton6");
-        QCOMPARE(tab.edit(13)->text(), QStringLiteral("045"));
-        QVERIFY(!tab.edit(12)->text().isEmpty());
-        QCOMPARE(tab.edit(12)->text(), QString(tab.edit(12)->text().size(), QLatin1Char('7')));
-        QCOMPARE(tab.edit(14)->text(), QString());
-        QVERIFY(w.messages.isEmpty());
-
-        // The file was read only in part: saving over it is refused with a message.
-        const qint64 size = QFileInfo(w.nextFile).size();
-        tab.click("SpeedButton5");
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.first().contains(w.nextFile));
+        QCOMPARE(tab.texts(), before);
+
+        // Saving over it is refused as well.
+        const qint64 size = QFileInfo(w.nextFile).size();
+        tab.click("SpeedButton5");
+        QCOMPARE(w.messages.size(), 2);
+        QVERIFY(w.messages.last().contains(w.nextFile));
         QCOMPARE(QFileInfo(w.nextFile).size(), size);
+    }
+
+    // A file that does not exist, is no file or holds none of the keys is named with the reason,
+    // with the error sound, and the rows keep their texts.
+    void fileThatCannotBeLoaded_isShownAndTheRowsStay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");  // null: nothing is written
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "none.ini" << QByteArray() << BackupTexts::FileMissing;
+        QTest::newRow("not a settings file")
+            << "notes.ini" << QByteArray("[Station]\r\nName=KNS-7\r\n") << BackupTexts::NotASettingsFile;
+        QTest::newRow("a folder") << "." << QByteArray() << QString();
+    }
+    void fileThatCannotBeLoaded_isShownAndTheRowsStay()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, reason);
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        w.nextFile = QDir(dir.path()).filePath(name);
+        if (!contents.isNull()) {
+            QFile file(w.nextFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        tab.fillAll();
+        const QStringList before = tab.texts();
+        tab.click("SpeedButton6");
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY(w.messages.first().startsWith(BackupTexts::OpenFailed.arg(w.nextFile, reason)));
+        QCOMPARE(w.beeps, QList<bool>{true});
+        QCOMPARE(tab.texts(), before);
+    }
+
+    // A row has no length limit of its own: a block of any length is kept whole.
+    void rowEdit_keepsTextsBeyond32767Characters()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        const QString block = QStringLiteral("<ftp><folder>") + QString(40000, QLatin1Char('f')) + CR;
+        tab.edit(15)->setText(block);
+        QCOMPARE(tab.edit(15)->text(), block);
+        tab.edit(15)->setCursorPosition(5);
+        QTest::keyClicks(tab.edit(15), QStringLiteral("x"));
+        QCOMPARE(tab.edit(15)->text().size(), block.size() + 1);
     }
 
     void saveFailure_isShownAsAnError()

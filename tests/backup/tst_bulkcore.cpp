@@ -248,6 +248,16 @@ private slots:
             << QStringLiteral("<PASS>a\r<pass>b\r") << QStringLiteral("<PASS>***\r<pass>***\r");
         QTest::newRow("empty password") << QStringLiteral("<pass>\r") << QStringLiteral("<pass>\r");
         QTest::newRow("no password") << QStringLiteral("$ZESe030015") << QStringLiteral("$ZESe030015");
+        QTest::newRow("APN password in the GPRS profile")
+            << QStringLiteral("<profile>bearer_type=gprs; access_point=internet; username=mts; password=mts\r"
+                              "<user>zent\r<pass>zent-pass\r")
+            << QStringLiteral("<profile>bearer_type=gprs; access_point=internet; username=mts; password=***\r"
+                              "<user>zent\r<pass>***\r");
+        QTest::newRow("APN password before further pairs, any case")
+            << QStringLiteral("<profile>access_point=a;PASSWORD=b3;x=1\r")
+            << QStringLiteral("<profile>access_point=a;PASSWORD=***;x=1\r");
+        QTest::newRow("APN password cut off")
+            << QStringLiteral("password=gda") << QStringLiteral("password=***");
     }
     void maskPassword_hidesEveryPasswordValue()
     {

@@ -1,4 +1,5 @@
 // The settings file: the 21 row texts in an INI file kept the way Windows profile strings keep it.
+#include "backup/backuptexts.h"
 #include "backup/inifile.h"
 #include "backup/settingsfile.h"
 
@@ -54,6 +55,17 @@ RowTexts readRows()
     return rows;
 }
 
+// The rows of a file, or nothing when it is refused (with the reason in error).
+std::optional<RowTexts> load(const QString &path, QString *error = nullptr)
+{
+    RowTexts rows;
+    QString reason;
+    const bool loaded = loadSettingsFile(path, &rows, &reason);
+    if (error)
+        *error = reason;
+    return loaded ? std::optional<RowTexts>(rows) : std::nullopt;
+}
+
 // The most memory this process has held so far.
 long peakMemoryKb()
 {
@@ -84,7 +96,7 @@ private slots:
         rows[13].clear();
         QString error;
         QVERIFY2(saveSettingsFile(path, rows, &error), qPrintable(error));
-        QCOMPARE(loadSettingsFile(path), rows);
+        QCOMPARE(load(path), std::optional<RowTexts>(rows));
     }
 
     void newFile_isCp1251WithCrLfInTableOrder()
@@ -127,19 +139,32 @@ private slots:
         rows[16] = QStringLiteral("8916123456710\r");
         rows[19] = QStringLiteral("  \r<ntp>\r</ntp>\r ");
         QVERIFY(saveSettingsFile(path, rows, nullptr));
-        const RowTexts loaded = loadSettingsFile(path);
+        const RowTexts loaded = load(path).value();
         QCOMPARE(loaded[12], QStringLiteral("0300150"));
         QCOMPARE(loaded[16], QStringLiteral("8916123456710\r"));
         QCOMPARE(loaded[19], QStringLiteral("<ntp>\r</ntp>"));
         QCOMPARE(loaded[1], QString());
     }
 
-    void missingFile_givesEmptyRowsAndALoneCrForThePhones()
+    void keysMissingFromASettingsFile_giveEmptyRowsAndALoneCrForThePhones()
     {
         QTemporaryDir dir;
-        const RowTexts loaded = loadSettingsFile(dir.filePath(QStringLiteral("none.ini")));
+        const QString path = dir.filePath(QStringLiteral("one.ini"));
+        writeAll(path, "[D009]\r\nTaimaut=045\r\n");
+        const RowTexts loaded = load(path).value();
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QCOMPARE(loaded[std::size_t(entry)], entry == 16 ? QString(CR) : QString());
+            QCOMPARE(loaded[std::size_t(entry)],
+                     entry == 16       ? QString(CR)
+                         : entry == 13 ? QStringLiteral("045")
+                                       : QString());
+    }
+
+    void missingFile_isRefusedWithItsReason()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!load(dir.filePath(QStringLiteral("none.ini")), &error));
+        QCOMPARE(error, BackupTexts::FileMissing);
     }
 
     void reading_matchesNamesWithoutCaseAndTrimsValues_data()
@@ -157,9 +182,37 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("hand.ini"));
         writeAll(path, file);
-        const RowTexts loaded = loadSettingsFile(path);
+        const RowTexts loaded = load(path).value();
         QCOMPARE(loaded[12], QStringLiteral("0300150"));
         QCOMPARE(loaded[1], QStringLiteral("a=b"));
+    }
+
+    // Values in matching quotes lose them, as the profile-string functions read them; a row in
+    // quotes of its own is saved so that it loads back with them.
+    void quotedValues_loseTheirQuotes_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("double") << QByteArray("\"0300150\"") << QStringLiteral("0300150");
+        QTest::newRow("single, blanks outside") << QByteArray("  '0300150'  ") << QStringLiteral("0300150");
+        QTest::newRow("blanks inside kept") << QByteArray("\" 03 \"") << QStringLiteral(" 03 ");
+        QTest::newRow("not matching") << QByteArray("\"0300150'") << QStringLiteral("\"0300150'");
+        QTest::newRow("one quote") << QByteArray("\"") << QStringLiteral("\"");
+        QTest::newRow("only one pair taken") << QByteArray("\"\"a\"\"") << QStringLiteral("\"a\"");
+    }
+    void quotedValues_loseTheirQuotes()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, row);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("quoted.ini"));
+        writeAll(path, "[D004]\r\nPeriod=" + value + "\r\n");
+        QCOMPARE(load(path).value()[12], row);
+        // Saved and loaded back, the row is what it was.
+        RowTexts rows = readRows();
+        rows[12] = row.trimmed();
+        QVERIFY(saveSettingsFile(path, rows, nullptr));
+        QCOMPARE(load(path), std::optional<RowTexts>(rows));
     }
 
     void savingIntoAFile_keepsOtherLinesAndUpdatesKeysWhereTheyStand()
@@ -199,7 +252,7 @@ private slots:
         QVERIFY(after.contains("Kanal10=900001111\n[Other]\nPeriod=not ours\n[D001]\nTelefon=8916123456710"));
         QVERIFY(after.endsWith("[D012]\nKORAL-PC=1016035000500200060020100503007\n"));
         QVERIFY(!after.contains('\r'));
-        QCOMPARE(loadSettingsFile(path), rows);
+        QCOMPARE(load(path), std::optional<RowTexts>(rows));
     }
 
     void failedSave_leavesTheOldFileAsItWas()
@@ -240,8 +293,8 @@ private slots:
         QTest::newRow("unclosed section line") << QByteArray("[D004\r\nPeriod=0300150\r\n");
         QTest::newRow("keys before any section")
             << QByteArray("Period=0999999\nKonfig=03000121234350002V101\n[D004]\nPeriod=0300150\n");
-        QTest::newRow("a line of 4 MB before the key")
-            << QByteArray(4 * 1024 * 1024, '=') + "\n[D004]\nPeriod=0300150\n";
+        QTest::newRow("a line of 512 KB before the key")
+            << QByteArray(512 * 1024, '=') + "\n[D004]\nPeriod=0300150\n";
     }
     void strangeFiles_loadWhatTheyCan()
     {
@@ -249,19 +302,33 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("strange.ini"));
         writeAll(path, file);
-        const RowTexts loaded = loadSettingsFile(path);
+        const RowTexts loaded = load(path).value();
         QCOMPARE(loaded[12], QStringLiteral("0300150"));
         QCOMPARE(loaded[14], QString());
     }
 
-    void fileWithoutSections_givesEmptyRows()
+    void filesWithoutAnyKey_areNotSettingsFiles_data()
     {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("keys without their sections")
+            << QByteArray("Period=0300150\r\nKonfig=03000121234350002V101\r\nTelefon=8916123456710\r\n");
+        QTest::newRow("other sections only") << QByteArray("[Station]\nName=KNS-7\n[D004]\nPeriode=1\n");
+        QTest::newRow("a text") << QByteArray("Notes on the station KNS-7: period = 30 s\n");
+        QByteArray binary;
+        for (int i = 0; i < 4096; ++i)
+            binary.append(char((i * 37) % 256));
+        QTest::newRow("binary") << binary;
+    }
+    void filesWithoutAnyKey_areNotSettingsFiles()
+    {
+        QFETCH(QByteArray, file);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("flat.ini"));
-        writeAll(path, "Period=0300150\r\nKonfig=03000121234350002V101\r\nTelefon=8916123456710\r\n");
-        const RowTexts loaded = loadSettingsFile(path);
-        for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QCOMPARE(loaded.at(std::size_t(entry)), entry == 16 ? QString(CR) : QString());
+        const QString path = dir.filePath(QStringLiteral("other.ini"));
+        writeAll(path, file);
+        QString error;
+        QVERIFY(!load(path, &error));
+        QCOMPARE(error, BackupTexts::NotASettingsFile);
     }
 
     void savingIntoAFileWithDuplicates_changesTheCopyThatIsRead()
@@ -273,77 +340,66 @@ private slots:
         QVERIFY2(saveSettingsFile(path, readRows(), &error), qPrintable(error));
         const QByteArray saved = readAll(path);
         QVERIFY(saved.startsWith("[D004]\nPeriod=0300150\nPeriod=2\n[d004]\nPeriod=3\n"));
-        QCOMPARE(loadSettingsFile(path), readRows());
+        QCOMPARE(load(path), std::optional<RowTexts>(readRows()));
     }
 
-    // Files of 50 MB: what lies within the first 16 MB loads, and memory stays bounded however
-    // the bytes fall into lines.
-    void fiftyMegabytes_loadInPartInBoundedMemory_data()
+    // A file larger than a settings file can be is refused before it is read, and never written
+    // over.
+    void fiftyMegabytes_areRefusedUnreadAndNotWrittenOver()
     {
-        QTest::addColumn<QByteArray>("head");
-        QTest::addColumn<char>("filler");  // 0: random bytes
-        QTest::addColumn<int>("lineLength");
-        QTest::addColumn<QString>("period");
-        const QByteArray key("[D004]\nPeriod=0300150\n");
-        QTest::newRow("binary") << QByteArray() << char(0) << 0 << QString();
-        QTest::newRow("key, then binary") << key << char(0) << 0 << QStringLiteral("0300150");
-        QTest::newRow("key, then one line") << key << 'x' << 0 << QStringLiteral("0300150");
-        const QByteArray open("[D004]\nPeriod=");
-        QTest::newRow("key in a 50 MB value")
-            << open << '7' << 0 << QString(IniFile::MaxFileBytes - open.size(), QLatin1Char('7'));
-        QTest::newRow("key, then short lines") << key << '=' << 40 << QStringLiteral("0300150");
-    }
-    void fiftyMegabytes_loadInPartInBoundedMemory()
-    {
-        QFETCH(QByteArray, head);
-        QFETCH(char, filler);
-        QFETCH(int, lineLength);
-        QFETCH(QString, period);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big.ini"));
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(head);
+            file.write("[D004]\nPeriod=0300150\n");
             QRandomGenerator random(7);
-            QByteArray block(1024 * 1024, filler);
+            QByteArray block(1024 * 1024, 0);
             for (int mb = 0; mb < 50; ++mb) {
-                if (filler == 0)
-                    random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
-                else if (lineLength > 0)
-                    for (qsizetype at = lineLength; at < block.size(); at += lineLength + 1)
-                        block[at] = '\n';
+                random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
                 QCOMPARE(file.write(block), block.size());
             }
         }
-        const long peakBefore = peakMemoryKb();
-        const RowTexts loaded = loadSettingsFile(path);
-        QVERIFY(loaded[12] == period);
-        // Reading all of it would take ten times its size; a 16 MB cut of it less than 200 MB.
-        QVERIFY2(peakMemoryKb() - peakBefore < 300 * 1024,
-                 qPrintable(QStringLiteral("%1 kB more").arg(peakMemoryKb() - peakBefore)));
-        QString error;
-        QVERIFY(!saveSettingsFile(path, readRows(), &error));
-    }
-
-    void hugeFile_isReadInPartAndNeverWrittenOver()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("huge.ini"));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("[D004]\nPeriod=0300150\n[Junk]\n");
-            const QByteArray line(1023, 'z');
-            for (qint64 written = 0; written <= IniFile::MaxFileBytes; written += 1024)
-                file.write(line + '\n');
-        }
         const qint64 size = QFileInfo(path).size();
-        QCOMPARE(loadSettingsFile(path)[12], QStringLiteral("0300150"));
+        const long peakBefore = peakMemoryKb();
         QString error;
+        QVERIFY(!load(path, &error));
+        QCOMPARE(error, QStringLiteral("файл больше 1048576 байт, для файла настроек он слишком велик"));
+        QVERIFY2(peakMemoryKb() - peakBefore < 20 * 1024,
+                 qPrintable(QStringLiteral("%1 kB more").arg(peakMemoryKb() - peakBefore)));
         QVERIFY(!saveSettingsFile(path, readRows(), &error));
         QCOMPARE(QFileInfo(path).size(), size);
-        QVERIFY(readAll(path).startsWith("[D004]\nPeriod=0300150\n[Junk]\nzzz"));
+    }
+
+    // The largest file taken loads whole, its last key included; one byte more is refused.
+    void largestFile_loadsWholeAndOneByteMoreIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("largest.ini"));
+        const QByteArray tail("[D009]\nTaimaut=045\n");
+        QByteArray bytes("[Notes]\n");
+        const QByteArray line = QByteArray(1023, 'z') + '\n';
+        while (bytes.size() + line.size() + tail.size() <= IniFile::MaxFileBytes)
+            bytes += line;
+        bytes += QByteArray(IniFile::MaxFileBytes - bytes.size() - tail.size(), '\n') + tail;
+        QCOMPARE(bytes.size(), IniFile::MaxFileBytes);
+        writeAll(path, bytes);
+        QCOMPARE(load(path).value()[13], QStringLiteral("045"));
+        QVERIFY(saveSettingsFile(path, readRows(), nullptr));
+        QVERIFY(readAll(path).startsWith("[Notes]\nzzz"));
+
+        writeAll(path, bytes + ';');
+        QString error;
+        QVERIFY(!load(path, &error));
+        QCOMPARE(error, BackupTexts::FileTooLarge.arg(IniFile::MaxFileBytes));
+    }
+
+    // A device without a size is read only up to the limit.
+    void endlessDevice_isRefusedAtTheLimit()
+    {
+        QString error;
+        QVERIFY(!load(QStringLiteral("/dev/zero"), &error));
+        QCOMPARE(error, BackupTexts::FileTooLarge.arg(IniFile::MaxFileBytes));
     }
 
     void directoryInPlaceOfTheFile_isNotAFileToSaveOrLoad()
@@ -351,7 +407,27 @@ private slots:
         QTemporaryDir dir;
         QString error;
         QVERIFY(!saveSettingsFile(dir.path(), readRows(), &error));
-        QCOMPARE(loadSettingsFile(dir.path())[12], QString());
+        QVERIFY(!load(dir.path(), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // The file holds the FTP and APN passwords: a new one is for its owner only; a file saved over
+    // keeps the permissions it had.
+    void permissions_newFileForTheOwnerOnlyReplacedFileKeepsItsOwn()
+    {
+        QTemporaryDir dir;
+        const QString fresh = dir.filePath(QStringLiteral("new.ini"));
+        QVERIFY(saveSettingsFile(fresh, readRows(), nullptr));
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QCOMPARE(QFile::permissions(fresh) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
+
+        const QString shared = dir.filePath(QStringLiteral("shared.ini"));
+        writeAll(shared, "[D004]\nPeriod=1\n");
+        const QFileDevice::Permissions groupRead = ownerOnly | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(shared, groupRead));
+        QVERIFY(saveSettingsFile(shared, readRows(), nullptr));
+        QCOMPARE(QFile::permissions(shared) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), groupRead);
+        QCOMPARE(load(shared).value()[12], QStringLiteral("0300150"));
     }
 };
 

@@ -192,7 +192,11 @@ private slots:
         QCOMPARE(p.edit("Edit26")->text(), QStringLiteral("A012.34"));
         QVERIFY(p.edit("Edit27")->text().isEmpty());
         QVERIFY(p.edit("Edit9")->text().isEmpty());
-        QCOMPARE(p.page->channelValues()[4].tek, 1.0);
+        QCOMPARE(p.page->channelValues()[2].tek, 12.34);
+        // The channels the piece does not carry whole have no value, as their empty fields show,
+        // not the value of the answer before.
+        for (int channel = 3; channel <= 8; ++channel)
+            QCOMPARE(p.page->channelValues()[channel].tek, -999.0);
     }
 
     void outputAnswer_data()
@@ -503,6 +507,21 @@ private slots:
         QCOMPARE(p.f.messages, message.isEmpty() ? QStringList{} : QStringList{message});
         QCOMPARE(p.mask(10)->EditText(), shown);
         QVERIFY(p.page->pendingCommand().isEmpty());
+    }
+
+    // A piece that stops before channel 1 empties its field: the calculation has no live value,
+    // not the one of the answer before.
+    void calculate_afterAPieceWithoutTheChannelHasNoLiveValue()
+    {
+        Page p;
+        p.f.start();
+        p.f.answer(StateHead + piece000(SomeAnalog, SomePairs));
+        p.f.answer(moduleAnswer(QStringLiteral("~000u1205010.0000.0018.0002.0")));
+        p.f.answer(moduleAnswer(QStringLiteral("~000d101.000")));
+        p.f.answer(StateHead + QStringLiteral("5000N") + CR);
+        QVERIFY(p.edit("Edit10")->text().isEmpty());
+        p.click(QStringLiteral("Button32"));
+        QCOMPARE(p.f.messages, QStringList{ChannelTexts::NetTekushih});
     }
 
     void calculate_checksChannelThenCoefficient()

@@ -141,6 +141,34 @@ private slots:
         QVERIFY(w.messages.isEmpty());
     }
 
+    // Entering the grid by Tab makes its first cell current; only a key that moves the current
+    // cell or a click chooses a row.
+    void deviceTable_focusEnteringTheGridChoosesNoRow()
+    {
+        WindowFixture w;
+        w.answer(ThreeDevices);
+        w.form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form()));
+        auto *grid = w.widget<QTableWidget>(QStringLiteral("StringGrid1"));
+        grid->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(grid->hasFocus());
+        QCOMPARE(grid->currentRow(), 0);
+        click(w, "Button3");
+        QCOMPARE(w.messages, QStringList{SettingsText::NoRowSelected});
+        QCOMPARE(gridRow(w, 1), (QStringList{"ВАРТО 3М", "9600", "001", "1"}));
+
+        QTest::keyClick(grid, Qt::Key_Down);
+        click(w, "Button3");
+        QCOMPARE(gridRow(w, 1), (QStringList{"ВАРТО 3М", "9600", "001", "1"}));
+        QCOMPARE(gridRow(w, 2), (QStringList{"ДЕМАР", "2400", "000", "1"}));
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(0, 1)).center());
+        click(w, "Button3");
+        QCOMPARE(gridRow(w, 1), (QStringList{"ДЕМАР", "2400", "000", "1"}));
+        QCOMPARE(w.messages.size(), 1);
+    }
+
     void deviceTable_changeOrDeleteBelowTheLastDeviceIsRefused_data()
     {
         QTest::addColumn<QString>("button");

@@ -367,6 +367,48 @@ private slots:
         QCOMPARE(w.sentCommands(), (QStringList{"!ZEX257", "!ZEX25716", "!ZEX007", "!ZEX007"}));
     }
 
+    // A spin edit whose number was deleted reads as 0, not as the value it showed before.
+    void spinEdit_clearedTextReadsAsZero_data()
+    {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("limited mode channel") << "SpinEdit1"
+                                              << "Button60"
+                                              << "!ZEX2570";
+        QTest::newRow("parameter code") << "SpinEdit2"
+                                        << "Button61"
+                                        << "!ZEX000";
+        QTest::newRow("TCP period") << "SpinEdit6"
+                                    << "Button64"
+                                    << "!ZECF<tcp><enable>0" + QString(CR) + "<host>1.2.3.4" + CR
+                + "<port>5000" + CR + "<name>K7" + CR + "<period>0" + CR + "</tcp>";
+    }
+    void spinEdit_clearedTextReadsAsZero()
+    {
+        QFETCH(QString, spin);
+        QFETCH(QString, button);
+        QFETCH(QString, command);
+        WindowFixture w;
+        w.start();
+        edit(w, "Edit99")->setText(QStringLiteral("K7"));
+        edit(w, "Edit100")->setText(QStringLiteral("1.2.3.4"));
+        edit(w, "Edit101")->setText(QStringLiteral("5000"));
+        auto *box = w.widget<QSpinBox>(spin);
+        box->setValue(12);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString());
+        // Pressed by keyboard, without leaving the box.
+        click(w, qPrintable(button));
+        QCOMPARE(w.sentCommands(), QStringList{command});
+        // Leaving the box shows the number it was read as.
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &leave);
+        QCOMPARE(box->text(), QStringLiteral("0"));
+        QCOMPARE(box->value(), 0);
+    }
+
     void startOfTheLink_resetsTheDataTabsFields()
     {
         WindowFixture w;

@@ -2,6 +2,7 @@
 #include "widgets/maskedit.h"
 #include "widgets/maskmodel.h"
 
+#include <QInputMethodEvent>
 #include <QTest>
 
 class TestMaskEdit : public QObject {
@@ -113,6 +114,65 @@ private slots:
         QTest::keyClicks(&edit, QStringLiteral("7"));
         QCOMPARE(edit.Text(), QStringLiteral("7"));
         QCOMPARE(edit.EditText(), QStringLiteral("7**"));
+    }
+
+    // Paths by which QLineEdit changes its text by itself: each goes through the mask, so what is
+    // shown is what Text() gives the handlers.
+    void changesPastTheKeys_goThroughTheMask_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        // "123" of 8(916)123-45-67 selected or the cursor before it.
+        QTest::newRow("insert over a selection (middle-click paste)") << "insert"
+                                                                      << "916994567"
+                                                                      << "8(916)99*-45-67";
+        QTest::newRow("insert of characters the mask refuses") << "insert letters"
+                                                               << "9164567"
+                                                               << "8(916)***-45-67";
+        QTest::newRow("input method commit") << "input method"
+                                             << "9165554567"
+                                             << "8(916)555-45-67";
+        QTest::newRow("undo and redo after an insert") << "undo"
+                                                       << "916994567"
+                                                       << "8(916)99*-45-67";
+        QTest::newRow("setText from outside") << "setText"
+                                              << "9167774567"
+                                              << "8(916)777-45-67";
+        QTest::newRow("clear from outside") << "clear"
+                                            << ""
+                                            << "8(***)***-**-**";
+    }
+    void changesPastTheKeys_goThroughTheMask()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        MaskEdit edit(QStringLiteral("!\\8\\(999\\)999-99-99;0;*"));
+        edit.SetText(QStringLiteral("9161234567"));
+        edit.setSelection(6, 3);
+        if (path == QLatin1String("insert") || path == QLatin1String("undo")) {
+            edit.insert(QStringLiteral("99"));
+        } else if (path == QLatin1String("insert letters")) {
+            edit.insert(QStringLiteral("ab"));
+        } else if (path == QLatin1String("input method")) {
+            edit.setCursorPosition(6);
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("555"));
+            QCoreApplication::sendEvent(&edit, &commit);
+        } else if (path == QLatin1String("setText")) {
+            edit.QLineEdit::setText(QStringLiteral("8(916)777-45-67"));
+        } else if (path == QLatin1String("clear")) {
+            edit.QLineEdit::clear();
+        }
+        if (path == QLatin1String("undo")) {
+            edit.undo();
+            QCOMPARE(edit.QLineEdit::text(), edit.EditText());
+            edit.redo();
+        }
+        QCOMPARE(edit.Text(), text);
+        QCOMPARE(edit.EditText(), shown);
+        QCOMPARE(edit.QLineEdit::text(), shown);
     }
 };
 

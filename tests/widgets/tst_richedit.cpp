@@ -1,10 +1,13 @@
 // The message log: time prefix, colours and the CR/LF rule.
 #include "widgets/richedit.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTest>
+#include <QVBoxLayout>
 
 class TestRichEdit : public QObject {
     Q_OBJECT
@@ -43,6 +46,31 @@ private slots:
         QCOMPARE(log.textCursor().position(), log.document()->characterCount() - 1);
         QTRY_VERIFY(log.viewport()->rect().contains(log.cursorRect()));
         QVERIFY(log.verticalScrollBar()->value() > 0);
+    }
+
+    void newLine_leavesTheKeyboardFocusWhereItIs()
+    {
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        auto *log = new RichEdit(&window);
+        auto *column = new QVBoxLayout(&window);
+        column->addWidget(field);
+        column->addWidget(log);
+        window.resize(300, 160);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        // Digits typed while lines arrive all land in the field.
+        for (int i = 0; i < 50; ++i) {
+            log->ZvetRich(QString::number(i), Colors::Blue);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + i % 10));
+        }
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->text().size(), 50);
+        QTRY_VERIFY(log->viewport()->rect().contains(log->cursorRect()));
+        QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
     }
 };
 

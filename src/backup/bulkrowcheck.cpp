@@ -1,0 +1,158 @@
+#include "backup/bulkrowcheck.h"
+
+#include "backup/backuptexts.h"
+#include "backup/bulkcommands.h"
+#include "pumps/koralkblock.h"
+#include "pumps/koralpcblock.h"
+#include "settings/phonerecords.h"
+
+#include <QList>
+
+namespace {
+
+// What the readers of a block take as fixed: its possible lengths, its first characters, and the
+// positions (from 1) that hold a digit.
+struct Shape {
+    QList<int> lengths;  // empty: any length
+    QString start;
+    QList<int> digits;
+};
+
+constexpr int ConfigurationEntry = 14;
+// Channel digit, sensor type, unit (two digits) and four values of five characters.
+constexpr int ChannelRecordLength = 24;
+// "9" and the modes of the eight discrete channels.
+constexpr int DiscreteRecordLength = 9;
+// The three forms a КОРАЛ-К block is read in: up to the reporting choice, up to the delay, whole.
+constexpr int KoralKShortLength = 62;
+constexpr int KoralKMiddleEnd = 73;
+constexpr int KoralKChannelPosition = 69;
+constexpr int KoralPcChannelPosition = 21;
+
+std::optional<Shape> shapeOf(int entry)
+{
+    if (entry >= 2 && entry <= 9)
+        return Shape{{ChannelRecordLength}, QString::number(entry - 1), {2, 3, 4}};
+    switch (entry) {
+    case 10:
+    case 11: return Shape{{DiscreteRecordLength}, QStringLiteral("9"), {}};
+    case 12: return Shape{{7}, QString(), {1, 2, 3, 4, 5, 6, 7}};  // period (3 digits), wait (4)
+    case 13: return Shape{{3}, QString(), {1, 2, 3}};
+    case 15: return Shape{{}, QStringLiteral("<ftp>"), {}};
+    case 17: return Shape{{8}, QString(), {}};  // eight switches
+    case 18:
+        return Shape{
+            {KoralKShortLength, KoralKMiddleEnd, KoralKBlockLength}, QString(), {KoralKChannelPosition}};
+    case 19: return Shape{{}, QStringLiteral("<ntp>"), {}};
+    case 20: return Shape{{KoralPcBlockLength}, QString(), {KoralPcChannelPosition}};
+    case 21: return Shape{{1}, QString(), {1}};  // the selector's item index
+    default: return std::nullopt;
+    }
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+QString caption(int entry)
+{
+    return bulkRowInfo(entry).caption.trimmed();
+}
+
+QString characters(qsizetype count)
+{
+    const qsizetype lastTwo = count % 100;
+    const qsizetype last = count % 10;
+    const QString &form = (last == 1 && lastTwo != 11)               ? BackupTexts::CharactersOne
+        : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? BackupTexts::CharactersFew
+                                                                     : BackupTexts::CharactersMany;
+    return form.arg(count);
+}
+
+// "35", or "62, 73 или 79".
+QString lengthList(const QList<int> &lengths)
+{
+    QString list = QString::number(lengths.first());
+    for (qsizetype i = 1; i < lengths.size(); ++i)
+        list += (i + 1 == lengths.size() ? BackupTexts::Or : QStringLiteral(", "))
+            + QString::number(lengths.at(i));
+    return list;
+}
+
+QString wrongLength(int entry, qsizetype has, const QString &needed)
+{
+    return BackupTexts::RowLength.arg(caption(entry), characters(has), needed);
+}
+
+QString notDigit(int entry, int position)
+{
+    return BackupTexts::RowDigit.arg(caption(entry), QString::number(position));
+}
+
+std::optional<QString> shapeProblem(int entry, const QString &text, const Shape &shape)
+{
+    if (!shape.lengths.isEmpty() && !shape.lengths.contains(text.size()))
+        return wrongLength(entry, text.size(), lengthList(shape.lengths));
+    if (!text.startsWith(shape.start))
+        return BackupTexts::RowStart.arg(caption(entry), shape.start);
+    for (int position : shape.digits)
+        if (position <= text.size() && !isDigit(text.at(position - 1)))
+            return notDigit(entry, position);
+    return std::nullopt;
+}
+
+// The device table: a two-digit count n, n entries of type digit, three-character number and speed
+// digit, "V", and n flags.
+std::optional<QString> configurationProblem(const QString &text)
+{
+    for (int position : {1, 2})
+        if (position > text.size() || !isDigit(text.at(position - 1)))
+            return notDigit(ConfigurationEntry, position);
+    const int count = text.left(2).toInt();
+    const int length = 2 + 5 * count + 1 + count;
+    if (text.size() != length)
+        return wrongLength(ConfigurationEntry, text.size(), QString::number(length));
+    for (int i = 0; i < count; ++i)
+        for (int position : {3 + 5 * i, 7 + 5 * i})
+            if (!isDigit(text.at(position - 1)))
+                return notDigit(ConfigurationEntry, position);
+    const int v = 3 + 5 * count;
+    if (text.at(v - 1) != QLatin1Char('V'))
+        return BackupTexts::RowLetterV.arg(caption(ConfigurationEntry), QString::number(v));
+    return std::nullopt;
+}
+
+// The phone row goes out exactly when its five slot commands can be built.
+std::optional<QString> phonesProblem(const QString &text)
+{
+    if (phoneWriteCommands(text))
+        return std::nullopt;
+    const QStringList records = phoneRecords(text);
+    if (records.size() != PhoneSlots)
+        return BackupTexts::RowPhoneCount.arg(caption(PhoneEntry), QString::number(records.size()));
+    for (qsizetype i = 0; i < records.size(); ++i)
+        if (records.at(i).size() != PhoneRecordLength)
+            return BackupTexts::RowPhoneRecord.arg(caption(PhoneEntry), QString::number(i + 1),
+                                                   characters(records.at(i).size()));
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> bulkRowProblem(int entry, const QString &text)
+{
+    const QString trimmed = trimControl(text);
+    if (entry == ConfigurationEntry)
+        return configurationProblem(trimmed);
+    if (entry == PhoneEntry)
+        return phonesProblem(text);
+    if (const std::optional<Shape> shape = shapeOf(entry))
+        return shapeProblem(entry, trimmed, *shape);
+    return std::nullopt;
+}
+
+QString bulkCompareText(const QString &text)
+{
+    return trimControl(text);
+}
