@@ -290,3 +290,8 @@ void TForm1::onTabChanged(int index)
         m_channels->TabSheet2Show();
     m_shownTab = index;
 }
+
+void TForm1::setPortText(const QString &name)
+{
+    ComboBox1->setEditText(name);
+}
