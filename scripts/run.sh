@@ -18,5 +18,6 @@ sim_out=$(mktemp)
 sim_pid=$!
 trap 'kill $sim_pid 2>/dev/null; rm -f "$sim_out"' EXIT
 for _ in $(seq 50); do [ -s "$sim_out" ] && break; sleep 0.1; done
-echo "Simulator on $(head -n1 "$sim_out"): type this path into the port box and press «Пуск»."
-"$build_dir/src/progzent"
+sim_port=$(head -n1 "$sim_out")
+echo "Simulator on $sim_port: it is in the port box already, press «Пуск»."
+"$build_dir/src/progzent" --port "$sim_port"

@@ -1,14 +1,55 @@
 // ПрогЗЕНТ1: configures and checks a ЗЕНТ telemetry controller over a serial port.
+#include "app/commandline.h"
 #include "app/tform1.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
+
+namespace {
+
+QStringList rawArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(const QString &text, FILE *stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    if (!text.endsWith(QLatin1Char('\n')))
+        std::fputc('\n', stream);
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
+    // These names place the log (QStandardPaths::AppDataLocation: ~/.local/share/ZENT/progzent) and
+    // the preferences (QSettings: ~/.config/ZENT/progzent.conf).
+    QCoreApplication::setOrganizationName(QStringLiteral("ZENT"));
+    QCoreApplication::setApplicationName(QStringLiteral("progzent"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZENT_VERSION));
+
+    // Help and version are answered before QApplication, which needs a display.
+    const CommandLine early = CommandLine::parse(rawArguments(argc, argv));
+    if (early.action == CommandLine::Action::ShowHelp || early.action == CommandLine::Action::ShowVersion) {
+        print(early.text, stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("progzent"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZENT_APP_ID));
+    // Parsed again now that QApplication has taken out its own options (-platform, -style).
+    const CommandLine line = CommandLine::parse(QApplication::arguments());
+    if (line.action == CommandLine::Action::Fail) {
+        print(QStringLiteral("progzent: %1\nTry 'progzent --help'.").arg(line.text), stderr);
+        return 2;
+    }
 
     // Russian texts on the standard buttons and dialogs.
     QTranslator qtTranslator;
@@ -16,6 +57,8 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTranslator);
 
     TForm1 Form1;
+    if (!line.port.isEmpty())
+        Form1.setPortText(line.port);
     Form1.show();
     return QApplication::exec();
 }

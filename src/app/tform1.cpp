@@ -322,3 +322,8 @@ void TForm1::onTabChanged(int index)
         m_channels->TabSheet2Show();
     m_shownTab = index;
 }
+
+void TForm1::setPortText(const QString &name)
+{
+    ComboBox1->setEditText(name);
+}

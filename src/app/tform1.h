@@ -20,7 +20,7 @@ class ChannelsPage;
 class KoralKPage;
 class KoralPcPage;
 
-inline constexpr char AppTitle[] = "ПрогЗЕНТ1 0.59";
+inline constexpr char AppTitle[] = "ПрогЗЕНТ1 " ZENT_VERSION;
 
 class TForm1 : public QWidget, public Host {
     Q_OBJECT
@@ -48,6 +48,8 @@ public:
 
     ZentLink &link() { return *m_link; }
     bool Pusk_Knopka() const { return m_puskKnopka; }
+    // Puts a port name into the port box, as if typed (the --port option).
+    void setPortText(const QString &name);
 
     void Button1Click();
     void Button6Click();
