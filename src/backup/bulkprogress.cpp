@@ -66,14 +66,17 @@ QString BulkProgress::end(BulkStop why)
     if (why != BulkStop::None)
         lines << (write ? QStringLiteral("Запись прервана: %1.") : QStringLiteral("Чтение прервано: %1."))
                      .arg(stopReason(why));
-    lines << (write ? QStringLiteral("Записано блоков: %1 из %2.") : QStringLiteral("Прочитано блоков: %1 из %2."))
+    lines << (write ? QStringLiteral("Записано блоков: %1 из %2.")
+                    : QStringLiteral("Прочитано блоков: %1 из %2."))
                  .arg(doneCount())
                  .arg(total());
     if (!m_refused.isEmpty())
-        lines << (write ? QStringLiteral("Контроллер не принял: %1.") : QStringLiteral("Контроллер не выдал: %1."))
+        lines << (write ? QStringLiteral("Контроллер не принял: %1.")
+                        : QStringLiteral("Контроллер не выдал: %1."))
                      .arg(bulkCaptions(m_refused));
     if (!left.isEmpty())
-        lines << (write ? QStringLiteral("Не записаны: %1.") : QStringLiteral("Не прочитаны: %1.")).arg(bulkCaptions(left));
+        lines << (write ? QStringLiteral("Не записаны: %1.") : QStringLiteral("Не прочитаны: %1."))
+                     .arg(bulkCaptions(left));
     return lines.join(QLatin1Char('\n'));
 }
 

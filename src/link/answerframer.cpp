@@ -36,7 +36,8 @@ bool AnswerFramer::lineVerifies() const
 {
     if (m_collected < 2)
         return false;
-    const unsigned body = m_sum - static_cast<unsigned char>(m_last[0]) - static_cast<unsigned char>(m_last[1]);
+    const unsigned body =
+        m_sum - static_cast<unsigned char>(m_last[0]) - static_cast<unsigned char>(m_last[1]);
     return m_last[0] == hexDigit((body & 0xFF) >> 4) && m_last[1] == hexDigit(body & 0xF);
 }
 

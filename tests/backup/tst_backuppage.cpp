@@ -4,6 +4,7 @@
 #include "backup/rowedit.h"
 #include "link/mtext.h"
 #include "link/wiretext.h"
+#include "settings/settingstexts.h"
 #include "widgets/richedit.h"
 #include "windowfixture.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +21,9 @@
 namespace {
 
 const QChar CR(13);
+// Whole pump blocks: КОРАЛ-К of 79 characters, КОРАЛ-ПЧ of 35 (digits where their readers want them).
+const QString KoralK = QString(79, QLatin1Char('0'));
+const QString KoralPc = QString(35, QLatin1Char('1'));
 const QString Phones = QStringLiteral("8916123456710\r8495765432111\r0000000000000\r8800200300401\r"
                                       "0000000000000\r");
 
@@ -46,9 +51,9 @@ QList<RowCase> rowCases()
           << RowCase{15, QStringLiteral("$ZECf<ftp><pass>p\r</ftp>"), QStringLiteral("<ftp><pass>p\r</ftp>")}
           << RowCase{16, QStringLiteral("$ZESf") + Phones, Phones}
           << RowCase{17, QStringLiteral("$ZECr10100101"), QStringLiteral("10100101")}
-          << RowCase{18, QStringLiteral("$ZESm01160 "), QStringLiteral("01160 ")}
+          << RowCase{18, QStringLiteral("$ZESm") + KoralK, KoralK}
           << RowCase{19, QStringLiteral("$ZECf<ntp><zone>3\r</ntp>"), QStringLiteral("<ntp><zone>3\r</ntp>")}
-          << RowCase{20, QStringLiteral("$ZESp1016035"), QStringLiteral("1016035")}
+          << RowCase{20, QStringLiteral("$ZESp") + KoralPc, KoralPc}
           << RowCase{21, QStringLiteral("$ZESx1"), QStringLiteral("1")};
     return cases;
 }
@@ -140,13 +145,14 @@ private slots:
         Tab tab(w);
         w.start();
         tab.fillAll();
-        // Every other row differs: by a character, by a missing CR, by being empty.
+        // Some rows differ: by a character, by a missing inner CR, by being empty. A final CR or
+        // blank that the write would trim away is no difference (a row loaded from a file has none).
         tab.edit(1)->setText(QStringLiteral("001.00001.021"));
         tab.edit(3)->clear();
         tab.edit(16)->setText(Phones.chopped(1));
         tab.edit(19)->setText(QStringLiteral("<ntp><zone>3</ntp>"));
         tab.edit(21)->setText(QStringLiteral("1 "));
-        const QSet<int> differing{1, 3, 16, 19, 21};
+        const QSet<int> differing{1, 3, 19};
         QMap<int, QString> before;
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             before[entry] = tab.edit(entry)->text();
@@ -256,7 +262,7 @@ private slots:
         tab.click("Button42");
         if (message.isEmpty()) {
             QVERIFY(w.messages.isEmpty());
-            QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESP1016035")});
+            QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESP") + KoralPc});
             return;
         }
         QCOMPARE(w.messages, QStringList{message});
@@ -322,10 +328,10 @@ private slots:
             steps << qMakePair(QStringLiteral("!ZESF%1").arg(slot) + records.at(slot - 1),
                                QStringLiteral("$ZESF%1").arg(slot));
         steps << qMakePair(QStringLiteral("!ZECR10100101"), QStringLiteral("$ZECR10100101"))
-              << qMakePair(QStringLiteral("!ZESM01160"), QStringLiteral("$ZESM01160"))
+              << qMakePair(QStringLiteral("!ZESM") + KoralK, QStringLiteral("$ZESM"))
               << qMakePair(QStringLiteral("!ZECF<ntp><ntp><zone>3\r</ntp>"),
                            QStringLiteral("$ZECF<ntp><zone>3\r</ntp>"))
-              << qMakePair(QStringLiteral("!ZESP1016035"), QStringLiteral("$ZESP1016035"))
+              << qMakePair(QStringLiteral("!ZESP") + KoralPc, QStringLiteral("$ZESP"))
               << qMakePair(QStringLiteral("!ZESX1"), QStringLiteral("$ZESX1"));
         QCOMPARE(steps.size(), 25);
 
@@ -346,6 +352,157 @@ private slots:
         QCOMPARE(w.logLines().mid(linesBefore), expected);
         QVERIFY(!tab.bulkMode());
         QVERIFY(!w.form().bulk().Sravnenie);
+    }
+
+    void write_refusedBlocks_areMarkedAndListed_andTheRunGoesOn()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.fillAll();
+        for (int entry : {12, 13, 14, 16, 21})
+            tab.check(entry)->setChecked(true);
+        tab.click("Button42");
+        const QStringList records = Phones.split(CR, Qt::SkipEmptyParts);
+        const QList<QPair<QString, QString>> steps{
+            {QStringLiteral("!ZESE0300150"), QStringLiteral("$ZESE0300150")},
+            {QStringLiteral("!ZESA045"), QStringLiteral("$ZESZ")},  // refused
+            {QStringLiteral("!ZESC03000121234350002V101"), QStringLiteral("$ZESK")},  // bad checksum report
+            {QStringLiteral("!ZESF1") + records.at(0), QStringLiteral("$ZESF1")},
+            {QStringLiteral("!ZESF2") + records.at(1), QStringLiteral("$ZESZ")},  // the chain stops here
+            {QStringLiteral("!ZESX1"), QStringLiteral("$ZESX1")}};
+        for (const auto &[command, answer] : steps) {
+            QCOMPARE(w.sentCommands(), QStringList{command});
+            w.answer(answer);
+        }
+        QVERIFY(w.sentCommands().isEmpty());
+        QVERIFY(!tab.bulkMode());
+        QVERIFY(!w.logLines().contains(Mtext[35]));
+        QVERIFY(w.logLines().contains(SettingsText::PhoneChainRefused.arg(2)));
+        QCOMPARE(w.messages.size(), 1);
+        QCOMPARE(w.messages.first(),
+                 QStringLiteral("Записано блоков: 2 из 5.\nКонтроллер не принял: "
+                                "«Таймаут передачи по уровням», «Конфигурация», «Телефоны»."));
+        for (int entry : {13, 14, 16})
+            QVERIFY(tab.edit(entry)->hasProblem()
+                    && tab.edit(entry)->palette().color(QPalette::Base) == QColor(Qt::red));
+        for (int entry : {12, 21})
+            QVERIFY(!tab.edit(entry)->hasProblem());
+    }
+
+    void read_blockTheControllerDoesNotGive_isMarkedAndListed()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        for (int entry : {12, 13})
+            tab.check(entry)->setChecked(true);
+        tab.click("Button41");
+        QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESe")});
+        w.answer(QStringLiteral("$ZESZ"));
+        QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESa")});
+        w.answer(QStringLiteral("$ZESa045"));
+        QCOMPARE(tab.edit(13)->text(), QStringLiteral("045"));
+        QVERIFY(tab.edit(12)->hasProblem());
+        QCOMPARE(
+            w.messages,
+            QStringList{QStringLiteral("Прочитано блоков: 1 из 2.\nКонтроллер не выдал: «Период опроса».")});
+    }
+
+    void write_rowThatDoesNotFitItsBlock_isRefusedBeforeAnythingIsSent()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.fillAll();
+        // A file cut short: the КОРАЛ-ПЧ row holds 20 of its 35 characters.
+        tab.edit(20)->setText(KoralPc.left(20));
+        for (int entry : {14, 20})
+            tab.check(entry)->setChecked(true);
+        w.sentCommands();
+        tab.click("Button42");
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY(w.messages.first().startsWith(QStringLiteral("КОРАЛ-ПЧ")));
+        QCOMPARE(w.beeps, QList<bool>{true});
+        QVERIFY(w.questions.isEmpty());
+        QVERIFY(w.sentCommands().isEmpty());
+        QVERIFY(!tab.bulkMode());
+    }
+
+    void write_asksFirstNamingTheBlocksAndTheController()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        w.answer(QStringLiteral("$ZESVv9"));
+        tab.fillAll();
+        for (int entry : {12, 16})
+            tab.check(entry)->setChecked(true);
+        w.sentCommands();
+        w.confirmAnswer = false;
+        tab.click("Button42");
+        QCOMPARE(w.questions, QStringList{QStringLiteral("Записать 2 блоков в контроллер?\nКонтроллер: v9")});
+        QVERIFY(w.sentCommands().isEmpty());
+        QVERIFY(!tab.bulkMode());
+        w.confirmAnswer = true;
+        tab.click("Button42");
+        QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESE0300150")});
+    }
+
+    void stop_endsTheRunSaysHowFarItGotAndGivesTheButtonsBack()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.click("Button43");
+        tab.click("Button41");
+        auto *bar = w.widget<QProgressBar>(QStringLiteral("BulkProgress"));
+        auto *stop = w.widget<QPushButton>(QStringLiteral("BulkStop"));
+        QVERIFY(!bar->isHidden() && !stop->isHidden());
+        QCOMPARE(bar->maximum(), BulkRowCount);
+        for (const char *name : {"Button41", "Button42", "Button49", "SpeedButton6"})
+            QVERIFY2(!w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
+        w.sentCommands();
+        w.answer(rowCases().at(0).answer);
+        QCOMPARE(bar->value(), 1);
+        w.sentCommands();
+        stop->click();
+        QVERIFY(!tab.bulkMode());
+        QVERIFY(bar->isHidden() && stop->isHidden());
+        for (const char *name : {"Button41", "Button42", "Button49", "SpeedButton6"})
+            QVERIFY2(w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY(w.messages.first().startsWith(
+            QStringLiteral("Чтение прервано: остановлено.\nПрочитано блоков: 1 из 21.")));
+        QVERIFY(!tab.edit(1)->hasProblem());
+        QVERIFY(tab.edit(2)->hasProblem());
+        // The answer to the request that was on the line goes to the dispatcher, not into a row.
+        w.answer(rowCases().at(1).answer);
+        QVERIFY(tab.edit(2)->text().isEmpty());
+        QVERIFY(w.sentCommands().isEmpty());
+    }
+
+    void save_afterAReadThatLeftBlocksOut_asksFirst()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        w.nextFile = dir.filePath(QStringLiteral("part.ini"));
+        w.start();
+        tab.click("Button43");
+        tab.click("Button41");
+        w.sentCommands();
+        w.answer(rowCases().at(0).answer);
+        w.form().link().Timer2Timer();  // the controller falls silent
+        QCOMPARE(w.messages.size(), 1);
+        w.confirmAnswer = false;
+        tab.click("SpeedButton5");
+        QCOMPARE(w.questions.size(), 1);
+        QVERIFY(w.questions.first().contains(QStringLiteral("«ВИЛКОР Канал №1»")));
+        QVERIFY(!QFile::exists(w.nextFile));
+        w.confirmAnswer = true;
+        tab.click("SpeedButton5");
+        QVERIFY(QFile::exists(w.nextFile));
     }
 
     void fileButtons_saveAndLoadTheRowsOnly()

@@ -26,7 +26,8 @@ private slots:
 
         const QByteArray version = line(QStringLiteral("$ZESV1.0"));
         const QByteArray period = line(QStringLiteral("$ZESe0010020"));
-        const QByteArray module = toWire(kontraTER(QStringLiteral("$~000u1") + kontra(QStringLiteral("1ABC"))));
+        const QByteArray module =
+            toWire(kontraTER(QStringLiteral("$~000u1") + kontra(QStringLiteral("1ABC"))));
         QTest::newRow("verified line end") << version << QList<QByteArray>{version} << true;
         QTest::newRow("module answer with inner CR") << module << QList<QByteArray>{module} << true;
         QTest::newRow("two answers") << version + period << QList<QByteArray>{version, period} << true;
@@ -35,21 +36,27 @@ private slots:
         QTest::newRow("inner LF that does not verify") << QByteArray("$ZESf12\n34") + "\n"
                                                        << QList<QByteArray>{"$ZESf12\n34\n"} << false;
         QTest::newRow("piece that ends in LF but is cut short")
-            << version.left(4) + "\n" << QList<QByteArray>{version.left(4) + "\n"} << false;
-        QTest::newRow("answer then a half") << version + "$ZES" << QList<QByteArray>{version, "$ZES"} << false;
+            << version.left(4) + "\n"
+            << QList<QByteArray>{version.left(4) + "\n"} << false;
+        QTest::newRow("answer then a half")
+            << version + "$ZES" << QList<QByteArray>{version, "$ZES"} << false;
         QTest::newRow("CR before the LF fails the checksum")
-            << version.chopped(1) + "\r\n" << QList<QByteArray>{version.chopped(1) + "\r\n"} << false;
-        QTest::newRow("wrong checksum") << QByteArray("$ZESV1.000\n") << QList<QByteArray>{"$ZESV1.000\n"} << false;
+            << version.chopped(1) + "\r\n"
+            << QList<QByteArray>{version.chopped(1) + "\r\n"} << false;
+        QTest::newRow("wrong checksum")
+            << QByteArray("$ZESV1.000\n") << QList<QByteArray>{"$ZESV1.000\n"} << false;
         QTest::newRow("lower-case checksum")
             << QByteArray("$ZESe") + checksum(QStringLiteral("$ZESe")).toLower().toLatin1() + "\n"
-            << QList<QByteArray>{QByteArray("$ZESe") + checksum(QStringLiteral("$ZESe")).toLower().toLatin1() + "\n"}
+            << QList<QByteArray>{QByteArray("$ZESe") + checksum(QStringLiteral("$ZESe")).toLower().toLatin1()
+                                 + "\n"}
             << false;
-        QTest::newRow("modem query keeps the quiet rule") << QByteArray("at+gmm\r\n") << QList<QByteArray>{"at+gmm\r\n"}
-                                                          << false;
+        QTest::newRow("modem query keeps the quiet rule")
+            << QByteArray("at+gmm\r\n") << QList<QByteArray>{"at+gmm\r\n"} << false;
         const QByteArray confirmation = line(QStringLiteral("$PZENT"));
-        QTest::newRow("confirmation keeps the quiet rule") << confirmation << QList<QByteArray>{confirmation} << false;
-        QTest::newRow("checked line that is no answer") << line(QStringLiteral("$ABC")) << QList<QByteArray>{line(QStringLiteral("$ABC"))}
-                                                        << false;
+        QTest::newRow("confirmation keeps the quiet rule")
+            << confirmation << QList<QByteArray>{confirmation} << false;
+        QTest::newRow("checked line that is no answer")
+            << line(QStringLiteral("$ABC")) << QList<QByteArray>{line(QStringLiteral("$ABC"))} << false;
         QTest::newRow("empty") << QByteArray() << QList<QByteArray>{} << false;
     }
 

@@ -47,7 +47,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption wait(QStringLiteral("wait"),
                                   QStringLiteral("Seconds to run before the picture."),
                                   QStringLiteral("seconds"), QStringLiteral("3"));
-    parser.addOptions({out, tab, click, wait});
+    const QCommandLineOption pace(QStringLiteral("pace"),
+                                  QStringLiteral("Pace the simulator at this baud rate."),
+                                  QStringLiteral("baud"));
+    parser.addOptions({out, tab, click, wait, pace});
     parser.process(app);
 
     SimController sim;
@@ -57,6 +60,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "zent-shot: " << error << '\n';
         return 1;
     }
+    pty.setPacingBaud(parser.value(pace).toInt());
     UiHooks hooks;
     hooks.message = [](const QString &text, bool) { QTextStream(stderr) << "message: " << text << '\n'; };
     TForm1 form(nullptr, hooks);

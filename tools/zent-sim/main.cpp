@@ -38,9 +38,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption noise(QStringLiteral("noise"), QStringLiteral("Random bytes before answers."));
     const QCommandLineOption pace(QStringLiteral("pace"), QStringLiteral("Pace output at this baud rate."),
                                   QStringLiteral("baud"));
+    const QCommandLineOption refuseWrites(
+        QStringLiteral("refuse-writes"),
+        QStringLiteral("Refuse every write command (\"Z\", module \"$~Z\")."));
+    const QCommandLineOption silentAfter(QStringLiteral("silent-after"),
+                                         QStringLiteral("Fall silent after this many answers."),
+                                         QStringLiteral("answers"));
     const QCommandLineOption quiet(QStringLiteral("no-handshake"), QStringLiteral("Do not send at+gmm."));
     parser.addOptions({noAnswer, badChecksum, split, splitRandom, splitPause, garbage, absent, absentModule,
-                       noise, vanishAfter, seed, pace, quiet});
+                       noise, vanishAfter, seed, pace, refuseWrites, silentAfter, quiet});
     parser.process(app);
 
     SimController controller;
@@ -55,6 +61,8 @@ int main(int argc, char *argv[])
     controller.seedFaults(parser.value(seed).toUInt());
     controller.faults.moduleAbsent = parser.isSet(absent);
     controller.faults.noise = parser.isSet(noise);
+    controller.faults.refuseWrites = parser.isSet(refuseWrites);
+    controller.faults.silentAfter = parser.isSet(silentAfter) ? parser.value(silentAfter).toInt() : -1;
 
     SimPty pty(controller);
     QString error;

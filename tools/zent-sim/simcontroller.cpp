@@ -51,8 +51,20 @@ QVector<SimOutput> SimController::receive(const QByteArray &bytes)
             out += frame(QLatin1Char('$') + QLatin1String(IdentificationReply));
             continue;
         }
+        if (faults.silentAfter == 0) {
+            faults.silentAfter = -1;
+            faults.noAnswer = true;
+        }
         if (faults.noAnswer)
             continue;
+        if (faults.silentAfter > 0)
+            --faults.silentAfter;
+        if (faults.refuseWrites && isWrite(line)) {
+            out += frame(line.startsWith(QLatin1String("!#"))
+                             ? QStringLiteral("$~Z")
+                             : QStringLiteral("$ZE") + line.at(3) + QLatin1Char('Z'));
+            continue;
+        }
         if (const std::optional<QString> answer = answerLine(line))
             out += frame(*answer);
     }
@@ -76,6 +88,17 @@ std::optional<QString> SimController::answerLine(const QString &line)
         if (std::optional<QString> answer = handler(command))
             return answer;
     return head + QLatin1Char('Z');
+}
+
+// A command that changes a setting: its letter is upper case ("!ZESE…", "!#VLK000U…"); the
+// version and state requests are upper case too but only read.
+bool SimController::isWrite(const QString &line)
+{
+    const qsizetype letterAt = line.startsWith(QLatin1String("!#VLK")) ? 8 : 4;
+    if (line.size() <= letterAt)
+        return false;
+    const QChar letter = line.at(letterAt);
+    return letter.isUpper() && letter != QLatin1Char('V') && letter != QLatin1Char('T');
 }
 
 bool SimController::takeVanish()

@@ -25,6 +25,9 @@ struct SimFaults {
     // From 0 on, counts down by one with each answer; the answer sent at 0 goes out cut in half (its
     // command carried out) and the device then vanishes. -1: never.
     int vanishAfter = -1;
+    bool refuseWrites = false;  // write commands are refused: "Z" from the controller, "$~Z" from a module
+    // From 0 on, counts down by one with each answer; at 0 the controller falls silent (noAnswer). -1: never.
+    int silentAfter = -1;
 };
 
 // Bytes for the line, and how long after the command they go out.
@@ -81,6 +84,7 @@ private:
     QVector<SimOutput> frame(const QString &answerText);
     QByteArray randomBytes(int count, QByteArrayView banned);
     QVector<SimOutput> cut(const QByteArray &bytes);
+    static bool isWrite(const QString &line);
     std::optional<QString> moduleAnswer(const QString &inner);
 
     QVector<CommandHandler> m_handlers;
