@@ -2,32 +2,15 @@
 // checksum check, routing, parsing, and filling the tab's fields; then the same with the repaint.
 #include "app/tform1.h"
 #include "benchsupport.h"
-#include "link/wiretext.h"
 #include "link/zentlink.h"
-#include "simcontroller.h"
+#include "simanswers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
-#include <QThread>
 #include <QWindow>
 
 namespace {
-
-// State answers as the simulator sends them, taken 40 ms apart: far enough for every analog value
-// to move (by a few hundredths) from one answer to the next, as they do between polls.
-QStringList stateAnswers(int count)
-{
-    SimController sim;
-    const QString request = QStringLiteral("!ZEST");
-    QStringList buffers;
-    for (int i = 0; i < count; ++i) {
-        const QString answer = *sim.answerLine(request + checksum(request));
-        buffers << answer + checksum(answer) + QLatin1Char('\n');
-        QThread::msleep(40);
-    }
-    return buffers;
-}
 
 struct Cost {
     double wallUs;
@@ -55,7 +38,7 @@ Cost perAnswer(TForm1 &form, const QStringList &buffers, int rounds, bool repain
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList buffers = stateAnswers(50);
+    const QStringList buffers = simStateAnswers(50);
     UiHooks hooks;
     hooks.message = [](const QString &, bool) {};
     TForm1 form(nullptr, hooks);

@@ -16,7 +16,8 @@ struct BulkFlags {
     bool Sravnenie = false;
 };
 
-enum class FileDialogKind { Save, Open };
+// Save and Open: an ini settings file; SaveCsv: the file a trend recording is written to.
+enum class FileDialogKind { Save, Open, SaveCsv };
 
 class Host {
 public:
@@ -28,7 +29,7 @@ public:
     virtual void errorBox(const QString &text) = 0;
     // A modal box without the sound.
     virtual void messageBox(const QString &text) = 0;
-    // The ini file chosen in the save or open dialog; empty when cancelled.
+    // The file chosen in the dialog of that kind; empty when cancelled.
     virtual QString chooseFile(FileDialogKind kind) = 0;
 
     virtual BulkFlags &bulk() = 0;

@@ -10,7 +10,7 @@ class QWidget;
 struct UiHooks {
     // Shows text in a modal box; beep adds the error sound first.
     std::function<void(const QString &text, bool beep)> message;
-    // Asks for an ini file to save to or open; empty when cancelled.
+    // Asks for an ini file to save to or open, or a CSV file to record to; empty when cancelled.
     std::function<QString(FileDialogKind kind)> chooseFile;
 };
 

@@ -14,7 +14,7 @@ SimFixture::SimFixture()
         qFatal("cannot open a pseudo-terminal: %s", qPrintable(error));
     UiHooks hooks;
     hooks.message = [this](const QString &text, bool) { messages << text; };
-    hooks.chooseFile = [](FileDialogKind) { return QString(); };
+    hooks.chooseFile = [this](FileDialogKind) { return nextFile; };
     m_form = std::make_unique<TForm1>(nullptr, hooks);
 }
 

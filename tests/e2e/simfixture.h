@@ -36,6 +36,8 @@ public:
     RichEdit &log();
 
     QStringList messages;
+    // What the file dialogs answer next.
+    QString nextFile;
 
 private:
     SimController m_sim;

@@ -1,0 +1,124 @@
+// The trend chart of the tab "Каналы" with sixteen lines of eight hours at one answer a second
+// kept: what building it on first show costs, the memory the eight hours take, and one state
+// answer into the chart (dispatched, decoded, fields and buffer filled, chart repainted) with the
+// last 10 minutes and with all eight hours shown. Loading Qt Charts is timed for comparison.
+#include "app/tform1.h"
+#include "benchsupport.h"
+#include "channels/channelspage.h"
+#include "channels/trendchart.h"
+#include "channels/trendview.h"
+#include "link/zentlink.h"
+#include "simanswers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QWindow>
+#include <dlfcn.h>
+
+namespace {
+
+struct Cost {
+    double wallUs;
+    double cpuUs;
+};
+
+Cost perAnswer(TForm1 &form, const QStringList &buffers, int count, bool repaint)
+{
+    const double cpuBefore = cpuTimeMs();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i) {
+        emit form.link().answerBuffer(buffers.at(i % buffers.size()));
+        if (repaint)
+            QApplication::processEvents();
+    }
+    return {double(clock.nsecsElapsed()) / 1000.0 / count, (cpuTimeMs() - cpuBefore) * 1000.0 / count};
+}
+
+void settle(TForm1 &form)
+{
+    QElapsedTimer wait;
+    wait.start();
+    while (!(form.windowHandle() && form.windowHandle()->isExposed()) && wait.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList buffers = simStateAnswers(50);
+    UiHooks hooks;
+    hooks.message = [](const QString &, bool) {};
+    TForm1 form(nullptr, hooks);
+    form.resize(1200, 900);
+    form.show();
+    form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    settle(form);
+
+    // Answers one second apart on the chart's clock, whatever time the benchmark takes.
+    TrendView *view = form.findChild<ChannelsPage *>(QStringLiteral("TabSheet2"))->trends();
+    QDateTime now = QDateTime::currentDateTime().addSecs(-TrendBuffer::DefaultCapacity);
+    view->setClock([&now] { return now = now.addSecs(1); });
+
+    const double memoryBefore = residentMemoryMiB();
+    const double cpuBeforeShow = cpuTimeMs();
+    QElapsedTimer clock;
+    clock.start();
+    form.findChild<QAbstractButton *>(QStringLiteral("TrendToggle"))->click();
+    QApplication::processEvents();
+    const double showMs = double(clock.nsecsElapsed()) / 1e6;
+    const double showCpuMs = cpuTimeMs() - cpuBeforeShow;
+    const double memoryShown = residentMemoryMiB();
+    for (int c = 1; c <= 16; ++c)
+        form.findChild<QCheckBox *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(true);
+
+    const Cost filling = perAnswer(form, buffers, TrendBuffer::DefaultCapacity, false);
+    const double memoryFull = residentMemoryMiB();
+    const int kept = view->buffer().size();
+
+    perAnswer(form, buffers, 20, true);  // warm-up
+    const Cost tenMinutes = perAnswer(form, buffers, 200, true);
+    form.findChild<QComboBox *>(QStringLiteral("TrendSpan"))->setCurrentIndex(7);  // 8 h
+    perAnswer(form, buffers, 5, true);
+    const Cost eightHours = perAnswer(form, buffers, 100, true);
+    const double memoryAfter = residentMemoryMiB();
+
+    reportLoad();
+    report(QStringLiteral("trend panel built and painted on first show"), showMs, QStringLiteral("ms"));
+    report(QStringLiteral("  CPU time of that"), showCpuMs, QStringLiteral("ms"));
+    report(QStringLiteral("  memory it added"), memoryShown - memoryBefore, QStringLiteral("MiB"));
+    report(QStringLiteral("answers kept (16 lines)"), kept, QString());
+    report(QStringLiteral("memory of 8 h of answers"), memoryFull - memoryShown, QStringLiteral("MiB"));
+    report(QStringLiteral("  buffer's own storage"),
+           double(view->buffer().allocatedBytes()) / (1024.0 * 1024.0), QStringLiteral("MiB"));
+    report(QStringLiteral("  memory change over the timed answers after"), memoryAfter - memoryFull,
+           QStringLiteral("MiB"));
+    report(QStringLiteral("answer into fields and buffer, no repaint"), filling.wallUs, QStringLiteral("us"));
+    report(QStringLiteral("answer into the chart, 10 min shown, repainted (goal <= 1000)"), tenMinutes.wallUs,
+           QStringLiteral("us"));
+    report(QStringLiteral("  CPU time of that"), tenMinutes.cpuUs, QStringLiteral("us"));
+    report(QStringLiteral("answer into the chart, 8 h shown, repainted (goal <= 1000)"), eightHours.wallUs,
+           QStringLiteral("us"));
+    report(QStringLiteral("  CPU time of that"), eightHours.cpuUs, QStringLiteral("us"));
+
+    // What linking Qt Charts would add to every start-up: loading it and the libraries it brings.
+    const double memoryBeforeLoad = residentMemoryMiB();
+    clock.restart();
+    void *charts = dlopen("libQt6Charts.so.6", RTLD_NOW | RTLD_GLOBAL);
+    const double loadMs = double(clock.nsecsElapsed()) / 1e6;
+    if (charts) {
+        report(QStringLiteral("for comparison: loading Qt Charts"), loadMs, QStringLiteral("ms"));
+        report(QStringLiteral("  memory it added"), residentMemoryMiB() - memoryBeforeLoad,
+               QStringLiteral("MiB"));
+    } else {
+        report(QStringLiteral("for comparison: Qt Charts not installed"), 0, QString());
+    }
+    return 0;
+}

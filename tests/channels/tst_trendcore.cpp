@@ -1,0 +1,173 @@
+// The trends' core without a window: the bounded buffer with its gaps, the CSV lines and the
+// recorder's behaviour when the file cannot be written.
+#include "channels/csvrecorder.h"
+#include "channels/trendbuffer.h"
+#include "channels/trendsample.h"
+#include "filesizelimit.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+const QDateTime Start(QDate(2024, 1, 5), QTime(9, 3, 7, 120), Qt::OffsetFromUTC, 3 * 3600);
+
+TrendSample sampleAt(const QDateTime &time, const QString &firstText)
+{
+    TrendSample s;
+    s.time = time;
+    s.texts[0] = firstText;
+    return s;
+}
+
+}  // namespace
+
+class TestTrendCore : public QObject {
+    Q_OBJECT
+private slots:
+    void buffer_keepsTheNewestAnswersInFixedMemory()
+    {
+        TrendBuffer buffer(100);
+        for (int i = 0; i < 100; ++i)
+            buffer.append(sampleAt(Start.addSecs(i), QStringLiteral("N%1").arg(i, 6, 10, QLatin1Char('0'))));
+        const qsizetype full = buffer.allocatedBytes();
+        QVERIFY(full > 0);
+        for (int i = 100; i < 250; ++i)
+            buffer.append(sampleAt(Start.addSecs(i), QStringLiteral("N%1").arg(i, 6, 10, QLatin1Char('0'))));
+        QCOMPARE(buffer.size(), 100);
+        QCOMPARE(buffer.allocatedBytes(), full);
+        // The oldest kept is answer 150, the newest 249, in order across the ring's seam.
+        QCOMPARE(buffer.timeAt(0), Start.addSecs(150).toMSecsSinceEpoch());
+        QCOMPARE(buffer.valueAt(0, 0), 150.0f);
+        QCOMPARE(buffer.valueAt(0, 99), 249.0f);
+        for (int i = 1; i < buffer.size(); ++i)
+            QCOMPARE(buffer.timeAt(i) - buffer.timeAt(i - 1), qint64(1000));
+        QCOMPARE(buffer.firstAtOrAfter(Start.addSecs(200).toMSecsSinceEpoch()), 50);
+        QCOMPARE(buffer.firstAtOrAfter(Start.addSecs(200).toMSecsSinceEpoch() - 1), 50);
+        QCOMPARE(buffer.firstAtOrAfter(Start.addSecs(400).toMSecsSinceEpoch()), 100);
+        QCOMPARE(buffer.firstAtOrAfter(0), 0);
+    }
+
+    void buffer_defaultHoldsEightHoursAtOneSecond()
+    {
+        TrendBuffer buffer;
+        QCOMPARE(buffer.capacity(), 8 * 3600);
+        QCOMPARE(buffer.allocatedBytes(), qsizetype(0));  // nothing is held before the first answer
+    }
+
+    void buffer_gapsWhereTheFieldIsRedOrEmpty_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<float>("number");
+        QTest::addColumn<QChar>("letter");
+        const float nan = std::nanf("");
+        QTest::newRow("normal") << QStringLiteral("N012.34") << true << 12.34f << QChar('N');
+        QTest::newRow("out of normal keeps its number")
+            << QStringLiteral("A015.02") << false << 15.02f << QChar('A');
+        QTest::newRow("dashes") << QStringLiteral("N---.--") << false << nan << QChar('N');
+        QTest::newRow("negative") << QStringLiteral("N-01.50") << true << -1.5f << QChar('N');
+        QTest::newRow("not carried") << QString() << false << nan << QChar();
+    }
+    void buffer_gapsWhereTheFieldIsRedOrEmpty()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, drawn);
+        QFETCH(float, number);
+        QFETCH(QChar, letter);
+        TrendBuffer buffer(4);
+        buffer.append(sampleAt(Start, text));
+        QCOMPARE(!std::isnan(buffer.valueAt(0, 0)), drawn);
+        QCOMPARE(trendValue(text).has_value(), drawn);
+        if (std::isnan(number))
+            QVERIFY(std::isnan(buffer.numberAt(0, 0)));
+        else
+            QCOMPARE(buffer.numberAt(0, 0), number);
+        QCOMPARE(buffer.letterAt(0, 0), letter);
+        // The channels the sample leaves empty are gaps too.
+        QVERIFY(std::isnan(buffer.valueAt(15, 0)));
+    }
+
+    void buffer_clockSetBackKeepsTheTimesInOrder()
+    {
+        TrendBuffer buffer(10);
+        buffer.append(sampleAt(Start, QString()));
+        buffer.append(sampleAt(Start.addSecs(-3600), QString()));
+        buffer.append(sampleAt(Start.addSecs(2), QString()));
+        QCOMPARE(buffer.timeAt(1), buffer.timeAt(0));
+        QCOMPARE(buffer.timeAt(2), Start.addSecs(2).toMSecsSinceEpoch());
+    }
+
+    void csv_headerAndLine()
+    {
+        QCOMPARE(
+            CsvRecorder::headerLine(),
+            QStringLiteral("Время;Ас1;Ас2;Ас3;Ас4;Ас5;Ас6;Ас7;Ас8;Ас9;Ас10;Ас11;Ас12;Ас13;Ас14;Ас15;Ас16\r\n")
+                .toUtf8());
+        TrendSample s = sampleAt(Start, QStringLiteral("N012.34"));
+        s.texts[1] = QStringLiteral("A---.--");
+        s.texts[8] = QStringLiteral("N000.00");
+        QCOMPARE(CsvRecorder::line(s),
+                 QByteArray("2024-01-05T09:03:07.120+03:00;N012.34;A---.--;;;;;;;N000.00;;;;;;;\r\n"));
+    }
+
+    void recorder_writesEachLineThroughAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rec.csv"));
+        CsvRecorder recorder;
+        QString error;
+        QVERIFY(recorder.start(path, &error));
+        QVERIFY(recorder.write(sampleAt(Start, QStringLiteral("N001.00")), &error));
+        // Read while the recording is still open: the line is in the file already.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QCOMPARE(content,
+                 QByteArray("\xEF\xBB\xBF") + CsvRecorder::headerLine()
+                     + CsvRecorder::line(sampleAt(Start, QStringLiteral("N001.00"))));
+        QCOMPARE(recorder.bytesWritten(), qint64(content.size()));
+        recorder.stop();
+        QVERIFY(!recorder.isRecording());
+        QVERIFY(!recorder.write(sampleAt(Start, QString()), &error));
+    }
+
+    void recorder_fileThatCannotBeOpened_givesMessage()
+    {
+        QTemporaryDir dir;
+        CsvRecorder recorder;
+        QString error;
+        QVERIFY(!recorder.start(dir.filePath(QStringLiteral("no/such/folder/rec.csv")), &error));
+        QVERIFY(!recorder.isRecording());
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось открыть файл для записи: ")), qPrintable(error));
+    }
+
+    void recorder_writeErrorStopsAndKeepsTheLinesBefore()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rec.csv"));
+        const QByteArray line = CsvRecorder::line(sampleAt(Start, QStringLiteral("N001.00")));
+        const qsizetype room = 3 + CsvRecorder::headerLine().size() + 2 * line.size();
+        CsvRecorder recorder;
+        QString error;
+        {
+            const FileSizeLimit limit(rlim_t(room + line.size() / 2));
+            QVERIFY(recorder.start(path, &error));
+            QVERIFY(recorder.write(sampleAt(Start, QStringLiteral("N001.00")), &error));
+            QVERIFY(recorder.write(sampleAt(Start, QStringLiteral("N001.00")), &error));
+            QVERIFY(!recorder.write(sampleAt(Start, QStringLiteral("N001.00")), &error));
+        }
+        QVERIFY(!recorder.isRecording());
+        QVERIFY2(error.startsWith(QStringLiteral("Запись остановлена: не удалось записать в файл ") + path),
+                 qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(
+            file.readAll().startsWith(QByteArray("\xEF\xBB\xBF") + CsvRecorder::headerLine() + line + line));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTrendCore)
+#include "tst_trendcore.moc"
