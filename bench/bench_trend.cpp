@@ -89,6 +89,13 @@ int main(int argc, char *argv[])
     perAnswer(form, buffers, 5, true);
     const Cost eightHours = perAnswer(form, buffers, 100, true);
     const double memoryAfter = residentMemoryMiB();
+    auto *chart = form.findChild<TrendChart *>(QStringLiteral("TrendChart"));
+    const double cpuBeforePaint = cpuTimeMs();
+    clock.restart();
+    for (int i = 0; i < 100; ++i)
+        chart->repaint();
+    const double paintUs = double(clock.nsecsElapsed()) / 1000.0 / 100;
+    const double paintCpuUs = (cpuTimeMs() - cpuBeforePaint) * 1000.0 / 100;
 
     reportLoad();
     report(QStringLiteral("trend panel built and painted on first show"), showMs, QStringLiteral("ms"));
@@ -107,6 +114,8 @@ int main(int argc, char *argv[])
     report(QStringLiteral("answer into the chart, 8 h shown, repainted (goal <= 1000)"), eightHours.wallUs,
            QStringLiteral("us"));
     report(QStringLiteral("  CPU time of that"), eightHours.cpuUs, QStringLiteral("us"));
+    report(QStringLiteral("the chart alone repainted, 8 h shown"), paintUs, QStringLiteral("us"));
+    report(QStringLiteral("  CPU time of that"), paintCpuUs, QStringLiteral("us"));
 
     // What linking Qt Charts would add to every start-up: loading it and the libraries it brings.
     const double memoryBeforeLoad = residentMemoryMiB();

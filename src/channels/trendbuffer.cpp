@@ -42,6 +42,7 @@ void TrendBuffer::append(const TrendSample &sample)
         target = m_start;
         m_start = slot(1);
     }
+    ++m_appended;
     m_times[target] = time;
     for (int c = 0; c < TrendChannels; ++c) {
         const QString &text = sample.texts[c];
@@ -55,6 +56,7 @@ void TrendBuffer::clear()
 {
     m_start = 0;
     m_size = 0;
+    m_appended = 0;
     m_times.clear();
     for (int c = 0; c < TrendChannels; ++c) {
         m_numbers[c].clear();

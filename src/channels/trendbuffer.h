@@ -34,6 +34,10 @@ public:
     QChar letterAt(int channel, int i) const { return QChar(m_letters[channel][slot(i)]); }
     // The first index whose time is at or after ms; size() when there is none.
     int firstAtOrAfter(qint64 ms) const;
+    // Each answer's number in the order of arrival, counted from 0 since the buffer was made or
+    // cleared; it stays the same while the answer moves towards index 0.
+    qint64 sequenceOf(int i) const { return m_appended - m_size + i; }
+    int indexOf(qint64 sequence) const { return int(sequence - (m_appended - m_size)); }
 
 private:
     int slot(int i) const
@@ -45,6 +49,7 @@ private:
     int m_capacity;
     int m_start = 0;  // slot of the oldest answer
     int m_size = 0;
+    qint64 m_appended = 0;
     std::vector<qint64> m_times;
     std::vector<std::vector<float>> m_numbers;
     std::vector<std::vector<char16_t>> m_letters;

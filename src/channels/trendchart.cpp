@@ -6,9 +6,9 @@
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QWheelEvent>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -17,8 +17,6 @@ namespace {
 constexpr qint64 Second = 1000;
 constexpr qint64 MinSpan = 10 * Second;
 constexpr qint64 MaxSpan = 8 * 3600 * Second;
-// Answers further apart than two slow polls and a second are not joined: polling stopped between.
-constexpr qint64 MaxJoin = 11 * Second;
 constexpr int LeftMargin = 56;
 constexpr int RightMargin = 8;
 constexpr int TopMargin = 6;
@@ -63,6 +61,8 @@ QColor TrendChart::channelColor(int channel)
 void TrendChart::setChannelShown(int channel, bool shown)
 {
     m_shown.at(channel) = shown;
+    if (!shown)
+        m_columns.at(channel).clear();
     updateReadout();
     update();
 }
@@ -123,8 +123,33 @@ void TrendChart::answerAdded()
         return;
     if (m_cursorX)
         updateReadout();
-    if (isVisible())
+    if (isVisible() && answerChangesPicture())
         update();
+}
+
+bool TrendChart::answerChangesPicture() const
+{
+    // With more answers than pixels the chart is drawn as one bar per pixel column: an answer
+    // changes nothing on screen unless the view moved by a pixel or the answer falls outside the
+    // last bar drawn of a channel. Eight hours shown, that spares 28 of 29 repaints.
+    if (!m_paintedDense)
+        return true;
+    const QRect plot = plotRect();
+    const double width = double(m_span) / plot.width();
+    const qint64 t0 = viewEndMs() - m_span;
+    if (width != m_paintedWidth || qint64(std::floor(double(t0) / width)) != m_paintedColumn0)
+        return true;
+    const int newest = m_buffer.size() - 1;
+    const qint64 k = qint64(std::floor(double(m_buffer.timeAt(newest)) / width));
+    for (int c = 0; c < int(m_shown.size()); ++c) {
+        const float v = m_buffer.valueAt(c, newest);
+        if (!m_shown[c] || std::isnan(v))
+            continue;
+        const std::span<const TrendColumn> columns = m_columns[c].columns();
+        if (columns.empty() || columns.back().k != k || v < columns.back().low || v > columns.back().high)
+            return true;
+    }
+    return false;
 }
 
 QRect TrendChart::plotRect() const
@@ -165,8 +190,9 @@ QString TrendChart::readoutAt(qint64 ms) const
         QString value = std::isnan(number) ? TrendTexts::Net : numberText(number);
         // An out-of-normal state is said beside the value, as the red field would show it.
         if (!letter.isNull() && letter != QLatin1Char('N'))
-            value += QStringLiteral(" (%1)").arg(letter);
-        text += QStringLiteral("   %1 = %2").arg(trendChannelName(c), value);
+            value += QStringLiteral("\u00A0(%1)").arg(letter);
+        // No-break spaces keep each channel's name and value together when the line wraps.
+        text += QStringLiteral("   %1\u00A0=\u00A0%2").arg(trendChannelName(c), value);
     }
     return text;
 }
@@ -189,21 +215,16 @@ void TrendChart::paintEvent(QPaintEvent *)
         return;
     const qint64 t1 = viewEndMs();
     const qint64 t0 = t1 - m_span;
-    // One answer beyond each edge, so that the lines run to the edges.
-    const int from = std::max(0, m_buffer.firstAtOrAfter(t0) - 1);
-    const int to = std::min(m_buffer.size(), m_buffer.firstAtOrAfter(t1 + 1) + 1);
-
+    const double width = double(m_span) / plot.width();
     float low = INFINITY;
     float high = -INFINITY;
     for (int c = 0; c < int(m_shown.size()); ++c) {
         if (!m_shown[c])
             continue;
-        for (int i = from; i < to; ++i) {
-            const float v = m_buffer.valueAt(c, i);
-            if (std::isnan(v))
-                continue;
-            low = std::min(low, v);
-            high = std::max(high, v);
+        m_columns[c].update(m_buffer, c, width, t0, t1);
+        for (const TrendColumn &column : m_columns[c].columns()) {
+            low = std::min(low, column.low);
+            high = std::max(high, column.high);
         }
     }
     if (low > high) {
@@ -224,15 +245,21 @@ void TrendChart::paintEvent(QPaintEvent *)
         p.setPen(gridColor);
         p.drawLine(plot.left(), py, plot.right(), py);
         p.setPen(Qt::black);
-        p.drawText(QRect(0, py - 8, LeftMargin - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(std::abs(y) < step / 2 ? 0.0 : y, 'g', 6));
+        drawLabel(p, QString::number(std::abs(y) < step / 2 ? 0.0 : y, 'g', 6), QPointF(LeftMargin - 4, py),
+                  Qt::AlignRight | Qt::AlignVCenter);
     }
     drawTimeAxis(p, plot, t0);
 
     p.setClipRect(plot);
+    // More answers than pixels: each column is drawn as one vertical bar, which costs far less
+    // than stroking a line through every column's low and high.
+    const bool dense = m_buffer.firstAtOrAfter(t1 + 1) - m_buffer.firstAtOrAfter(t0) > plot.width();
+    m_paintedDense = dense;
+    m_paintedWidth = width;
+    m_paintedColumn0 = qint64(std::floor(double(t0) / width));
     for (int c = 0; c < int(m_shown.size()); ++c)
         if (m_shown[c])
-            drawChannel(p, plot, c, from, to, t0, yLow, yScale);
+            drawChannel(p, plot, c, t0, yLow, yScale, dense);
     p.setClipping(false);
     if (m_cursorX && plot.contains(*m_cursorX, plot.center().y())) {
         if (const std::optional<int> i = nearestAnswer(timeAtX(*m_cursorX))) {
@@ -245,9 +272,30 @@ void TrendChart::paintEvent(QPaintEvent *)
     p.drawRect(plot.adjusted(0, 0, -1, -1));
 }
 
+void TrendChart::drawLabel(QPainter &p, const QString &text, QPointF anchor, Qt::Alignment align) const
+{
+    // The same few labels come back on every paint: laid out once, they are only drawn.
+    auto it = m_labels.constFind(text);
+    if (it == m_labels.cend()) {
+        if (m_labels.size() > 256)
+            m_labels.clear();
+        QStaticText label(text);
+        label.setTextFormat(Qt::PlainText);
+        label.prepare(QTransform(), p.font());
+        it = m_labels.insert(text, label);
+    }
+    const QSizeF size = it->size();
+    const double x = align & Qt::AlignRight ? anchor.x() - size.width()
+        : align & Qt::AlignHCenter          ? anchor.x() - size.width() / 2
+                                            : anchor.x();
+    const double y = align & Qt::AlignVCenter ? anchor.y() - size.height() / 2 : anchor.y();
+    p.drawStaticText(QPointF(x, y), *it);
+}
+
 void TrendChart::drawTimeAxis(QPainter &p, const QRect &plot, qint64 t0) const
 {
-    // Ticks at whole seconds, minutes or hours of local time, about 90 pixels apart.
+    // Ticks at whole seconds, minutes or hours of local time, about 90 pixels apart; the labels
+    // are written with the view's one UTC offset, which spares a time-zone lookup per label.
     static const std::array<qint64, 14> steps{1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200};
     const double pxPerMs = double(plot.width()) / double(m_span);
     qint64 step = steps.back() * Second;
@@ -263,22 +311,48 @@ void TrendChart::drawTimeAxis(QPainter &p, const QRect &plot, qint64 t0) const
         p.setPen(QColor(0xe0, 0xe0, 0xe0));
         p.drawLine(x, plot.top(), x, plot.bottom());
         p.setPen(Qt::black);
-        p.drawText(QRect(x - 40, plot.bottom() + 2, 80, BottomMargin - 2), Qt::AlignHCenter | Qt::AlignTop,
-                   QDateTime::fromMSecsSinceEpoch(t).toString(format));
+        drawLabel(p, QDateTime::fromMSecsSinceEpoch(t + offset, Qt::UTC).toString(format),
+                  QPointF(x, plot.bottom() + 2), Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 
-void TrendChart::drawChannel(QPainter &p, const QRect &plot, int channel, int from, int to, qint64 t0,
-                             double yLow, double yScale) const
+void TrendChart::drawChannel(QPainter &p, const QRect &plot, int channel, qint64 t0, double yLow,
+                             double yScale, bool dense) const
 {
-    // Answers falling on one pixel column are drawn as that column's first, lowest, highest and
-    // last value, so that eight hours cost a few thousand points, not 28 800.
-    const double pxPerMs = double(plot.width()) / double(m_span);
+    const double width = double(m_span) / plot.width();
+    const double shift = plot.left() + 0.5 - double(t0) / width;
     const double bottom = plot.bottom();
     auto yOf = [&](float v) { return bottom - (double(v) - yLow) * yScale; };
+    const QColor color = channelColor(channel);
+    if (dense) {
+        // Each bar reaches to the value its joined neighbour ended on, so the trace stays closed.
+        std::vector<QRect> bars;
+        bars.reserve(m_columns[channel].columns().size());
+        float previous = 0;
+        bool first = true;
+        for (const TrendColumn &column : m_columns[channel].columns()) {
+            float low = column.low;
+            float high = column.high;
+            if (column.joined && !first) {
+                low = std::min(low, previous);
+                high = std::max(high, previous);
+            }
+            // Truncation rounds towards zero; only bars outside the plot, which are clipped, differ.
+            const int top = int(yOf(high));
+            bars.emplace_back(int(double(column.k) + shift), top, 1, std::max(1, int(yOf(low)) - top + 1));
+            previous = column.lowFirst ? column.high : column.low;
+            first = false;
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawRects(bars.data(), int(bars.size()));
+        return;
+    }
+    // A column is drawn as a vertical stroke from its first extreme to its other one; a line
+    // joins it to the column before unless a gap lies between.
     std::vector<QPointF> line;
-    line.reserve(size_t(std::min(to - from, 4 * plot.width() + 8)));
-    p.setPen(QPen(channelColor(channel), 1.5));
+    line.reserve(2 * m_columns[channel].columns().size());
+    p.setPen(QPen(color, 0));
     auto drawLine = [&] {
         if (line.size() == 1)
             p.drawPoint(line.front());
@@ -286,48 +360,14 @@ void TrendChart::drawChannel(QPainter &p, const QRect &plot, int channel, int fr
             p.drawPolyline(line.data(), int(line.size()));
         line.clear();
     };
-    long column = LONG_MIN;
-    double firstX = 0;
-    double lastX = 0;
-    float first = 0, low = 0, high = 0, last = 0;
-    int count = 0;
-    auto closeColumn = [&] {
-        if (count == 0)
-            return;
-        line.emplace_back(firstX, yOf(first));
-        if (count > 1) {
-            line.emplace_back(firstX, yOf(low));
-            line.emplace_back(firstX, yOf(high));
-            line.emplace_back(lastX, yOf(last));
-        }
-        count = 0;
-    };
-    qint64 previous = 0;
-    for (int i = from; i < to; ++i) {
-        const float v = m_buffer.valueAt(channel, i);
-        const qint64 t = m_buffer.timeAt(i);
-        if (std::isnan(v) || t - previous > MaxJoin) {
-            closeColumn();
+    for (const TrendColumn &column : m_columns[channel].columns()) {
+        if (!column.joined)
             drawLine();
-            if (std::isnan(v))
-                continue;
-        }
-        previous = t;
-        const double x = plot.left() + double(t - t0) * pxPerMs;
-        const long c = long(std::floor(x));
-        if (c != column) {
-            closeColumn();
-            column = c;
-            firstX = x;
-            first = low = high = v;
-        }
-        low = std::min(low, v);
-        high = std::max(high, v);
-        last = v;
-        lastX = x;
-        ++count;
+        const double x = double(column.k) + shift;
+        line.emplace_back(x, yOf(column.lowFirst ? column.low : column.high));
+        if (column.low != column.high)
+            line.emplace_back(x, yOf(column.lowFirst ? column.high : column.low));
     }
-    closeColumn();
     drawLine();
 }
 

@@ -3,9 +3,12 @@
 // channel is in error or answers stopped coming. It follows the newest answer unless paused; the
 // wheel zooms and a drag pans the time axis; the mouse sets a cursor that reads out every shown
 // channel at the answer under it.
+#include "channels/trendcolumns.h"
 #include "channels/trendsample.h"
 
 #include <QColor>
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -57,13 +60,16 @@ protected:
 private:
     QRect plotRect() const;
     std::optional<int> nearestAnswer(qint64 ms) const;
+    bool answerChangesPicture() const;
     void updateReadout();
     void drawTimeAxis(QPainter &p, const QRect &plot, qint64 t0) const;
-    void drawChannel(QPainter &p, const QRect &plot, int channel, int from, int to, qint64 t0, double yLow,
-                     double yScale) const;
+    void drawChannel(QPainter &p, const QRect &plot, int channel, qint64 t0, double yLow, double yScale,
+                     bool dense) const;
+    void drawLabel(QPainter &p, const QString &text, QPointF anchor, Qt::Alignment align) const;
 
     const TrendBuffer &m_buffer;
     std::array<bool, TrendChannels> m_shown{};
+    std::array<TrendColumns, TrendChannels> m_columns;
     qint64 m_span;
     bool m_paused = false;
     qint64 m_end = 0;  // the view's end while paused
@@ -71,4 +77,9 @@ private:
     std::optional<int> m_dragX;
     qint64 m_dragEnd = 0;
     QString m_readout;
+    // What the last paint drew: bars or lines, and the grid of its pixel columns.
+    bool m_paintedDense = false;
+    double m_paintedWidth = 0;
+    qint64 m_paintedColumn0 = 0;
+    mutable QHash<QString, QStaticText> m_labels;
 };

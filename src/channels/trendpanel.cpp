@@ -46,6 +46,8 @@ TrendPanel::TrendPanel(Host &host, const TrendBuffer &buffer, QWidget *parent) :
     m_readout = new QLabel(this);
     m_readout->setObjectName(QStringLiteral("TrendReadout"));
     m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Sixteen channels make a long line: it wraps rather than widening the window.
+    m_readout->setWordWrap(true);
     connect(m_chart, &TrendChart::readoutChanged, m_readout, &QLabel::setText);
 
     m_controls = buildControls();

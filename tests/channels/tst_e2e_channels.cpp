@@ -161,15 +161,17 @@ private slots:
         const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
         QCOMPARE(lines.size(), 1 + buffer.size());
         const QStringList cells = QString::fromUtf8(lines.last()).trimmed().split(QLatin1Char(';'));
-        const QStringList analog{"Edit10", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+        const QStringList analog{"Edit10", "Edit26", "Edit27", "Edit28",
+                                 "Edit29", "Edit30", "Edit31", "Edit32"};
         QCOMPARE(cells.mid(1, 8), texts(f, analog));
         // The simulator's values move from answer to answer, and the cursor reads the last one out.
         const int last = buffer.size() - 1;
         QVERIFY(buffer.valueAt(0, 0) != buffer.valueAt(0, last));
-        const QString readout = f.widget<TrendChart>(QStringLiteral("TrendChart"))->readoutAt(buffer.timeAt(last));
+        const QString readout =
+            f.widget<TrendChart>(QStringLiteral("TrendChart"))->readoutAt(buffer.timeAt(last));
         const std::optional<double> value = analogValue(cells.at(1));
         QVERIFY(value);
-        QVERIFY2(readout.contains(QStringLiteral("Ас1 = %1 ").arg(*value)), qPrintable(readout));
+        QVERIFY2(readout.contains(QStringLiteral("Ас1\u00A0=\u00A0%1 ").arg(*value)), qPrintable(readout));
     }
 };
 

@@ -2,6 +2,7 @@
 // recorder's behaviour when the file cannot be written.
 #include "channels/csvrecorder.h"
 #include "channels/trendbuffer.h"
+#include "channels/trendcolumns.h"
 #include "channels/trendsample.h"
 #include "filesizelimit.h"
 
@@ -20,6 +21,38 @@ TrendSample sampleAt(const QDateTime &time, const QString &firstText)
     s.time = time;
     s.texts[0] = firstText;
     return s;
+}
+
+// Columns compared field by field, for a readable failure.
+QString columnsText(std::span<const TrendColumn> columns)
+{
+    QStringList parts;
+    for (const TrendColumn &c : columns)
+        parts << QStringLiteral("%1:%2..%3%4%5")
+                     .arg(c.k)
+                     .arg(double(c.low))
+                     .arg(double(c.high))
+                     .arg(c.lowFirst ? QStringLiteral("") : QStringLiteral(" down"))
+                     .arg(c.joined ? QStringLiteral("") : QStringLiteral(" new"));
+    return parts.join(QLatin1Char(' '));
+}
+
+// The columns from the one of time from on.
+std::span<const TrendColumn> visible(const TrendColumns &columns, qint64 from, double width)
+{
+    std::span<const TrendColumn> all = columns.columns();
+    size_t i = 0;
+    while (i < all.size() && double(all[i].k) < std::floor(double(from) / width))
+        ++i;
+    return all.subspan(i);
+}
+
+// A channel text for answer i: a saw of period 7, with a gap every 50th answer.
+QString sawText(int i)
+{
+    if (i % 50 == 49)
+        return QStringLiteral("A001.00");
+    return QStringLiteral("N%1.00").arg(i % 7, 3, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -98,6 +131,74 @@ private slots:
         buffer.append(sampleAt(Start.addSecs(2), QString()));
         QCOMPARE(buffer.timeAt(1), buffer.timeAt(0));
         QCOMPARE(buffer.timeAt(2), Start.addSecs(2).toMSecsSinceEpoch());
+    }
+
+    void columns_holdEachPixelsLowAndHigh_andBreakAtGaps()
+    {
+        TrendBuffer buffer(100);
+        const QList<QPair<int, QString>> answers{{0, "N001.00"}, {1, "N005.00"}, {2, "N003.00"},
+                                                 {3, "N004.00"}, {4, "N002.00"}, {5, "A009.00"},
+                                                 {6, "N006.00"}, {30, "N007.00"}};
+        // Columns of 2 s on a grid fixed in time, from a whole even second: answers 0 and 1 share one.
+        const qint64 t0 = 1704438000000;
+        for (const auto &[second, text] : answers)
+            buffer.append(sampleAt(QDateTime::fromMSecsSinceEpoch(t0 + second * 1000LL, Qt::UTC), text));
+        TrendColumns columns;
+        columns.update(buffer, 0, 2000.0, t0, t0 + 60000);
+        const qint64 k0 = t0 / 2000;
+        QCOMPARE(columnsText(columns.columns()),
+                 QStringLiteral("%1:1..5 new %2:3..4 %3:2..2 %4:6..6 new %5:7..7 new")
+                     .arg(k0)
+                     .arg(k0 + 1)
+                     .arg(k0 + 2)
+                     .arg(k0 + 3)
+                     .arg(k0 + 15));
+    }
+
+    void columns_keptFromPaintToPaint_equalThoseBuiltAnew_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("span");  // seconds shown
+        QTest::newRow("8 h on 1000 pixels") << 28800.0 << 8 * 3600;
+        QTest::newRow("10 min on 1000 pixels") << 600.0 << 600;
+        QTest::newRow("1 min, a pixel of 60 ms") << 60.0 << 60;
+    }
+    void columns_keptFromPaintToPaint_equalThoseBuiltAnew()
+    {
+        QFETCH(double, width);
+        QFETCH(int, span);
+        // A ring smaller than the answers, so that the oldest are dropped on the way.
+        TrendBuffer buffer(4000);
+        TrendColumns kept;
+        for (int i = 0; i < 5000; ++i) {
+            TrendSample sample = sampleAt(Start.addSecs(i), sawText(i));
+            buffer.append(sample);
+            const qint64 t1 = buffer.timeAt(buffer.size() - 1);
+            kept.update(buffer, 0, width, t1 - span * 1000LL, t1);
+        }
+        const qint64 t1 = buffer.timeAt(buffer.size() - 1);
+        TrendColumns fresh;
+        fresh.update(buffer, 0, width, t1 - span * 1000LL, t1);
+        QVERIFY(!fresh.columns().empty());
+        QCOMPARE(columnsText(visible(kept, t1 - span * 1000LL, width)),
+                 columnsText(visible(fresh, t1 - span * 1000LL, width)));
+        // What is kept stays within the view: a few more columns than it has pixels.
+        QVERIFY(kept.columns().size() <= size_t(span * 1000 / width) + 3);
+    }
+
+    void columns_viewMovedBack_areBuiltAgain()
+    {
+        TrendBuffer buffer(1000);
+        for (int i = 0; i < 1000; ++i)
+            buffer.append(sampleAt(Start.addSecs(i), sawText(i)));
+        const qint64 t1 = buffer.timeAt(999);
+        TrendColumns columns;
+        columns.update(buffer, 0, 1000.0, t1 - 60000, t1);
+        columns.update(buffer, 0, 1000.0, t1 - 600000, t1 - 540000);  // ten minutes back
+        TrendColumns fresh;
+        fresh.update(buffer, 0, 1000.0, t1 - 600000, t1 - 540000);
+        QCOMPARE(columnsText(columns.columns()), columnsText(fresh.columns()));
+        QCOMPARE(columns.columns().front().k, (t1 - 600000) / 1000 - 1);  // the one the line comes from
     }
 
     void csv_headerAndLine()

@@ -103,6 +103,12 @@ void mouse(QWidget *w, QEvent::Type type, int x, Qt::MouseButtons buttons = Qt::
     QApplication::sendEvent(w, &event);
 }
 
+// A read-out with its no-break spaces as plain ones.
+QString plain(QString readout)
+{
+    return readout.replace(QChar(0xA0), QLatin1Char(' '));
+}
+
 // The horizontal position whose time is nearest to ms.
 int xAt(TrendChart *chart, qint64 ms)
 {
@@ -275,9 +281,8 @@ private slots:
         TrendPanel *panel = t.show();
         QVERIFY(panel);
         QVERIFY(!panel->isHidden());
-        QCOMPARE(t.chart()->readoutAt(T0.addSecs(2).toMSecsSinceEpoch()).left(8), QStringLiteral("09:00:02"));
-        QVERIFY(
-            t.chart()->readoutAt(T0.addSecs(2).toMSecsSinceEpoch()).contains(QStringLiteral("Ас1 = 2   ")));
+        const QString readout = plain(t.chart()->readoutAt(T0.addSecs(2).toMSecsSinceEpoch()));
+        QVERIFY2(readout.startsWith(QStringLiteral("09:00:02   Ас1 = 2   Ас2 = —")), qPrintable(readout));
         t.click(QStringLiteral("TrendToggle"));
         QVERIFY(panel->isHidden());
         t.click(QStringLiteral("TrendToggle"));
@@ -295,13 +300,13 @@ private slots:
         TrendChart *chart = t.chart();
         QVERIFY(chart->width() > 400);
         mouse(chart, QEvent::MouseMove, xAt(chart, T0.addSecs(1).toMSecsSinceEpoch()));
-        QCOMPARE(t.f.widget<QLabel>(QStringLiteral("TrendReadout"))->text(),
+        QCOMPARE(plain(t.f.widget<QLabel>(QStringLiteral("TrendReadout"))->text()),
                  QStringLiteral("09:00:01   Ас1 = 1   Ас2 = 15.02 (A)   Ас3 = —   Ас4 = —   Ас5 = —   Ас6 = —"
                                 "   Ас7 = —   Ас8 = —"));
         t.f.widget<QCheckBox>(QStringLiteral("TrendChannel3"))->setChecked(false);
         t.f.widget<QCheckBox>(QStringLiteral("TrendChannel9"))->setChecked(true);
         mouse(chart, QEvent::MouseMove, xAt(chart, T0.addSecs(2).toMSecsSinceEpoch()));
-        const QString readout = t.f.widget<QLabel>(QStringLiteral("TrendReadout"))->text();
+        const QString readout = plain(t.f.widget<QLabel>(QStringLiteral("TrendReadout"))->text());
         QVERIFY2(readout.startsWith(QStringLiteral("09:00:02   Ас1 = 2.5   Ас2 = 3   Ас4")),
                  qPrintable(readout));
         QVERIFY2(readout.endsWith(QStringLiteral("Ас8 = —   Ас9 = —")), qPrintable(readout));
