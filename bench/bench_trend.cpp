@@ -7,8 +7,7 @@
 #include "channels/channelspage.h"
 #include "channels/trendchart.h"
 #include "channels/trendview.h"
-#include "link/zentlink.h"
-#include "simanswers.h"
+#include "statefeed.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,39 +15,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QTabWidget>
-#include <QWindow>
 #include <dlfcn.h>
-
-namespace {
-
-struct Cost {
-    double wallUs;
-    double cpuUs;
-};
-
-Cost perAnswer(TForm1 &form, const QStringList &buffers, int count, bool repaint)
-{
-    const double cpuBefore = cpuTimeMs();
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < count; ++i) {
-        emit form.link().answerBuffer(buffers.at(i % buffers.size()));
-        if (repaint)
-            QApplication::processEvents();
-    }
-    return {double(clock.nsecsElapsed()) / 1000.0 / count, (cpuTimeMs() - cpuBefore) * 1000.0 / count};
-}
-
-void settle(TForm1 &form)
-{
-    QElapsedTimer wait;
-    wait.start();
-    while (!(form.windowHandle() && form.windowHandle()->isExposed()) && wait.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QApplication::processEvents();
-}
-
-}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -58,9 +25,8 @@ int main(int argc, char *argv[])
     hooks.message = [](const QString &, bool) {};
     TForm1 form(nullptr, hooks);
     form.resize(1200, 900);
-    form.show();
     form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-    settle(form);
+    showAndWaitExposed(form);
 
     // Answers one second apart on the chart's clock, whatever time the benchmark takes.
     TrendView *view = form.findChild<ChannelsPage *>(QStringLiteral("TabSheet2"))->trends();
@@ -79,15 +45,15 @@ int main(int argc, char *argv[])
     for (int c = 1; c <= 16; ++c)
         form.findChild<QCheckBox *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(true);
 
-    const Cost filling = perAnswer(form, buffers, TrendBuffer::DefaultCapacity, false);
+    const FeedCost filling = feedStateAnswers(form, buffers, TrendBuffer::DefaultCapacity, false);
     const double memoryFull = residentMemoryMiB();
     const int kept = view->buffer().size();
 
-    perAnswer(form, buffers, 20, true);  // warm-up
-    const Cost tenMinutes = perAnswer(form, buffers, 200, true);
+    feedStateAnswers(form, buffers, 20, true);  // warm-up
+    const FeedCost tenMinutes = feedStateAnswers(form, buffers, 200, true);
     form.findChild<QComboBox *>(QStringLiteral("TrendSpan"))->setCurrentIndex(7);  // 8 h
-    perAnswer(form, buffers, 5, true);
-    const Cost eightHours = perAnswer(form, buffers, 100, true);
+    feedStateAnswers(form, buffers, 5, true);
+    const FeedCost eightHours = feedStateAnswers(form, buffers, 100, true);
     const double memoryAfter = residentMemoryMiB();
     auto *chart = form.findChild<TrendChart *>(QStringLiteral("TrendChart"));
     const double cpuBeforePaint = cpuTimeMs();

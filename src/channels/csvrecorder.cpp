@@ -12,8 +12,10 @@ const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
 QString isoTime(const QDateTime &time)
 {
-    // With its UTC offset, so that a recording across a clock change stays in order when read.
-    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs);
+    // Local time with its UTC offset, so that a recording across a clock change stays in order
+    // when read; a time given in another zone keeps its own offset.
+    const QDateTime shown = time.timeSpec() == Qt::UTC ? time.toLocalTime() : time;
+    return shown.toOffsetFromUtc(shown.offsetFromUtc()).toString(Qt::ISODateWithMs);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ public:
     void tek_sost(const QString &s);
     void setShown(bool shown);
 
-    // The receive time of each answer: the PC's clock; tests give their own.
+    // The receive time of each answer: the PC's clock, in UTC, which spares a time-zone lookup
+    // per answer (the recording writes local time); tests give their own.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     const TrendBuffer &buffer() const { return m_buffer; }
     // Nothing until the trends are first shown.
@@ -32,7 +33,7 @@ public:
 private:
     Host &m_host;
     TrendBuffer m_buffer;
-    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
     QPushButton *m_toggle = nullptr;
     QHBoxLayout *m_header = nullptr;
     TrendPanel *m_panel = nullptr;

@@ -7,6 +7,7 @@
 #include "filesizelimit.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -212,6 +213,15 @@ private slots:
         s.texts[8] = QStringLiteral("N000.00");
         QCOMPARE(CsvRecorder::line(s),
                  QByteArray("2024-01-05T09:03:07.120+03:00;N012.34;A---.--;;;;;;;N000.00;;;;;;;\r\n"));
+        // The PC's clock in UTC is written as local time with the local offset.
+        const QDateTime utc = Start.toUTC();
+        const QByteArray local = CsvRecorder::line(sampleAt(utc, QString())).split(';').first();
+        QCOMPARE(QDateTime::fromString(QString::fromLatin1(local), Qt::ISODateWithMs), utc);
+        QVERIFY2(QRegularExpression(QStringLiteral("(Z|[+-]\\d\\d:\\d\\d)$"))
+                     .match(QString::fromLatin1(local))
+                     .hasMatch(),
+                 local.constData());
+        QCOMPARE(local.mid(11, 2), utc.toLocalTime().toString(QStringLiteral("HH")).toLatin1());
     }
 
     void recorder_writesEachLineThroughAtOnce()
