@@ -62,6 +62,12 @@ int main(int argc, char *argv[])
         chart->repaint();
     const double paintUs = double(clock.nsecsElapsed()) / 1000.0 / 100;
     const double paintCpuUs = (cpuTimeMs() - cpuBeforePaint) * 1000.0 / 100;
+    // The view as it opens: the first module's eight channels, the last 10 minutes.
+    for (int c = 9; c <= 16; ++c)
+        form.findChild<QCheckBox *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(false);
+    form.findChild<QComboBox *>(QStringLiteral("TrendSpan"))->setCurrentIndex(2);
+    feedStateAnswers(form, buffers, 5, true);
+    const FeedCost asOpened = feedStateAnswers(form, buffers, 200, true);
 
     reportLoad();
     report(QStringLiteral("trend panel built and painted on first show"), showMs, QStringLiteral("ms"));
@@ -74,14 +80,17 @@ int main(int argc, char *argv[])
     report(QStringLiteral("  memory change over the timed answers after"), memoryAfter - memoryFull,
            QStringLiteral("MiB"));
     report(QStringLiteral("answer into fields and buffer, no repaint"), filling.wallUs, QStringLiteral("us"));
-    report(QStringLiteral("answer into the chart, 10 min shown, repainted (goal <= 1000)"), tenMinutes.wallUs,
-           QStringLiteral("us"));
+    report(QStringLiteral("answer into the chart, 16 lines, 10 min shown, repainted (goal <= 1000)"),
+           tenMinutes.wallUs, QStringLiteral("us"));
     report(QStringLiteral("  CPU time of that"), tenMinutes.cpuUs, QStringLiteral("us"));
-    report(QStringLiteral("answer into the chart, 8 h shown, repainted (goal <= 1000)"), eightHours.wallUs,
-           QStringLiteral("us"));
+    report(QStringLiteral("answer into the chart, 16 lines, 8 h shown, repainted (goal <= 1000)"),
+           eightHours.wallUs, QStringLiteral("us"));
     report(QStringLiteral("  CPU time of that"), eightHours.cpuUs, QStringLiteral("us"));
     report(QStringLiteral("the chart alone repainted, 8 h shown"), paintUs, QStringLiteral("us"));
     report(QStringLiteral("  CPU time of that"), paintCpuUs, QStringLiteral("us"));
+    report(QStringLiteral("answer into the chart as it opens (8 lines, 10 min), repainted"), asOpened.wallUs,
+           QStringLiteral("us"));
+    report(QStringLiteral("  CPU time of that"), asOpened.cpuUs, QStringLiteral("us"));
 
     // What linking Qt Charts would add to every start-up: loading it and the libraries it brings.
     const double memoryBeforeLoad = residentMemoryMiB();

@@ -350,7 +350,8 @@ void TrendChart::drawChannel(QPainter &p, const QRect &plot, int channel, qint64
     }
     // A column is drawn as a vertical stroke from its first extreme to its other one; a line
     // joins it to the column before unless a gap lies between.
-    std::vector<QPointF> line;
+    // Whole pixels: the raster engine strokes integer polylines on its fast path.
+    std::vector<QPoint> line;
     line.reserve(2 * m_columns[channel].columns().size());
     p.setPen(QPen(color, 0));
     auto drawLine = [&] {
@@ -363,10 +364,10 @@ void TrendChart::drawChannel(QPainter &p, const QRect &plot, int channel, qint64
     for (const TrendColumn &column : m_columns[channel].columns()) {
         if (!column.joined)
             drawLine();
-        const double x = double(column.k) + shift;
-        line.emplace_back(x, yOf(column.lowFirst ? column.low : column.high));
+        const int x = int(std::lround(double(column.k) + shift));
+        line.emplace_back(x, int(std::lround(yOf(column.lowFirst ? column.low : column.high))));
         if (column.low != column.high)
-            line.emplace_back(x, yOf(column.lowFirst ? column.high : column.low));
+            line.emplace_back(x, int(std::lround(yOf(column.lowFirst ? column.high : column.low))));
     }
     drawLine();
 }
