@@ -11,9 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList buffers = simStateAnswers(50);
-    UiHooks hooks;
-    hooks.message = [](const QString &, bool) {};
-    TForm1 form(nullptr, hooks);
+    TForm1 form(nullptr, quietHooks());
     // The channels tab shown, as when the state is polled; the port stays closed, so its polling
     // timer sends nothing.
     form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);

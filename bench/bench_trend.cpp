@@ -21,9 +21,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList buffers = simStateAnswers(50);
-    UiHooks hooks;
-    hooks.message = [](const QString &, bool) {};
-    TForm1 form(nullptr, hooks);
+    TForm1 form(nullptr, quietHooks());
     form.resize(1200, 900);
     form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     showAndWaitExposed(form);

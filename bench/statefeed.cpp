@@ -11,6 +11,13 @@
 #include <QThread>
 #include <QWindow>
 
+UiHooks quietHooks()
+{
+    UiHooks hooks;
+    hooks.message = [](const QString &, bool) {};
+    return hooks;
+}
+
 QStringList simStateAnswers(int count)
 {
     SimController sim;

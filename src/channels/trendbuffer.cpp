@@ -66,11 +66,10 @@ void TrendBuffer::clear()
 
 qsizetype TrendBuffer::allocatedBytes() const
 {
-    qsizetype bytes = qsizetype(m_times.capacity() * sizeof(qint64));
+    size_t bytes = m_times.capacity() * sizeof(qint64);
     for (int c = 0; c < TrendChannels; ++c)
-        bytes +=
-            qsizetype(m_numbers[c].capacity() * sizeof(float) + m_letters[c].capacity() * sizeof(char16_t));
-    return bytes;
+        bytes += m_numbers[c].capacity() * sizeof(float) + m_letters[c].capacity() * sizeof(char16_t);
+    return qsizetype(bytes);
 }
 
 float TrendBuffer::valueAt(int channel, int i) const

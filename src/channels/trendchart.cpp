@@ -16,7 +16,7 @@ namespace {
 
 constexpr qint64 Second = 1000;
 constexpr qint64 MinSpan = 10 * Second;
-constexpr qint64 MaxSpan = 8 * 3600 * Second;
+constexpr qint64 MaxSpan = 8 * 3600LL * Second;
 constexpr int LeftMargin = 56;
 constexpr int RightMargin = 8;
 constexpr int TopMargin = 6;

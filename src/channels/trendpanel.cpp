@@ -24,7 +24,7 @@ QString sizeText(qint64 bytes)
     const QLocale ru(QLocale::Russian);
     if (bytes < 1024)
         return TrendTexts::Bait.arg(bytes);
-    if (bytes < 1024 * 1024)
+    if (bytes < 1024LL * 1024)
         return TrendTexts::KBait.arg(ru.toString(double(bytes) / 1024.0, 'f', 1));
     return TrendTexts::MBait.arg(ru.toString(double(bytes) / (1024.0 * 1024.0), 'f', 1));
 }

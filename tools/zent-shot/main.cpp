@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
         const QStringList target = parser.value(hover).split(QLatin1Char(':'));
         if (auto *widget = form.findChild<QWidget *>(target.first())) {
             const QPointF at(widget->width() * target.value(1, QStringLiteral("0.5")).toDouble(),
-                             widget->height() / 2);
+                             widget->height() / 2.0);
             QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                              Qt::NoModifier);
             QApplication::sendEvent(widget, &move);
