@@ -1,6 +1,7 @@
 // CPU time the program uses while the tab "Каналы" polls the controller's state once a second for
-// a minute. The simulator runs as its own process (zent-sim, paced at 9600 baud), so that this
-// process's CPU time is the tool's alone.
+// a minute; with --trends the trend chart is shown too, all sixteen channels on. The simulator runs
+// as its own process (zent-sim, paced at 9600 baud), so that this process's CPU time is the tool's
+// alone.
 #include "app/tform1.h"
 #include "benchsupport.h"
 #include "link/zentlink.h"
@@ -13,6 +14,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
@@ -41,7 +43,10 @@ bool runUntil(const std::function<bool()> &done, int timeoutMs)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const bool trends = args.contains(QStringLiteral("--trends"));
+    const QStringList numbers = args.filter(QRegularExpression(QStringLiteral("^\\d+$")));
+    const int seconds = numbers.isEmpty() ? 60 : numbers.first().toInt();
     QProcess sim;
     sim.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/zent-sim/zent-sim"),
               {QStringLiteral("--pace"), QStringLiteral("9600")});
@@ -63,6 +68,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    if (trends) {
+        form->findChild<QAbstractButton *>(QStringLiteral("TrendToggle"))->click();
+        for (int c = 1; c <= 16; ++c)
+            form->findChild<QAbstractButton *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(true);
+    }
 
     auto *log = form->findChild<RichEdit *>(QStringLiteral("RichEdit1"));
     int states = 0;
@@ -85,7 +95,9 @@ int main(int argc, char *argv[])
     report(QStringLiteral("state answers shown"), states, QString());
     report(QStringLiteral("log lines added"), log->lineCount() - linesBefore, QString());
     report(QStringLiteral("CPU time used"), cpuMs, QStringLiteral("ms"));
-    report(QStringLiteral("CPU share (goal <= 1)"), 100.0 * cpuMs / wallMs, QStringLiteral("%"));
+    report(trends ? QStringLiteral("CPU share, trend chart shown (goal <= 2)")
+                  : QStringLiteral("CPU share (goal <= 1)"),
+           100.0 * cpuMs / wallMs, QStringLiteral("%"));
     report(QStringLiteral("CPU time per state answer"), states ? cpuMs / states : 0.0, QStringLiteral("ms"));
     // The window closes its port before the simulator ends.
     form.reset();

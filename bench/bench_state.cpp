@@ -2,76 +2,24 @@
 // checksum check, routing, parsing, and filling the tab's fields; then the same with the repaint.
 #include "app/tform1.h"
 #include "benchsupport.h"
-#include "link/wiretext.h"
-#include "link/zentlink.h"
-#include "simcontroller.h"
+#include "statefeed.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTabWidget>
-#include <QThread>
-#include <QWindow>
-
-namespace {
-
-// State answers as the simulator sends them, taken 40 ms apart: far enough for every analog value
-// to move (by a few hundredths) from one answer to the next, as they do between polls.
-QStringList stateAnswers(int count)
-{
-    SimController sim;
-    const QString request = QStringLiteral("!ZEST");
-    QStringList buffers;
-    for (int i = 0; i < count; ++i) {
-        const QString answer = *sim.answerLine(request + checksum(request));
-        buffers << answer + checksum(answer) + QLatin1Char('\n');
-        QThread::msleep(40);
-    }
-    return buffers;
-}
-
-struct Cost {
-    double wallUs;
-    double cpuUs;
-};
-
-Cost perAnswer(TForm1 &form, const QStringList &buffers, int rounds, bool repaint)
-{
-    const double cpuBefore = cpuTimeMs();
-    QElapsedTimer clock;
-    clock.start();
-    int count = 0;
-    for (int r = 0; r < rounds; ++r)
-        for (const QString &buffer : buffers) {
-            emit form.link().answerBuffer(buffer, CommandOrigin::StatePoll);
-            if (repaint)
-                QApplication::processEvents();
-            ++count;
-        }
-    return {double(clock.nsecsElapsed()) / 1000.0 / count, (cpuTimeMs() - cpuBefore) * 1000.0 / count};
-}
-
-}  // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList buffers = stateAnswers(50);
-    UiHooks hooks;
-    hooks.message = [](const QString &, bool) {};
-    TForm1 form(nullptr, hooks);
-    form.show();
+    const QStringList buffers = simStateAnswers(50);
+    TForm1 form(nullptr, quietHooks());
     // The channels tab shown, as when the state is polled; the port stays closed, so its polling
     // timer sends nothing.
     form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-    QElapsedTimer wait;
-    wait.start();
-    while (!(form.windowHandle() && form.windowHandle()->isExposed()) && wait.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QApplication::processEvents();
+    showAndWaitExposed(form);
 
-    perAnswer(form, buffers, 4, true);  // warm-up
-    const Cost parsed = perAnswer(form, buffers, 40, false);
-    const Cost shown = perAnswer(form, buffers, 10, true);
+    feedStateAnswers(form, buffers, 4 * buffers.size(), true);  // warm-up
+    const FeedCost parsed = feedStateAnswers(form, buffers, 40 * buffers.size(), false);
+    const FeedCost shown = feedStateAnswers(form, buffers, 10 * buffers.size(), true);
     reportLoad();
     report(QStringLiteral("state answer dispatched, parsed, fields set (goal <= 100)"), parsed.wallUs,
            QStringLiteral("us"));

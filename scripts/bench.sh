@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build-rel}
-benches=(bench_startup bench_log bench_state bench_bulkread bench_polling)
+benches=(bench_startup bench_log bench_state bench_trend bench_bulkread bench_polling)
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target "${benches[@]}" zent-sim
 bin=$build_dir/bench
@@ -29,5 +29,7 @@ run bench_startup
 run bench_startup --phases
 run bench_log
 run bench_state
+run bench_trend
 run bench_bulkread
 run bench_polling 60
+run bench_polling 60 --trends

@@ -16,7 +16,8 @@ struct BulkFlags {
     bool Sravnenie = false;
 };
 
-enum class FileDialogKind { Save, Open };
+// Save and Open: an ini settings file; SaveCsv: the file a trend recording is written to.
+enum class FileDialogKind { Save, Open, SaveCsv };
 
 class Host {
 public:
@@ -36,7 +37,7 @@ public:
     virtual bool confirm(const QString &question) = 0;
     // The controller's version text as last shown beside «Версия» (empty when not known).
     virtual QString versionText() const = 0;
-    // The ini file chosen in the save or open dialog; empty when cancelled.
+    // The file chosen in the dialog of that kind; empty when cancelled.
     virtual QString chooseFile(FileDialogKind kind) = 0;
 
     virtual BulkFlags &bulk() = 0;

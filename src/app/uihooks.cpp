@@ -19,12 +19,15 @@ UiHooks defaultUiHooks(QWidget *parent)
     };
     hooks.chooseFile = [parent](FileDialogKind kind) {
         QFileDialog dialog(parent);
-        dialog.setNameFilter(QStringLiteral("ini (*.ini)"));
-        if (kind == FileDialogKind::Save) {
+        const bool csv = kind == FileDialogKind::SaveCsv;
+        dialog.setNameFilter(csv ? QStringLiteral("csv (*.csv)") : QStringLiteral("ini (*.ini)"));
+        if (kind == FileDialogKind::Save || csv) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix(QStringLiteral("ini"));
-            // Saving over an existing file asks nothing, as engineers are used to.
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+            dialog.setDefaultSuffix(csv ? QStringLiteral("csv") : QStringLiteral("ini"));
+            // Saving settings over an existing file asks nothing, as engineers are used to; a
+            // recording empties its file, so the dialog asks before it takes an existing one.
+            if (!csv)
+                dialog.setOption(QFileDialog::DontConfirmOverwrite);
         } else {
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::AnyFile);

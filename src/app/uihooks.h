@@ -12,7 +12,7 @@ struct UiHooks {
     std::function<void(const QString &text, bool beep)> message;
     // Asks a yes/no question; true for yes.
     std::function<bool(const QString &question)> confirm;
-    // Asks for an ini file to save to or open; empty when cancelled.
+    // Asks for an ini file to save to or open, or a CSV file to record to; empty when cancelled.
     std::function<QString(FileDialogKind kind)> chooseFile;
 };
 

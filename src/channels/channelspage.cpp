@@ -3,6 +3,7 @@
 #include "app/host.h"
 #include "channels/livepanel.h"
 #include "channels/modulepanel.h"
+#include "channels/trendview.h"
 #include "link/answerroutes.h"
 
 #include <QCheckBox>
@@ -44,9 +45,12 @@ ChannelsPage::ChannelsPage(Host &host, QWidget *parent) : QWidget(parent), m_hos
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
+    // The trends below the fields.
+    m_trends = new TrendView(host, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(m_trends, 1);
 }
 
 void ChannelsPage::OchistitKanaki()
@@ -87,7 +91,10 @@ void ChannelsPage::Timer3Timer()
 
 void ChannelsPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.tek_sost = [this](const QString &s) { m_live->tek_sost(s); };
+    routes.tek_sost = [this](const QString &s) {
+        m_live->tek_sost(s);
+        m_trends->tek_sost(s);
+    };
     routes.Otvet_kluch = [this](const QString &s) { m_live->Otvet_kluch(s); };
     routes.Uprav_ustr = [this](const QString &s) { m_modules->Uprav_ustr(s); };
 }

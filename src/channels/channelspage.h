@@ -11,6 +11,7 @@ struct AnswerRoutes;
 class LivePanel;
 class ModulePanel;
 class QTimer;
+class TrendView;
 
 class ChannelsPage : public QWidget {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
     QTimer *timer3() const { return Timer3; }
     const QString &pendingCommand() const { return temp_komand; }
     const Vilkor &channelValues() const { return vilkor; }
+    TrendView *trends() const { return m_trends; }
 
 private:
     Host &m_host;
@@ -37,4 +39,5 @@ private:
     QTimer *Timer3 = nullptr;
     LivePanel *m_live = nullptr;
     ModulePanel *m_modules = nullptr;
+    TrendView *m_trends = nullptr;
 };

@@ -18,7 +18,7 @@ SimFixture::SimFixture()
         questions << question;
         return true;
     };
-    hooks.chooseFile = [](FileDialogKind) { return QString(); };
+    hooks.chooseFile = [this](FileDialogKind) { return nextFile; };
     m_form = std::make_unique<TForm1>(nullptr, hooks);
 }
 

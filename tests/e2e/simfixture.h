@@ -38,6 +38,8 @@ public:
     QStringList messages;
     // The yes/no questions asked; each is answered yes.
     QStringList questions;
+    // What the file dialogs answer next.
+    QString nextFile;
 
 private:
     SimController m_sim;

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTranslator>
@@ -50,7 +51,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption pace(QStringLiteral("pace"),
                                   QStringLiteral("Pace the simulator at this baud rate."),
                                   QStringLiteral("baud"));
-    parser.addOptions({out, tab, click, wait, pace});
+    const QCommandLineOption hover(QStringLiteral("hover"),
+                                   QStringLiteral("Widget to move the mouse over before the picture, at a "
+                                                  "fraction of its width (name:0.8)."),
+                                   QStringLiteral("name:fraction"));
+    const QCommandLineOption select(
+        QStringLiteral("select"),
+        QStringLiteral("Combo box to set to an item after the clicks (name:index, "
+                       "repeatable)."),
+        QStringLiteral("name:index"));
+    parser.addOptions({out, tab, click, select, wait, hover, pace});
     parser.process(app);
 
     SimController sim;
@@ -81,7 +91,23 @@ int main(int argc, char *argv[])
             button->click();
         waitMs(1200);
     }
+    for (const QString &choice : parser.values(select)) {
+        const QStringList target = choice.split(QLatin1Char(':'));
+        if (auto *combo = form.findChild<QComboBox *>(target.first()))
+            combo->setCurrentIndex(target.value(1).toInt());
+    }
     waitMs(int(parser.value(wait).toDouble() * 1000));
+    if (parser.isSet(hover)) {
+        const QStringList target = parser.value(hover).split(QLatin1Char(':'));
+        if (auto *widget = form.findChild<QWidget *>(target.first())) {
+            const QPointF at(widget->width() * target.value(1, QStringLiteral("0.5")).toDouble(),
+                             widget->height() / 2.0);
+            QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(widget, &move);
+            waitMs(100);
+        }
+    }
     if (!form.grab().save(parser.value(out))) {
         QTextStream(stderr) << "zent-shot: cannot write " << parser.value(out) << '\n';
         return 1;

@@ -1,0 +1,106 @@
+// The trend chart of the tab "Каналы" with sixteen lines of eight hours at one answer a second
+// kept: what building it on first show costs, the memory the eight hours take, and one state
+// answer into the chart (dispatched, decoded, fields and buffer filled, chart repainted) with the
+// last 10 minutes and with all eight hours shown. Loading Qt Charts is timed for comparison.
+#include "app/tform1.h"
+#include "benchsupport.h"
+#include "channels/channelspage.h"
+#include "channels/trendchart.h"
+#include "channels/trendview.h"
+#include "statefeed.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <dlfcn.h>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList buffers = simStateAnswers(50);
+    TForm1 form(nullptr, quietHooks());
+    form.resize(1200, 900);
+    form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    showAndWaitExposed(form);
+
+    // Answers one second apart on the chart's clock, whatever time the benchmark takes.
+    TrendView *view = form.findChild<ChannelsPage *>(QStringLiteral("TabSheet2"))->trends();
+    QDateTime now = QDateTime::currentDateTime().addSecs(-TrendBuffer::DefaultCapacity);
+    view->setClock([&now] { return now = now.addSecs(1); });
+
+    const double memoryBefore = residentMemoryMiB();
+    const double cpuBeforeShow = cpuTimeMs();
+    QElapsedTimer clock;
+    clock.start();
+    form.findChild<QAbstractButton *>(QStringLiteral("TrendToggle"))->click();
+    QApplication::processEvents();
+    const double showMs = double(clock.nsecsElapsed()) / 1e6;
+    const double showCpuMs = cpuTimeMs() - cpuBeforeShow;
+    const double memoryShown = residentMemoryMiB();
+    for (int c = 1; c <= 16; ++c)
+        form.findChild<QCheckBox *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(true);
+
+    const FeedCost filling = feedStateAnswers(form, buffers, TrendBuffer::DefaultCapacity, false);
+    const double memoryFull = residentMemoryMiB();
+    const int kept = view->buffer().size();
+
+    feedStateAnswers(form, buffers, 20, true);  // warm-up
+    const FeedCost tenMinutes = feedStateAnswers(form, buffers, 200, true);
+    form.findChild<QComboBox *>(QStringLiteral("TrendSpan"))->setCurrentIndex(7);  // 8 h
+    feedStateAnswers(form, buffers, 5, true);
+    const FeedCost eightHours = feedStateAnswers(form, buffers, 100, true);
+    const double memoryAfter = residentMemoryMiB();
+    auto *chart = form.findChild<TrendChart *>(QStringLiteral("TrendChart"));
+    const double cpuBeforePaint = cpuTimeMs();
+    clock.restart();
+    for (int i = 0; i < 100; ++i)
+        chart->repaint();
+    const double paintUs = double(clock.nsecsElapsed()) / 1000.0 / 100;
+    const double paintCpuUs = (cpuTimeMs() - cpuBeforePaint) * 1000.0 / 100;
+    // The view as it opens: the first module's eight channels, the last 10 minutes.
+    for (int c = 9; c <= 16; ++c)
+        form.findChild<QCheckBox *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(false);
+    form.findChild<QComboBox *>(QStringLiteral("TrendSpan"))->setCurrentIndex(2);
+    feedStateAnswers(form, buffers, 5, true);
+    const FeedCost asOpened = feedStateAnswers(form, buffers, 200, true);
+
+    reportLoad();
+    report(QStringLiteral("trend panel built and painted on first show"), showMs, QStringLiteral("ms"));
+    report(QStringLiteral("  CPU time of that"), showCpuMs, QStringLiteral("ms"));
+    report(QStringLiteral("  memory it added"), memoryShown - memoryBefore, QStringLiteral("MiB"));
+    report(QStringLiteral("answers kept (16 lines)"), kept, QString());
+    report(QStringLiteral("memory of 8 h of answers"), memoryFull - memoryShown, QStringLiteral("MiB"));
+    report(QStringLiteral("  buffer's own storage"),
+           double(view->buffer().allocatedBytes()) / (1024.0 * 1024.0), QStringLiteral("MiB"));
+    report(QStringLiteral("  memory change over the timed answers after"), memoryAfter - memoryFull,
+           QStringLiteral("MiB"));
+    report(QStringLiteral("answer into fields and buffer, no repaint"), filling.wallUs, QStringLiteral("us"));
+    report(QStringLiteral("answer into the chart, 16 lines, 10 min shown, repainted (goal <= 1000)"),
+           tenMinutes.wallUs, QStringLiteral("us"));
+    report(QStringLiteral("  CPU time of that"), tenMinutes.cpuUs, QStringLiteral("us"));
+    report(QStringLiteral("answer into the chart, 16 lines, 8 h shown, repainted (goal <= 1000)"),
+           eightHours.wallUs, QStringLiteral("us"));
+    report(QStringLiteral("  CPU time of that"), eightHours.cpuUs, QStringLiteral("us"));
+    report(QStringLiteral("the chart alone repainted, 8 h shown"), paintUs, QStringLiteral("us"));
+    report(QStringLiteral("  CPU time of that"), paintCpuUs, QStringLiteral("us"));
+    report(QStringLiteral("answer into the chart as it opens (8 lines, 10 min), repainted"), asOpened.wallUs,
+           QStringLiteral("us"));
+    report(QStringLiteral("  CPU time of that"), asOpened.cpuUs, QStringLiteral("us"));
+
+    // What linking Qt Charts would add to every start-up: loading it and the libraries it brings.
+    const double memoryBeforeLoad = residentMemoryMiB();
+    clock.restart();
+    void *charts = dlopen("libQt6Charts.so.6", RTLD_NOW | RTLD_GLOBAL);
+    const double loadMs = double(clock.nsecsElapsed()) / 1e6;
+    if (charts) {
+        report(QStringLiteral("for comparison: loading Qt Charts"), loadMs, QStringLiteral("ms"));
+        report(QStringLiteral("  memory it added"), residentMemoryMiB() - memoryBeforeLoad,
+               QStringLiteral("MiB"));
+    } else {
+        report(QStringLiteral("for comparison: Qt Charts not installed"), 0, QString());
+    }
+    return 0;
+}

@@ -1,0 +1,82 @@
+#include "channels/csvrecorder.h"
+
+#include "channels/trendtexts.h"
+
+namespace {
+
+// Semicolons and CRLF: what spreadsheets on engineers' Windows PCs with a Russian locale split on.
+const QLatin1Char Separator(';');
+const QByteArray LineEnd("\r\n");
+// Marks the file as UTF-8 for spreadsheets, which otherwise read the Cyrillic header as ANSI.
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+QString isoTime(const QDateTime &time)
+{
+    // Local time with its UTC offset, so that a recording across a clock change stays in order
+    // when read; a time given in another zone keeps its own offset.
+    const QDateTime shown = time.timeSpec() == Qt::UTC ? time.toLocalTime() : time;
+    return shown.toOffsetFromUtc(shown.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
+}  // namespace
+
+QByteArray CsvRecorder::headerLine()
+{
+    QString text = TrendTexts::Vremia;
+    for (int c = 0; c < TrendChannels; ++c)
+        text += Separator + trendChannelName(c);
+    return text.toUtf8() + LineEnd;
+}
+
+QByteArray CsvRecorder::line(const TrendSample &sample)
+{
+    QString text = isoTime(sample.time);
+    for (const QString &field : sample.texts)
+        text += Separator + field;
+    return text.toUtf8() + LineEnd;
+}
+
+bool CsvRecorder::start(const QString &path, QString *error)
+{
+    stop();
+    m_written = 0;
+    m_file.setFileName(path);
+    // Unbuffered: every line goes to the system as it is written.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        if (error)
+            *error = TrendTexts::NeOtkryt.arg(path, m_file.errorString());
+        return false;
+    }
+    return writeLine(Utf8Bom + headerLine(), error);
+}
+
+bool CsvRecorder::write(const TrendSample &sample, QString *error)
+{
+    if (!isRecording())
+        return false;
+    return writeLine(line(sample), error);
+}
+
+void CsvRecorder::stop()
+{
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+bool CsvRecorder::writeLine(const QByteArray &bytes, QString *error)
+{
+    // A short write is retried for the rest, so that a full disk shows as an error with its cause.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = m_file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            if (error)
+                *error = TrendTexts::NeZapisan.arg(m_file.fileName(), m_file.errorString());
+            m_file.close();
+            return false;
+        }
+        done += n;
+        m_written += n;
+    }
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Records every state answer's analog channels to a CSV file: a header, then one line per answer
+// with the receive time (ISO 8601 with milliseconds and the UTC offset) and each channel's state
+// letter and value as its field shows them. Each line is written through at once, so a crash or a
+// pulled cable loses nothing already received; the file holds what the chart's window drops.
+#include "channels/trendsample.h"
+
+#include <QFile>
+#include <QString>
+
+class CsvRecorder {
+public:
+    // Creates or empties the file and writes the header; false, with the message, when it cannot.
+    bool start(const QString &path, QString *error);
+    // Writes the answer's line; on a write error closes the file and gives the message.
+    bool write(const TrendSample &sample, QString *error);
+    void stop();
+
+    bool isRecording() const { return m_file.isOpen(); }
+    QString fileName() const { return m_file.fileName(); }
+    // Bytes written to the file since the recording started, the header included.
+    qint64 bytesWritten() const { return m_written; }
+
+    // The CSV text of the header and of one answer, line end included.
+    static QByteArray headerLine();
+    static QByteArray line(const TrendSample &sample);
+
+private:
+    bool writeLine(const QByteArray &bytes, QString *error);
+
+    QFile m_file;
+    qint64 m_written = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The trend panel of the tab "Каналы": the channels to show, the length of time, pause, the
+// recording to CSV with the size written, the chart and the cursor's read-out. It is built the
+// first time the trends are shown and then takes every state answer.
+#include "channels/csvrecorder.h"
+
+#include <QVector>
+#include <QWidget>
+
+class Host;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TrendBuffer;
+class TrendChart;
+
+class TrendPanel : public QWidget {
+    Q_OBJECT
+public:
+    TrendPanel(Host &host, const TrendBuffer &buffer, QWidget *parent = nullptr);
+
+    // The answer is in the buffer already: it is recorded, and the chart moves.
+    void answerAdded(const TrendSample &sample);
+
+    // «Запись»: asks for the file and starts writing; «Стоп записи» ends it.
+    void startRecording();
+    void stopRecording();
+    const CsvRecorder &recorder() const { return m_recorder; }
+    TrendChart *chart() const { return m_chart; }
+    // The row of window length, pause and recording; the view places it beside its button.
+    QWidget *controls() const { return m_controls; }
+
+private:
+    QWidget *buildChannels();
+    QWidget *buildControls();
+    void showRecordingState();
+    void recordingFailed(const QString &message);
+
+    Host &m_host;
+    CsvRecorder m_recorder;
+    TrendChart *m_chart = nullptr;
+    QWidget *m_controls = nullptr;
+    QVector<QCheckBox *> m_channels;
+    QComboBox *m_span = nullptr;
+    QPushButton *m_pause = nullptr;
+    QPushButton *m_record = nullptr;
+    QPushButton *m_stop = nullptr;
+    QLabel *m_size = nullptr;
+    QLabel *m_readout = nullptr;
+};

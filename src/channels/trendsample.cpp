@@ -1,0 +1,39 @@
+#include "channels/trendsample.h"
+
+#include "channels/stateanswer.h"
+
+namespace {
+
+constexpr int ChannelsPerModule = 8;
+
+}  // namespace
+
+TrendSample trendSample(const QString &stateAnswer, const QDateTime &time)
+{
+    TrendSample sample;
+    sample.time = time;
+    for (const QString &piece : parseStateAnswer(stateAnswer).pieces) {
+        if (!isModulePiece(piece))
+            continue;
+        const ModulePiece m = parseModulePiece(piece);
+        const int first = m.nomer == QLatin1String("000") ? 0 : ChannelsPerModule;
+        // Like the fields: a piece sets every channel of its module, those it does not carry empty.
+        for (int i = 0; i < ChannelsPerModule; ++i)
+            sample.texts[first + i] =
+                m.errorText.isEmpty() && i < m.analog.size() ? m.analog.at(i) : QString();
+    }
+    return sample;
+}
+
+std::optional<double> trendValue(const QString &text)
+{
+    const std::optional<double> number = analogValue(text);
+    if (text.isEmpty() || !trendDrawn(text.at(0), number.has_value()))
+        return std::nullopt;
+    return number;
+}
+
+QString trendChannelName(int channel)
+{
+    return QStringLiteral("Ас%1").arg(channel + 1);
+}

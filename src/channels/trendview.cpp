@@ -1,0 +1,50 @@
+#include "channels/trendview.h"
+
+#include "channels/trendpanel.h"
+#include "channels/trendtexts.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TrendView::TrendView(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
+{
+    setObjectName(QStringLiteral("TrendView"));
+    m_toggle = new QPushButton(TrendTexts::Trendy, this);
+    m_toggle->setObjectName(QStringLiteral("TrendToggle"));
+    m_toggle->setCheckable(true);
+    connect(m_toggle, &QPushButton::toggled, this, &TrendView::setShown);
+    m_header = new QHBoxLayout;
+    m_header->addWidget(m_toggle);
+    m_header->addStretch(0);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 2, 6, 2);
+    column->addLayout(m_header);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
+
+void TrendView::tek_sost(const QString &s)
+{
+    const TrendSample sample = trendSample(s, m_clock());
+    m_buffer.append(sample);
+    if (m_panel)
+        m_panel->answerAdded(sample);
+}
+
+void TrendView::setShown(bool shown)
+{
+    if (shown && !m_panel) {
+        m_panel = new TrendPanel(m_host, m_buffer, this);
+        // The panel's controls share the row of the button.
+        m_header->addWidget(m_panel->controls(), 1);
+        layout()->addWidget(m_panel);
+    }
+    if (m_toggle->isChecked() != shown)
+        m_toggle->setChecked(shown);
+    if (m_panel) {
+        m_panel->controls()->setVisible(shown);
+        m_panel->setVisible(shown);
+    }
+    // Hidden, the trends take only the button's row; shown, they share the height with the fields.
+    setSizePolicy(QSizePolicy::Preferred, shown ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+}

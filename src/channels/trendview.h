@@ -1,0 +1,40 @@
+#pragma once
+// The trends of the tab "Каналы", below the fields: every state answer goes into the trend buffer,
+// so the chart has the recent past when it is first shown; the button «Тренды» shows and hides the
+// trend panel, which is built the first time it is shown so that the window's start-up does not
+// pay for it.
+#include "channels/trendbuffer.h"
+
+#include <QDateTime>
+#include <QWidget>
+#include <functional>
+
+class Host;
+class QHBoxLayout;
+class QPushButton;
+class TrendPanel;
+
+class TrendView : public QWidget {
+    Q_OBJECT
+public:
+    TrendView(Host &host, QWidget *parent = nullptr);
+
+    // The state answer's channels, decoded as the fields are, with the time it was received.
+    void tek_sost(const QString &s);
+    void setShown(bool shown);
+
+    // The receive time of each answer: the PC's clock, in UTC, which spares a time-zone lookup
+    // per answer (the recording writes local time); tests give their own.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    const TrendBuffer &buffer() const { return m_buffer; }
+    // Nothing until the trends are first shown.
+    TrendPanel *panel() const { return m_panel; }
+
+private:
+    Host &m_host;
+    TrendBuffer m_buffer;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
+    QPushButton *m_toggle = nullptr;
+    QHBoxLayout *m_header = nullptr;
+    TrendPanel *m_panel = nullptr;
+};
