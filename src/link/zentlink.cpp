@@ -59,7 +59,7 @@ void ZentLink::pered_com(const QString &s_per, CommandOrigin origin)
 {
     if (!m_port->isOpen())
         return;
-    if (m_awaited || m_handling || !m_queue.isEmpty()) {
+    if (m_awaited || m_handling > 0 || !m_queue.isEmpty()) {
         // The polling request waits at most once: a second tick adds nothing while one waits.
         if (origin == CommandOrigin::StatePoll)
             for (const Command &waiting : std::as_const(m_queue))
@@ -83,7 +83,7 @@ void ZentLink::write(const Command &command)
 
 void ZentLink::sendNext()
 {
-    if (!m_awaited && !m_handling && !m_queue.isEmpty() && m_port->isOpen())
+    if (!m_awaited && m_handling == 0 && !m_queue.isEmpty() && m_port->isOpen())
         write(m_queue.dequeue());
 }
 
@@ -132,12 +132,14 @@ void ZentLink::Timer1Timer()
     for (qsizetype i = 0; i < pieces.size(); ++i)
         if (kindOf(pieces.at(i)) == PieceKind::Answer)
             answerIndex = i;
-    m_handling = true;
+    // A handler may open a modal box, whose event loop can frame the next answer meanwhile: the
+    // depth keeps the queue closed until the outermost handling is over.
+    ++m_handling;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const CommandOrigin origin = i == answerIndex && awaited ? *awaited : CommandOrigin::Window;
         handlePiece(pieces.at(i), origin);
     }
-    m_handling = false;
+    --m_handling;
     if (awaited && answerIndex < 0)
         emit unanswered(*awaited);
     sendNext();

@@ -89,7 +89,7 @@ private:
     qsizetype m_dropped = 0;  // bytes of a flood being dropped, until the line is quiet
     std::optional<CommandOrigin> m_awaited;
     QQueue<Command> m_queue;
-    bool m_handling = false;
+    int m_handling = 0;  // depth of answer handling under way
     QTimer m_timer1;
     QTimer m_timer2;
 };
