@@ -201,6 +201,11 @@ void TForm1::sendStatePoll(const QString &command)
 
 void TForm1::sendBulk(const QString &command)
 {
+    // A run on a closed port would wait for ever: it ends at once and says so.
+    if (!m_link->isOpen()) {
+        m_backup->portClosed();
+        return;
+    }
     m_link->pered_com(command, CommandOrigin::Bulk);
 }
 

@@ -482,6 +482,18 @@ private slots:
         QVERIFY(w.sentCommands().isEmpty());
     }
 
+    void read_withThePortClosed_endsAtOnceAndSaysSo()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        tab.check(12)->setChecked(true);
+        tab.click("Button41");
+        QVERIFY(!tab.bulkMode());
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY(w.messages.first().startsWith(QStringLiteral("Чтение прервано: порт закрыт.")));
+        QVERIFY(w.widget<QAbstractButton>(QStringLiteral("Button41"))->isEnabled());
+    }
+
     void save_afterAReadThatLeftBlocksOut_asksFirst()
     {
         WindowFixture w;
