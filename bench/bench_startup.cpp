@@ -30,16 +30,16 @@ double timedMs(const std::function<void()> &step)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-// Builds each page once more on its own, with the window as its host. The styles and fonts are
-// warm by now, so this is the pages' own cost.
+// Builds each page once more on its own, with the window as its host and its engines. The styles
+// and fonts are warm by now, so this is the pages' own cost.
 void reportPages(TForm1 &form)
 {
     const std::pair<const char *, std::function<QWidget *()>> pages[] = {
-        {"Настройка", [&] { return new SettingsPage(form); }},
+        {"Настройка", [&] { return new SettingsPage(form, form.phoneChain()); }},
         {"Каналы", [&] { return new ChannelsPage(form); }},
         {"КОРАЛ-К", [&] { return new KoralKPage(form); }},
         {"КОРАЛ-ПЧ", [&] { return new KoralPcPage(form); }},
-        {"Данные", [&] { return new BackupPage(form); }},
+        {"Данные", [&] { return new BackupPage(form, form.bulkSession()); }},
         {"Обновление", [&] { return new UpdatePage(form); }},
     };
     for (const auto &entry : pages) {

@@ -34,6 +34,8 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     if (!port)
         port = std::make_unique<SerialPortIo>();
     m_link = std::make_unique<ZentLink>(std::move(port));
+    m_phoneChain = std::make_unique<PhoneWriteChain>(*m_link);
+    m_session = std::make_unique<BulkSession>(*m_link, *m_phoneChain);
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(AppTitle));
@@ -43,6 +45,8 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     connect(m_link.get(), &ZentLink::unanswered, this, &TForm1::onUnanswered);
     connect(m_link.get(), &ZentLink::logLine, this, &TForm1::ZvetRich);
     connect(m_link.get(), &ZentLink::portLost, this, &TForm1::onPortLost);
+    connect(m_phoneChain.get(), &PhoneWriteChain::logLine, this, &TForm1::ZvetRich);
+    connect(m_session.get(), &BulkSession::logLine, this, &TForm1::ZvetRich);
 
     m_routes.showVersion = [this](const QString &version) { Label44->setText(version); };
     m_settings->registerRoutes(m_routes);
@@ -71,11 +75,11 @@ void TForm1::buildWindow()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(true);
-    m_settings = new SettingsPage(*this);
+    m_settings = new SettingsPage(*this, *m_phoneChain);
     m_channels = new ChannelsPage(*this);
     m_koralK = new KoralKPage(*this);
     m_koralPc = new KoralPcPage(*this);
-    m_backup = new BackupPage(*this);
+    m_backup = new BackupPage(*this, *m_session);
     m_update = new UpdatePage(*this);
     PageControl1->addTab(m_settings, QStringLiteral("Настройка"));
     PageControl1->addTab(m_channels, QStringLiteral("Каналы"));
@@ -154,7 +158,7 @@ void TForm1::FormCreate()
     m_koralPc->OchistitЗЕНТPC();
     OchistitVSE();
     PageControl1->setCurrentIndex(0);
-    m_bulk = {};
+    m_session->flags() = {};
     ComboBox1->addItems(EnumComPorts());
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString());
@@ -197,16 +201,6 @@ void TForm1::pered_com(const QString &command)
 void TForm1::sendStatePoll(const QString &command)
 {
     m_link->pered_com(command, CommandOrigin::StatePoll);
-}
-
-void TForm1::sendBulk(const QString &command)
-{
-    // A run on a closed port would wait for ever: it ends at once and says so.
-    if (!m_link->isOpen()) {
-        m_backup->portClosed();
-        return;
-    }
-    m_link->pered_com(command, CommandOrigin::Bulk);
 }
 
 void TForm1::ZvetRich(const QString &text, ColorRef color)
@@ -258,7 +252,7 @@ void TForm1::Knopka()
         return;
     }
     OchistitVSE();
-    m_bulk = {};
+    m_session->flags() = {};
     QString error;
     if (!m_link->open(name, &error)) {
         m_puskKnopka = false;
@@ -282,7 +276,7 @@ void TForm1::Konec()
     m_link->close();
     Shape1->setBrushColor(Colors::Red);
     ZvetRich(Mtext[0], Colors::Black);
-    m_backup->portClosed();
+    m_session->portClosed();
 }
 
 void TForm1::onPortLost(const QString &errorText)
@@ -304,10 +298,10 @@ void TForm1::Button34Click()
 
 void TForm1::onAnswerBuffer(const QString &buffer, CommandOrigin origin)
 {
-    // An answer to a bulk command goes to the collector while its run goes on; after the run
+    // An answer to a bulk command goes to the bulk session while its run goes on; after the run
     // ended (stopped, given up) it goes to the dispatcher like any other.
-    if (origin == CommandOrigin::Bulk && m_backup->isRunning()) {
-        m_backup->Otvet_Obnova(buffer);
+    if (origin == CommandOrigin::Bulk && m_session->isRunning()) {
+        m_session->answer(buffer);
         return;
     }
     Otvet(buffer, m_routes, [this](const QString &text, ColorRef color) { ZvetRich(text, color); });
@@ -316,7 +310,7 @@ void TForm1::onAnswerBuffer(const QString &buffer, CommandOrigin origin)
 void TForm1::onUnanswered(CommandOrigin origin)
 {
     if (origin == CommandOrigin::Bulk)
-        m_backup->bulkUnanswered();
+        m_session->unanswered();
 }
 
 void TForm1::onTabChanged(int index)

@@ -3,9 +3,11 @@
 // start-up sequence. It is the one place where things are connected.
 #include "app/host.h"
 #include "app/uihooks.h"
+#include "backup/bulksession.h"
 #include "link/answerroutes.h"
 #include "link/portio.h"
 #include "link/zentlink.h"
+#include "settings/phonewritechain.h"
 
 #include <QWidget>
 #include <memory>
@@ -16,9 +18,12 @@ class QPushButton;
 class QTabWidget;
 class RichEdit;
 class Shape;
+class BackupPage;
 class ChannelsPage;
 class KoralKPage;
 class KoralPcPage;
+class SettingsPage;
+class UpdatePage;
 
 inline constexpr char AppTitle[] = "ПрогЗЕНТ1 " ZENT_VERSION;
 
@@ -33,20 +38,21 @@ public:
     // Host
     void pered_com(const QString &command) override;
     void sendStatePoll(const QString &command) override;
-    void sendBulk(const QString &command) override;
     void ZvetRich(const QString &text, ColorRef color) override;
     void errorBox(const QString &text) override;
     void messageBox(const QString &text) override;
     bool confirm(const QString &question) override;
     QString versionText() const override;
     QString chooseFile(FileDialogKind kind) override;
-    BulkFlags &bulk() override { return m_bulk; }
     void OchistitVSE() override;
-    SettingsPage &settingsPage() override { return *m_settings; }
-    BackupPage &backupPage() override { return *m_backup; }
-    UpdatePage &updatePage() override { return *m_update; }
 
     ZentLink &link() { return *m_link; }
+    BulkSession &bulkSession() { return *m_session; }
+    BulkFlags &bulk() { return m_session->flags(); }
+    PhoneWriteChain &phoneChain() { return *m_phoneChain; }
+    // The tabs, for tests that look at them.
+    SettingsPage &settingsPage() { return *m_settings; }
+    BackupPage &backupPage() { return *m_backup; }
     bool Pusk_Knopka() const { return m_puskKnopka; }
     // Puts a port name into the port box, as if typed (the --port option).
     void setPortText(const QString &name);
@@ -73,7 +79,8 @@ private:
 
     UiHooks m_hooks;
     std::unique_ptr<ZentLink> m_link;
-    BulkFlags m_bulk;
+    std::unique_ptr<PhoneWriteChain> m_phoneChain;
+    std::unique_ptr<BulkSession> m_session;
     AnswerRoutes m_routes;
     bool m_puskKnopka = false;
     QString m_openPortName;

@@ -1,14 +1,10 @@
 #include "backup/backuppage.h"
 
 #include "app/host.h"
-#include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
-#include "backup/bulkrowcheck.h"
+#include "backup/bulksession.h"
 #include "backup/rowedit.h"
 #include "backup/settingsfile.h"
-#include "link/answerframe.h"
-#include "link/mtext.h"
-#include "settings/settingspage.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -34,7 +30,8 @@ const BackupPage::RowMembers BackupPage::s_rows[BulkRowCount] = {
     {&BackupPage::CheckBox51, &BackupPage::Edit95},
 };
 
-BackupPage::BackupPage(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
+BackupPage::BackupPage(Host &host, BulkSession &session, QWidget *parent)
+    : QWidget(parent), m_host(host), m_session(session)
 {
     setObjectName(QStringLiteral("TabSheet8"));
 
@@ -51,6 +48,26 @@ BackupPage::BackupPage(Host &host, QWidget *parent) : QWidget(parent), m_host(ho
     layout->setSpacing(0);
     layout->addWidget(ScrollBox1, 1);
     layout->addWidget(buildPanel());
+    connectSession();
+}
+
+void BackupPage::connectSession()
+{
+    connect(&m_session, &BulkSession::rowChanged, this,
+            [this](int entry, const QString &text) { rowEdit(entry)->setText(text); });
+    connect(&m_session, &BulkSession::rowMarked, this,
+            [this](int entry, bool marked) { rowEdit(entry)->setMarked(marked); });
+    connect(&m_session, &BulkSession::rowProblem, this,
+            [this](int entry, const QString &tooltip, bool refused) {
+                rowEdit(entry)->setProblem(tooltip, refused);
+            });
+    connect(&m_session, &BulkSession::runningChanged, this, &BackupPage::showRunning);
+    connect(&m_session, &BulkSession::progressed, this, &BackupPage::showProgress);
+    connect(&m_session, &BulkSession::runEnded, this, &BackupPage::runEnded);
+    // The engine holds the rows; every change of an edit, typed or set, is handed to it.
+    for (int entry = 1; entry <= BulkRowCount; ++entry)
+        connect(rowEdit(entry), &QLineEdit::textChanged, this,
+                [this, entry](const QString &text) { m_session.setRow(entry, text); });
 }
 
 void BackupPage::buildRows(QWidget *area)
@@ -150,23 +167,20 @@ RowEdit *BackupPage::rowEdit(int entry) const
 
 void BackupPage::OchistitVSE()
 {
-    for (int entry = 1; entry <= BulkRowCount; ++entry)
-        rowEdit(entry)->clear();
-    for (int entry = 1; entry <= BulkRowCount; ++entry)
-        rowEdit(entry)->setMarked(false);
+    m_session.clearRows();
 }
 
-void BackupPage::SozdatZaprosi()
+bool BackupPage::isRunning() const
 {
-    M_Zaros.SozdatZaprosi();
+    return m_session.isRunning();
 }
 
-void BackupPage::VsegoAktivnih()
+RowTicks BackupPage::ticks() const
 {
     RowTicks ticks{};
     for (int entry = 1; entry <= BulkRowCount; ++entry)
         ticks[std::size_t(entry)] = rowCheck(entry)->isChecked();
-    M_Zaros.VsegoAktivnih(ticks);
+    return ticks;
 }
 
 void BackupPage::showEvent(QShowEvent *event)
@@ -180,51 +194,10 @@ void BackupPage::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void BackupPage::PoslatZaprosi()
-{
-    const int entry = M_Zaros.takeNextEntry();
-    if (entry > 0) {
-        m_host.bulk().DannieDliaObnovlenia = true;
-        m_progress.sending(entry);
-        m_host.sendBulk(M_Zaros[entry].Komanda);
-        return;
-    }
-    endRun(BulkStop::None);
-}
-
-void BackupPage::startRun(BulkRunKind kind)
-{
-    m_progress.begin(kind, M_Zaros.pendingEntries());
-    showRunning(true);
-    PoslatZaprosi();
-}
-
-void BackupPage::endRun(BulkStop why)
-{
-    M_Zaros.disableAll();
-    m_host.bulk().DannieDliaObnovlenia = false;
-    const bool write = m_progress.kind() == BulkRunKind::Write;
-    if (write && m_progress.current() == PhoneEntry)
-        m_host.settingsPage().setPhoneWrite({}, 0);
-    const QList<int> left = m_progress.notReached();
-    const QString message = m_progress.end(why);
-    for (const int entry : left)
-        rowEdit(entry)->setProblem(write ? BackupTexts::NotWritten : BackupTexts::NotRead);
-    if (m_progress.kind() == BulkRunKind::Read)
-        m_unread = left + m_progress.refusedEntries();
-    showRunning(false);
-    if (message.isEmpty()) {
-        m_host.ZvetRich(Mtext[35], Colors::Blue);
-        return;
-    }
-    m_host.ZvetRich(message.section(QLatin1Char('\n'), 0, 0), Colors::Red);
-    m_host.messageBox(message);
-}
-
 void BackupPage::showRunning(bool running)
 {
-    m_runBar->setRange(0, qMax(1, m_progress.total()));
-    m_runBar->setValue(m_progress.doneCount() + int(m_progress.refusedEntries().size()));
+    m_runBar->setRange(0, qMax(1, m_session.progress().total()));
+    showProgress();
     m_runBar->setVisible(running);
     m_stopButton->setVisible(running);
     for (QAbstractButton *button :
@@ -233,42 +206,33 @@ void BackupPage::showRunning(bool running)
         button->setEnabled(!running);
 }
 
+void BackupPage::showProgress()
+{
+    const BulkProgress &progress = m_session.progress();
+    m_runBar->setValue(progress.doneCount() + int(progress.refusedEntries().size()));
+}
+
+void BackupPage::runEnded(const QString &message)
+{
+    if (!message.isEmpty())
+        m_host.messageBox(message);
+}
+
 void BackupPage::stopClick()
 {
-    if (m_progress.isRunning())
-        endRun(BulkStop::User);
-}
-
-void BackupPage::bulkUnanswered()
-{
-    if (m_progress.isRunning())
-        endRun(BulkStop::NoAnswer);
-}
-
-void BackupPage::portClosed()
-{
-    if (m_progress.isRunning())
-        endRun(BulkStop::PortClosed);
+    m_session.stop();
 }
 
 void BackupPage::Button41Click()
 {
-    m_host.bulk().DannieDliaObnovlenia = true;
-    m_host.bulk().Sravnenie = false;
-    SozdatZaprosi();
-    VsegoAktivnih();
+    const RowTicks ticked = ticks();
     m_host.OchistitVSE();
-    startRun(BulkRunKind::Read);
+    m_session.startRead(ticked);
 }
 
 void BackupPage::Button49Click()
 {
-    // The rows keep their texts: they are what the controller's blocks are compared with.
-    m_host.bulk().DannieDliaObnovlenia = true;
-    m_host.bulk().Sravnenie = true;
-    SozdatZaprosi();
-    VsegoAktivnih();
-    startRun(BulkRunKind::Compare);
+    m_session.startCompare(ticks());
 }
 
 void BackupPage::Button43Click()
@@ -283,161 +247,22 @@ void BackupPage::Button44Click()
         rowCheck(entry)->setChecked(false);
 }
 
-void BackupPage::Otvet_Obnova(const QString &bu)
-{
-    const QString b_u_f = cutAnswer(bu);
-    const std::optional<QString> answer = checkedAnswer(b_u_f);
-    if (!answer) {
-        // The run ends; the collected text is shown, the FTP password hidden.
-        m_host.ZvetRich(Mtext[4], Colors::Red);
-        m_host.ZvetRich(maskPassword(b_u_f), Colors::Red);
-        endRun(BulkStop::Checksum);
-        return;
-    }
-    const BulkAnswer taken = classifyBulkAnswer(*answer);
-    if (taken.entry > 0)
-        fileBlock(taken.entry, taken.block);
-    if (!taken.logLine.isEmpty())
-        m_host.ZvetRich(taken.logLine, Colors::Blue);
-    if (taken.then == BulkThen::End) {
-        endRun(taken.logLine.isEmpty() ? BulkStop::ModuleAbsent : BulkStop::TimeSet);
-        return;
-    }
-    countAnswer(taken);
-    if (taken.then == BulkThen::PhoneChain && m_progress.current() == PhoneEntry)
-        m_host.settingsPage().Peredaca_nomerov();
-    else
-        PoslatZaprosi();
-}
-
-void BackupPage::countAnswer(const BulkAnswer &taken)
-{
-    const int entry = m_progress.current();
-    if (entry == 0)
-        return;
-    bool taken_ok = taken.entry == entry;
-    if (m_progress.kind() == BulkRunKind::Write) {
-        taken_ok = !taken.logLine.isEmpty() || (taken.then == BulkThen::PhoneChain && entry == PhoneEntry);
-        // The phone row is done when the chain confirms its fifth slot.
-        if (taken.then == BulkThen::PhoneChain && taken_ok)
-            return;
-    }
-    if (taken_ok) {
-        m_progress.done();
-    } else if (m_progress.kind() == BulkRunKind::Write) {
-        if (entry == PhoneEntry)
-            m_host.settingsPage().phoneChainRefused();
-        m_host.ZvetRich(BackupTexts::BlockRefused.arg(bulkCaptions({entry})), Colors::Red);
-        rowEdit(entry)->setProblem(BackupTexts::Refused, true);
-        m_progress.refused();
-    } else {
-        m_host.ZvetRich(BackupTexts::BlockNotGiven.arg(bulkCaptions({entry})), Colors::Red);
-        rowEdit(entry)->setProblem(BackupTexts::NotGiven, true);
-        m_progress.refused();
-    }
-    m_runBar->setValue(m_progress.doneCount() + int(m_progress.refusedEntries().size()));
-}
-
-void BackupPage::fileBlock(int entry, const QString &block)
-{
-    RowEdit *edit = rowEdit(entry);
-    edit->setMarked(false);
-    m_unread.removeAll(entry);
-    if (m_host.bulk().Sravnenie) {
-        // Compared as the write would send them, so that a row loaded from a file (which keeps no
-        // final CR) equals the block it was saved from.
-        if (bulkCompareText(edit->text()) != bulkCompareText(block))
-            edit->setMarked(true);
-    } else {
-        edit->setText(block);
-    }
-}
-
-void BackupPage::phonesWrittenInBulk()
-{
-    M_Zaros[1].Razreshenie = false;
-    if (m_progress.current() == PhoneEntry)
-        m_progress.done();
-    m_runBar->setValue(m_progress.doneCount() + int(m_progress.refusedEntries().size()));
-    PoslatZaprosi();
-}
-
-void BackupPage::refuseWrite(int entry)
-{
-    // Nothing prepared so far goes out, and a run still going ends here.
-    M_Zaros.disableAll();
-    m_host.bulk().DannieDliaObnovlenia = false;
-    if (m_progress.isRunning())
-        endRun(BulkStop::User);
-    m_host.errorBox(bulkRowInfo(entry).emptyMessage);
-}
-
-bool BackupPage::prepareWrite(int entry)
-{
-    if (!rowCheck(entry)->isChecked()) {
-        M_Zaros[entry].Razreshenie = false;
-        return true;
-    }
-    const QString text = rowEdit(entry)->text();
-    if (text.isEmpty()) {
-        refuseWrite(entry);
-        return false;
-    }
-    M_Zaros[entry] = R_Zaros{writeCommand(entry, text), true};
-    return true;
-}
-
 void BackupPage::Button42Click()
 {
-    m_host.bulk().Sravnenie = false;
-    for (int entry = 1; entry < PhoneEntry; ++entry)
-        if (!prepareWrite(entry))
-            return;
-
-    SettingsPage &settings = m_host.settingsPage();
-    settings.setPhoneWrite({}, settings.poriadok());
-    if (!rowCheck(PhoneEntry)->isChecked()) {
-        M_Zaros[PhoneEntry].Razreshenie = false;
-    } else {
-        // A row without five whole records is refused: the controller would get empty or cut
-        // numbers.
-        const std::optional<QStringList> commands = phoneWriteCommands(rowEdit(PhoneEntry)->text());
-        if (!commands) {
-            refuseWrite(PhoneEntry);
-            return;
-        }
-        M_Zaros[PhoneEntry] = R_Zaros{commands->constFirst(), true};
-        // The list sends slot 1 itself; the chain sends the other four.
-        settings.setPhoneWrite(*commands, 1, true);
-    }
-
-    for (int entry = PhoneEntry + 1; entry <= BulkRowCount; ++entry)
-        if (!prepareWrite(entry))
-            return;
-    M_Zaros[BulkEntryCount].Razreshenie = false;
-    if (!rowsFitTheirBlocks() || !confirmWrite()) {
-        M_Zaros.disableAll();
-        settings.setPhoneWrite({}, 0);
+    if (const std::optional<QString> problem = m_session.prepareWrite(ticks())) {
+        m_host.errorBox(*problem);
         return;
     }
-    startRun(BulkRunKind::Write);
-}
-
-bool BackupPage::rowsFitTheirBlocks()
-{
-    // A row cut short (an interrupted copy, a hand edit) is refused before anything goes out.
-    for (const int entry : M_Zaros.pendingEntries()) {
-        if (const std::optional<QString> problem = bulkRowProblem(entry, rowEdit(entry)->text())) {
-            m_host.errorBox(*problem);
-            return false;
-        }
+    if (!confirmWrite()) {
+        m_session.cancelWrite();
+        return;
     }
-    return true;
+    m_session.startWrite();
 }
 
 bool BackupPage::confirmWrite()
 {
-    const qsizetype blocks = M_Zaros.pendingEntries().size();
+    const qsizetype blocks = m_session.pendingCount();
     if (blocks == 0)
         return true;
     QString question = BackupTexts::ConfirmWrite.arg(blocks);
@@ -465,16 +290,17 @@ void BackupPage::SpeedButton6Click()
 
 bool BackupPage::confirmSave()
 {
+    const QList<int> &unread = m_session.unread();
     QList<int> emptyTicked;
     for (int entry = 1; entry <= BulkRowCount; ++entry)
         if (rowCheck(entry)->isChecked() && trimControl(rowEdit(entry)->text()).isEmpty()
-            && !m_unread.contains(entry))
+            && !unread.contains(entry))
             emptyTicked.append(entry);
-    if (m_unread.isEmpty() && emptyTicked.isEmpty())
+    if (unread.isEmpty() && emptyTicked.isEmpty())
         return true;
     QStringList lines;
-    if (!m_unread.isEmpty())
-        lines << BackupTexts::SaveUnread.arg(bulkCaptions(m_unread));
+    if (!unread.isEmpty())
+        lines << BackupTexts::SaveUnread.arg(bulkCaptions(unread));
     if (!emptyTicked.isEmpty())
         lines << BackupTexts::SaveEmpty.arg(bulkCaptions(emptyTicked));
     lines << BackupTexts::SaveAnyway;
@@ -483,11 +309,8 @@ bool BackupPage::confirmSave()
 
 void BackupPage::Sohranaem(const QString &fileName)
 {
-    RowTexts rows;
-    for (int entry = 1; entry <= BulkRowCount; ++entry)
-        rows[std::size_t(entry)] = rowEdit(entry)->text();
     QString error;
-    if (!saveSettingsFile(fileName, rows, &error))
+    if (!saveSettingsFile(fileName, m_session.rows(), &error))
         m_host.errorBox(BackupTexts::SaveFailed.arg(fileName, error));
 }
 
@@ -500,7 +323,5 @@ void BackupPage::Chitaem(const QString &fileName)
         m_host.errorBox(BackupTexts::OpenFailed.arg(fileName, error));
         return;
     }
-    for (int entry = 1; entry <= BulkRowCount; ++entry)
-        rowEdit(entry)->setText(rows.at(std::size_t(entry)));
-    m_unread.clear();
+    m_session.loadRows(rows);
 }

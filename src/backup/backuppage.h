@@ -1,10 +1,11 @@
 #pragma once
-// The tab "Данные": bulk read, compare and write of the settings blocks, and the settings file.
+// The tab "Данные": the view of the bulk engine's 21 rows, its run buttons and progress, and the
+// settings file.
 #include "backup/bulklist.h"
-#include "backup/bulkprogress.h"
 
 #include <QWidget>
 
+class BulkSession;
 class Host;
 class QCheckBox;
 class QProgressBar;
@@ -12,31 +13,15 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 class RowEdit;
-struct BulkAnswer;
 
 class BackupPage : public QWidget {
     Q_OBJECT
 public:
-    BackupPage(Host &host, QWidget *parent = nullptr);
+    BackupPage(Host &host, BulkSession &session, QWidget *parent = nullptr);
 
     // Empties the 21 rows and takes away the compare colour (the data tab's part of OchistitVSE).
     void OchistitVSE();
-    // Sends the first pending bulk request, or ends the run.
-    void PoslatZaprosi();
-    // The bulk collector: takes one finished receive buffer while bulk mode is on.
-    void Otvet_Obnova(const QString &bu);
-    // The phone write chain has confirmed its fifth slot during a bulk write.
-    void phonesWrittenInBulk();
-    // The command on the line got no answer the collector could take.
-    void bulkUnanswered();
-    // The port was closed or lost: a run still going ends.
-    void portClosed();
-    bool isRunning() const { return m_progress.isRunning(); }
-
-    // Fills the list with the read requests, nothing pending.
-    void SozdatZaprosi();
-    // Makes the ticked rows' entries pending.
-    void VsegoAktivnih();
+    bool isRunning() const;
 
     void Button41Click();  // "Прочитать"
     void Button42Click();  // "Записать"
@@ -59,35 +44,20 @@ protected:
 private:
     void buildRows(QWidget *area);
     QWidget *buildPanel();
+    void connectSession();
     QCheckBox *rowCheck(int entry) const;
     RowEdit *rowEdit(int entry) const;
-    // Files a block into its row, or compares it with the row in compare mode.
-    void fileBlock(int entry, const QString &block);
-    // A ticked row without data: the message, and nothing of the list goes out.
-    void refuseWrite(int entry);
-    // The write command of one row of the list, or false when the row is ticked and empty.
-    bool prepareWrite(int entry);
-    // Starts a run over the pending entries of the list and sends the first.
-    void startRun(BulkRunKind kind);
-    // Ends the run: marks the blocks not done, says what happened, gives the buttons back.
-    void endRun(BulkStop why);
+    RowTicks ticks() const;
     void showRunning(bool running);
-    // Counts the answer against the block on the line; false when the run has ended.
-    void countAnswer(const BulkAnswer &taken);
-    // Checks every row to be written against its block's layout; the first that does not fit is
-    // named in a message and nothing is sent.
-    bool rowsFitTheirBlocks();
+    void showProgress();
+    void runEnded(const QString &message);
     // Asks before a write goes out; true when there is nothing to ask or the engineer agrees.
     bool confirmWrite();
     // Asks before saving rows that the last read did not fill, or ticked rows that are empty.
     bool confirmSave();
 
     Host &m_host;
-    BulkList M_Zaros;
-    BulkProgress m_progress;
-    // Blocks the last read did not fill (not reached or not given).
-    QList<int> m_unread;
-
+    BulkSession &m_session;
     QScrollArea *ScrollBox1 = nullptr;
     QWidget *Panel27 = nullptr;
     QPushButton *Button41 = nullptr;

@@ -4,6 +4,7 @@
 // handshake, and the 7-second no-answer warning.
 #include "link/answerframer.h"
 #include "link/colorref.h"
+#include "link/commandsink.h"
 #include "link/handshake.h"
 #include "link/portio.h"
 
@@ -13,18 +14,11 @@
 #include <memory>
 #include <optional>
 
-// Who sent a command, and so who takes its answer.
-enum class CommandOrigin {
-    Window,  // a button or a tab: the answer goes to the dispatcher
-    StatePoll,  // the channels tab's polling: to the dispatcher; never queued twice
-    Bulk,  // a bulk read, compare or write of the data tab: to the bulk collector
-};
-
-class ZentLink : public QObject {
+class ZentLink : public QObject, public CommandSink {
     Q_OBJECT
 public:
     // A receive buffer never grows past this; a longer flood is dropped with one log line.
-    static constexpr qsizetype MaxBuffer = 64 * 1024;
+    static constexpr qsizetype MaxBuffer = qsizetype(64) * 1024;
     // Quiet after a verified line end before the answer counts as complete, so that a piece that
     // merely ends in LF is not cut.
     static constexpr int LineEndQuietMs = 20;
@@ -36,12 +30,13 @@ public:
     // Closes the port and forgets the queue, the awaited answer, the half-received buffer and both
     // timers.
     void close();
-    bool isOpen() const;
+    bool isOpen() const override;
 
     // Sends one command text: its checksum and LF are added, or it goes out bare while the
     // controller's confirmation text sits in the receive buffer. While an answer is awaited the
     // command waits its turn. Does nothing while closed.
     void pered_com(const QString &s_per, CommandOrigin origin = CommandOrigin::Window);
+    void send(const QString &command, CommandOrigin origin) override { pered_com(command, origin); }
 
     // Whether an answer is awaited, and how many commands wait behind it.
     bool isAwaiting() const { return m_awaited.has_value(); }

@@ -3,7 +3,7 @@
 #include "app/host.h"
 #include "settings/panelparts.h"
 #include "settings/phonerecords.h"
-#include "settings/settingspage.h"
+#include "settings/phonewritechain.h"
 #include "settings/settingstexts.h"
 #include "widgets/maskedit.h"
 
@@ -22,8 +22,8 @@ const QString PhoneMask = QStringLiteral("!\\8\\(999\\)999-99-99;0;*");
 
 }  // namespace
 
-PhonePanel::PhonePanel(Host &host, QWidget *parent)
-    : QGroupBox(QStringLiteral("Номера телефонов"), parent), m_host(host)
+PhonePanel::PhonePanel(Host &host, PhoneWriteChain &chain, QWidget *parent)
+    : QGroupBox(QStringLiteral("Номера телефонов"), parent), m_host(host), m_chain(chain)
 {
     setObjectName(QStringLiteral("GroupBoxTelefony"));
     auto *grid = new QGridLayout(this);
@@ -82,9 +82,8 @@ void PhonePanel::Button2Click()
     for (int i = 0; i < PhoneSlots; ++i)
         commands << phoneSlotCommand(i + 1, m_number[i]->Text(), m_sms[i]->isChecked(),
                                      m_csd[i]->isChecked());
-    SettingsPage &page = m_host.settingsPage();
-    page.setPhoneWrite(commands, 0);
-    page.Peredaca_nomerov();
+    m_chain.setPhoneWrite(commands, 0);
+    m_chain.Peredaca_nomerov();
 }
 
 void PhonePanel::Ras_telefon(const QString &answer)

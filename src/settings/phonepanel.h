@@ -1,18 +1,19 @@
 #pragma once
 // The panel "Номера телефонов": five alarm numbers with their sms/csd flags, read in one answer and
-// written slot by slot through the settings page's write chain.
+// written slot by slot through the phone write chain.
 #include <QGroupBox>
 #include <QStringList>
 
 class Host;
 class MaskEdit;
+class PhoneWriteChain;
 class QCheckBox;
 class QPushButton;
 
 class PhonePanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit PhonePanel(Host &host, QWidget *parent = nullptr);
+    PhonePanel(Host &host, PhoneWriteChain &chain, QWidget *parent = nullptr);
 
     void clear();
 
@@ -25,12 +26,13 @@ public:
 
 private:
     Host &m_host;
+    PhoneWriteChain &m_chain;
     MaskEdit *m_number[5];
     QCheckBox *m_sms[5];
     QCheckBox *m_csd[5];
     QPushButton *Button8;
     QPushButton *Button2;
-    // The slot records of the last read answer. The write commands live in the settings page, so a
+    // The slot records of the last read answer. The write commands live in the chain, so a
     // read during a write chain does not change what the chain sends.
     QStringList m_readRecords;
 };

@@ -1,13 +1,12 @@
 #include "settings/settingspage.h"
 
 #include "app/host.h"
-#include "backup/backuppage.h"
 #include "link/answerroutes.h"
 #include "settings/devicetablepanel.h"
 #include "settings/ftppanel.h"
 #include "settings/ntppanel.h"
 #include "settings/phonepanel.h"
-#include "settings/settingstexts.h"
+#include "settings/phonewritechain.h"
 #include "settings/singlevaluepanels.h"
 #include "settings/switchespanel.h"
 #include "settings/tcppanel.h"
@@ -17,11 +16,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-SettingsPage::SettingsPage(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
+SettingsPage::SettingsPage(Host &host, PhoneWriteChain &phoneChain, QWidget *parent)
+    : QWidget(parent), m_phoneChain(phoneChain)
 {
     setObjectName(QStringLiteral("TabSheet1"));
     m_deviceTable = new DeviceTablePanel(host, this);
-    m_phones = new PhonePanel(host, this);
+    m_phones = new PhonePanel(host, phoneChain, this);
     m_singleValues = new SingleValuePanels(host, this);
 
     auto *left = new QVBoxLayout;
@@ -71,8 +71,7 @@ void SettingsPage::OchistitNastroiki()
     m_ftp->clear();
     m_ntp->clear();
     m_singleValues->clear();
-    m_phoneCommands.clear();
-    m_poriadok = 0;
+    m_phoneChain.clear();
 }
 
 void SettingsPage::prepareGrid()
@@ -90,10 +89,10 @@ void SettingsPage::registerRoutes(AnswerRoutes &routes)
 {
     routes.Obrabotka_konf = [this](const QString &a) { m_deviceTable->Obrabotka_konf(a); };
     routes.Ras_telefon = [this](const QString &a) { m_phones->Ras_telefon(a); };
-    routes.Peredaca_nomerov = [this] { Peredaca_nomerov(); };
+    routes.Peredaca_nomerov = [this] { m_phoneChain.Peredaca_nomerov(); };
     routes.refused = [this](const QString &) {
-        if (!m_phoneChainInBulk)
-            phoneChainRefused();
+        if (!m_phoneChain.inBulk())
+            m_phoneChain.phoneChainRefused();
     };
     routes.RasPar = [this](const QString &a) { m_switches->RasPar(a); };
     routes.RasFTP = [this](const QString &a) { m_ftp->RasFTP(a); };
@@ -104,39 +103,4 @@ void SettingsPage::registerRoutes(AnswerRoutes &routes)
     routes.RasUpravNasos = [this](const QString &a) { m_singleValues->RasUpravNasos(a); };
     routes.RasRgimPerAvar = [this](const QString &a) { m_singleValues->RasRgimPerAvar(a); };
     routes.RasUstakaKod = [this](const QString &a) { m_singleValues->RasUstakaKod(a); };
-}
-
-void SettingsPage::Peredaca_nomerov()
-{
-    ++m_poriadok;
-    if (m_poriadok < 6) {
-        if (m_poriadok > m_phoneCommands.size())
-            return;
-        // The slots of a bulk write belong to its run, so their answers come back to it.
-        if (m_phoneChainInBulk)
-            m_host.sendBulk(m_phoneCommands.at(m_poriadok - 1));
-        else
-            m_host.pered_com(m_phoneCommands.at(m_poriadok - 1));
-        return;
-    }
-    m_host.ZvetRich(SettingsText::PhonesStored, Colors::Green);
-    if (!m_phoneChainInBulk)
-        m_host.pered_com(QStringLiteral("!ZESf"));
-    else
-        m_host.backupPage().phonesWrittenInBulk();
-}
-
-void SettingsPage::phoneChainRefused()
-{
-    if (m_poriadok < 1 || m_poriadok > m_phoneCommands.size())
-        return;
-    m_host.ZvetRich(SettingsText::PhoneChainRefused.arg(m_poriadok), Colors::Red);
-    setPhoneWrite({}, 0);
-}
-
-void SettingsPage::setPhoneWrite(const QStringList &commands, int poriadok, bool inBulk)
-{
-    m_phoneCommands = commands;
-    m_poriadok = poriadok;
-    m_phoneChainInBulk = inBulk;
 }

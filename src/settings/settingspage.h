@@ -1,13 +1,14 @@
 #pragma once
 // The tab "Настройка": device table, phone numbers and alarm switches, FTP/NTP/TCP, single values.
-// Lays the panels out, empties them, routes their answers and runs the phone write chain.
-#include <QStringList>
+// Lays the panels out, empties them and routes their answers; the phone panel writes through the
+// phone write chain it is given.
 #include <QWidget>
 
 class Host;
 struct AnswerRoutes;
 class DeviceTablePanel;
 class PhonePanel;
+class PhoneWriteChain;
 class SwitchesPanel;
 class FtpPanel;
 class NtpPanel;
@@ -17,7 +18,7 @@ class SingleValuePanels;
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
-    SettingsPage(Host &host, QWidget *parent = nullptr);
+    SettingsPage(Host &host, PhoneWriteChain &phoneChain, QWidget *parent = nullptr);
 
     // Puts the tab into its empty state (the window's creation runs it first).
     void OchistitNastroiki();
@@ -27,20 +28,11 @@ public:
     void resetForOchistitVSE();
     void registerRoutes(AnswerRoutes &routes);
 
-    // The phone write chain: sends the next slot command, or ends the chain.
-    void Peredaca_nomerov();
-    // The bulk write hands over the five slot commands (empty list: none) and the slot it sends itself.
-    void setPhoneWrite(const QStringList &commands, int poriadok, bool inBulk = false);
-
-    int poriadok() const { return m_poriadok; }
-    // The controller refused a slot: a chain still going stops and says so.
-    void phoneChainRefused();
-
     DeviceTablePanel &deviceTable() { return *m_deviceTable; }
     PhonePanel &phones() { return *m_phones; }
 
 private:
-    Host &m_host;
+    PhoneWriteChain &m_phoneChain;
     DeviceTablePanel *m_deviceTable;
     PhonePanel *m_phones;
     SwitchesPanel *m_switches;
@@ -48,10 +40,4 @@ private:
     NtpPanel *m_ntp;
     TcpPanel *m_tcp;
     SingleValuePanels *m_singleValues;
-    // The five slot write commands ("!ZESF", slot digit, 13-character record). Kept apart from the
-    // records a read brings, so that a read during a write chain cannot change what is sent.
-    QStringList m_phoneCommands;
-    // The slot whose write command went out last; 0 before the first.
-    int m_poriadok = 0;
-    bool m_phoneChainInBulk = false;
 };

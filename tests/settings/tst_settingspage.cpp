@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(w.widget<QComboBox>(QStringLiteral("ComboBox17"))->currentIndex(), -1);
         QCOMPARE(w.widget<QSpinBox>(QStringLiteral("SpinEdit6"))->value(), 15);
         QCOMPARE(edit(w, "Edit6")->echoMode(), QLineEdit::Password);
-        QCOMPARE(w.form().settingsPage().poriadok(), 0);
+        QCOMPARE(w.form().phoneChain().poriadok(), 0);
     }
 
     void phones_writeChainSendsFiveSlotsThenReadsBack()
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(w.messages, QStringList{SettingsText::PhoneIncomplete.arg(3)});
         QCOMPARE(w.beeps, QList<bool>{true});
         QVERIFY(w.sentCommands().isEmpty());
-        QCOMPARE(w.form().settingsPage().poriadok(), 0);
+        QCOMPARE(w.form().phoneChain().poriadok(), 0);
     }
 
     void switches_readAndWrite()

@@ -1,0 +1,83 @@
+// progzent-cli backup of all 21 blocks, the whole process from its start to its exit, against the
+// simulator on a pseudo-terminal paced at 9600 baud, compared with the wire time of every byte
+// (ten bit times a byte): the commands as the simulator received them and the answers it gave.
+#include "benchsupport.h"
+#include "link/wiretext.h"
+#include "simcontroller.h"
+#include "simpty.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+constexpr int Baud = 9600;
+constexpr double ByteSeconds = 10.0 / Baud;
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    SimController sim;
+    // A second controller with the same blocks tells how long each answer was, since the answers
+    // go out inside the simulator.
+    SimController twin;
+    SimPty pty(sim);
+    QString error;
+    if (!pty.open(&error)) {
+        QTextStream(stderr) << "bench_cli_backup: " << error << '\n';
+        return 1;
+    }
+    pty.setPacingBaud(Baud);
+
+    qint64 commandBytes = 0;
+    qint64 answerBytes = 0;
+    int commands = 0;
+    QObject::connect(&pty, &SimPty::commandReceived, [&](const QString &line) {
+        ++commands;
+        commandBytes += toWire(line).size() + 1;  // the LF the line ended with
+        if (const std::optional<QString> answer = twin.answerLine(line))
+            answerBytes += toWire(kontraTER(*answer)).size();
+    });
+
+    QTemporaryDir dir;
+    QProcess process;
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    const double cpuBefore = cpuTimeMs();
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(PROGZENT_CLI),
+                  {QStringLiteral("backup"), QStringLiteral("--port"), pty.slavePath(),
+                   dir.filePath(QStringLiteral("station.ini"))});
+    loop.exec();
+    const double wallMs = double(clock.nsecsElapsed()) / 1e6;
+    if (process.state() != QProcess::NotRunning || process.exitCode() != 0) {
+        QTextStream(stderr) << "bench_cli_backup: the backup failed: " << process.readAllStandardError()
+                            << '\n';
+        return 1;
+    }
+
+    const double answerWireMs = double(answerBytes) * ByteSeconds * 1000.0;
+    const double commandWireMs = double(commandBytes) * ByteSeconds * 1000.0;
+    const double wireMs = answerWireMs + commandWireMs;
+    reportLoad();
+    report(QStringLiteral("commands"), commands, QString());
+    report(QStringLiteral("answer bytes"), double(answerBytes), QString());
+    report(QStringLiteral("command bytes"), double(commandBytes), QString());
+    report(QStringLiteral("wall time, process start to exit"), wallMs, QStringLiteral("ms"));
+    report(QStringLiteral("wire time (answers + commands)"), wireMs, QStringLiteral("ms"));
+    report(QStringLiteral("ratio wall / wire time (goal <= 1.5)"), wallMs / wireMs, QString());
+    report(QStringLiteral("time beyond the wire per block"), (wallMs - wireMs) / commands,
+           QStringLiteral("ms"));
+    report(QStringLiteral("CPU time of the simulator's side"), cpuTimeMs() - cpuBefore, QStringLiteral("ms"));
+    return 0;
+}

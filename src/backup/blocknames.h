@@ -1,0 +1,15 @@
+#pragma once
+// The short Latin names of the 21 blocks, for the command line's --blocks.
+#include "backup/bulklist.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The name of an entry (1 to 21).
+QString blockName(int entry);
+// The entry of a name (case-insensitive); 0 when there is none.
+int blockEntry(const QString &name);
+// The ticks of a comma-separated list of names; an empty list ticks all 21. Nothing, with the
+// first unknown name in unknown, when a name is not a block's.
+std::optional<RowTicks> blockTicks(const QString &list, QString *unknown);

@@ -1,0 +1,284 @@
+#include "backup/bulksession.h"
+
+#include "backup/bulkanswer.h"
+#include "backup/bulkcommands.h"
+#include "backup/bulkrowcheck.h"
+#include "link/answerframe.h"
+#include "link/mtext.h"
+#include "settings/phonewritechain.h"
+
+BulkSession::BulkSession(CommandSink &line, PhoneWriteChain &phones, QObject *parent)
+    : QObject(parent), m_line(line), m_phones(phones)
+{
+    connect(&m_phones, &PhoneWriteChain::writtenInBulk, this, &BulkSession::phonesWrittenInBulk);
+}
+
+void BulkSession::setRow(int entry, const QString &text)
+{
+    m_rows[std::size_t(entry)] = text;
+}
+
+void BulkSession::fillRow(int entry, const QString &text)
+{
+    m_rows[std::size_t(entry)] = text;
+    emit rowChanged(entry, text);
+}
+
+void BulkSession::loadRows(const RowTexts &rows)
+{
+    for (int entry = 1; entry <= BulkRowCount; ++entry)
+        fillRow(entry, rows.at(std::size_t(entry)));
+    m_unread.clear();
+}
+
+void BulkSession::clearRows()
+{
+    for (int entry = 1; entry <= BulkRowCount; ++entry)
+        fillRow(entry, QString());
+    for (int entry = 1; entry <= BulkRowCount; ++entry)
+        emit rowMarked(entry, false);
+    m_differing.clear();
+}
+
+void BulkSession::startRead(const RowTicks &ticks)
+{
+    startCollecting(ticks, BulkRunKind::Read);
+}
+
+void BulkSession::startCompare(const RowTicks &ticks)
+{
+    // The rows keep their texts: they are what the controller's blocks are compared with.
+    startCollecting(ticks, BulkRunKind::Compare);
+}
+
+void BulkSession::startCollecting(const RowTicks &ticks, BulkRunKind kind)
+{
+    m_flags.DannieDliaObnovlenia = true;
+    m_flags.Sravnenie = kind == BulkRunKind::Compare;
+    M_Zaros.SozdatZaprosi();
+    M_Zaros.VsegoAktivnih(ticks);
+    startRun(kind);
+}
+
+void BulkSession::PoslatZaprosi()
+{
+    const int entry = M_Zaros.takeNextEntry();
+    if (entry > 0 && !m_line.isOpen()) {
+        // A run on a closed port would wait for ever: it ends at once and says so.
+        m_progress.sending(entry);
+        endRun(BulkStop::PortClosed);
+        return;
+    }
+    if (entry > 0) {
+        m_flags.DannieDliaObnovlenia = true;
+        m_progress.sending(entry);
+        m_line.send(M_Zaros[entry].Komanda, CommandOrigin::Bulk);
+        return;
+    }
+    endRun(BulkStop::None);
+}
+
+void BulkSession::startRun(BulkRunKind kind)
+{
+    m_progress.begin(kind, M_Zaros.pendingEntries());
+    m_differing.clear();
+    m_controller = {};
+    emit runningChanged(true);
+    PoslatZaprosi();
+}
+
+void BulkSession::endRun(BulkStop why)
+{
+    M_Zaros.disableAll();
+    m_flags.DannieDliaObnovlenia = false;
+    const bool write = m_progress.kind() == BulkRunKind::Write;
+    if (write && m_progress.current() == PhoneEntry)
+        m_phones.setPhoneWrite({}, 0);
+    const QList<int> left = m_progress.notReached();
+    const QString message = m_progress.end(why);
+    for (const int entry : left)
+        emit rowProblem(entry, write ? BackupTexts::NotWritten : BackupTexts::NotRead, false);
+    if (m_progress.kind() == BulkRunKind::Read)
+        m_unread = left + m_progress.refusedEntries();
+    emit runningChanged(false);
+    if (message.isEmpty())
+        emit logLine(Mtext[35], Colors::Blue);
+    else
+        emit logLine(message.section(QLatin1Char('\n'), 0, 0), Colors::Red);
+    emit runEnded(message);
+}
+
+void BulkSession::stop()
+{
+    if (m_progress.isRunning())
+        endRun(BulkStop::User);
+}
+
+void BulkSession::unanswered()
+{
+    if (m_progress.isRunning())
+        endRun(BulkStop::NoAnswer);
+}
+
+void BulkSession::portClosed()
+{
+    if (m_progress.isRunning())
+        endRun(BulkStop::PortClosed);
+}
+
+void BulkSession::answer(const QString &buffer)
+{
+    const QString b_u_f = cutAnswer(buffer);
+    const std::optional<QString> checked = checkedAnswer(b_u_f);
+    if (!checked) {
+        // The run ends; the collected text is shown, the FTP password hidden.
+        emit logLine(Mtext[4], Colors::Red);
+        emit logLine(maskPassword(b_u_f), Colors::Red);
+        endRun(BulkStop::Checksum);
+        return;
+    }
+    const BulkAnswer taken = classifyBulkAnswer(*checked);
+    if (taken.entry > 0)
+        fileBlock(taken.entry, taken.block);
+    if (!taken.logLine.isEmpty())
+        emit logLine(taken.logLine, Colors::Blue);
+    if (taken.then == BulkThen::End) {
+        endRun(taken.logLine.isEmpty() ? BulkStop::ModuleAbsent : BulkStop::TimeSet);
+        return;
+    }
+    countAnswer(taken);
+    if (taken.then == BulkThen::PhoneChain && m_progress.current() == PhoneEntry)
+        m_phones.Peredaca_nomerov();
+    else
+        PoslatZaprosi();
+}
+
+void BulkSession::countAnswer(const BulkAnswer &taken)
+{
+    const int entry = m_progress.current();
+    if (entry == 0)
+        return;
+    bool taken_ok = taken.entry == entry;
+    if (m_progress.kind() == BulkRunKind::Write) {
+        taken_ok = !taken.logLine.isEmpty() || (taken.then == BulkThen::PhoneChain && entry == PhoneEntry);
+        // The phone row is done when the chain confirms its fifth slot.
+        if (taken.then == BulkThen::PhoneChain && taken_ok)
+            return;
+    }
+    if (taken_ok) {
+        m_progress.done();
+    } else if (m_progress.kind() == BulkRunKind::Write) {
+        if (entry == PhoneEntry)
+            m_phones.phoneChainRefused();
+        emit logLine(BackupTexts::BlockRefused.arg(bulkCaptions({entry})), Colors::Red);
+        emit rowProblem(entry, BackupTexts::Refused, true);
+        m_progress.refused();
+    } else {
+        emit logLine(BackupTexts::BlockNotGiven.arg(bulkCaptions({entry})), Colors::Red);
+        emit rowProblem(entry, BackupTexts::NotGiven, true);
+        m_progress.refused();
+    }
+    emit progressed();
+}
+
+void BulkSession::fileBlock(int entry, const QString &block)
+{
+    emit rowMarked(entry, false);
+    m_unread.removeAll(entry);
+    m_controller[std::size_t(entry)] = block;
+    if (m_flags.Sravnenie) {
+        // Compared as the write would send them, so that a row loaded from a file (which keeps no
+        // final CR) equals the block it was saved from.
+        if (bulkCompareText(m_rows.at(std::size_t(entry))) != bulkCompareText(block)) {
+            if (!m_differing.contains(entry))
+                m_differing.append(entry);
+            emit rowMarked(entry, true);
+        }
+    } else {
+        fillRow(entry, block);
+    }
+}
+
+void BulkSession::phonesWrittenInBulk()
+{
+    M_Zaros[1].Razreshenie = false;
+    if (m_progress.current() == PhoneEntry)
+        m_progress.done();
+    emit progressed();
+    PoslatZaprosi();
+}
+
+QString BulkSession::refuseWrite(int entry)
+{
+    // Nothing prepared so far goes out, and a run still going ends here.
+    M_Zaros.disableAll();
+    m_flags.DannieDliaObnovlenia = false;
+    if (m_progress.isRunning())
+        endRun(BulkStop::User);
+    return bulkRowInfo(entry).emptyMessage;
+}
+
+std::optional<QString> BulkSession::prepareRow(const RowTicks &ticks, int entry)
+{
+    if (!ticks.at(std::size_t(entry))) {
+        M_Zaros[entry].Razreshenie = false;
+        return std::nullopt;
+    }
+    const QString &text = m_rows.at(std::size_t(entry));
+    if (text.isEmpty())
+        return refuseWrite(entry);
+    M_Zaros[entry] = R_Zaros{writeCommand(entry, text), true};
+    return std::nullopt;
+}
+
+std::optional<QString> BulkSession::prepareWrite(const RowTicks &ticks)
+{
+    m_flags.Sravnenie = false;
+    for (int entry = 1; entry < PhoneEntry; ++entry)
+        if (std::optional<QString> problem = prepareRow(ticks, entry))
+            return problem;
+
+    m_phones.setPhoneWrite({}, m_phones.poriadok());
+    if (!ticks.at(std::size_t(PhoneEntry))) {
+        M_Zaros[PhoneEntry].Razreshenie = false;
+    } else {
+        // A row without five whole records is refused: the controller would get empty or cut
+        // numbers.
+        const std::optional<QStringList> commands = phoneWriteCommands(m_rows.at(std::size_t(PhoneEntry)));
+        if (!commands)
+            return refuseWrite(PhoneEntry);
+        M_Zaros[PhoneEntry] = R_Zaros{commands->constFirst(), true};
+        // The list sends slot 1 itself; the chain sends the other four.
+        m_phones.setPhoneWrite(*commands, 1, true);
+    }
+
+    for (int entry = PhoneEntry + 1; entry <= BulkRowCount; ++entry)
+        if (std::optional<QString> problem = prepareRow(ticks, entry))
+            return problem;
+    M_Zaros[BulkEntryCount].Razreshenie = false;
+    if (std::optional<QString> problem = rowsFitTheirBlocks()) {
+        cancelWrite();
+        return problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> BulkSession::rowsFitTheirBlocks() const
+{
+    // A row cut short (an interrupted copy, a hand edit) is refused before anything goes out.
+    for (const int entry : M_Zaros.pendingEntries())
+        if (std::optional<QString> problem = bulkRowProblem(entry, m_rows.at(std::size_t(entry))))
+            return problem;
+    return std::nullopt;
+}
+
+void BulkSession::cancelWrite()
+{
+    M_Zaros.disableAll();
+    m_phones.setPhoneWrite({}, 0);
+}
+
+void BulkSession::startWrite()
+{
+    startRun(BulkRunKind::Write);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The bulk engine: the 21 rows, the request list, and a run that reads, compares or writes them
+// block by block over the link, the phone row through the phone write chain. The data tab and the
+// command line are views over it: they hand in the ticks and the engineer's texts, and show the
+// rows, marks, log lines and end message it reports.
+#include "backup/bulkflags.h"
+#include "backup/bulklist.h"
+#include "backup/bulkprogress.h"
+#include "backup/settingsfile.h"
+#include "link/colorref.h"
+#include "link/commandsink.h"
+
+#include <QObject>
+#include <optional>
+
+class PhoneWriteChain;
+struct BulkAnswer;
+
+class BulkSession : public QObject {
+    Q_OBJECT
+public:
+    BulkSession(CommandSink &line, PhoneWriteChain &phones, QObject *parent = nullptr);
+
+    BulkFlags &flags() { return m_flags; }
+    bool isRunning() const { return m_progress.isRunning(); }
+    const BulkProgress &progress() const { return m_progress; }
+
+    // The rows by entry (index 0 unused).
+    const RowTexts &rows() const { return m_rows; }
+    // The engineer's text of a row, as the view holds it; nothing is reported back.
+    void setRow(int entry, const QString &text);
+    // Rows loaded from a settings file: each is reported, and none counts as unread any more.
+    void loadRows(const RowTexts &rows);
+    // Empties the rows and takes away their marks.
+    void clearRows();
+    // Rows the last read did not fill (not reached or not given).
+    const QList<int> &unread() const { return m_unread; }
+    // After a compare: the rows that differed, and the controller's block of each compared row.
+    const QList<int> &differing() const { return m_differing; }
+    QString controllerBlock(int entry) const { return m_controller.at(std::size_t(entry)); }
+
+    // Reads the ticked rows' blocks into the rows.
+    void startRead(const RowTicks &ticks);
+    // Reads the ticked rows' blocks and compares them with the rows, which keep their texts.
+    void startCompare(const RowTicks &ticks);
+    // Prepares a write of the ticked rows: the message to show when a ticked row is empty or does
+    // not fit its block (nothing is sent then); nothing when the write may start.
+    std::optional<QString> prepareWrite(const RowTicks &ticks);
+    // The blocks a prepared write would send.
+    qsizetype pendingCount() const { return M_Zaros.pendingEntries().size(); }
+    void startWrite();
+    // The engineer declined a prepared write: nothing of it goes out.
+    void cancelWrite();
+
+    // A finished receive buffer answering a command of the run.
+    void answer(const QString &buffer);
+    // The command on the line got no answer the run could take.
+    void unanswered();
+    // The port was closed or lost: a run still going ends.
+    void portClosed();
+    // «Стоп»: the run ends.
+    void stop();
+
+signals:
+    void logLine(const QString &text, ColorRef color);
+    void rowChanged(int entry, const QString &text);
+    // Red for a row that differed in a compare; false also takes away a problem mark.
+    void rowMarked(int entry, bool marked);
+    // A run's mark: a block not reached, or (refused) one the controller refused or did not give.
+    void rowProblem(int entry, const QString &tooltip, bool refused);
+    void runningChanged(bool running);
+    // One more block done or refused.
+    void progressed();
+    // The run ended; message is empty when every block was done.
+    void runEnded(const QString &message);
+
+private:
+    void fillRow(int entry, const QString &text);
+    // Puts the ticked rows' read requests on the list and starts a read or compare run.
+    void startCollecting(const RowTicks &ticks, BulkRunKind kind);
+    void PoslatZaprosi();
+    void startRun(BulkRunKind kind);
+    void endRun(BulkStop why);
+    void countAnswer(const BulkAnswer &taken);
+    void fileBlock(int entry, const QString &block);
+    void phonesWrittenInBulk();
+    // A ticked row without data: nothing of the list goes out, a run still going ends.
+    QString refuseWrite(int entry);
+    // The write command of one row, or the message when the row is ticked and empty.
+    std::optional<QString> prepareRow(const RowTicks &ticks, int entry);
+    std::optional<QString> rowsFitTheirBlocks() const;
+
+    CommandSink &m_line;
+    PhoneWriteChain &m_phones;
+    BulkFlags m_flags;
+    BulkList M_Zaros;
+    BulkProgress m_progress;
+    RowTexts m_rows;
+    RowTexts m_controller;
+    QList<int> m_unread;
+    QList<int> m_differing;
+};

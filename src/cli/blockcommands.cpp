@@ -1,0 +1,198 @@
+// backup, compare and restore: the data tab's read, «Сравнить» and «Записать» on the bulk engine.
+#include "backup/blocknames.h"
+#include "backup/bulkcommands.h"
+#include "backup/settingsfile.h"
+#include "cli/clicommands.h"
+#include "cli/cliline.h"
+#include "cli/clitexts.h"
+#include "cli/exitcode.h"
+#include "link/serialportio.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QStringList tickedNames(const RowTicks &ticks)
+{
+    QStringList names;
+    for (int entry = 1; entry <= BulkRowCount; ++entry)
+        if (ticks.at(std::size_t(entry)))
+            names << blockName(entry);
+    return names;
+}
+
+QStringList entryNames(const QList<int> &entries)
+{
+    QStringList names;
+    for (const int entry : entries)
+        names << blockName(entry);
+    return names;
+}
+
+// A block's text on one line: its CRs shown as \r.
+QString oneLine(const QString &text)
+{
+    QString shown = text;
+    return shown.replace(QChar(13), QStringLiteral("\\r"));
+}
+
+// Opens the port and runs one bulk run with progress; the exit code when either failed, with
+// the reason said.
+class BulkRun {
+public:
+    BulkRun(const CliRequest &request, const CliOutput &out)
+        : m_line(std::make_unique<SerialPortIo>(), request.timeoutSeconds), m_out(out),
+          m_timeout(request.timeoutSeconds)
+    {
+        BulkSession &session = m_line.session();
+        QObject::connect(&session, &BulkSession::runEnded,
+                         [this](const QString &message) { m_message = message; });
+        QObject::connect(&session, &BulkSession::progressed, [this, &session] {
+            const BulkProgress &p = session.progress();
+            m_out.progress(p.doneCount() + int(p.refusedEntries().size()), p.total(), QString());
+        });
+    }
+    BulkSession &session() { return m_line.session(); }
+    std::optional<int> open(const QString &port)
+    {
+        QString error;
+        if (m_line.open(port, &error))
+            return std::nullopt;
+        m_out.error(error);
+        return ExitController;
+    }
+    // Runs the run; the exit code when it did not go to its end with every block done.
+    std::optional<int> run(const std::function<void()> &start)
+    {
+        const bool ended = m_line.runBulk(start);
+        m_out.endProgress();
+        if (!ended) {
+            m_out.error(CliTexts::TimedOut.arg(m_timeout));
+            return ExitController;
+        }
+        if (!m_message.isEmpty()) {
+            m_out.error(QString(m_message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            return ExitController;
+        }
+        return std::nullopt;
+    }
+
+private:
+    CliLine m_line;
+    const CliOutput &m_out;
+    int m_timeout;
+    QString m_message;
+};
+
+std::optional<int> loadFile(const QString &file, RowTexts *rows, const CliOutput &out)
+{
+    QString error;
+    if (loadSettingsFile(file, rows, &error))
+        return std::nullopt;
+    out.error(BackupTexts::OpenFailed.arg(file, error));
+    return ExitFile;
+}
+
+}  // namespace
+
+int runBackup(const CliRequest &request, const CliOutput &out)
+{
+    BulkRun run(request, out);
+    if (const std::optional<int> failed = run.open(request.port))
+        return *failed;
+    BulkSession &session = run.session();
+    if (const std::optional<int> failed = run.run([&] {
+            session.clearRows();
+            session.startRead(request.ticks);
+        }))
+        return *failed;
+    // Saved only now that every block was read; the save itself replaces the file at once.
+    QString error;
+    if (!saveSettingsFile(request.file, session.rows(), &error)) {
+        out.error(BackupTexts::SaveFailed.arg(request.file, error));
+        return ExitFile;
+    }
+    const QStringList names = tickedNames(request.ticks);
+    out.result({{QStringLiteral("file"), request.file},
+                {QStringLiteral("blocks"), QJsonArray::fromStringList(names)}},
+               QStringLiteral("%1: %2 blocks saved").arg(request.file).arg(names.size()));
+    return ExitOk;
+}
+
+int runCompare(const CliRequest &request, const CliOutput &out)
+{
+    RowTexts rows;
+    if (const std::optional<int> failed = loadFile(request.file, &rows, out))
+        return *failed;
+    BulkRun run(request, out);
+    if (const std::optional<int> failed = run.open(request.port))
+        return *failed;
+    BulkSession &session = run.session();
+    session.loadRows(rows);
+    if (const std::optional<int> failed = run.run([&] { session.startCompare(request.ticks); }))
+        return *failed;
+
+    QJsonArray differing;
+    QStringList lines;
+    for (const int entry : session.differing()) {
+        const QString file = session.rows().at(std::size_t(entry));
+        const QString controller = session.controllerBlock(entry);
+        differing.append(QJsonObject{{QStringLiteral("block"), blockName(entry)},
+                                     {QStringLiteral("caption"), bulkRowInfo(entry).caption.trimmed()},
+                                     {QStringLiteral("file"), file},
+                                     {QStringLiteral("controller"), controller}});
+        lines << QStringLiteral("%1: file \"%2\" controller \"%3\"")
+                     .arg(blockName(entry), oneLine(file), oneLine(controller));
+    }
+    const bool equal = differing.isEmpty();
+    if (equal)
+        lines << QStringLiteral("%1 blocks equal").arg(tickedNames(request.ticks).size());
+    out.result({{QStringLiteral("equal"), equal}, {QStringLiteral("differing"), differing}},
+               lines.join(QLatin1Char('\n')));
+    return equal ? ExitOk : ExitDiffer;
+}
+
+int runRestore(const CliRequest &request, const CliOutput &out)
+{
+    RowTexts rows;
+    if (const std::optional<int> failed = loadFile(request.file, &rows, out))
+        return *failed;
+    // Without --blocks, the blocks the file holds; a named block that is empty is refused below
+    // as the data tab refuses a ticked empty row.
+    RowTicks ticks = request.ticks;
+    if (!request.blocksGiven)
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            ticks[std::size_t(entry)] = !trimControl(rows.at(std::size_t(entry))).isEmpty();
+
+    BulkRun run(request, out);
+    BulkSession &session = run.session();
+    session.loadRows(rows);
+    if (const std::optional<QString> problem = session.prepareWrite(ticks)) {
+        out.error(*problem);
+        return ExitFile;
+    }
+    if (!request.yes) {
+        const qsizetype blocks = session.pendingCount();
+        session.cancelWrite();
+        out.error(CliTexts::NeedsYes.arg(blocks));
+        return ExitUsage;
+    }
+    if (const std::optional<int> failed = run.open(request.port)) {
+        session.cancelWrite();
+        return *failed;
+    }
+    const std::optional<int> failed = run.run([&] { session.startWrite(); });
+    const QStringList refused = entryNames(session.progress().refusedEntries());
+    if (failed) {
+        if (out.json())
+            return *failed;
+        if (!refused.isEmpty())
+            out.error(CliTexts::Refused.arg(refused.join(QStringLiteral(", "))));
+        return *failed;
+    }
+    const QStringList names = tickedNames(ticks);
+    out.result({{QStringLiteral("file"), request.file},
+                {QStringLiteral("written"), QJsonArray::fromStringList(names)}},
+               QStringLiteral("%1: %2 blocks written").arg(request.file).arg(names.size()));
+    return ExitOk;
+}

@@ -1,0 +1,104 @@
+#include "cli/cliline.h"
+
+#include "cli/clitexts.h"
+#include "link/answerframe.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+CliLine::CliLine(std::unique_ptr<PortIo> port, int timeoutSeconds)
+    : m_link(std::move(port)), m_phones(m_link), m_session(m_link, m_phones),
+      m_timeoutMs(timeoutSeconds * 1000)
+{
+    connect(&m_link, &ZentLink::answerBuffer, this, [this](const QString &buffer, CommandOrigin origin) {
+        if (origin == CommandOrigin::Bulk && m_session.isRunning())
+            m_session.answer(buffer);
+        else if (origin == CommandOrigin::Window)
+            m_windowAnswer = buffer;
+        wake();
+    });
+    connect(&m_link, &ZentLink::unanswered, this, [this](CommandOrigin origin) {
+        if (origin == CommandOrigin::Bulk)
+            m_session.unanswered();
+        else
+            m_windowUnanswered = true;
+        wake();
+    });
+    connect(&m_link, &ZentLink::portLost, this, [this](const QString &text) {
+        m_lost = true;
+        m_lostText = text;
+        m_session.portClosed();
+        wake();
+    });
+    connect(&m_session, &BulkSession::runEnded, this, &CliLine::wake);
+}
+
+bool CliLine::open(const QString &portName, QString *errorText)
+{
+    if (!m_link.open(portName, errorText))
+        return false;
+    // A controller that asks who is on the line ("at+gmm", often already waiting in the port when
+    // it opens) gets its answer before the first command, as the window gives it: otherwise the
+    // question, framed by the quiet after it, would be taken for that command's answer. The link
+    // answers it and, once confirmed, asks for the version; the line is ready when nothing is
+    // received, awaited or queued any more.
+    QEventLoop settle;
+    QTimer::singleShot(SettleMs, &settle, &QEventLoop::quit);
+    settle.exec();
+    waitFor([this] { return m_link.buf().isEmpty() && !m_link.isAwaiting() && m_link.queued() == 0; });
+    return true;
+}
+
+bool CliLine::waitFor(const std::function<bool()> &done)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(m_timeoutMs);
+    // Text the link drops or answers itself reports nothing: the condition is also looked at now
+    // and then.
+    QTimer look;
+    connect(&look, &QTimer::timeout, &loop, &QEventLoop::quit);
+    look.start(LookMs);
+    // Every answer, silence or loss of the port wakes the loop to look at the condition again.
+    m_loop = &loop;
+    while (!done() && limit.isActive())
+        loop.exec();
+    m_loop = nullptr;
+    return done();
+}
+
+void CliLine::wake()
+{
+    if (m_loop)
+        m_loop->quit();
+}
+
+bool CliLine::runBulk(const std::function<void()> &start)
+{
+    start();
+    if (waitFor([this] { return !m_session.isRunning(); }))
+        return true;
+    m_session.stop();
+    return false;
+}
+
+std::optional<QString> CliLine::ask(const QString &command, QString *errorText)
+{
+    m_windowAnswer.reset();
+    m_windowUnanswered = false;
+    m_link.pered_com(command, CommandOrigin::Window);
+    const bool answered = waitFor([this] { return m_windowAnswer || m_windowUnanswered || m_lost; });
+    if (!answered || m_windowUnanswered || m_lost) {
+        if (errorText)
+            *errorText = m_lost ? m_lostText : CliTexts::NoAnswer;
+        return std::nullopt;
+    }
+    const std::optional<QString> checked = checkedAnswer(cutAnswer(*m_windowAnswer));
+    if (!checked && errorText)
+        *errorText = CliTexts::BadChecksum;
+    return checked;
+}

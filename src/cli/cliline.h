@@ -1,0 +1,50 @@
+#pragma once
+// The command line's connection to one controller: the link on the real serial port, the bulk
+// engine with its phone chain, and waiting for what the controller answers within the time limit.
+#include "backup/bulksession.h"
+#include "link/zentlink.h"
+#include "settings/phonewritechain.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QEventLoop;
+
+class CliLine : public QObject {
+    Q_OBJECT
+public:
+    // How long after opening the line is watched for the controller's identification request.
+    static constexpr int SettleMs = 50;
+    static constexpr int LookMs = 25;
+
+    // timeoutSeconds: how long a whole command may wait for the controller.
+    CliLine(std::unique_ptr<PortIo> port, int timeoutSeconds);
+
+    // Opens the port and answers the handshake if the controller asks for it at once.
+    bool open(const QString &portName, QString *errorText);
+    BulkSession &session() { return m_session; }
+
+    // Runs the bulk run that start begins until it ends; false when the time limit ended it.
+    bool runBulk(const std::function<void()> &start);
+    // Sends one command and waits for its answer: the answer text from "$" on, checksum
+    // checked and removed; nothing when the controller stayed silent, the answer failed its
+    // check or the time ran out (errorText says which).
+    std::optional<QString> ask(const QString &command, QString *errorText);
+
+private:
+    // Runs the event loop until done() holds or the time limit passes; false on the limit.
+    bool waitFor(const std::function<bool()> &done);
+    void wake();
+
+    ZentLink m_link;
+    PhoneWriteChain m_phones;
+    BulkSession m_session;
+    int m_timeoutMs;
+    std::optional<QString> m_windowAnswer;
+    bool m_windowUnanswered = false;
+    bool m_lost = false;
+    QString m_lostText;
+    QEventLoop *m_loop = nullptr;
+};

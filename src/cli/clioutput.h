@@ -1,0 +1,23 @@
+#pragma once
+// Where the command line's results go: text or JSON on standard output, errors on standard error,
+// and progress on standard error while it is a terminal.
+#include <QJsonObject>
+#include <QString>
+
+class CliOutput {
+public:
+    explicit CliOutput(bool json);
+
+    bool json() const { return m_json; }
+    // The result: the JSON object with --json, the text lines otherwise.
+    void result(const QJsonObject &object, const QString &text) const;
+    // An error line on standard error; with --json also the object {"error": text} on standard output.
+    void error(const QString &text) const;
+    // Progress of a run on one line of the terminal; nothing when standard error is not one.
+    void progress(int value, int total, const QString &what) const;
+    void endProgress() const;
+
+private:
+    bool m_json;
+    bool m_terminal;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// One parsed command line: the command and its options.
+#include "backup/bulklist.h"
+
+#include <QString>
+
+struct CliRequest {
+    QString command;
+    QString port;
+    QString file;
+    RowTicks ticks{};  // the blocks chosen with --blocks, all 21 without it
+    bool blocksGiven = false;
+    bool json = false;
+    bool yes = false;
+    int timeoutSeconds = 60;
+};

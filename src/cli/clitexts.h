@@ -1,0 +1,40 @@
+#pragma once
+// The command line's own texts. Port errors and the end of a bulk run use the window's texts.
+#include <QString>
+
+namespace CliTexts {
+inline const QString Description = QStringLiteral(
+    "Backs up, compares and restores the settings blocks of a ZENT controller, sets its clock\n"
+    "and reads its state, without a window.\n"
+    "\n"
+    "Commands:\n"
+    "  ports                              serial ports with description, manufacturer, USB ids\n"
+    "  blocks                             the block names --blocks accepts\n"
+    "  version --port PORT                the controller's version text\n"
+    "  backup  --port PORT FILE           read the blocks and save them into FILE\n"
+    "  compare --port PORT FILE           compare the controller's blocks with FILE\n"
+    "  restore --port PORT FILE --yes     write the blocks of FILE to the controller\n"
+    "  clock   --port PORT                set the controller's clock from this computer's\n"
+    "  state   --port PORT                one state answer, decoded\n"
+    "\n"
+    "Exit codes:\n"
+    "  0  done: every block read, written or equal\n"
+    "  1  compare found blocks that differ\n"
+    "  2  the command line was wrong, or restore lacked --yes\n"
+    "  3  the port could not be used, or the controller did not answer or refused\n"
+    "  4  the settings file could not be read or saved");
+inline const QString NoAnswer = QStringLiteral("Нет ответа от ЗЕНТ");
+inline const QString BadChecksum = QStringLiteral("Несовпадение контрольной суммы");
+inline const QString TimedOut = QStringLiteral("no answer within %1 s");
+inline const QString UnknownCommand = QStringLiteral("unknown command: %1");
+inline const QString NoCommand = QStringLiteral("no command given; see --help");
+inline const QString NeedsPort = QStringLiteral("%1 needs --port PORT");
+inline const QString NeedsFile = QStringLiteral("%1 needs a FILE");
+inline const QString UnknownBlock = QStringLiteral("unknown block name: %1 (see: progzent-cli blocks)");
+inline const QString BadTimeout = QStringLiteral("--timeout needs a whole number of seconds above 0");
+inline const QString NeedsYes = QStringLiteral(
+    "nothing written: restore changes the controller's settings; add --yes to write %1 block(s)");
+inline const QString Refused = QStringLiteral("the controller refused: %1");
+inline const QString ClockSet = QStringLiteral("clock set to %1");
+inline const QString ClockRefused = QStringLiteral("the controller did not confirm the clock");
+}  // namespace CliTexts

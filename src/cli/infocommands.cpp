@@ -1,0 +1,193 @@
+// ports and blocks, which need no controller; version, clock and state, one question each.
+#include "backup/blocknames.h"
+#include "channels/channeltexts.h"
+#include "channels/stateanswer.h"
+#include "cli/clicommands.h"
+#include "cli/cliline.h"
+#include "cli/clitexts.h"
+#include "cli/exitcode.h"
+#include "link/dispatcher.h"
+#include "link/serialportio.h"
+
+#include <QJsonArray>
+#include <QSerialPortInfo>
+#include <algorithm>
+
+namespace {
+
+QString hexId(bool has, quint16 id)
+{
+    return has ? QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')) : QString();
+}
+
+// Opens the port and asks one question. The answer when the controller gave the asked letter in
+// position 5; otherwise nothing, with the reason said (refusal: the text to say when another
+// answer came) and the exit code set.
+std::optional<QString> askFor(const CliRequest &request, const CliOutput &out, const QString &command,
+                              QChar letter, const QString &refusal, int *code)
+{
+    *code = ExitController;
+    CliLine line(std::make_unique<SerialPortIo>(), request.timeoutSeconds);
+    QString error;
+    if (!line.open(request.port, &error)) {
+        out.error(error);
+        return std::nullopt;
+    }
+    const std::optional<QString> answer = line.ask(command, &error);
+    if (!answer) {
+        out.error(error);
+        return std::nullopt;
+    }
+    if (answer->size() < 5 || answer->at(4) != letter) {
+        out.error(refusal);
+        return std::nullopt;
+    }
+    *code = ExitOk;
+    return answer;
+}
+
+QString meaning(Indicator indicator, const QString &green, const QString &red)
+{
+    switch (indicator) {
+    case Indicator::Lime: return green;
+    case Indicator::Red: return red;
+    case Indicator::Unchanged: break;
+    }
+    return QString();
+}
+
+}  // namespace
+
+int runPorts(const CliRequest &, const CliOutput &out)
+{
+    QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    std::sort(ports.begin(), ports.end(), [](const QSerialPortInfo &a, const QSerialPortInfo &b) {
+        return QString::compare(a.portName(), b.portName(), Qt::CaseInsensitive) < 0;
+    });
+    QJsonArray list;
+    QStringList lines;
+    for (const QSerialPortInfo &port : ports) {
+        const QString vendor = hexId(port.hasVendorIdentifier(), port.vendorIdentifier());
+        const QString product = hexId(port.hasProductIdentifier(), port.productIdentifier());
+        list.append(QJsonObject{{QStringLiteral("port"), port.systemLocation()},
+                                {QStringLiteral("description"), port.description()},
+                                {QStringLiteral("manufacturer"), port.manufacturer()},
+                                {QStringLiteral("vendorId"), vendor},
+                                {QStringLiteral("productId"), product}});
+        QString line = port.systemLocation();
+        for (const QString &part : {port.description(), port.manufacturer()})
+            if (!part.isEmpty())
+                line += QLatin1Char('\t') + part;
+        if (!vendor.isEmpty())
+            line += QStringLiteral("\t%1:%2").arg(vendor, product);
+        lines << line;
+    }
+    out.result({{QStringLiteral("ports"), list}}, lines.join(QLatin1Char('\n')));
+    return ExitOk;
+}
+
+int runBlocks(const CliRequest &, const CliOutput &out)
+{
+    QJsonArray list;
+    QStringList lines;
+    for (int entry = 1; entry <= BulkRowCount; ++entry) {
+        const QString caption = bulkRowInfo(entry).caption.trimmed();
+        list.append(
+            QJsonObject{{QStringLiteral("name"), blockName(entry)}, {QStringLiteral("caption"), caption}});
+        lines << QStringLiteral("%1 %2").arg(blockName(entry), -14).arg(caption);
+    }
+    out.result({{QStringLiteral("blocks"), list}}, lines.join(QLatin1Char('\n')));
+    return ExitOk;
+}
+
+int runVersion(const CliRequest &request, const CliOutput &out)
+{
+    int code = ExitOk;
+    const std::optional<QString> answer =
+        askFor(request, out, QStringLiteral("!ZESV"), QLatin1Char('V'), CliTexts::NoAnswer, &code);
+    if (!answer)
+        return code;
+    // The window's dispatcher cuts the version text out of the answer.
+    QString version;
+    AnswerRoutes routes;
+    routes.showVersion = [&](const QString &text) { version = text; };
+    routeAnswer(*answer, routes, [](const QString &, ColorRef) {});
+    out.result({{QStringLiteral("version"), version}}, version);
+    return ExitOk;
+}
+
+int runClock(const CliRequest &request, const CliOutput &out)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    int code = ExitOk;
+    // The controller confirms with the command's letter.
+    const std::optional<QString> answer =
+        askFor(request, out, QStringLiteral("!ZECD") + DataIvremiaText(now, false), QLatin1Char('D'),
+               CliTexts::ClockRefused, &code);
+    if (!answer)
+        return code;
+    const QString shown = now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    out.result({{QStringLiteral("clock"), shown}}, CliTexts::ClockSet.arg(shown));
+    return ExitOk;
+}
+
+int runState(const CliRequest &request, const CliOutput &out)
+{
+    int code = ExitOk;
+    const std::optional<QString> answer =
+        askFor(request, out, QStringLiteral("!ZEST"), QLatin1Char('T'), CliTexts::NoAnswer, &code);
+    if (!answer)
+        return code;
+    const StateAnswer state = parseStateAnswer(*answer);
+    // The colours the window's indicators take; an unknown letter leaves them without one.
+    const QString guard = meaning(guardColor(state.guard), QStringLiteral("green"), QStringLiteral("red"));
+    const QString power = meaning(powerColor(state.power), QStringLiteral("green"), QStringLiteral("red"));
+    QJsonArray inputs;
+    QStringList lines{QStringLiteral("%1\t%2").arg(ChannelTexts::Ohrana, guard),
+                      QStringLiteral("%1\t%2").arg(ChannelTexts::Pitanie, power)};
+    QString clock;
+    for (const QString &piece : state.pieces) {
+        if (piece.startsWith(QLatin1Char('D'))) {
+            clock = datePieceText(piece, state.time).value_or(QString());
+            continue;
+        }
+        if (!isModulePiece(piece))
+            continue;
+        const ModulePiece m = parseModulePiece(piece);
+        if (!m.errorText.isEmpty()) {
+            lines << QStringLiteral("%1\t%2").arg(m.nomer, m.errorText);
+            inputs.append(
+                QJsonObject{{QStringLiteral("module"), m.nomer}, {QStringLiteral("error"), m.errorText}});
+            continue;
+        }
+        if (m.nomer == QLatin1String("000")) {
+            for (int i = 0; i < m.analog.size(); ++i) {
+                const QString &field = m.analog.at(i);
+                // The window paints a channel red unless its state letter says normal.
+                const QString colour = analogNormal(field) ? QStringLiteral("normal") : QStringLiteral("red");
+                const QString value = analogValue(field) ? QString::number(*analogValue(field)) : QString();
+                inputs.append(QJsonObject{{QStringLiteral("input"), QStringLiteral("000/a%1").arg(i + 1)},
+                                          {QStringLiteral("value"), value},
+                                          {QStringLiteral("field"), field},
+                                          {QStringLiteral("colour"), colour}});
+                lines << QStringLiteral("000/a%1\t%2\t%3").arg(i + 1).arg(field, colour);
+            }
+        }
+        for (int i = 0; i < m.discrete.size(); ++i) {
+            const bool closed = discreteClosed(m.discrete.at(i));
+            const QString text = closed ? ChannelTexts::Zamknut : ChannelTexts::Razomknut;
+            inputs.append(
+                QJsonObject{{QStringLiteral("input"), QStringLiteral("%1/d%2").arg(m.nomer).arg(i + 1)},
+                            {QStringLiteral("value"), text}});
+            lines << QStringLiteral("%1/d%2\t%3").arg(m.nomer).arg(i + 1).arg(text);
+        }
+    }
+    if (!clock.isEmpty())
+        lines.prepend(clock);
+    out.result({{QStringLiteral("clock"), clock},
+                {QStringLiteral("guard"), guard},
+                {QStringLiteral("power"), power},
+                {QStringLiteral("inputs"), inputs}},
+               lines.join(QLatin1Char('\n')));
+    return ExitOk;
+}

@@ -1,0 +1,118 @@
+// progzent-cli: the data tab's work without a window, for scripts and fleets.
+#include "backup/blocknames.h"
+#include "cli/clicommands.h"
+#include "cli/clitexts.h"
+#include "cli/exitcode.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+struct Command {
+    bool needsPort;
+    bool needsFile;
+    std::function<int(const CliRequest &, const CliOutput &)> run;
+};
+
+const std::map<QString, Command> &commands()
+{
+    static const std::map<QString, Command> all{
+        {QStringLiteral("ports"), {false, false, runPorts}},
+        {QStringLiteral("blocks"), {false, false, runBlocks}},
+        {QStringLiteral("version"), {true, false, runVersion}},
+        {QStringLiteral("clock"), {true, false, runClock}},
+        {QStringLiteral("state"), {true, false, runState}},
+        {QStringLiteral("backup"), {true, true, runBackup}},
+        {QStringLiteral("compare"), {true, true, runCompare}},
+        {QStringLiteral("restore"), {true, true, runRestore}},
+    };
+    return all;
+}
+
+int usage(const QString &text)
+{
+    std::fprintf(stderr, "progzent-cli: %s\n", qUtf8Printable(text));
+    return ExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("progzent-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZENT_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(CliTexts::Description);
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("ports, blocks, version, backup, "
+                                                "compare, restore, clock or state"));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("the settings file (backup, compare, restore)"),
+                                 QStringLiteral("[FILE]"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("The serial port."),
+                                  QStringLiteral("PORT"));
+    const QCommandLineOption blocks(
+        QStringLiteral("blocks"),
+        QStringLiteral("The blocks, by name, separated by commas (all 21 by default)."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Allow restore to write."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print the result as JSON."));
+    const QCommandLineOption timeout(QStringLiteral("timeout"),
+                                     QStringLiteral("How long to wait for the controller (default 60)."),
+                                     QStringLiteral("SECONDS"), QStringLiteral("60"));
+    parser.addOptions({port, blocks, yes, json, timeout});
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usage(parser.errorText());
+    if (parser.isSet(help)) {
+        std::fputs(qUtf8Printable(parser.helpText()), stdout);
+        return ExitOk;
+    }
+    if (parser.isSet(version)) {
+        std::printf("progzent-cli %s\n", ZENT_VERSION);
+        return ExitOk;
+    }
+
+    const QStringList args = parser.positionalArguments();
+    if (args.isEmpty())
+        return usage(CliTexts::NoCommand);
+    const auto found = commands().find(args.first());
+    if (found == commands().end())
+        return usage(CliTexts::UnknownCommand.arg(args.first()));
+    const Command &command = found->second;
+
+    CliRequest request;
+    request.command = args.first();
+    request.port = parser.value(port);
+    request.json = parser.isSet(json);
+    request.yes = parser.isSet(yes);
+    if (command.needsPort && request.port.isEmpty())
+        return usage(CliTexts::NeedsPort.arg(request.command));
+    if (command.needsFile) {
+        if (args.size() != 2)
+            return usage(CliTexts::NeedsFile.arg(request.command));
+        request.file = args.at(1);
+    } else if (args.size() > 1) {
+        return usage(CliTexts::UnknownCommand.arg(args.mid(1).join(QLatin1Char(' '))));
+    }
+    bool timeoutOk = false;
+    request.timeoutSeconds = parser.value(timeout).toInt(&timeoutOk);
+    if (!timeoutOk || request.timeoutSeconds <= 0)
+        return usage(CliTexts::BadTimeout);
+    request.blocksGiven = parser.isSet(blocks);
+    QString unknown;
+    const std::optional<RowTicks> ticks = blockTicks(parser.value(blocks), &unknown);
+    if (!ticks)
+        return usage(CliTexts::UnknownBlock.arg(unknown));
+    request.ticks = *ticks;
+
+    return command.run(request, CliOutput(request.json));
+}

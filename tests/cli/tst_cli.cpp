@@ -1,0 +1,192 @@
+// progzent-cli as a process against the simulator on a pseudo-terminal: a backup, compare,
+// change, compare, restore sequence, and the faults a fleet run meets.
+#include "simcontroller.h"
+#include "simpty.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs progzent-cli with the arguments while the event loop keeps serving the simulator.
+Run cli(const QStringList &arguments)
+{
+    QProcess process;
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    process.start(QStringLiteral(PROGZENT_CLI), arguments);
+    loop.exec();
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Commands that change the controller's settings: "!ZE??" with an upper-case letter, or a
+// module command with one.
+int writes(const QStringList &commands)
+{
+    int count = 0;
+    for (const QString &line : commands) {
+        const qsizetype at = line.startsWith(QLatin1String("!#")) ? 8 : 4;
+        if (line.startsWith(QLatin1Char('!')) && line.size() > at && line.at(at).isUpper())
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_sim = std::make_unique<SimController>();
+        m_pty = std::make_unique<SimPty>(*m_sim);
+        QString error;
+        QVERIFY2(m_pty->open(&error), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+    }
+    void cleanup()
+    {
+        m_pty.reset();
+        m_sim.reset();
+    }
+
+    void backupCompareChangeRestore_roundTrip()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("station.ini"));
+        const QString port = m_pty->slavePath();
+        Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(QFile::exists(file));
+
+        run = cli({QStringLiteral("compare"), QStringLiteral("--port"), port, file});
+        QCOMPARE(run.exitCode, 0);
+
+        m_sim->store[QStringLiteral("999/u/9")] = QStringLiteral("900001100");
+        run = cli({QStringLiteral("compare"), QStringLiteral("--port"), port, file});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out.trimmed(),
+                 QStringLiteral("discrete999: file \"900001111\" controller \"900001100\""));
+
+        const qsizetype before = m_sim->commands().size();
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), port, file});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.contains(QLatin1String("--yes")));
+        QCOMPARE(m_sim->commands().size(), before);
+
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), port, file, QStringLiteral("--yes")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(writes(m_sim->commands().mid(before)) >= 21);
+        QCOMPARE(m_sim->store.value(QStringLiteral("999/u/9")), QStringLiteral("900001111"));
+
+        run =
+            cli({QStringLiteral("compare"), QStringLiteral("--port"), port, file, QStringLiteral("--json")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.contains(QLatin1String("\"equal\": true")));
+    }
+
+    void backup_silentController_failsAndLeavesTheFile()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("old.ini"));
+        const QByteArray old("[Old]\r\nkept=1\r\n");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        f.close();
+        m_sim->faults.noAnswer = true;
+        const Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), m_pty->slavePath(), file});
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY2(run.err.contains(QStringLiteral("нет ответа от ЗЕНТ")), qPrintable(run.err));
+        QCOMPARE(contents(file), old);
+    }
+
+    void backup_module999Absent_failsWithoutAFile()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("absent.ini"));
+        m_sim->faults.absentModule = QStringLiteral("999");
+        const Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), m_pty->slavePath(), file});
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY2(run.err.contains(QStringLiteral("модуль ввода отсутствует")), qPrintable(run.err));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void errors_giveTheirExitCodeAndText_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("text");
+        const QString missing = QStringLiteral("/dev/ttyNOSUCH9");
+        QTest::addRow("missing port") << QStringList{"version", "--port", missing} << 3
+                                      << QStringLiteral("Попытка открыть несуществующий COM-порт");
+        QTest::addRow("no command") << QStringList{} << 2 << QStringLiteral("no command");
+        QTest::addRow("unknown block")
+            << QStringList{"backup", "--port", missing, "x.ini", "--blocks", "ftp,nope"} << 2
+            << QStringLiteral("nope");
+        QTest::addRow("backup without a file")
+            << QStringList{"backup", "--port", missing} << 2 << QStringLiteral("FILE");
+    }
+    void errors_giveTheirExitCodeAndText()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, text);
+        const Run run = cli(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(text), qPrintable(run.err));
+    }
+
+    void compare_fileThatIsNoSettingsFile_isAFileError()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("notes.txt"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("just some notes\n") > 0);
+        f.close();
+        const qsizetype before = m_sim->commands().size();
+        const Run run = cli({QStringLiteral("compare"), QStringLiteral("--port"), m_pty->slavePath(), file});
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY(run.err.contains(file));
+        QCOMPARE(m_sim->commands().size(), before);
+    }
+
+    void version_answersTheHandshake_andPrintsTheVersion()
+    {
+        m_pty->setAutoHandshake(true);
+        m_pty->sendAtGmm();
+        const Run run = cli({QStringLiteral("version"), QStringLiteral("--port"), m_pty->slavePath()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out.trimmed(), m_sim->version);
+        QVERIFY(m_sim->handshakeDone());
+    }
+
+private:
+    std::unique_ptr<SimController> m_sim;
+    std::unique_ptr<SimPty> m_pty;
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
