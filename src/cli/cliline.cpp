@@ -97,7 +97,7 @@ std::optional<QString> CliLine::ask(const QString &command, QString *errorText)
             *errorText = m_lost ? m_lostText : CliTexts::NoAnswer;
         return std::nullopt;
     }
-    const std::optional<QString> checked = checkedAnswer(cutAnswer(*m_windowAnswer));
+    std::optional<QString> checked = checkedAnswer(cutAnswer(*m_windowAnswer));
     if (!checked && errorText)
         *errorText = CliTexts::BadChecksum;
     return checked;

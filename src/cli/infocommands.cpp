@@ -33,7 +33,7 @@ std::optional<QString> askFor(const CliRequest &request, const CliOutput &out, c
         out.error(error);
         return std::nullopt;
     }
-    const std::optional<QString> answer = line.ask(command, &error);
+    std::optional<QString> answer = line.ask(command, &error);
     if (!answer) {
         out.error(error);
         return std::nullopt;
