@@ -60,7 +60,10 @@ int main(int argc, char *argv[])
         QStringLiteral("Combo box to set to an item after the clicks (name:index, "
                        "repeatable)."),
         QStringLiteral("name:index"));
-    parser.addOptions({out, tab, click, select, wait, hover, pace});
+    const QCommandLineOption file(QStringLiteral("file"),
+                                  QStringLiteral("Path every file dialog answers (e.g. a CSV to record to)."),
+                                  QStringLiteral("path"));
+    parser.addOptions({out, tab, click, select, wait, hover, pace, file});
     parser.process(app);
 
     SimController sim;
@@ -73,6 +76,8 @@ int main(int argc, char *argv[])
     pty.setPacingBaud(parser.value(pace).toInt());
     UiHooks hooks;
     hooks.message = [](const QString &text, bool) { QTextStream(stderr) << "message: " << text << '\n'; };
+    if (parser.isSet(file))
+        hooks.chooseFile = [path = parser.value(file)](FileDialogKind) { return path; };
     TForm1 form(nullptr, hooks);
     form.show();
     form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(pty.slavePath());
