@@ -1,8 +1,11 @@
 // ПрогЗЕНТ1: configures and checks a ЗЕНТ telemetry controller over a serial port.
 #include "app/commandline.h"
+#include "app/preferences.h"
 #include "app/tform1.h"
+#include "app/windowlayout.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
@@ -44,6 +47,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENT_APP_ID));
+    // The same picture as the desktop entry's, built into the program.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/progzent.svg")));
     // Parsed again now that QApplication has taken out its own options (-platform, -style).
     const CommandLine line = CommandLine::parse(QApplication::arguments());
     if (line.action == CommandLine::Action::Fail) {
@@ -56,9 +61,12 @@ int main(int argc, char *argv[])
     if (qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
-    TForm1 Form1;
+    UiHooks hooks;
+    hooks.preferencesFile = Preferences::userFile();
+    TForm1 Form1(nullptr, hooks);
     if (!line.port.isEmpty())
         Form1.setPortText(line.port);
+    WindowLayout::placeOnScreen(Form1);
     Form1.show();
     return QApplication::exec();
 }

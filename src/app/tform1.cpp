@@ -1,9 +1,14 @@
 #include "app/tform1.h"
 
+#include "app/fieldnames.h"
+#include "app/portwatcher.h"
+#include "app/windowlayout.h"
 #include "backup/backuppage.h"
 #include "channels/channelspage.h"
 #include "link/dispatcher.h"
+#include "link/linktexts.h"
 #include "link/mtext.h"
+#include "link/portreconnector.h"
 #include "link/serialportio.h"
 #include "link/zentlink.h"
 #include "pumps/koralkpage.h"
@@ -16,13 +21,15 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSerialPortInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
-    : QWidget(parent), m_hooks(std::move(hooks))
+    : QWidget(parent), m_hooks(std::move(hooks)), m_preferences(m_hooks.preferencesFile)
 {
     const UiHooks real = defaultUiHooks(this);
     if (!m_hooks.message)
@@ -31,11 +38,14 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
         m_hooks.chooseFile = real.chooseFile;
     if (!m_hooks.confirm)
         m_hooks.confirm = real.confirm;
+    if (!m_hooks.listPorts)
+        m_hooks.listPorts = &TForm1::EnumComPorts;
     if (!port)
         port = std::make_unique<SerialPortIo>();
     m_link = std::make_unique<ZentLink>(std::move(port));
     m_phoneChain = std::make_unique<PhoneWriteChain>(*m_link);
     m_session = std::make_unique<BulkSession>(*m_link, *m_phoneChain);
+    m_reconnector = std::make_unique<PortReconnector>(*m_link);
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(AppTitle));
@@ -45,6 +55,7 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     connect(m_link.get(), &ZentLink::unanswered, this, &TForm1::onUnanswered);
     connect(m_link.get(), &ZentLink::logLine, this, &TForm1::ZvetRich);
     connect(m_link.get(), &ZentLink::portLost, this, &TForm1::onPortLost);
+    connect(m_reconnector.get(), &PortReconnector::reconnected, this, &TForm1::onReconnected);
     connect(m_phoneChain.get(), &PhoneWriteChain::logLine, this, &TForm1::ZvetRich);
     connect(m_session.get(), &BulkSession::logLine, this, &TForm1::ZvetRich);
 
@@ -71,6 +82,7 @@ void TForm1::buildWindow()
     font.setPixelSize(12);
     setFont(font);
     resize(741, 761);
+    setMinimumSize(WindowLayout::MinimumSize);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -92,8 +104,11 @@ void TForm1::buildWindow()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(PageControl1, 1);
+    // On a small screen or at a large scale the tabs scroll; the port row and the log stay in view.
+    layout->addWidget(WindowLayout::scrollable(PageControl1, this), 1);
     layout->addWidget(buildBottomPanel());
+    nameFieldsFromLabels(*this);
+    ComboBox1->setFocus();
 }
 
 QWidget *TForm1::buildBottomPanel()
@@ -114,9 +129,13 @@ QWidget *TForm1::buildBottomPanel()
     ComboBox1 = new QComboBox(Panel4);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
+    ComboBox1->setAccessibleName(QStringLiteral("Порт"));
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->setMinimumWidth(89);
-    ComboBox1->setMaximumWidth(140);
+    // Wide enough for /dev/ttyUSB10 and a typed pseudo-terminal path.
+    ComboBox1->setMinimumContentsLength(16);
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &TForm1::onPortReturnPressed);
+    m_portWatcher = new PortWatcher(*ComboBox1, m_hooks.listPorts, this);
     Shape1 = new Shape(Panel4);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Button1 = new QPushButton(QStringLiteral("Пуск"), Panel4);
@@ -159,9 +178,8 @@ void TForm1::FormCreate()
     OchistitVSE();
     PageControl1->setCurrentIndex(0);
     m_session->flags() = {};
-    ComboBox1->addItems(EnumComPorts());
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
+    m_portWatcher->setWatching(true);
+    ComboBox1->setEditText(m_preferences.lastPort());
     m_settings->prepareGrid();
     Shape1->setBrushColor(Colors::Red);
     m_puskKnopka = false;
@@ -260,6 +278,8 @@ void TForm1::Knopka()
         return;
     }
     m_openPortName = name;
+    m_preferences.setLastPort(name);
+    m_portWatcher->setWatching(false);
     Nachalo();
 }
 
@@ -273,17 +293,36 @@ void TForm1::Nachalo()
 void TForm1::Konec()
 {
     Button1->setText(QStringLiteral("Пуск"));
+    m_reconnector->stop();
     m_link->close();
     Shape1->setBrushColor(Colors::Red);
     ZvetRich(Mtext[0], Colors::Black);
     m_session->portClosed();
+    m_portWatcher->setWatching(true);
 }
 
 void TForm1::onPortLost(const QString &errorText)
 {
-    ZvetRich(QStringLiteral("Связь с портом %1 потеряна: %2").arg(m_openPortName, errorText), Colors::Red);
-    m_puskKnopka = false;
-    Konec();
+    // The run stays on: «Стоп» still shows, the indicator turns red, and the same port is tried
+    // again until it opens or the engineer presses «Стоп».
+    ZvetRich(LinkText::PortLost.arg(m_openPortName, errorText), Colors::Red);
+    Shape1->setBrushColor(Colors::Red);
+    m_session->portClosed();
+    ZvetRich(LinkText::Retrying.arg(m_openPortName), Colors::Blue);
+    m_reconnector->start(m_openPortName);
+}
+
+void TForm1::onReconnected()
+{
+    // The controller's "at+gmm" starts the handshake as after any start.
+    Nachalo();
+}
+
+void TForm1::onPortReturnPressed()
+{
+    // Enter starts; it never stops a running link.
+    if (!m_puskKnopka)
+        Button1->click();
 }
 
 void TForm1::Button6Click()

@@ -2,6 +2,7 @@
 // The main window: creates the tabs, the link and the log, wires them together and runs the
 // start-up sequence. It is the one place where things are connected.
 #include "app/host.h"
+#include "app/preferences.h"
 #include "app/uihooks.h"
 #include "backup/bulksession.h"
 #include "link/answerroutes.h"
@@ -21,6 +22,8 @@ class Shape;
 class BackupPage;
 class ChannelsPage;
 class KoralKPage;
+class PortReconnector;
+class PortWatcher;
 class KoralPcPage;
 class SettingsPage;
 class UpdatePage;
@@ -54,6 +57,8 @@ public:
     SettingsPage &settingsPage() { return *m_settings; }
     BackupPage &backupPage() { return *m_backup; }
     bool Pusk_Knopka() const { return m_puskKnopka; }
+    PortWatcher &portWatcher() { return *m_portWatcher; }
+    PortReconnector &reconnector() { return *m_reconnector; }
     // Puts a port name into the port box, as if typed (the --port option).
     void setPortText(const QString &name);
 
@@ -75,12 +80,17 @@ private:
     void onAnswerBuffer(const QString &buffer, CommandOrigin origin);
     void onUnanswered(CommandOrigin origin);
     void onPortLost(const QString &errorText);
+    void onReconnected();
+    void onPortReturnPressed();
     void onTabChanged(int index);
 
     UiHooks m_hooks;
     std::unique_ptr<ZentLink> m_link;
     std::unique_ptr<PhoneWriteChain> m_phoneChain;
     std::unique_ptr<BulkSession> m_session;
+    std::unique_ptr<PortReconnector> m_reconnector;
+    PortWatcher *m_portWatcher = nullptr;
+    Preferences m_preferences;
     AnswerRoutes m_routes;
     bool m_puskKnopka = false;
     QString m_openPortName;

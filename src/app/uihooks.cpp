@@ -1,5 +1,7 @@
 #include "app/uihooks.h"
 
+#include "app/tform1.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,10 +12,10 @@ UiHooks defaultUiHooks(QWidget *parent)
     hooks.message = [parent](const QString &text, bool beep) {
         if (beep)
             QApplication::beep();
-        QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+        QMessageBox::critical(parent, QString::fromUtf8(AppTitle), text);
     };
     hooks.confirm = [parent](const QString &question) {
-        return QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
+        return QMessageBox::question(parent, QString::fromUtf8(AppTitle), question,
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     };

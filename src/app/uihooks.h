@@ -3,6 +3,7 @@
 #include "app/host.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -14,6 +15,10 @@ struct UiHooks {
     std::function<bool(const QString &question)> confirm;
     // Asks for an ini file to save to or open, or a CSV file to record to; empty when cancelled.
     std::function<QString(FileDialogKind kind)> chooseFile;
+    // The serial port names to offer in the port box (empty: the system's).
+    std::function<QStringList()> listPorts;
+    // The file that remembers the last port (empty: nothing is remembered).
+    QString preferencesFile;
 };
 
 // The real boxes and dialogs.

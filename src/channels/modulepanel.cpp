@@ -55,6 +55,13 @@ ModulePanel::ModulePanel(Host &host, QString &slot, Vilkor &values, QWidget *par
     setObjectName(QStringLiteral("ModulePanel"));
     PageControl2 = new QTabWidget(this);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    // A row of buttons rather than file-card tabs: the selected one looks pressed.
+    PageControl2->setDocumentMode(true);
+    PageControl2->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { border: 1px solid palette(mid); border-radius: 3px; padding: 3px 10px;"
+        " margin: 2px 4px 4px 0; background: palette(button); }"
+        "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }"
+        "QTabWidget::tab-bar { left: 0; }"));
     PageControl2->addTab(buildAnalogPage(), QStringLiteral("Аналог."));
     PageControl2->addTab(buildDiscretePage(), QStringLiteral("Дискр."));
     PageControl2->addTab(buildCalibrationPage(), QStringLiteral("Юст."));

@@ -1,5 +1,6 @@
 #include "link/zentlink.h"
 
+#include "link/linktexts.h"
 #include "link/mtext.h"
 #include "link/wiretext.h"
 
@@ -57,8 +58,10 @@ QString ZentLink::buf() const
 
 void ZentLink::pered_com(const QString &s_per, CommandOrigin origin)
 {
-    if (!m_port->isOpen())
+    if (!m_port->isOpen()) {
+        refuseWhileClosed(origin);
         return;
+    }
     if (m_awaited || m_handling > 0 || !m_queue.isEmpty()) {
         // The polling request waits at most once: a second tick adds nothing while one waits.
         if (origin == CommandOrigin::StatePoll)
@@ -69,6 +72,17 @@ void ZentLink::pered_com(const QString &s_per, CommandOrigin origin)
         return;
     }
     write({s_per, origin});
+}
+
+void ZentLink::refuseWhileClosed(CommandOrigin origin)
+{
+    // The polling tick keeps running on the «Каналы» tab while stopped: it stays silent. One click
+    // may give several commands: they share one line, said again after the event loop turns.
+    if (origin == CommandOrigin::StatePoll || m_refusalShown)
+        return;
+    m_refusalShown = true;
+    QTimer::singleShot(0, this, [this] { m_refusalShown = false; });
+    emit logLine(LinkText::PortNotOpen, Colors::Red);
 }
 
 void ZentLink::write(const Command &command)

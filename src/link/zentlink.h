@@ -34,7 +34,7 @@ public:
 
     // Sends one command text: its checksum and LF are added, or it goes out bare while the
     // controller's confirmation text sits in the receive buffer. While an answer is awaited the
-    // command waits its turn. Does nothing while closed.
+    // command waits its turn. While closed it is dropped with a red log line (none for the poll).
     void pered_com(const QString &s_per, CommandOrigin origin = CommandOrigin::Window);
     void send(const QString &command, CommandOrigin origin) override { pered_com(command, origin); }
 
@@ -72,6 +72,7 @@ private:
         CommandOrigin origin;
     };
     void write(const Command &command);
+    void refuseWhileClosed(CommandOrigin origin);
     void sendNext();
     enum class PieceKind { ModemQuery, Confirmation, Answer, Other };
     static PieceKind kindOf(const QByteArray &piece);
@@ -85,6 +86,7 @@ private:
     std::optional<CommandOrigin> m_awaited;
     QQueue<Command> m_queue;
     int m_handling = 0;  // depth of answer handling under way
+    bool m_refusalShown = false;  // a closed-port line was logged in this turn of the event loop
     QTimer m_timer1;
     QTimer m_timer2;
 };

@@ -7,17 +7,13 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 NtpPanel::NtpPanel(Host &host, QWidget *parent) : QGroupBox(parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxNtp"));
-    // The heading is longer than the column is wide: it wraps inside the box instead of being cut.
-    auto *heading =
-        new QLabel(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"), this);
-    heading->setWordWrap(true);
+    setTitle(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"));
     Edit86 = namedEdit(QStringLiteral("Edit86"), this);
     Edit87 = namedEdit(QStringLiteral("Edit87"), this);
     CheckBox55 =
@@ -30,7 +26,6 @@ NtpPanel::NtpPanel(Host &host, QWidget *parent) : QGroupBox(parent), m_host(host
     auto *form = new QFormLayout(this);
     form->setContentsMargins(6, 6, 6, 6);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->addRow(heading);
     form->addRow(QStringLiteral("Адрес NTP сервера"), Edit86);
     form->addRow(QStringLiteral("Часовая зона, значение от -47 до 48"), Edit87);
     form->addRow(CheckBox55);

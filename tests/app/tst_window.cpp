@@ -1,12 +1,22 @@
-// The window on a fake port: start-up state, start and stop, errors, answers routed to the window.
+// The window on a fake port: start-up state, the port box, start and stop, errors, a lost device
+// retried, answers routed to the window, size and keyboard.
+#include "app/portwatcher.h"
+#include "app/windowlayout.h"
+#include "link/linktexts.h"
 #include "link/mtext.h"
+#include "link/portreconnector.h"
 #include "link/zentlink.h"
 #include "widgets/richedit.h"
 #include "widgets/shape.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,12 +66,111 @@ private slots:
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
         QCOMPARE(w.lastLog(), Mtext[1] + QStringLiteral("  /dev/pts/7"));
         QCOMPARE(w.lastLogColor(), Colors::Black);
+        // The port list is left alone while the port is open.
+        QVERIFY(!w.form().portWatcher().isWatching());
 
         w.widget<QPushButton>(QStringLiteral("Button1"))->click();
         QVERIFY(!w.port().isOpen());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
         QCOMPARE(w.lastLog(), Mtext[0]);
+        QVERIFY(w.form().portWatcher().isWatching());
+    }
+
+    void portBox_followsTheAdapters_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plugged into an empty box is selected")
+            << QStringList{"ttyS0"} << QString() << QStringList{"ttyS0", "ttyUSB0"} << "ttyUSB0";
+        QTest::newRow("plugged beside a typed path keeps the path")
+            << QStringList{} << "/tmp/zent-sim" << QStringList{"ttyUSB0"} << "/tmp/zent-sim";
+        QTest::newRow("plugged beside a chosen port keeps the choice")
+            << QStringList{"ttyS0"} << "ttyS0" << QStringList{"ttyS0", "ttyUSB1"} << "ttyS0";
+        QTest::newRow("pulled leaves the list, the name stays shown")
+            << QStringList{"ttyS0", "ttyUSB0"} << "ttyUSB0" << QStringList{"ttyS0"} << "ttyUSB0";
+    }
+    void portBox_followsTheAdapters()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, after);
+        QFETCH(QString, expected);
+        WindowFixture w;
+        auto *box = w.widget<QComboBox>(QStringLiteral("ComboBox1"));
+        w.ports = before;
+        w.form().portWatcher().refresh();
+        box->setEditText(shown);
+        w.ports = after;
+        w.form().portWatcher().refresh();
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items, after);
+        QCOMPARE(box->currentText(), expected);
+    }
+
+    void portsPresentAtTheFirstLook_areListedAndNoneIsChosen()
+    {
+        QComboBox box;
+        box.setEditable(true);
+        PortWatcher watcher(box, [] { return QStringList{"ttyS0", "ttyUSB0"}; });
+        watcher.setWatching(true);
+        QCOMPARE(box.count(), 2);
+        QVERIFY(box.currentText().isEmpty());
+        QVERIFY(watcher.isWatching());
+    }
+
+    void enterInThePortBox_startsButNeverStops()
+    {
+        WindowFixture w;
+        auto *box = w.widget<QComboBox>(QStringLiteral("ComboBox1"));
+        box->setEditText(QStringLiteral("/dev/ttyUSB10"));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QVERIFY(w.port().isOpen());
+        QCOMPARE(w.port().openedName, QStringLiteral("/dev/ttyUSB10"));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QVERIFY(w.port().isOpen());
+        QVERIFY(w.form().Pusk_Knopka());
+    }
+
+    void lastPortOpened_isShownAtTheNextStart()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("progzent.conf"));
+        {
+            WindowFixture w(file);
+            QVERIFY(w.widget<QComboBox>(QStringLiteral("ComboBox1"))->currentText().isEmpty());
+            w.start(QStringLiteral("/dev/ttyUSB3"));
+            QVERIFY(w.port().isOpen());
+            w.start();  // stops
+            // A port that fails to open is not remembered.
+            w.port().failOpenWith = QStringLiteral("Порт занят другой программой");
+            w.start(QStringLiteral("/dev/ttyUSB7"));
+        }
+        WindowFixture again(file);
+        QCOMPARE(again.widget<QComboBox>(QStringLiteral("ComboBox1"))->currentText(),
+                 QStringLiteral("/dev/ttyUSB3"));
+    }
+
+    void commandWhileClosed_logsThatThePortIsNotOpen_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Версия") << "Button6";
+        QTest::newRow("Сброс тер.") << "Button34";
+        QTest::newRow("NTP Прочитать") << "Button55";
+        QTest::newRow("КОРАЛ-К Прочитать") << "Button45";
+    }
+    void commandWhileClosed_logsThatThePortIsNotOpen()
+    {
+        QFETCH(QString, button);
+        WindowFixture w;
+        w.widget<QPushButton>(button)->click();
+        QCOMPARE(w.logLines(), QStringList{LinkText::PortNotOpen});
+        QCOMPARE(w.lastLogColor(), Colors::Red);
+        QVERIFY(w.port().takeWritten().isEmpty());
     }
 
     void shortPortName_isRefusedAndTheNextPressStartsAgain()
@@ -119,20 +228,123 @@ private slots:
         QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZECQ")});
     }
 
-    void vanishedDevice_stopsWithRedLine()
+    void vanishedDevice_isRetriedAndComesBackStarted()
+    {
+        WindowFixture w;
+        w.start(QStringLiteral("/dev/ttyUSB0"));
+        const int from = int(w.logLines().size());
+        w.port().failOpenWith = QStringLiteral("Попытка открыть несуществующий COM-порт");
+        w.port().vanish();
+        QCOMPARE(w.logLines().mid(from),
+                 (QStringList{LinkText::PortLost.arg(QStringLiteral("/dev/ttyUSB0"),
+                                                     QStringLiteral("Input/output error")),
+                              LinkText::Retrying.arg(QStringLiteral("/dev/ttyUSB0"))}));
+        QCOMPARE(w.log().lineColor(from), Colors::Red);
+        // Still running: «Стоп» ends the retrying; the indicator says the port is not open.
+        QVERIFY(w.form().Pusk_Knopka());
+        QVERIFY(w.form().reconnector().isRetrying());
+        QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Стоп"));
+        QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
+        w.form().reconnector().retry();
+        QCOMPARE(w.logLines().size(), from + 2);
+
+        w.port().failOpenWith.clear();
+        w.form().reconnector().retry();
+        QVERIFY(w.port().isOpen());
+        QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
+        QCOMPARE(w.lastLog(), Mtext[1] + QStringLiteral("  /dev/ttyUSB0"));
+        QVERIFY(!w.form().reconnector().isRetrying());
+    }
+
+    void stopWhileRetrying_endsTheRetryingAndStops()
     {
         WindowFixture w;
         w.start(QStringLiteral("/dev/ttyUSB0"));
         w.port().vanish();
+        w.widget<QPushButton>(QStringLiteral("Button1"))->click();
         QVERIFY(!w.form().Pusk_Knopka());
+        QVERIFY(!w.form().reconnector().isRetrying());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
-        const QStringList lines = w.logLines();
-        QVERIFY(lines.at(lines.size() - 2).contains(QStringLiteral("/dev/ttyUSB0")));
-        QCOMPARE(w.log().lineColor(lines.size() - 2), Colors::Red);
-        QCOMPARE(lines.constLast(), Mtext[0]);
+        QCOMPARE(w.lastLog(), Mtext[0]);
+        w.form().reconnector().retry();
+        QVERIFY(!w.port().isOpen());
         // The next press starts again rather than stopping.
         w.start(QStringLiteral("/dev/ttyUSB0"));
         QVERIFY(w.port().isOpen());
+    }
+
+    void atTheMinimumSize_theBottomRowDoesNotOverlap()
+    {
+        WindowFixture w;
+        w.form().resize(w.form().minimumSize());
+        w.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form()));
+        QWidget *previous = nullptr;
+        for (const char *name : {"ComboBox1", "Shape1", "Button1", "Button6", "Label44", "Button34"}) {
+            QWidget *widget = w.widget<QWidget>(QString::fromLatin1(name));
+            QVERIFY2(widget->width() >= widget->minimumSizeHint().width(), name);
+            if (previous)
+                QVERIFY2(previous->geometry().right() < widget->geometry().left(), name);
+            previous = widget;
+        }
+        QVERIFY(w.widget<QComboBox>(QStringLiteral("ComboBox1"))->width()
+                > w.form().fontMetrics().horizontalAdvance(QStringLiteral("/dev/ttyUSB10")));
+        QVERIFY(w.log().isVisible() && w.log().height() > 0);
+    }
+
+    void placeOnScreen_fitsAndCentresTheWindow()
+    {
+        WindowFixture w;
+        const QRect free = w.form().screen()->availableGeometry();
+        w.form().resize(free.size() + QSize(200, 200));
+        WindowLayout::placeOnScreen(w.form());
+        QVERIFY(w.form().height() < free.height());
+        QVERIFY(w.form().width() <= free.width());
+        QVERIFY(qAbs(w.form().frameGeometry().center().x() - free.center().x()) <= 1);
+        QVERIFY(qAbs(w.form().frameGeometry().center().y() - free.center().y()) <= 1);
+    }
+
+    void everyField_hasAnAccessibleName()
+    {
+        WindowFixture w;
+        QStringList nameless;
+        for (QWidget *field : w.form().findChildren<QWidget *>()) {
+            const bool isField = qobject_cast<QLineEdit *>(field) || qobject_cast<QAbstractSpinBox *>(field)
+                || qobject_cast<QComboBox *>(field);
+            // The edits inside a combo or spin box are named through their box; read-only displays
+            // out of the Tab order are not fields.
+            if (!isField || field->focusPolicy() == Qt::NoFocus
+                || qobject_cast<QComboBox *>(field->parentWidget())
+                || qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
+                continue;
+            if (field->accessibleName().isEmpty())
+                nameless << field->objectName();
+        }
+        QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char(' '))));
+        // Named from their labels: a form row, a row caption above a check box and its edit, a
+        // table's row and column, a group's title.
+        QCOMPARE(w.widget<QLineEdit>(QStringLiteral("Edit86"))->accessibleName(),
+                 QStringLiteral("Адрес NTP сервера"));
+        QCOMPARE(w.widget<QLineEdit>(QStringLiteral("Edit66"))->accessibleName(),
+                 QStringLiteral("Период опроса"));
+        QCOMPARE(w.widget<QLineEdit>(QStringLiteral("Edit47"))->accessibleName(),
+                 QStringLiteral("1. Верхний"));
+        QCOMPARE(w.widget<QLineEdit>(QStringLiteral("Edit80"))->accessibleName(), QStringLiteral("Таймаут"));
+    }
+
+    void keyboard_startsInThePortBoxAndTabLeavesTheDeviceTableInOneStep()
+    {
+        WindowFixture w;
+        w.form().show();
+        QApplication::setActiveWindow(&w.form());
+        QVERIFY(QTest::qWaitForWindowActive(&w.form()));
+        auto *box = w.widget<QComboBox>(QStringLiteral("ComboBox1"));
+        QVERIFY(box->hasFocus() || box->lineEdit()->hasFocus());
+        auto *grid = w.widget<QTableWidget>(QStringLiteral("StringGrid1"));
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(!grid->hasFocus());
     }
 
     void answerToABulkCommand_goesToTheCollectorNotTheDispatcher()

@@ -30,7 +30,7 @@ SimFixture::~SimFixture()
 
 bool SimFixture::start()
 {
-    widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(m_pty->slavePath());
+    widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(m_pty->portPath());
     widget<QPushButton>(QStringLiteral("Button1"))->click();
     return m_form->Pusk_Knopka();
 }

@@ -1,10 +1,12 @@
 // Faults on the line, through the real window and serial port against the simulator: noise, split
 // and garbled answers, bad checksums, silence, an absent module, and a device that vanishes during a
-// bulk read or write and comes back on a new port. After each the program runs on, the log says
-// what happened, and neither the data tab's rows nor the controller's settings are corrupted.
+// bulk read or write (the run ends, the retrying is stopped) and comes back on a new port. After each the
+// program runs on, the log says what happened, and neither the data tab's rows nor the controller's settings
+// are corrupted.
 #include "backup/backuppage.h"
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
+#include "link/linktexts.h"
 #include "link/mtext.h"
 #include "link/zentlink.h"
 #include "simfixture.h"
@@ -229,7 +231,10 @@ private slots:
         fixture.sim().faults.vanishAfter = 2;
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button41"));
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().Pusk_Knopka(), 10000);
+        // The run ends with the loss; the window retries the port until «Стоп».
+        QVERIFY(fixture.waitForLog(LinkText::Retrying.arg(oldPath), 10000, from));
+        click(QStringLiteral("Button1"));
+        QVERIFY(!fixture.form().Pusk_Knopka());
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().link().Timer1().isActive(), 5000);
         const QStringList log = fixture.logLines().mid(from);
         QVERIFY(std::any_of(log.begin(), log.end(),
@@ -278,7 +283,9 @@ private slots:
         fixture.sim().faults.vanishAfter = 2;
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button42"));
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().Pusk_Knopka(), 10000);
+        QVERIFY(fixture.waitForLog(LinkText::Retrying.arg(fixture.pty().slavePath()), 10000, from));
+        click(QStringLiteral("Button1"));
+        QVERIFY(!fixture.form().Pusk_Knopka());
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().link().Timer1().isActive(), 5000);
         const QStringList log = fixture.logLines().mid(from);
         QVERIFY(log.contains(BackupTexts::CalibrationSet));

@@ -1,12 +1,18 @@
-// The real window and serial port against the simulator: handshake, version, no answer, lost device.
+// The real window and serial port against the simulator: handshake, version, no answer, a lost
+// device retried and coming back on the same path.
+#include "link/linktexts.h"
 #include "link/mtext.h"
+#include "link/portreconnector.h"
 #include "simfixture.h"
 #include "widgets/richedit.h"
+#include "widgets/shape.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSerialPort>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestE2eLink : public QObject {
@@ -65,18 +71,53 @@ private slots:
         QVERIFY(f.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
     }
 
-    void simulatorEnded_stopsTheLinkWithoutBusyLoop()
+    void simulatorEnded_isRetriedWithoutBusyLoopUntilStop()
     {
         SimFixture f;
         QVERIFY(f.start());
+        const QString path = f.pty().slavePath();
         f.pty().close();
-        QTRY_VERIFY_WITH_TIMEOUT(!f.form().Pusk_Knopka(), 5000);
-        QCOMPARE(f.logLines().constLast(), Mtext[0]);
-        QCOMPARE(f.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
+        QVERIFY(f.waitForLog(LinkText::Retrying.arg(path)));
+        QVERIFY(f.form().Pusk_Knopka());
         // Nothing keeps reporting errors afterwards.
         const int lines = int(f.logLines().size());
         QTest::qWait(300);
         QCOMPARE(int(f.logLines().size()), lines);
+        f.widget<QPushButton>(QStringLiteral("Button1"))->click();
+        QCOMPARE(f.logLines().constLast(), Mtext[0]);
+        QVERIFY(!f.form().Pusk_Knopka());
+        QCOMPARE(f.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
+    }
+
+    void simulatorComingBackOnTheSamePath_reconnectsWithTheHandshake()
+    {
+        SimFixture f;
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("zent-sim"));
+        f.pty().close();
+        f.pty().setLinkPath(link);
+        QString error;
+        QVERIFY2(f.pty().open(&error), qPrintable(error));
+        f.pty().setAutoHandshake(true);
+        QVERIFY(f.start());
+        QVERIFY(f.waitForLog(f.sim().version, 8000));
+
+        // The cable is pulled: the path goes away and the window retries it.
+        const int lost = int(f.logLines().size());
+        f.pty().close();
+        QVERIFY(f.waitForLog(LinkText::Retrying.arg(link), 5000, lost));
+        QVERIFY(!QFileInfo::exists(link));
+        QCOMPARE(f.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
+
+        // The device comes back on the same path: started again, the handshake as usual.
+        const int back = int(f.logLines().size());
+        QVERIFY2(f.pty().comeBack(&error), qPrintable(error));
+        QVERIFY(f.waitForLog(Mtext[1] + QStringLiteral("  ") + link, 8000, back));
+        QVERIFY(f.waitForLog(Mtext[3], 8000, back));
+        QVERIFY(f.waitForLog(f.sim().version, 8000, back));
+        QCOMPARE(f.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
+        QCOMPARE(f.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Стоп"));
+        QVERIFY(!f.form().reconnector().isRetrying());
     }
 
     void portHeldByAnotherProgram_isRefused()

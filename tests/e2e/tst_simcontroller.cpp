@@ -1,8 +1,13 @@
-// The simulated controller itself: checksums, refusals, and writes that change the next read.
+// The simulated controller itself: checksums, refusals, writes that change the next read, and its
+// pseudo-terminal behind a fixed path.
 #include "link/answerframe.h"
 #include "link/wiretext.h"
 #include "simcontroller.h"
+#include "simpty.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -159,6 +164,42 @@ private slots:
         QVERIFY(!sim.takeVanish());
         QCOMPARE(sim.faults.vanishAfter, -1);
         QCOMPARE(ask(sim, QStringLiteral("!ZESe")), QStringLiteral("$ZESe0050200"));
+    }
+
+    void linkPath_followsThePseudoTerminalAndGoesWithIt()
+    {
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("zent-sim"));
+        SimController sim;
+        SimPty pty(sim);
+        pty.setLinkPath(link);
+        QString error;
+        QVERIFY2(pty.open(&error), qPrintable(error));
+        QCOMPARE(pty.portPath(), link);
+        QCOMPARE(QFileInfo(link).symLinkTarget(), pty.slavePath());
+        pty.close();
+        QVERIFY(!QFileInfo::exists(link) && !QFileInfo(link).isSymLink());
+        QVERIFY2(pty.comeBack(&error), qPrintable(error));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), pty.slavePath());
+    }
+
+    void linkPath_overAnOrdinaryFile_isRefusedAndTheFileKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notes.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+        file.close();
+        SimController sim;
+        SimPty pty(sim);
+        pty.setLinkPath(path);
+        QString error;
+        QVERIFY(!pty.open(&error));
+        QVERIFY(error.contains(path));
+        QVERIFY(!pty.isOpen());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep me"));
     }
 };
 

@@ -1,6 +1,9 @@
-// The link on a fake port: sending, framing, the handshake and the no-answer timer.
+// The link on a fake port: sending, framing, the handshake, the no-answer timer, commands refused
+// while closed, and retrying a lost port.
 #include "fakeportio.h"
+#include "link/linktexts.h"
 #include "link/mtext.h"
+#include "link/portreconnector.h"
 #include "link/wiretext.h"
 #include "link/zentlink.h"
 
@@ -35,6 +38,70 @@ private slots:
         link->pered_com(QStringLiteral("!ZESV"));
         QVERIFY(port->takeWritten().isEmpty());
         QVERIFY(!link->Timer2().isActive());
+    }
+
+    void commandsWhileClosed_logOneRedLinePerTurn_data()
+    {
+        QTest::addColumn<QList<CommandOrigin>>("origins");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one command") << QList<CommandOrigin>{CommandOrigin::Window} << 1;
+        QTest::newRow("one click's several commands")
+            << QList<CommandOrigin>{CommandOrigin::Window, CommandOrigin::Window, CommandOrigin::Window} << 1;
+        QTest::newRow("the polling tick") << QList<CommandOrigin>{CommandOrigin::StatePoll} << 0;
+        QTest::newRow("a tick, then a command")
+            << QList<CommandOrigin>{CommandOrigin::StatePoll, CommandOrigin::Window} << 1;
+    }
+    void commandsWhileClosed_logOneRedLinePerTurn()
+    {
+        QFETCH(QList<CommandOrigin>, origins);
+        QFETCH(int, lines);
+        link->close();
+        QSignalSpy log(link.get(), &ZentLink::logLine);
+        for (CommandOrigin origin : origins)
+            link->pered_com(QStringLiteral("!ZESV"), origin);
+        QCOMPARE(log.size(), lines);
+        for (const QList<QVariant> &line : std::as_const(log)) {
+            QCOMPARE(line.at(0).toString(), LinkText::PortNotOpen);
+            QCOMPARE(line.at(1).value<ColorRef>(), Colors::Red);
+        }
+        QVERIFY(port->takeWritten().isEmpty());
+        // The next click, after the event loop has turned, is told again.
+        QCoreApplication::processEvents();
+        link->pered_com(QStringLiteral("!ZESV"));
+        QCOMPARE(log.size(), lines + 1);
+    }
+
+    void reconnector_retriesUntilThePortOpensThenStops()
+    {
+        PortReconnector reconnector(*link);
+        QSignalSpy reconnected(&reconnector, &PortReconnector::reconnected);
+        port->vanish();
+        port->failOpenWith = QStringLiteral("Попытка открыть несуществующий COM-порт");
+        reconnector.start(QStringLiteral("/dev/ttyUSB0"));
+        QVERIFY(reconnector.isRetrying());
+        reconnector.retry();
+        QVERIFY(!link->isOpen());
+        QCOMPARE(reconnected.size(), 0);
+        QVERIFY(reconnector.isRetrying());
+
+        port->failOpenWith.clear();
+        reconnector.retry();
+        QVERIFY(link->isOpen());
+        QCOMPARE(port->openedName, QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(reconnected.size(), 1);
+        QVERIFY(!reconnector.isRetrying());
+    }
+
+    void reconnector_stoppedOpensNothing()
+    {
+        PortReconnector reconnector(*link);
+        QSignalSpy reconnected(&reconnector, &PortReconnector::reconnected);
+        port->vanish();
+        reconnector.start(QStringLiteral("/dev/ttyUSB0"));
+        reconnector.stop();
+        reconnector.retry();
+        QVERIFY(!link->isOpen());
+        QCOMPARE(reconnected.size(), 0);
     }
 
     void pered_com_withConfirmationInBuffer_goesOutBare()

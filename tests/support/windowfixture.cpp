@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-WindowFixture::WindowFixture()
+WindowFixture::WindowFixture(const QString &preferencesFile)
 {
     auto port = std::make_unique<FakePortIo>();
     m_port = port.get();
@@ -21,6 +21,8 @@ WindowFixture::WindowFixture()
         questions << question;
         return confirmAnswer;
     };
+    hooks.listPorts = [this] { return ports; };
+    hooks.preferencesFile = preferencesFile;
     m_form = std::make_unique<TForm1>(std::move(port), hooks);
 }
 

@@ -11,7 +11,8 @@ class RichEdit;
 
 class WindowFixture {
 public:
-    WindowFixture();
+    // preferencesFile: where the window remembers its last port (empty: nowhere).
+    explicit WindowFixture(const QString &preferencesFile = {});
 
     TForm1 &form() { return *m_form; }
     FakePortIo &port() { return *m_port; }
@@ -40,6 +41,9 @@ public:
     QString lastLog() const;
     ColorRef lastLogColor() const;
     QStringList logLines() const;
+
+    // The port names the system offers; the port box looks at them when its watcher refreshes.
+    QStringList ports;
 
     // Texts of the message boxes shown, and whether each came with the error sound.
     QStringList messages;

@@ -2,6 +2,7 @@
 // and clicks buttons, waits, and saves a picture of the window. Used for the README's demo on a
 // machine without a display and for looking at each tab.
 #include "app/tform1.h"
+#include "app/windowlayout.h"
 #include "simcontroller.h"
 #include "simpty.h"
 
@@ -79,6 +80,8 @@ int main(int argc, char *argv[])
     if (parser.isSet(file))
         hooks.chooseFile = [path = parser.value(file)](FileDialogKind) { return path; };
     TForm1 form(nullptr, hooks);
+    // As the program places it: fitted to the screen (at a large scale, smaller than its own size).
+    WindowLayout::placeOnScreen(form);
     form.show();
     form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(pty.slavePath());
     form.findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -45,8 +46,17 @@ int main(int argc, char *argv[])
                                          QStringLiteral("Fall silent after this many answers."),
                                          QStringLiteral("answers"));
     const QCommandLineOption quiet(QStringLiteral("no-handshake"), QStringLiteral("Do not send at+gmm."));
+    const QCommandLineOption link(QStringLiteral("link"),
+                                  QStringLiteral("Make this path a symbolic link to the pseudo-terminal, so "
+                                                 "that the device comes back on the same path."),
+                                  QStringLiteral("path"));
+    const QCommandLineOption comeBack(
+        QStringLiteral("come-back"),
+        QStringLiteral("After vanishing, come back on a new pseudo-terminal after "
+                       "this many seconds (with --link, on the same path)."),
+        QStringLiteral("seconds"));
     parser.addOptions({noAnswer, badChecksum, split, splitRandom, splitPause, garbage, absent, absentModule,
-                       noise, vanishAfter, seed, pace, refuseWrites, silentAfter, quiet});
+                       noise, vanishAfter, seed, pace, refuseWrites, silentAfter, quiet, link, comeBack});
     parser.process(app);
 
     SimController controller;
@@ -65,6 +75,7 @@ int main(int argc, char *argv[])
     controller.faults.silentAfter = parser.isSet(silentAfter) ? parser.value(silentAfter).toInt() : -1;
 
     SimPty pty(controller);
+    pty.setLinkPath(parser.value(link));
     QString error;
     if (!pty.open(&error)) {
         QTextStream(stderr) << "zent-sim: cannot open a pseudo-terminal: " << error << '\n';
@@ -73,8 +84,23 @@ int main(int argc, char *argv[])
     pty.setPacingBaud(parser.value(pace).toInt());
     if (!parser.isSet(quiet))
         pty.setAutoHandshake(true);
-    // Once the device has vanished there is nothing left to play.
-    QObject::connect(&pty, &SimPty::vanished, &app, &QCoreApplication::quit);
-    QTextStream(stdout) << pty.slavePath() << Qt::endl;
+    // Once the device has vanished there is nothing left to play, unless it is to come back.
+    if (parser.isSet(comeBack)) {
+        const int pauseMs = qMax(0, parser.value(comeBack).toInt()) * 1000;
+        QObject::connect(&pty, &SimPty::vanished, &app, [&pty, pauseMs] {
+            QTimer::singleShot(pauseMs, &pty, [&pty] {
+                QString error;
+                if (!pty.comeBack(&error)) {
+                    QTextStream(stderr) << "zent-sim: cannot come back: " << error << '\n';
+                    QCoreApplication::exit(1);
+                    return;
+                }
+                QTextStream(stdout) << pty.portPath() << Qt::endl;
+            });
+        });
+    } else {
+        QObject::connect(&pty, &SimPty::vanished, &app, &QCoreApplication::quit);
+    }
+    QTextStream(stdout) << pty.portPath() << Qt::endl;
     return QCoreApplication::exec();
 }

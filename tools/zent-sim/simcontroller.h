@@ -68,6 +68,13 @@ public:
     std::optional<QString> answerLine(const QString &line);
 
     bool handshakeDone() const { return m_handshakeDone; }
+    // The device came back (power or adapter reset): it asks "at+gmm" again and has lost any half
+    // line; the settings it keeps stay.
+    void restart()
+    {
+        m_handshakeDone = false;
+        m_input.clear();
+    }
     // True once, after the answer that makes the device vanish; the pseudo-terminal then closes.
     // Input not yet taken is dropped, as a device that is gone would lose it.
     bool takeVanish();

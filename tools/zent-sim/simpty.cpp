@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -49,11 +50,55 @@ bool SimPty::open(QString *errorText)
     }
     m_notifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SimPty::onReadable);
+    if (!m_linkPath.isEmpty() && !makeLink(errorText)) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool SimPty::makeLink(QString *errorText)
+{
+    const QByteArray link = m_linkPath.toLocal8Bit();
+    struct stat st {};
+    if (lstat(link.constData(), &st) == 0) {
+        if (!S_ISLNK(st.st_mode)) {
+            if (errorText)
+                *errorText = QStringLiteral("%1 exists and is not a symbolic link").arg(m_linkPath);
+            return false;
+        }
+        ::unlink(link.constData());
+    }
+    if (::symlink(m_slavePath.toLocal8Bit().constData(), link.constData()) != 0) {
+        if (errorText)
+            *errorText = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool SimPty::comeBack(QString *errorText)
+{
+    close();
+    m_controller.restart();
+    if (!open(errorText))
+        return false;
+    if (m_autoHandshake)
+        setAutoHandshake(true);
     return true;
 }
 
 void SimPty::close()
 {
+    // The link goes with the device, so that the tool finds nothing there until it comes back; it
+    // is removed only while it still points at this pseudo-terminal.
+    if (!m_linkPath.isEmpty() && m_master >= 0) {
+        const QByteArray link = m_linkPath.toLocal8Bit();
+        char target[256] = {};
+        const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+        if (n > 0 && QString::fromLocal8Bit(target, int(n)) == m_slavePath)
+            ::unlink(link.constData());
+    }
     m_handshake.stop();
     m_pacer.stop();
     m_notifier.reset();
@@ -71,6 +116,7 @@ void SimPty::sendAtGmm()
 
 void SimPty::setAutoHandshake(bool on)
 {
+    m_autoHandshake = on;
     if (on && !m_controller.handshakeDone()) {
         sendAtGmm();
         m_handshake.start();

@@ -14,11 +14,20 @@ public:
     explicit SimPty(SimController &controller, QObject *parent = nullptr);
     ~SimPty() override;
 
+    // A fixed path that points at the pseudo-terminal, made by open and removed by close, so that
+    // the device comes back on the same path after it vanished. Set it before open; an existing
+    // symbolic link there is replaced, any other file is left alone and the open fails.
+    void setLinkPath(const QString &path) { m_linkPath = path; }
     bool open(QString *errorText);
-    // The path to type into the port box.
+    // The pseudo-terminal's own path.
     QString slavePath() const { return m_slavePath; }
+    // The path to type into the port box: the fixed link where there is one.
+    QString portPath() const { return m_linkPath.isEmpty() ? m_slavePath : m_linkPath; }
     // Ends the simulated device: the tool's open port loses its far end.
     void close();
+    // The device comes back after it vanished: a new pseudo-terminal behind the same link, the
+    // controller restarted, and the handshake asked again when it is automatic.
+    bool comeBack(QString *errorText);
     bool isOpen() const { return m_master >= 0; }
 
     // Sends "at+gmm", starting the handshake.
@@ -41,11 +50,14 @@ private:
     void onReadable();
     void queue(const QByteArray &bytes, int delayMs);
     void drain();
+    bool makeLink(QString *errorText);
 
     SimController &m_controller;
     int m_master = -1;
     int m_slave = -1;  // kept open so that the master never reads end-of-file between tool sessions
     QString m_slavePath;
+    QString m_linkPath;
+    bool m_autoHandshake = false;
     std::unique_ptr<QSocketNotifier> m_notifier;
     QTimer m_handshake;
     QTimer m_pacer;

@@ -1,0 +1,14 @@
+#pragma once
+// The link's own log lines about the port: a command refused while closed, a lost device and the
+// retrying that follows.
+#include <QString>
+
+namespace LinkText {
+// A command given while the port is closed.
+inline const QString PortNotOpen = QStringLiteral("Порт не открыт: нажмите «Пуск»");
+// The device vanished (%1: the port, %2: the system's error text).
+inline const QString PortLost = QStringLiteral("Связь с портом %1 потеряна: %2");
+// Said once when the retrying begins (%1: the port).
+inline const QString Retrying =
+    QStringLiteral("Повторное подключение к порту %1 каждые 2 с; «Стоп» прекращает попытки");
+}  // namespace LinkText
