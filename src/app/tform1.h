@@ -22,6 +22,8 @@ class BackupPage;
 class ChannelsPage;
 class KoralKPage;
 class KoralPcPage;
+class LogFileKeeper;
+class TrafficPanel;
 class SettingsPage;
 class UpdatePage;
 
@@ -44,6 +46,7 @@ public:
     bool confirm(const QString &question) override;
     QString versionText() const override;
     QString chooseFile(FileDialogKind kind) override;
+    void showDifferences(const QList<BlockDifference> &blocks) override;
     void OchistitVSE() override;
 
     ZentLink &link() { return *m_link; }
@@ -66,6 +69,8 @@ public:
 
 private:
     void buildWindow();
+    // The log kept on disk, the log's menu and the traffic panel with its button «Обмен».
+    void buildLogAndTraffic();
     QWidget *buildBottomPanel();
     void FormCreate();
     void OchistitNastroiki();
@@ -99,5 +104,8 @@ private:
     QPushButton *Button6 = nullptr;
     QLabel *Label44 = nullptr;
     QPushButton *Button34 = nullptr;
+    QPushButton *ButtonTraffic = nullptr;
+    TrafficPanel *m_traffic = nullptr;
+    LogFileKeeper *m_logFile = nullptr;
     int m_shownTab = 0;
 };

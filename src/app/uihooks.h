@@ -1,8 +1,11 @@
 #pragma once
 // The window's boxes and dialogs, replaceable so that tests can record them instead of blocking.
 #include "app/host.h"
+#include "backup/blockfields.h"
 
+#include <QList>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 class QWidget;
@@ -14,6 +17,10 @@ struct UiHooks {
     std::function<bool(const QString &question)> confirm;
     // Asks for an ini file to save to or open, or a CSV file to record to; empty when cancelled.
     std::function<QString(FileDialogKind kind)> chooseFile;
+    // Opens a folder or file in the desktop's own program.
+    std::function<void(const QUrl &url)> openUrl;
+    // Shows the blocks a compare found different.
+    std::function<void(const QList<BlockDifference> &blocks)> showDifferences;
 };
 
 // The real boxes and dialogs.

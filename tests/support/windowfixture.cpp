@@ -21,6 +21,8 @@ WindowFixture::WindowFixture()
         questions << question;
         return confirmAnswer;
     };
+    hooks.openUrl = [this](const QUrl &url) { openedUrls << url; };
+    hooks.showDifferences = [this](const QList<BlockDifference> &blocks) { shownDifferences << blocks; };
     m_form = std::make_unique<TForm1>(std::move(port), hooks);
 }
 

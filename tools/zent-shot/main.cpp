@@ -2,6 +2,7 @@
 // and clicks buttons, waits, and saves a picture of the window. Used for the README's demo on a
 // machine without a display and for looking at each tab.
 #include "app/tform1.h"
+#include "backup/compareview.h"
 #include "simcontroller.h"
 #include "simpty.h"
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -43,8 +45,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("Tab index to show."),
                                  QStringLiteral("index"), QStringLiteral("0"));
     const QCommandLineOption click(QStringLiteral("click"),
-                                   QStringLiteral("Button to click after connecting (repeatable)."),
+                                   QStringLiteral("Button to click after connecting, or a field to "
+                                                  "fill (name=text); repeatable, done in order."),
                                    QStringLiteral("name"));
+    const QCommandLineOption compareOut(QStringLiteral("compare-out"),
+                                        QStringLiteral("PNG file for the compare view, if one opens."),
+                                        QStringLiteral("file"));
     const QCommandLineOption wait(QStringLiteral("wait"),
                                   QStringLiteral("Seconds to run before the picture."),
                                   QStringLiteral("seconds"), QStringLiteral("3"));
@@ -60,7 +66,7 @@ int main(int argc, char *argv[])
         QStringLiteral("Combo box to set to an item after the clicks (name:index, "
                        "repeatable)."),
         QStringLiteral("name:index"));
-    parser.addOptions({out, tab, click, select, wait, hover, pace});
+    parser.addOptions({out, tab, click, select, wait, hover, pace, compareOut});
     parser.process(app);
 
     SimController sim;
@@ -73,6 +79,14 @@ int main(int argc, char *argv[])
     pty.setPacingBaud(parser.value(pace).toInt());
     UiHooks hooks;
     hooks.message = [](const QString &text, bool) { QTextStream(stderr) << "message: " << text << '\n'; };
+    const QString compareFile = parser.value(compareOut);
+    hooks.showDifferences = [compareFile](const QList<BlockDifference> &blocks) {
+        CompareView view(blocks);
+        view.show();
+        waitMs(300);
+        if (!compareFile.isEmpty() && view.grab().save(compareFile))
+            QTextStream(stdout) << "saved " << compareFile << '\n';
+    };
     TForm1 form(nullptr, hooks);
     form.show();
     form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(pty.slavePath());
@@ -87,6 +101,11 @@ int main(int argc, char *argv[])
     waitMs(600);
     form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(parser.value(tab).toInt());
     for (const QString &name : parser.values(click)) {
+        if (name.contains(QLatin1Char('='))) {
+            if (auto *field = form.findChild<QLineEdit *>(name.section(QLatin1Char('='), 0, 0)))
+                field->setText(name.section(QLatin1Char('='), 1));
+            continue;
+        }
         if (auto *button = form.findChild<QAbstractButton *>(name))
             button->click();
         waitMs(1200);
