@@ -6,6 +6,7 @@
 #include "windowfixture.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -14,6 +15,13 @@
 #include <QTest>
 
 namespace {
+
+QStringList traced;
+void recordTrace(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (QByteArray(context.category) == "zent.link")
+        traced << message;
+}
 
 QStringList row(const TrafficModel &model, int r)
 {
@@ -118,6 +126,25 @@ private slots:
 
         button->click();
         QVERIFY(!panel->isVisible());
+    }
+
+    void category_isOffByDefaultAndTracesBothDirectionsWhenOn()
+    {
+        WindowFixture w;
+        QVERIFY(!zentLinkTrace().isDebugEnabled());
+        traced.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordTrace);
+        w.start();
+        w.widget<QPushButton>(QStringLiteral("Button6"))->click();
+        QCOMPARE(traced, QStringList());
+        QLoggingCategory::setFilterRules(QStringLiteral("zent.link.debug=true"));
+        // Waits behind the first, which is then let go as if answered.
+        w.widget<QPushButton>(QStringLiteral("Button6"))->click();
+        w.form().link().releaseAwaited();
+        w.port().feed(QByteArray("$ZESv1\r\n"));
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+        QCOMPARE(traced, (QStringList{QStringLiteral("-> !ZESV69\\n"), QStringLiteral("<- $ZESv1\\r\\n")}));
     }
 
     void pause_holdsTheListStillClearEmptiesIt()
