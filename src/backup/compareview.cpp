@@ -39,8 +39,12 @@ CompareView::CompareView(const QList<BlockDifference> &blocks, QWidget *parent) 
         QFont font = top->font(0);
         font.setBold(true);
         top->setFont(0, font);
-        if (block.fields.isEmpty())
+        if (block.fields.isEmpty()) {
             highlight(top);
+            // A long block is cut at the column's edge; its whole text shows under the mouse.
+            top->setToolTip(1, block.row);
+            top->setToolTip(2, block.controller);
+        }
         for (const FieldDifference &field : block.fields) {
             auto *item = new QTreeWidgetItem(top, {field.name, field.row, field.controller});
             if (field.differs)

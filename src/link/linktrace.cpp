@@ -5,6 +5,22 @@
 // Off by default: QT_LOGGING_RULES="zent.link.debug=true" turns it on.
 Q_LOGGING_CATEGORY(zentLinkTrace, "zent.link", QtWarningMsg)
 
+QByteArray maskSecrets(QByteArray bytes)
+{
+    struct Secret {
+        QByteArrayView marker;
+        QByteArrayView ends;
+    };
+    for (const Secret &secret : {Secret{"<pass>", "\r"}, Secret{"password=", "\r;"}}) {
+        for (qsizetype at = bytes.indexOf(secret.marker); at >= 0; at = bytes.indexOf(secret.marker, at)) {
+            at += secret.marker.size();
+            for (; at < bytes.size() && !secret.ends.contains(bytes.at(at)); ++at)
+                bytes[at] = '*';
+        }
+    }
+    return bytes;
+}
+
 void traceTraffic(TrafficDirection direction, const QByteArray &bytes)
 {
     qCDebug(zentLinkTrace).noquote() << (direction == TrafficDirection::Sent ? "->" : "<-")

@@ -83,8 +83,9 @@ void ZentLink::write(const Command &command)
 
 void ZentLink::trace(TrafficDirection direction, const QByteArray &bytes)
 {
-    traceTraffic(direction, bytes);
-    emit traffic(direction, bytes);
+    const QByteArray shown = maskSecrets(bytes);
+    traceTraffic(direction, shown);
+    emit traffic(direction, shown);
 }
 
 void ZentLink::sendNext()

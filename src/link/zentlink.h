@@ -66,7 +66,7 @@ signals:
     void logLine(const QString &text, ColorRef color);
     // The device vanished while open; the port is closed already.
     void portLost(const QString &errorText);
-    // Every chunk written to or read from the port, as it went over the line.
+    // Every chunk written to or read from the port, as it went over the line, passwords masked.
     void traffic(TrafficDirection direction, const QByteArray &bytes);
 
 private:
@@ -75,7 +75,7 @@ private:
         CommandOrigin origin;
     };
     void write(const Command &command);
-    // Hands a chunk to the zent.link category and the traffic signal.
+    // Hands a chunk, its passwords masked, to the zent.link category and the traffic signal.
     void trace(TrafficDirection direction, const QByteArray &bytes);
     void sendNext();
     enum class PieceKind { ModemQuery, Confirmation, Answer, Other };

@@ -29,7 +29,7 @@ TrafficPanel::TrafficPanel(QWidget *parent) : QWidget(parent)
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setColumnWidth(TrafficModel::TimeColumn, 90);
-    m_table->setColumnWidth(TrafficModel::DirectionColumn, 80);
+    m_table->setColumnWidth(TrafficModel::DirectionColumn, 110);
     m_table->setColumnWidth(TrafficModel::TextColumn, 300);
 
     m_pause = new QPushButton(QStringLiteral("Пауза"), this);

@@ -63,6 +63,26 @@ private slots:
         QCOMPARE(hexText(bytes), hex);
     }
 
+    void maskSecrets_hidesPasswordsByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("FTP password") << QByteArray("$ZECf<user>zent\r<pass>s3cret\r</ftp>")
+                                      << QByteArray("$ZECf<user>zent\r<pass>******\r</ftp>");
+        QTest::newRow("APN password")
+            << QByteArray("apn=x; password=abc; user=u") << QByteArray("apn=x; password=***; user=u");
+        QTest::newRow("cut at the chunk's end") << QByteArray("<pass>ab") << QByteArray("<pass>**");
+        QTest::newRow("two of them") << QByteArray("<pass>a\r<pass>bc\r")
+                                     << QByteArray("<pass>*\r<pass>**\r");
+        QTest::newRow("nothing secret") << QByteArray("!ZESV69\n") << QByteArray("!ZESV69\n");
+    }
+    void maskSecrets_hidesPasswordsByteForByte()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(maskSecrets(bytes), shown);
+    }
+
     void model_keepsTheNewestRowsUpToItsBound()
     {
         TrafficModel model;
