@@ -3,10 +3,14 @@
 // that spans the tabs. No page reaches another page through it.
 #include "link/colorref.h"
 
+#include <QList>
 #include <QString>
 
-// Save and Open: an ini settings file; SaveCsv: the file a trend recording is written to.
-enum class FileDialogKind { Save, Open, SaveCsv };
+struct BlockDifference;
+
+// Save and Open: an ini settings file; SaveCsv: the file a trend recording is written to;
+// SaveText: a text file the log or the traffic list is saved to.
+enum class FileDialogKind { Save, Open, SaveCsv, SaveText };
 
 class Host {
 public:
@@ -26,6 +30,8 @@ public:
     virtual QString versionText() const = 0;
     // The file chosen in the dialog of that kind; empty when cancelled.
     virtual QString chooseFile(FileDialogKind kind) = 0;
+    // Shows the blocks a compare found different (nothing is shown when there are none).
+    virtual void showDifferences(const QList<BlockDifference> &blocks) = 0;
 
     // Empties the data tab and the fields of other tabs that a start of the link resets.
     virtual void OchistitVSE() = 0;

@@ -11,6 +11,8 @@
 #include "link/portreconnector.h"
 #include "link/serialportio.h"
 #include "link/zentlink.h"
+#include "log/logfilekeeper.h"
+#include "log/trafficpanel.h"
 #include "pumps/koralkpage.h"
 #include "pumps/koralpcpage.h"
 #include "settings/settingspage.h"
@@ -19,6 +21,8 @@
 #include "widgets/shape.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +44,10 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
         m_hooks.confirm = real.confirm;
     if (!m_hooks.listPorts)
         m_hooks.listPorts = &TForm1::EnumComPorts;
+    if (!m_hooks.openUrl)
+        m_hooks.openUrl = real.openUrl;
+    if (!m_hooks.showDifferences)
+        m_hooks.showDifferences = real.showDifferences;
     if (!port)
         port = std::make_unique<SerialPortIo>();
     m_link = std::make_unique<ZentLink>(std::move(port));
@@ -50,6 +58,7 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(AppTitle));
     buildWindow();
+    buildLogAndTraffic();
 
     connect(m_link.get(), &ZentLink::answerBuffer, this, &TForm1::onAnswerBuffer);
     connect(m_link.get(), &ZentLink::unanswered, this, &TForm1::onUnanswered);
@@ -106,9 +115,29 @@ void TForm1::buildWindow()
     layout->setSpacing(0);
     // On a small screen or at a large scale the tabs scroll; the port row and the log stay in view.
     layout->addWidget(WindowLayout::scrollable(PageControl1, this), 1);
-    layout->addWidget(buildBottomPanel());
+    QWidget *bottom = buildBottomPanel();
+    m_traffic = new TrafficPanel(this);
+    m_traffic->setFixedHeight(180);
+    m_traffic->hide();
+    layout->addWidget(m_traffic);
+    layout->addWidget(bottom);
     nameFieldsFromLabels(*this);
     ComboBox1->setFocus();
+}
+
+void TForm1::buildLogAndTraffic()
+{
+    m_logFile = new LogFileKeeper(*RichEdit1, DailyLog::defaultFolder(), this);
+    RichEdit1->chooseSaveFile = [this] { return chooseFile(FileDialogKind::SaveText); };
+    RichEdit1->openLogFolder = [this] {
+        QDir().mkpath(m_logFile->folder());
+        m_hooks.openUrl(QUrl::fromLocalFile(m_logFile->folder()));
+    };
+    RichEdit1->saveFailed = [this](const QString &text) { errorBox(text); };
+    m_traffic->chooseSaveFile = RichEdit1->chooseSaveFile;
+    m_traffic->saveFailed = RichEdit1->saveFailed;
+    connect(m_link.get(), &ZentLink::traffic, m_traffic, &TrafficPanel::add);
+    connect(ButtonTraffic, &QPushButton::toggled, m_traffic, &QWidget::setVisible);
 }
 
 QWidget *TForm1::buildBottomPanel()
@@ -142,6 +171,9 @@ QWidget *TForm1::buildBottomPanel()
     Button1->setObjectName(QStringLiteral("Button1"));
     Button6 = new QPushButton(QStringLiteral("Версия"), Panel4);
     Button6->setObjectName(QStringLiteral("Button6"));
+    ButtonTraffic = new QPushButton(QStringLiteral("Обмен"), Panel4);
+    ButtonTraffic->setObjectName(QStringLiteral("ButtonTraffic"));
+    ButtonTraffic->setCheckable(true);
     Label44 = new QLabel(Panel4);
     Label44->setObjectName(QStringLiteral("Label44"));
     Button34 = new QPushButton(QStringLiteral("Сброс тер."), Panel4);
@@ -156,6 +188,7 @@ QWidget *TForm1::buildBottomPanel()
     row->addWidget(Shape1);
     row->addWidget(Button1);
     row->addWidget(Button6);
+    row->addWidget(ButtonTraffic);
     row->addWidget(Label44, 1);
     row->addWidget(Button34);
 
@@ -249,6 +282,11 @@ QString TForm1::versionText() const
 QString TForm1::chooseFile(FileDialogKind kind)
 {
     return m_hooks.chooseFile(kind);
+}
+
+void TForm1::showDifferences(const QList<BlockDifference> &blocks)
+{
+    m_hooks.showDifferences(blocks);
 }
 
 void TForm1::Button1Click()

@@ -25,6 +25,8 @@ class KoralKPage;
 class PortReconnector;
 class PortWatcher;
 class KoralPcPage;
+class LogFileKeeper;
+class TrafficPanel;
 class SettingsPage;
 class UpdatePage;
 
@@ -47,6 +49,7 @@ public:
     bool confirm(const QString &question) override;
     QString versionText() const override;
     QString chooseFile(FileDialogKind kind) override;
+    void showDifferences(const QList<BlockDifference> &blocks) override;
     void OchistitVSE() override;
 
     ZentLink &link() { return *m_link; }
@@ -71,6 +74,8 @@ public:
 
 private:
     void buildWindow();
+    // The log kept on disk, the log's menu and the traffic panel with its button «Обмен».
+    void buildLogAndTraffic();
     QWidget *buildBottomPanel();
     void FormCreate();
     void OchistitNastroiki();
@@ -109,5 +114,8 @@ private:
     QPushButton *Button6 = nullptr;
     QLabel *Label44 = nullptr;
     QPushButton *Button34 = nullptr;
+    QPushButton *ButtonTraffic = nullptr;
+    TrafficPanel *m_traffic = nullptr;
+    LogFileKeeper *m_logFile = nullptr;
     int m_shownTab = 0;
 };

@@ -1,8 +1,10 @@
 #include "app/uihooks.h"
 
 #include "app/tform1.h"
+#include "backup/compareview.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -21,6 +23,14 @@ UiHooks defaultUiHooks(QWidget *parent)
     };
     hooks.chooseFile = [parent](FileDialogKind kind) {
         QFileDialog dialog(parent);
+        if (kind == FileDialogKind::SaveText) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setNameFilter(QStringLiteral("txt (*.txt *.log)"));
+            dialog.setDefaultSuffix(QStringLiteral("txt"));
+            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                ? dialog.selectedFiles().constFirst()
+                : QString();
+        }
         const bool csv = kind == FileDialogKind::SaveCsv;
         dialog.setNameFilter(csv ? QStringLiteral("csv (*.csv)") : QStringLiteral("ini (*.ini)"));
         if (kind == FileDialogKind::Save || csv) {
@@ -37,6 +47,13 @@ UiHooks defaultUiHooks(QWidget *parent)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();
+    };
+    hooks.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    // Not modal: the engineer can look at the rows of the data tab beside it.
+    hooks.showDifferences = [parent](const QList<BlockDifference> &blocks) {
+        auto *view = new CompareView(blocks, parent);
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->show();
     };
     return hooks;
 }

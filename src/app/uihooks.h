@@ -1,9 +1,12 @@
 #pragma once
 // The window's boxes and dialogs, replaceable so that tests can record them instead of blocking.
 #include "app/host.h"
+#include "backup/blockfields.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 class QWidget;
@@ -19,6 +22,10 @@ struct UiHooks {
     std::function<QStringList()> listPorts;
     // The file that remembers the last port (empty: nothing is remembered).
     QString preferencesFile;
+    // Opens a folder or file in the desktop's own program.
+    std::function<void(const QUrl &url)> openUrl;
+    // Shows the blocks a compare found different.
+    std::function<void(const QList<BlockDifference> &blocks)> showDifferences;
 };
 
 // The real boxes and dialogs.

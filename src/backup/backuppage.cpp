@@ -1,6 +1,7 @@
 #include "backup/backuppage.h"
 
 #include "app/host.h"
+#include "backup/blockfields.h"
 #include "backup/bulkcommands.h"
 #include "backup/bulksession.h"
 #include "backup/rowedit.h"
@@ -64,6 +65,7 @@ void BackupPage::connectSession()
     connect(&m_session, &BulkSession::runningChanged, this, &BackupPage::showRunning);
     connect(&m_session, &BulkSession::progressed, this, &BackupPage::showProgress);
     connect(&m_session, &BulkSession::runEnded, this, &BackupPage::runEnded);
+    connect(&m_session, &BulkSession::compared, this, &BackupPage::showDifferences);
     // The engine holds the rows; every change of an edit, typed or set, is handed to it.
     for (int entry = 1; entry <= BulkRowCount; ++entry)
         connect(rowEdit(entry), &QLineEdit::textChanged, this,
@@ -210,6 +212,16 @@ void BackupPage::showProgress()
 {
     const BulkProgress &progress = m_session.progress();
     m_runBar->setValue(progress.doneCount() + int(progress.refusedEntries().size()));
+}
+
+void BackupPage::showDifferences()
+{
+    QList<BlockDifference> blocks;
+    for (const int entry : m_session.differing())
+        blocks.append(blockDifference(entry, m_session.rows().at(std::size_t(entry)),
+                                      m_session.controllerBlock(entry)));
+    if (!blocks.isEmpty())
+        m_host.showDifferences(blocks);
 }
 
 void BackupPage::runEnded(const QString &message)

@@ -51,6 +51,8 @@ private:
     void showRunning(bool running);
     void showProgress();
     void runEnded(const QString &message);
+    // After a compare: the differing blocks, field by field where their layout is known.
+    void showDifferences();
     // Asks before a write goes out; true when there is nothing to ask or the engineer agrees.
     bool confirmWrite();
     // Asks before saving rows that the last read did not fill, or ticked rows that are empty.

@@ -95,9 +95,7 @@ const QString RowLetterV = QStringLiteral("%1: на месте %2 должна �
 const QString RowPhoneCount = QStringLiteral("%1: записей %2, нужно 5 записей по 13 символов");
 const QString RowPhoneRecord = QStringLiteral("%1: запись %2 — %3, нужно 13");
 const QString Or = QStringLiteral(" или ");
-const QString CharactersOne = QStringLiteral("%1 символ");
-const QString CharactersFew = QStringLiteral("%1 символа");
-const QString CharactersMany = QStringLiteral("%1 символов");
+const QString BlocksDiffer = QStringLiteral("Сравнение: различаются блоков: %1");
 }  // namespace BackupTexts
 
 const QString BackupTexts::ProgressFormat = QStringLiteral("%v из %m");

@@ -58,6 +58,7 @@ extern const QString NotGiven;  // tooltip of a row whose block the controller d
 extern const QString Refused;  // tooltip of a row whose block the controller refused
 extern const QString BlockNotGiven;  // %1: the row's caption
 extern const QString BlockRefused;  // %1: the row's caption
+extern const QString BlocksDiffer;  // after a compare; %1: the number of blocks that differ
 extern const QString ConfirmWrite;  // %1: the number of blocks
 extern const QString ControllerVersion;  // %1: the version text
 extern const QString SaveUnread;  // %1: the rows' captions
@@ -78,8 +79,4 @@ extern const QString RowLetterV;  // %2: the position that must hold the letter 
 extern const QString RowPhoneCount;  // %2: the records it has
 extern const QString RowPhoneRecord;  // %2: the record, %3: the characters it has
 extern const QString Or;  // joins the last two of several lengths
-// A count of characters in the three Russian plural forms (%1 the count): 1, 2-4, 5 and more.
-extern const QString CharactersOne;
-extern const QString CharactersFew;
-extern const QString CharactersMany;
 }  // namespace BackupTexts

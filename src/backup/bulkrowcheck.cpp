@@ -2,6 +2,7 @@
 
 #include "backup/backuptexts.h"
 #include "backup/bulkcommands.h"
+#include "link/numbertext.h"
 #include "pumps/koralkblock.h"
 #include "pumps/koralpcblock.h"
 #include "settings/phonerecords.h"
@@ -60,16 +61,6 @@ QString caption(int entry)
     return bulkRowInfo(entry).caption.trimmed();
 }
 
-QString characters(qsizetype count)
-{
-    const qsizetype lastTwo = count % 100;
-    const qsizetype last = count % 10;
-    const QString &form = (last == 1 && lastTwo != 11)               ? BackupTexts::CharactersOne
-        : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? BackupTexts::CharactersFew
-                                                                     : BackupTexts::CharactersMany;
-    return form.arg(count);
-}
-
 // "35", or "62, 73 или 79".
 QString lengthList(const QList<int> &lengths)
 {
@@ -82,7 +73,7 @@ QString lengthList(const QList<int> &lengths)
 
 QString wrongLength(int entry, qsizetype has, const QString &needed)
 {
-    return BackupTexts::RowLength.arg(caption(entry), characters(has), needed);
+    return BackupTexts::RowLength.arg(caption(entry), characterCount(has), needed);
 }
 
 QString notDigit(int entry, int position)
@@ -134,7 +125,7 @@ std::optional<QString> phonesProblem(const QString &text)
     for (qsizetype i = 0; i < records.size(); ++i)
         if (records.at(i).size() != PhoneRecordLength)
             return BackupTexts::RowPhoneRecord.arg(caption(PhoneEntry), QString::number(i + 1),
-                                                   characters(records.at(i).size()));
+                                                   characterCount(records.at(i).size()));
     return std::nullopt;
 }
 

@@ -101,10 +101,16 @@ void BulkSession::endRun(BulkStop why)
     if (m_progress.kind() == BulkRunKind::Read)
         m_unread = left + m_progress.refusedEntries();
     emit runningChanged(false);
+    const bool compare = m_progress.kind() == BulkRunKind::Compare;
+    if (compare)
+        emit logLine(BackupTexts::BlocksDiffer.arg(m_differing.size()),
+                     m_differing.isEmpty() ? Colors::Blue : Colors::Red);
     if (message.isEmpty())
         emit logLine(Mtext[35], Colors::Blue);
     else
         emit logLine(message.section(QLatin1Char('\n'), 0, 0), Colors::Red);
+    if (compare)
+        emit compared();
     emit runEnded(message);
 }
 

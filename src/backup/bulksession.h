@@ -71,6 +71,8 @@ signals:
     void runningChanged(bool running);
     // One more block done or refused.
     void progressed();
+    // A compare run ended (however it ended): differing() holds the blocks that differed.
+    void compared();
     // The run ended; message is empty when every block was done.
     void runEnded(const QString &message);
 

@@ -89,10 +89,17 @@ void ZentLink::write(const Command &command)
 {
     m_awaited = command.origin;
     m_timer2.start();
-    if (m_framer.bytes().contains(ConfirmationText))
-        m_port->write(toWire(command.text));
-    else
-        m_port->write(toWire(kontraTER(command.text)));
+    const QByteArray bytes =
+        m_framer.bytes().contains(ConfirmationText) ? toWire(command.text) : toWire(kontraTER(command.text));
+    m_port->write(bytes);
+    trace(TrafficDirection::Sent, bytes);
+}
+
+void ZentLink::trace(TrafficDirection direction, const QByteArray &bytes)
+{
+    const QByteArray shown = maskSecrets(bytes);
+    traceTraffic(direction, shown);
+    emit traffic(direction, shown);
 }
 
 void ZentLink::sendNext()
@@ -112,6 +119,8 @@ void ZentLink::BComPort1RxChar()
 {
     m_timer1.stop();
     const QByteArray bytes = m_port->readAll();
+    if (!bytes.isEmpty())
+        trace(TrafficDirection::Received, bytes);
     if (m_dropped > 0) {
         m_dropped += bytes.size();
     } else {

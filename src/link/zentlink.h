@@ -6,6 +6,7 @@
 #include "link/colorref.h"
 #include "link/commandsink.h"
 #include "link/handshake.h"
+#include "link/linktrace.h"
 #include "link/portio.h"
 
 #include <QObject>
@@ -65,6 +66,8 @@ signals:
     void logLine(const QString &text, ColorRef color);
     // The device vanished while open; the port is closed already.
     void portLost(const QString &errorText);
+    // Every chunk written to or read from the port, as it went over the line, passwords masked.
+    void traffic(TrafficDirection direction, const QByteArray &bytes);
 
 private:
     struct Command {
@@ -73,6 +76,8 @@ private:
     };
     void write(const Command &command);
     void refuseWhileClosed(CommandOrigin origin);
+    // Hands a chunk, its passwords masked, to the zent.link category and the traffic signal.
+    void trace(TrafficDirection direction, const QByteArray &bytes);
     void sendNext();
     enum class PieceKind { ModemQuery, Confirmation, Answer, Other };
     static PieceKind kindOf(const QByteArray &piece);

@@ -1,6 +1,11 @@
 #include "widgets/richedit.h"
 
+#include "link/numbertext.h"
+
+#include <QContextMenuEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,6 +16,8 @@ RichEdit::RichEdit(QWidget *parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     setUndoRedoEnabled(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The oldest lines go once the log holds MaxLines: memory stays bounded; the disk keeps all.
+    setMaximumBlockCount(MaxLines);
     // The locale's long time format, without the time zone that Qt adds to it.
     m_timeFormat = QLocale::system().timeFormat(QLocale::LongFormat);
     m_timeFormat.remove(QLatin1Char('t'));
@@ -45,7 +52,7 @@ void RichEdit::ZvetRich(const QString &AText, ColorRef AColor)
     const QString prefix = timePrefix();
     format.setProperty(QTextFormat::UserProperty + 1, int(prefix.size()));
     // A CR or LF inside the text breaks the line where it stands, within this one log entry.
-    QString text = AText.mid(start);
+    QString text = shownText(AText.mid(start));
     text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
     text.replace(QChar(13), QChar::LineSeparator);
     text.replace(QChar(10), QChar::LineSeparator);
@@ -54,6 +61,7 @@ void RichEdit::ZvetRich(const QString &AText, ColorRef AColor)
     // elsewhere stays in its field.
     setTextCursor(cursor);
     ensureCursorVisible();
+    emit lineAdded(AText.mid(start));
 }
 
 int RichEdit::lineCount() const
@@ -75,4 +83,56 @@ ColorRef RichEdit::lineColor(int index) const
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::NextCharacter);
     return cursor.charFormat().property(QTextFormat::UserProperty).toUInt();
+}
+
+QString RichEdit::shownText(const QString &text)
+{
+    if (text.size() <= ShownChars)
+        return text;
+    return text.left(ShownChars) + QStringLiteral("… (%1)").arg(characterCount(text.size()));
+}
+
+QMenu *RichEdit::createLogMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("LogMenu"));
+    QAction *copyAction = menu->addAction(QStringLiteral("Копировать"), this, &RichEdit::copy);
+    copyAction->setEnabled(textCursor().hasSelection());
+    menu->addAction(QStringLiteral("Выделить всё"), this, &RichEdit::selectAll);
+    menu->addSeparator();
+    QAction *save = menu->addAction(QStringLiteral("Сохранить как…"), this, [this] {
+        const QString fileName = chooseSaveFile();
+        QString error;
+        if (!fileName.isEmpty() && !saveTo(fileName, &error) && saveFailed)
+            saveFailed(error);
+    });
+    save->setEnabled(bool(chooseSaveFile));
+    menu->addAction(QStringLiteral("Очистить"), this, &RichEdit::clear);
+    menu->addSeparator();
+    QAction *folder =
+        menu->addAction(QStringLiteral("Открыть папку журнала"), this, [this] { openLogFolder(); });
+    folder->setEnabled(bool(openLogFolder));
+    return menu;
+}
+
+void RichEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createLogMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+bool RichEdit::saveTo(const QString &fileName, QString *errorText)
+{
+    QSaveFile file(fileName);
+    QString text = toPlainText();
+    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(bytes) == bytes.size()
+        && file.commit())
+        return true;
+    if (errorText)
+        *errorText =
+            QStringLiteral("Не удалось сохранить журнал в файл %1: %2").arg(fileName, file.errorString());
+    return false;
 }

@@ -168,6 +168,24 @@ private slots:
             QCOMPARE(tab.edit(entry)->palette().color(QPalette::Base) == QColor(Qt::red),
                      differing.contains(entry));
         }
+        // The log says how many blocks differ; the view lists exactly those, with both values.
+        const QStringList log = w.logLines();
+        QCOMPARE(log.at(log.size() - 2), BackupTexts::BlocksDiffer.arg(3));
+        QCOMPARE(w.shownDifferences.size(), 1);
+        QMap<int, QString> controller;
+        for (const RowCase &row : rowCases())
+            controller[row.entry] = row.block;
+        QList<int> shown;
+        for (const BlockDifference &block : w.shownDifferences.constFirst()) {
+            shown << block.entry;
+            QCOMPARE(block.caption, bulkRowInfo(block.entry).caption.trimmed());
+            QCOMPARE(block.row, before[block.entry].trimmed());
+            QCOMPARE(block.controller, controller[block.entry].trimmed());
+        }
+        QCOMPARE(shown, (QList<int>{1, 3, 19}));
+        // The channel row is split into its fields, the calibration row is not.
+        QVERIFY(w.shownDifferences.constFirst().at(0).fields.isEmpty());
+        QCOMPARE(w.shownDifferences.constFirst().at(1).fields.size(), 7);
 
         // Once the rows hold the controller's blocks, a new comparison clears the red.
         tab.fillAll();
@@ -176,6 +194,8 @@ private slots:
             w.answer(row.answer);
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY(!tab.edit(entry)->isMarked());
+        QVERIFY(w.logLines().contains(BackupTexts::BlocksDiffer.arg(0)));
+        QCOMPARE(w.shownDifferences.size(), 1);
     }
 
     void earlyEnd_stopsTheRunWithItsLogLinesAndSaysHowFarItGot_data()

@@ -23,6 +23,8 @@ WindowFixture::WindowFixture(const QString &preferencesFile)
     };
     hooks.listPorts = [this] { return ports; };
     hooks.preferencesFile = preferencesFile;
+    hooks.openUrl = [this](const QUrl &url) { openedUrls << url; };
+    hooks.showDifferences = [this](const QList<BlockDifference> &blocks) { shownDifferences << blocks; };
     m_form = std::make_unique<TForm1>(std::move(port), hooks);
 }
 

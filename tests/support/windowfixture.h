@@ -1,6 +1,7 @@
 #pragma once
 // The real window on a fake port, with message boxes and file dialogs recorded instead of shown.
 #include "app/tform1.h"
+#include "backup/blockfields.h"
 #include "fakeportio.h"
 #include "link/colorref.h"
 
@@ -53,6 +54,10 @@ public:
     // The yes/no questions asked, and the answer the next ones get.
     QStringList questions;
     bool confirmAnswer = true;
+    // Folders and files the window asked the desktop to open.
+    QList<QUrl> openedUrls;
+    // What each compare view would have shown.
+    QList<QList<BlockDifference>> shownDifferences;
 
 private:
     FakePortIo *m_port;

@@ -72,6 +72,35 @@ private slots:
         QTRY_VERIFY(log->viewport()->rect().contains(log->cursorRect()));
         QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
     }
+
+    void log_keepsOnlyTheLastMaxLines()
+    {
+        RichEdit log;
+        for (int i = 0; i < RichEdit::MaxLines + 3; ++i)
+            log.ZvetRich(QString::number(i), Colors::Blue);
+        QCOMPARE(log.lineCount(), RichEdit::MaxLines);
+        QCOMPARE(log.lineText(0), QStringLiteral("3"));
+        QCOMPARE(log.lineText(), QString::number(RichEdit::MaxLines + 2));
+        QCOMPARE(log.lineColor(0), Colors::Blue);
+    }
+
+    void shownText_shortensOnlyLinesLongerThanTheLimit_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("at the limit") << int(RichEdit::ShownChars) << QString();
+        QTest::newRow("one more") << int(RichEdit::ShownChars) + 1 << QStringLiteral("… (1001 символ)");
+        QTest::newRow("few") << int(RichEdit::ShownChars) + 3 << QStringLiteral("… (1003 символа)");
+        QTest::newRow("many") << 12345 << QStringLiteral("… (12345 символов)");
+    }
+    void shownText_shortensOnlyLinesLongerThanTheLimit()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, tail);
+        const QString text(length, QLatin1Char('x'));
+        const qsizetype kept = tail.isEmpty() ? length : RichEdit::ShownChars;
+        QCOMPARE(RichEdit::shownText(text), text.left(kept) + tail);
+    }
 };
 
 QTEST_MAIN(TestRichEdit)

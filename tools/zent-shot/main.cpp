@@ -3,6 +3,7 @@
 // machine without a display and for looking at each tab.
 #include "app/tform1.h"
 #include "app/windowlayout.h"
+#include "backup/compareview.h"
 #include "simcontroller.h"
 #include "simpty.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -44,8 +46,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("Tab index to show."),
                                  QStringLiteral("index"), QStringLiteral("0"));
     const QCommandLineOption click(QStringLiteral("click"),
-                                   QStringLiteral("Button to click after connecting (repeatable)."),
+                                   QStringLiteral("Button to click after connecting, or a field to "
+                                                  "fill (name=text); repeatable, done in order."),
                                    QStringLiteral("name"));
+    const QCommandLineOption compareOut(QStringLiteral("compare-out"),
+                                        QStringLiteral("PNG file for the compare view, if one opens."),
+                                        QStringLiteral("file"));
     const QCommandLineOption wait(QStringLiteral("wait"),
                                   QStringLiteral("Seconds to run before the picture."),
                                   QStringLiteral("seconds"), QStringLiteral("3"));
@@ -64,7 +70,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption file(QStringLiteral("file"),
                                   QStringLiteral("Path every file dialog answers (e.g. a CSV to record to)."),
                                   QStringLiteral("path"));
-    parser.addOptions({out, tab, click, select, wait, hover, pace, file});
+    parser.addOptions({out, tab, click, select, wait, hover, pace, file, compareOut});
     parser.process(app);
 
     SimController sim;
@@ -79,6 +85,14 @@ int main(int argc, char *argv[])
     hooks.message = [](const QString &text, bool) { QTextStream(stderr) << "message: " << text << '\n'; };
     if (parser.isSet(file))
         hooks.chooseFile = [path = parser.value(file)](FileDialogKind) { return path; };
+    const QString compareFile = parser.value(compareOut);
+    hooks.showDifferences = [compareFile](const QList<BlockDifference> &blocks) {
+        CompareView view(blocks);
+        view.show();
+        waitMs(300);
+        if (!compareFile.isEmpty() && view.grab().save(compareFile))
+            QTextStream(stdout) << "saved " << compareFile << '\n';
+    };
     TForm1 form(nullptr, hooks);
     // As the program places it: fitted to the screen (at a large scale, smaller than its own size).
     WindowLayout::placeOnScreen(form);
@@ -95,6 +109,11 @@ int main(int argc, char *argv[])
     waitMs(600);
     form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(parser.value(tab).toInt());
     for (const QString &name : parser.values(click)) {
+        if (name.contains(QLatin1Char('='))) {
+            if (auto *field = form.findChild<QLineEdit *>(name.section(QLatin1Char('='), 0, 0)))
+                field->setText(name.section(QLatin1Char('='), 1));
+            continue;
+        }
         if (auto *button = form.findChild<QAbstractButton *>(name))
             button->click();
         waitMs(1200);

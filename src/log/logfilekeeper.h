@@ -1,0 +1,24 @@
+#pragma once
+// Keeps the window's log on disk: every line the log shows is appended to the daily log file; a
+// file that cannot be written gives one red line in the log and never stops the window.
+#include "log/dailylog.h"
+
+#include <QObject>
+
+class RichEdit;
+
+class LogFileKeeper : public QObject {
+    Q_OBJECT
+public:
+    // Removes the files older than the days kept, then follows the log.
+    LogFileKeeper(RichEdit &log, const QString &folder, QObject *parent = nullptr);
+
+    QString folder() const { return m_file.folder(); }
+
+private:
+    void write(const QString &text);
+
+    RichEdit &m_log;
+    DailyLog m_file;
+    bool m_failed = false;
+};

@@ -1,0 +1,219 @@
+// The traffic view: every chunk sent and received with time, direction, visible text and hex;
+// bounded, paused, cleared and saved; kept without a view while the panel is hidden.
+#include "link/linktrace.h"
+#include "log/trafficmodel.h"
+#include "log/trafficpanel.h"
+#include "windowfixture.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList traced;
+void recordTrace(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (QByteArray(context.category) == "zent.link")
+        traced << message;
+}
+
+QStringList row(const TrafficModel &model, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < model.columnCount(); ++c)
+        cells << model.index(r, c).data().toString();
+    return cells;
+}
+
+}  // namespace
+
+class TestTraffic : public QObject {
+    Q_OBJECT
+private slots:
+    void visibleText_showsControlCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hex");
+        QTest::newRow("command with LF") << QByteArray("!ZESV69\n") << QStringLiteral("!ZESV69\\n")
+                                         << QStringLiteral("21 5A 45 53 56 36 39 0A");
+        QTest::newRow("CR LF and tab")
+            << QByteArray("a\r\n\tb") << QStringLiteral("a\\r\\n\\tb") << QStringLiteral("61 0D 0A 09 62");
+        QTest::newRow("other control bytes")
+            << QByteArray("\x00\x1b\x7f", 3) << QStringLiteral("\\x00\\x1B\\x7F")
+            << QStringLiteral("00 1B 7F");
+        QTest::newRow("backslash doubled")
+            << QByteArray("\\r") << QStringLiteral("\\\\r") << QStringLiteral("5C 72");
+        QTest::newRow("CP1251 letters")
+            << QByteArray("\xcf\xee\xf0\xf2") << QStringLiteral("Порт") << QStringLiteral("CF EE F0 F2");
+        QTest::newRow("empty") << QByteArray() << QString() << QString();
+    }
+    void visibleText_showsControlCharacters()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(QString, hex);
+        QCOMPARE(visibleText(bytes), text);
+        QCOMPARE(hexText(bytes), hex);
+    }
+
+    void maskSecrets_hidesPasswordsByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("FTP password") << QByteArray("$ZECf<user>zent\r<pass>s3cret\r</ftp>")
+                                      << QByteArray("$ZECf<user>zent\r<pass>******\r</ftp>");
+        QTest::newRow("APN password")
+            << QByteArray("apn=x; password=abc; user=u") << QByteArray("apn=x; password=***; user=u");
+        QTest::newRow("cut at the chunk's end") << QByteArray("<pass>ab") << QByteArray("<pass>**");
+        QTest::newRow("two of them") << QByteArray("<pass>a\r<pass>bc\r")
+                                     << QByteArray("<pass>*\r<pass>**\r");
+        QTest::newRow("nothing secret") << QByteArray("!ZESV69\n") << QByteArray("!ZESV69\n");
+    }
+    void maskSecrets_hidesPasswordsByteForByte()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(maskSecrets(bytes), shown);
+    }
+
+    void model_keepsTheNewestRowsUpToItsBound()
+    {
+        TrafficModel model;
+        model.setLive(true);
+        model.setMaxRows(3);
+        for (char c = 'a'; c <= 'e'; ++c)
+            model.add(TrafficDirection::Received, QByteArray(1, c));
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.index(0, TrafficModel::TextColumn).data().toString(), QStringLiteral("c"));
+        QCOMPARE(model.index(2, TrafficModel::TextColumn).data().toString(), QStringLiteral("e"));
+    }
+
+    void model_notLive_keepsChunksBoundedAndShowsThemWhenLive()
+    {
+        TrafficModel model;
+        model.setMaxRows(2);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        for (char c = 'a'; c <= 'd'; ++c)
+            model.add(TrafficDirection::Sent, QByteArray(1, c));
+        // Nothing told to a view while not live.
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(inserted.count(), 0);
+        model.setLive(true);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.index(0, TrafficModel::TextColumn).data().toString(), QStringLiteral("c"));
+        QCOMPARE(model.index(1, TrafficModel::TextColumn).data().toString(), QStringLiteral("d"));
+    }
+
+    void window_trafficButton_showsEveryChunkBothWaysWithTimeAndHex()
+    {
+        WindowFixture w;
+        auto *button = w.widget<QPushButton>(QStringLiteral("ButtonTraffic"));
+        auto *panel = w.widget<TrafficPanel>(QStringLiteral("TrafficPanel"));
+        QCOMPARE(button->text(), QStringLiteral("Обмен"));
+        QVERIFY(button->isCheckable());
+        w.form().show();
+        QVERIFY(!panel->isVisible());
+        w.start();
+        w.widget<QPushButton>(QStringLiteral("Button6"))->click();
+        // Received while the panel is hidden: kept, and listed once it is shown.
+        w.port().feed(QByteArray("$ZESv1.2"));
+        button->click();
+        QVERIFY(panel->isVisible());
+        w.port().feed(QByteArray("3\r\n"));
+        w.form().link().Timer1Timer();
+
+        const TrafficModel &model = panel->model();
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(row(model, 0).mid(1),
+                 (QStringList{QStringLiteral("→ ЗЕНТ"), QStringLiteral("!ZESV69\\n"),
+                              QStringLiteral("21 5A 45 53 56 36 39 0A")}));
+        QCOMPARE(row(model, 1).mid(1),
+                 (QStringList{QStringLiteral("← ЗЕНТ"), QStringLiteral("$ZESv1.2"),
+                              QStringLiteral("24 5A 45 53 76 31 2E 32")}));
+        QCOMPARE(
+            row(model, 2).mid(1),
+            (QStringList{QStringLiteral("← ЗЕНТ"), QStringLiteral("3\\r\\n"), QStringLiteral("33 0D 0A")}));
+        const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d$"));
+        for (int r = 0; r < model.rowCount(); ++r)
+            QVERIFY2(time.match(row(model, r).at(0)).hasMatch(), qPrintable(row(model, r).at(0)));
+
+        button->click();
+        QVERIFY(!panel->isVisible());
+    }
+
+    void category_isOffByDefaultAndTracesBothDirectionsWhenOn()
+    {
+        WindowFixture w;
+        QVERIFY(!zentLinkTrace().isDebugEnabled());
+        traced.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordTrace);
+        w.start();
+        w.widget<QPushButton>(QStringLiteral("Button6"))->click();
+        QCOMPARE(traced, QStringList());
+        QLoggingCategory::setFilterRules(QStringLiteral("zent.link.debug=true"));
+        // Waits behind the first, which is then let go as if answered.
+        w.widget<QPushButton>(QStringLiteral("Button6"))->click();
+        w.form().link().releaseAwaited();
+        w.port().feed(QByteArray("$ZESv1\r\n"));
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+        QCOMPARE(traced, (QStringList{QStringLiteral("-> !ZESV69\\n"), QStringLiteral("<- $ZESv1\\r\\n")}));
+    }
+
+    void pause_holdsTheListStillClearEmptiesIt()
+    {
+        WindowFixture w;
+        w.form().show();
+        w.widget<QPushButton>(QStringLiteral("ButtonTraffic"))->click();
+        auto *panel = w.widget<TrafficPanel>(QStringLiteral("TrafficPanel"));
+        auto *pause = w.widget<QPushButton>(QStringLiteral("TrafficPause"));
+        w.start();
+        w.port().feed(QByteArray("1"));
+        pause->click();
+        w.port().feed(QByteArray("2"));
+        QCOMPARE(panel->model().rowCount(), 1);
+        pause->click();
+        QCOMPARE(panel->model().rowCount(), 2);
+        w.widget<QPushButton>(QStringLiteral("TrafficClear"))->click();
+        QCOMPARE(panel->model().rowCount(), 0);
+        w.port().feed(QByteArray("3"));
+        QCOMPARE(panel->model().rowCount(), 1);
+    }
+
+    void save_writesEveryChunkAsTextLines()
+    {
+        WindowFixture w;
+        QTemporaryDir dir;
+        w.nextFile = dir.filePath(QStringLiteral("обмен.txt"));
+        w.start();
+        w.widget<QPushButton>(QStringLiteral("Button6"))->click();
+        w.port().feed(QByteArray("$ZESv9\r\n"));
+        // Saved from a hidden panel too: what was kept is written.
+        w.widget<QPushButton>(QStringLiteral("TrafficSave"))->click();
+        QFile file(w.nextFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines =
+            QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).endsWith(QStringLiteral("\t→ ЗЕНТ\t!ZESV69\\n\t21 5A 45 53 56 36 39 0A")),
+                 qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).endsWith(QStringLiteral("\t← ЗЕНТ\t$ZESv9\\r\\n\t24 5A 45 53 76 39 0D 0A")),
+                 qPrintable(lines.at(1)));
+
+        // A file that cannot be written is said, not passed over.
+        w.nextFile = dir.filePath(QStringLiteral("нет/такой/папки.txt"));
+        w.widget<QPushButton>(QStringLiteral("TrafficSave"))->click();
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY(w.messages.at(0).contains(w.nextFile));
+    }
+};
+
+QTEST_MAIN(TestTraffic)
+#include "tst_traffic.moc"

@@ -1,0 +1,125 @@
+// The window's log kept on disk and its context menu: every line in the daily file with its time
+// in milliseconds, a long line shortened on screen but whole on disk, one note when the file
+// cannot be written, and the menu's save, clear and open folder.
+#include "link/mtext.h"
+#include "log/dailylog.h"
+#include "log/logfilekeeper.h"
+#include "widgets/richedit.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList todaysFileLines()
+{
+    QFile file(DailyLog(DailyLog::defaultFolder()).fileFor(QDate::currentDate()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QAction *menuAction(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    qFatal("no menu item %s", qPrintable(text));
+}
+
+}  // namespace
+
+class TestWindowLog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // Never the engineer's own log folder.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void init() { QDir(DailyLog::defaultFolder()).removeRecursively(); }
+    void cleanupTestCase() { QDir(DailyLog::defaultFolder()).removeRecursively(); }
+
+    void everyLogLine_isAppendedToTheDailyFileWithMilliseconds()
+    {
+        WindowFixture w;
+        w.start();
+        w.form().ZvetRich(QStringLiteral("Нет ответа от ЗЕНТ"), Colors::Red);
+        const QStringList lines = todaysFileLines();
+        QVERIFY(lines.size() >= 2);
+        const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QRegularExpression line(
+            QStringLiteral("^%1 \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d Нет ответа от ЗЕНТ$").arg(date));
+        QVERIFY2(line.match(lines.constLast()).hasMatch(), qPrintable(lines.constLast()));
+        QVERIFY2(lines.at(lines.size() - 2)
+                     .endsWith(QLatin1Char(' ') + Mtext[1] + QStringLiteral("  /dev/ttyFAKE0")),
+                 qPrintable(lines.at(lines.size() - 2)));
+    }
+
+    void longLine_isShortenedOnScreenWithItsLengthAndWholeOnDisk()
+    {
+        WindowFixture w;
+        const QString answer = QStringLiteral("$ZES") + QString(4996, QLatin1Char('7'));
+        w.form().ZvetRich(answer, Colors::Blue);
+        QCOMPARE(w.lastLog(), answer.left(RichEdit::ShownChars) + QStringLiteral("… (5000 символов)"));
+        QVERIFY(todaysFileLines().constLast().endsWith(QLatin1Char(' ') + answer));
+    }
+
+    void unwritableFolder_givesOneRedNoteAndTheLogGoesOn()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        RichEdit log;
+        LogFileKeeper keeper(log, dir.filePath(QStringLiteral("file/logs")));
+        for (int i = 0; i < 3; ++i)
+            log.ZvetRich(QString::number(i), Colors::Black);
+        QCOMPARE(log.lineCount(), 4);
+        QCOMPARE(log.lineText(0), QStringLiteral("0"));
+        QVERIFY(log.lineText(1).startsWith(QStringLiteral("Журнал не записывается на диск")));
+        QCOMPARE(log.lineColor(1), Colors::Red);
+        QCOMPARE(log.lineText(3), QStringLiteral("2"));
+    }
+
+    void menu_savesClearsAndOpensTheLogFolder()
+    {
+        WindowFixture w;
+        QTemporaryDir dir;
+        w.form().ZvetRich(QStringLiteral("первая"), Colors::Black);
+        w.form().ZvetRich(QStringLiteral("вторая\rчасть"), Colors::Black);
+        RichEdit &log = w.log();
+        QMenu *menu = log.createLogMenu();
+        QVERIFY(!menuAction(menu, QStringLiteral("Копировать"))->isEnabled());
+
+        w.nextFile = dir.filePath(QStringLiteral("журнал.txt"));
+        menuAction(menu, QStringLiteral("Сохранить как…"))->trigger();
+        QFile saved(w.nextFile);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QStringList lines =
+            QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.at(0).endsWith(QStringLiteral(" первая")));
+        QVERIFY(lines.at(1).endsWith(QStringLiteral(" вторая")));
+        QCOMPARE(lines.at(2), QStringLiteral("часть"));
+
+        menuAction(menu, QStringLiteral("Открыть папку журнала"))->trigger();
+        QCOMPARE(w.openedUrls, QList<QUrl>{QUrl::fromLocalFile(DailyLog::defaultFolder())});
+
+        menuAction(menu, QStringLiteral("Выделить всё"))->trigger();
+        QVERIFY(log.textCursor().hasSelection());
+        QVERIFY(log.createLogMenu()->actions().constFirst()->isEnabled());
+        menuAction(menu, QStringLiteral("Очистить"))->trigger();
+        QCOMPARE(log.lineCount(), 0);
+        // The file keeps what the window let go.
+        QVERIFY(todaysFileLines().join(QLatin1Char('\n')).contains(QStringLiteral("вторая\n    часть")));
+    }
+};
+
+QTEST_MAIN(TestWindowLog)
+#include "tst_windowlog.moc"
