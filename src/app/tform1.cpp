@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 
+#include "app/pageslot.h"
 #include "backup/backuppage.h"
 #include "channels/channelspage.h"
 #include "link/dispatcher.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSerialPortInfo>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
@@ -49,11 +51,6 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     connect(m_session.get(), &BulkSession::logLine, this, &TForm1::ZvetRich);
 
     m_routes.showVersion = [this](const QString &version) { Label44->setText(version); };
-    m_settings->registerRoutes(m_routes);
-    m_channels->registerRoutes(m_routes);
-    m_koralK->registerRoutes(m_routes);
-    m_koralPc->registerRoutes(m_routes);
-    m_update->registerRoutes(m_routes);
 
     FormCreate();
 }
@@ -75,18 +72,52 @@ void TForm1::buildWindow()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(true);
-    m_settings = new SettingsPage(*this, *m_phoneChain);
-    m_channels = new ChannelsPage(*this);
-    m_koralK = new KoralKPage(*this);
-    m_koralPc = new KoralPcPage(*this);
-    m_backup = new BackupPage(*this, *m_session);
-    m_update = new UpdatePage(*this);
-    PageControl1->addTab(m_settings, QStringLiteral("Настройка"));
-    PageControl1->addTab(m_channels, QStringLiteral("Каналы"));
-    PageControl1->addTab(m_koralK, QStringLiteral("КОРАЛ-К"));
-    PageControl1->addTab(m_koralPc, QStringLiteral("КОРАЛ-ПЧ"));
-    PageControl1->addTab(m_backup, QStringLiteral("Данные"));
-    PageControl1->addTab(m_update, QStringLiteral("Обновление"));
+    // Each page is built when its tab is first shown or an answer for it comes, cleared as
+    // start-up leaves it; the first tab's page at once.
+    PageSlot *settings = addPage(QStringLiteral("TabSheet1"), QStringLiteral("Настройка"));
+    settings->setBuild([this] {
+        m_settings = new SettingsPage(*this, *m_phoneChain);
+        m_settings->registerRoutes(m_routes);
+        return m_settings;
+    });
+    PageSlot *channels = addPage(QStringLiteral("TabSheet2"), QStringLiteral("Каналы"));
+    channels->setBuild([this, channels] {
+        m_channels = new ChannelsPage(*this);
+        m_channels->registerRoutes(channels->ownRoutes());
+        m_channels->OchistitKanaki();
+        return m_channels;
+    });
+    channels->forwardAnswers(
+        m_routes, {&AnswerRoutes::tek_sost, &AnswerRoutes::Otvet_kluch, &AnswerRoutes::Uprav_ustr});
+    PageSlot *koralK = addPage(QStringLiteral("TabSheet7"), QStringLiteral("КОРАЛ-К"));
+    koralK->setBuild([this, koralK] {
+        m_koralK = new KoralKPage(*this);
+        m_koralK->registerRoutes(koralK->ownRoutes());
+        m_koralK->OchistitЗЕНТК();
+        return m_koralK;
+    });
+    koralK->forwardAnswers(m_routes, {&AnswerRoutes::RasK});
+    PageSlot *koralPc = addPage(QStringLiteral("TabSheet10"), QStringLiteral("КОРАЛ-ПЧ"));
+    koralPc->setBuild([this, koralPc] {
+        m_koralPc = new KoralPcPage(*this);
+        m_koralPc->registerRoutes(koralPc->ownRoutes());
+        m_koralPc->OchistitЗЕНТPC();
+        return m_koralPc;
+    });
+    koralPc->forwardAnswers(m_routes, {&AnswerRoutes::RasPC});
+    addPage(QStringLiteral("TabSheet8"), QStringLiteral("Данные"))->setBuild([this] {
+        m_backup = new BackupPage(*this, *m_session);
+        return m_backup;
+    });
+    PageSlot *update = addPage(QStringLiteral("TabSheet9"), QStringLiteral("Обновление"));
+    update->setBuild([this, update] {
+        m_update = new UpdatePage(*this);
+        m_update->registerRoutes(update->ownRoutes());
+        m_update->resetForOchistitVSE();
+        return m_update;
+    });
+    update->forwardAnswers(m_routes, {&AnswerRoutes::RasObnov});
+    settings->page();
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::onTabChanged);
 
     auto *layout = new QVBoxLayout(this);
@@ -94,6 +125,32 @@ void TForm1::buildWindow()
     layout->setSpacing(0);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(buildBottomPanel());
+}
+
+PageSlot *TForm1::addPage(const QString &name, const QString &caption)
+{
+    auto *slot = new PageSlot(name);
+    PageControl1->addTab(slot, caption);
+    m_pages.push_back(slot);
+    return slot;
+}
+
+SettingsPage &TForm1::settingsPage()
+{
+    m_pages.at(0)->page();
+    return *m_settings;
+}
+
+BackupPage &TForm1::backupPage()
+{
+    m_pages.at(4)->page();
+    return *m_backup;
+}
+
+void TForm1::buildAllPages()
+{
+    for (PageSlot *slot : m_pages)
+        slot->page();
 }
 
 QWidget *TForm1::buildBottomPanel()
@@ -152,16 +209,12 @@ void TForm1::FormCreate()
 {
     ComboBox1->clear();
     ComboBox1->setEditText(QString());
+    // The other pages are cleared as they are built.
     OchistitNastroiki();
-    m_channels->OchistitKanaki();
-    m_koralK->OchistitЗЕНТК();
-    m_koralPc->OchistitЗЕНТPC();
     OchistitVSE();
     PageControl1->setCurrentIndex(0);
     m_session->flags() = {};
-    ComboBox1->addItems(EnumComPorts());
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
+    // The port list (some 20 ms of udev) is filled just after the window's first paint.
     m_settings->prepareGrid();
     Shape1->setBrushColor(Colors::Red);
     m_puskKnopka = false;
@@ -177,9 +230,31 @@ void TForm1::OchistitNastroiki()
 
 void TForm1::OchistitVSE()
 {
-    m_backup->OchistitVSE();
+    if (m_backup)
+        m_backup->OchistitVSE();
+    else
+        m_session->clearRows();
     m_settings->resetForOchistitVSE();
-    m_update->resetForOchistitVSE();
+    if (m_update)
+        m_update->resetForOchistitVSE();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &TForm1::fillPortList);
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::fillPortList()
+{
+    // What was typed meanwhile (or given with --port) stays in the box.
+    const QString typed = ComboBox1->currentText();
+    ComboBox1->addItems(EnumComPorts());
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(typed);
 }
 
 QStringList TForm1::EnumComPorts()
@@ -315,6 +390,8 @@ void TForm1::onUnanswered(CommandOrigin origin)
 
 void TForm1::onTabChanged(int index)
 {
+    if (index >= 0)
+        m_pages.at(size_t(index))->page();
     if (m_shownTab == 1 && index != 1)
         m_channels->TabSheet2Hide();
     if (index == 1 && m_shownTab != 1)

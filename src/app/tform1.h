@@ -10,7 +10,9 @@
 #include "settings/phonewritechain.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -18,6 +20,7 @@ class QPushButton;
 class QTabWidget;
 class RichEdit;
 class Shape;
+class PageSlot;
 class BackupPage;
 class ChannelsPage;
 class KoralKPage;
@@ -50,9 +53,11 @@ public:
     BulkSession &bulkSession() { return *m_session; }
     BulkFlags &bulk() { return m_session->flags(); }
     PhoneWriteChain &phoneChain() { return *m_phoneChain; }
-    // The tabs, for tests that look at them.
-    SettingsPage &settingsPage() { return *m_settings; }
-    BackupPage &backupPage() { return *m_backup; }
+    // The tabs, for tests that look at them; a page not built yet is built now.
+    SettingsPage &settingsPage();
+    BackupPage &backupPage();
+    // The pages are built when first shown or needed; this builds every one now.
+    void buildAllPages();
     bool Pusk_Knopka() const { return m_puskKnopka; }
     // Puts a port name into the port box, as if typed (the --port option).
     void setPortText(const QString &name);
@@ -64,8 +69,13 @@ public:
     // The system's serial port names, sorted as text without regard to case.
     static QStringList EnumComPorts();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void buildWindow();
+    PageSlot *addPage(const QString &name, const QString &caption);
+    void fillPortList();
     QWidget *buildBottomPanel();
     void FormCreate();
     void OchistitNastroiki();
@@ -86,6 +96,8 @@ private:
     QString m_openPortName;
 
     QTabWidget *PageControl1 = nullptr;
+    std::vector<PageSlot *> m_pages;  // in tab order
+    bool m_painted = false;
     SettingsPage *m_settings = nullptr;
     ChannelsPage *m_channels = nullptr;
     KoralKPage *m_koralK = nullptr;
