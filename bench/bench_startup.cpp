@@ -1,6 +1,8 @@
-// Start-up: from process start to the main window shown on screen, and peak memory. With --phases
-// it also times the parts of start-up one by one: the font database, the serial port list, the
-// window's construction, each page's construction, and showing the window.
+// Start-up: from process start to the main window shown on screen, and peak memory, as whole
+// processes beside a bare Qt window of the same size (bench_bare_window), in rounds, with the
+// medians and their ratios. With --phases it times the parts of start-up in this process one by
+// one: the font database, the serial port list, the window's construction, each page's
+// construction, and showing the window. --child is one start-up as the rounds run it.
 #include "app/tform1.h"
 #include "backup/backuppage.h"
 #include "benchsupport.h"
@@ -8,19 +10,95 @@
 #include "pumps/koralkpage.h"
 #include "pumps/koralpcpage.h"
 #include "settings/settingspage.h"
+#include "startupchild.h"
 #include "update/updatepage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QProcess>
+#include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 #include <functional>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
+
+constexpr int Rounds = 5;
+
+struct StartupFigures {
+    std::vector<double> exposedMs;
+    std::vector<double> peakMiB;
+    std::vector<double> cpuMs;
+};
+
+// Runs one start-up as its own process and adds what its line reports; false when it failed.
+bool runChild(const QString &program, const QStringList &arguments, StartupFigures &figures)
+{
+    QProcess child;
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return false;
+    QString word;
+    double exposed = 0;
+    double peak = 0;
+    double cpu = 0;
+    QTextStream line(child.readAllStandardOutput());
+    line >> word >> exposed >> word >> peak >> word >> cpu;
+    if (exposed <= 0)
+        return false;
+    figures.exposedMs.push_back(exposed);
+    figures.peakMiB.push_back(peak);
+    figures.cpuMs.push_back(cpu);
+    return true;
+}
+
+// The program's start-up and the bare window's, taking turns, so that both see the same load.
+int compareWithBareWindow()
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
+    StartupFigures program;
+    StartupFigures floor;
+    // One of each first, unmeasured: the libraries come into the page cache.
+    StartupFigures warm;
+    if (!runChild(self, {QStringLiteral("--child")}, warm) || !runChild(bare, {}, warm)) {
+        QTextStream(stderr) << "bench_startup: a start-up failed\n";
+        return 1;
+    }
+    for (int round = 0; round < Rounds; ++round)
+        if (!runChild(bare, {}, floor) || !runChild(self, {QStringLiteral("--child")}, program)) {
+            QTextStream(stderr) << "bench_startup: a start-up failed\n";
+            return 1;
+        }
+    QTextStream out(stdout);
+    out << "load: " << loadAverage() << Qt::endl;
+    out << "rounds: " << Rounds << " (each: the bare window, then the program, as whole processes)"
+        << Qt::endl;
+    for (int round = 0; round < Rounds; ++round)
+        out << "  round " << round + 1 << ": program " << QString::number(program.exposedMs[round], 'f', 1)
+            << " ms, " << QString::number(program.peakMiB[round], 'f', 1) << " MiB; bare window "
+            << QString::number(floor.exposedMs[round], 'f', 1) << " ms, "
+            << QString::number(floor.peakMiB[round], 'f', 1) << " MiB" << Qt::endl;
+    const double wall = median(program.exposedMs);
+    const double floorWall = median(floor.exposedMs);
+    const double peak = median(program.peakMiB);
+    const double floorPeak = median(floor.peakMiB);
+    report(QStringLiteral("start-up to window shown, median"), wall, QStringLiteral("ms"));
+    report(QStringLiteral("  bare Qt window, median"), floorWall, QStringLiteral("ms"));
+    report(QStringLiteral("  ratio (goal <= 1.3)"), wall / floorWall, QStringLiteral("x"));
+    report(QStringLiteral("CPU time used by then, median"), median(program.cpuMs), QStringLiteral("ms"));
+    report(QStringLiteral("  bare Qt window, median"), median(floor.cpuMs), QStringLiteral("ms"));
+    report(QStringLiteral("peak memory, median"), peak, QStringLiteral("MiB"));
+    report(QStringLiteral("  bare Qt window, median"), floorPeak, QStringLiteral("MiB"));
+    report(QStringLiteral("  ratio (goal <= 1.2)"), peak / floorPeak, QStringLiteral("x"));
+    return 0;
+}
 
 double timedMs(const std::function<void()> &step)
 {
@@ -57,8 +135,14 @@ int main(int argc, char *argv[])
 {
     const double atMain = processAgeMs();
     const bool phases = argc > 1 && qstrcmp(argv[1], "--phases") == 0;
+    const bool child = argc > 1 && qstrcmp(argv[1], "--child") == 0;
+    if (!phases && !child) {
+        QCoreApplication core(argc, argv);
+        return compareWithBareWindow();
+    }
     std::unique_ptr<QApplication> app;
     const double appMs = timedMs([&] { app = std::make_unique<QApplication>(argc, argv); });
+    const double appMiB = residentMemoryMiB();
     QTranslator qtTranslator;
     const double translatorMs = timedMs([&] {
         if (qtTranslator.load(QStringLiteral("qtbase_ru"),
@@ -76,10 +160,17 @@ int main(int argc, char *argv[])
     UiHooks hooks;
     hooks.message = [](const QString &, bool) {};
     std::unique_ptr<TForm1> form;
+    const double beforeFormMiB = residentMemoryMiB();
     const double formMs = timedMs([&] { form = std::make_unique<TForm1>(nullptr, hooks); });
+    const double formMiB = residentMemoryMiB();
     QElapsedTimer showClock;
     showClock.start();
     form->show();
+    if (child) {
+        const int code = reportWhenExposed(*form);
+        form.reset();
+        return code;
+    }
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, app.get(), [&] {
         if (!form->windowHandle() || !form->windowHandle()->isExposed())
@@ -100,6 +191,11 @@ int main(int argc, char *argv[])
                    QStringLiteral("ms"));
             report(QStringLiteral("  show to exposed"), double(showClock.nsecsElapsed()) / 1e6,
                    QStringLiteral("ms"));
+            report(QStringLiteral("  resident memory after QApplication"), appMiB, QStringLiteral("MiB"));
+            report(QStringLiteral("  memory the window's construction added"), formMiB - beforeFormMiB,
+                   QStringLiteral("MiB"));
+            report(QStringLiteral("  memory showing it added"), residentMemoryMiB() - formMiB,
+                   QStringLiteral("MiB"));
             reportPages(*form);
         }
         QApplication::quit();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -65,4 +66,13 @@ void report(const QString &name, double value, const QString &unit)
 void reportLoad()
 {
     QTextStream(stdout) << "load: " << loadAverage() << Qt::endl;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    if (n == 0)
+        return 0;
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }

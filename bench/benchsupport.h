@@ -2,6 +2,7 @@
 // Small helpers shared by the benchmarks: peak memory, process age, CPU time, machine load, and
 // printing a figure.
 #include <QString>
+#include <vector>
 
 // Peak resident memory of this process in MiB.
 double peakMemoryMiB();
@@ -17,3 +18,5 @@ QString loadAverage();
 void report(const QString &name, double value, const QString &unit);
 // Prints "load: <load averages>" so that every set of figures says how busy the machine was.
 void reportLoad();
+// The middle value (the mean of the two middle ones for an even count); 0 for none.
+double median(std::vector<double> values);

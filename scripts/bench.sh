@@ -7,14 +7,14 @@ scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build-rel}
 benches=(bench_startup bench_log bench_state bench_trend bench_bulkread bench_polling)
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --target "${benches[@]}" zent-sim
+cmake --build "$build_dir" --target "${benches[@]}" bench_bare_window zent-sim
 bin=$build_dir/bench
 
 run() {
   local name=$1; shift
   if [ -n "${only:-}" ] && [ "$only" != "$name" ]; then return; fi
   echo "== $name $* ($(date +%H:%M:%S))"
-  xvfb-run -a "$bin/$name" "$@"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$bin/$name" "$@"
   echo
 }
 
@@ -22,9 +22,7 @@ run() {
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 only=${1:-}
 echo "== machine: $(nproc) cores, $(uptime)"
-# Three start-ups: the first may find the libraries out of the page cache.
-run bench_startup
-run bench_startup
+# Start-up as whole processes beside a bare Qt window, five rounds; then its parts.
 run bench_startup
 run bench_startup --phases
 run bench_log
@@ -32,4 +30,10 @@ run bench_state
 run bench_trend
 run bench_bulkread
 run bench_polling 60
-run bench_polling 60 --trends
+# The same polling with no X server behind the window.
+if [ -z "$only" ] || [ "$only" = bench_polling ]; then
+  echo "== bench_polling 60, offscreen ($(date +%H:%M:%S))"
+  QT_QPA_PLATFORM=offscreen "$bin/bench_polling" 60
+  echo
+fi
+run bench_polling 60 --trends --runs 1

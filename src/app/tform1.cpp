@@ -3,6 +3,7 @@
 #include "app/fieldnames.h"
 #include "app/portwatcher.h"
 #include "app/windowlayout.h"
+#include "app/pageslot.h"
 #include "backup/backuppage.h"
 #include "channels/channelspage.h"
 #include "link/dispatcher.h"
@@ -30,7 +31,25 @@
 #include <QScrollArea>
 #include <QSerialPortInfo>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// Lets slot build its page when first needed: made, its answer handlers registered with the slot,
+// cleared as start-up leaves a page.
+template <typename Page, typename Make>
+void buildLater(PageSlot &slot, Page *&member, Make make, void (Page::*clear)())
+{
+    slot.setBuild([&slot, &member, make, clear] {
+        member = make();
+        member->registerRoutes(slot.ownRoutes());
+        (member->*clear)();
+        return member;
+    });
+}
+
+} // namespace
 
 TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     : QWidget(parent), m_hooks(std::move(hooks)), m_preferences(m_hooks.preferencesFile)
@@ -69,11 +88,6 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     connect(m_session.get(), &BulkSession::logLine, this, &TForm1::ZvetRich);
 
     m_routes.showVersion = [this](const QString &version) { Label44->setText(version); };
-    m_settings->registerRoutes(m_routes);
-    m_channels->registerRoutes(m_routes);
-    m_koralK->registerRoutes(m_routes);
-    m_koralPc->registerRoutes(m_routes);
-    m_update->registerRoutes(m_routes);
 
     FormCreate();
 }
@@ -96,18 +110,32 @@ void TForm1::buildWindow()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(true);
-    m_settings = new SettingsPage(*this, *m_phoneChain);
-    m_channels = new ChannelsPage(*this);
-    m_koralK = new KoralKPage(*this);
-    m_koralPc = new KoralPcPage(*this);
-    m_backup = new BackupPage(*this, *m_session);
-    m_update = new UpdatePage(*this);
-    PageControl1->addTab(m_settings, QStringLiteral("Настройка"));
-    PageControl1->addTab(m_channels, QStringLiteral("Каналы"));
-    PageControl1->addTab(m_koralK, QStringLiteral("КОРАЛ-К"));
-    PageControl1->addTab(m_koralPc, QStringLiteral("КОРАЛ-ПЧ"));
-    PageControl1->addTab(m_backup, QStringLiteral("Данные"));
-    PageControl1->addTab(m_update, QStringLiteral("Обновление"));
+    // Each page is built when its tab is first shown or an answer for it comes, cleared as
+    // start-up leaves it; the first tab's page at once.
+    PageSlot *settings = addPage(QStringLiteral("TabSheet1"), QStringLiteral("Настройка"));
+    settings->setBuild([this] {
+        m_settings = new SettingsPage(*this, *m_phoneChain);
+        m_settings->registerRoutes(m_routes);
+        return m_settings;
+    });
+    PageSlot *channels = addPage(QStringLiteral("TabSheet2"), QStringLiteral("Каналы"));
+    buildLater(*channels, m_channels, [this] { return new ChannelsPage(*this); }, &ChannelsPage::OchistitKanaki);
+    channels->forwardAnswers(
+        m_routes, {&AnswerRoutes::tek_sost, &AnswerRoutes::Otvet_kluch, &AnswerRoutes::Uprav_ustr});
+    PageSlot *koralK = addPage(QStringLiteral("TabSheet7"), QStringLiteral("КОРАЛ-К"));
+    buildLater(*koralK, m_koralK, [this] { return new KoralKPage(*this); }, &KoralKPage::OchistitЗЕНТК);
+    koralK->forwardAnswers(m_routes, {&AnswerRoutes::RasK});
+    PageSlot *koralPc = addPage(QStringLiteral("TabSheet10"), QStringLiteral("КОРАЛ-ПЧ"));
+    buildLater(*koralPc, m_koralPc, [this] { return new KoralPcPage(*this); }, &KoralPcPage::OchistitЗЕНТPC);
+    koralPc->forwardAnswers(m_routes, {&AnswerRoutes::RasPC});
+    addPage(QStringLiteral("TabSheet8"), QStringLiteral("Данные"))->setBuild([this] {
+        m_backup = new BackupPage(*this, *m_session);
+        return m_backup;
+    });
+    PageSlot *update = addPage(QStringLiteral("TabSheet9"), QStringLiteral("Обновление"));
+    buildLater(*update, m_update, [this] { return new UpdatePage(*this); }, &UpdatePage::resetForOchistitVSE);
+    update->forwardAnswers(m_routes, {&AnswerRoutes::RasObnov});
+    settings->page();
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::onTabChanged);
 
     auto *layout = new QVBoxLayout(this);
@@ -138,6 +166,32 @@ void TForm1::buildLogAndTraffic()
     m_traffic->saveFailed = RichEdit1->saveFailed;
     connect(m_link.get(), &ZentLink::traffic, m_traffic, &TrafficPanel::add);
     connect(ButtonTraffic, &QPushButton::toggled, m_traffic, &QWidget::setVisible);
+}
+
+PageSlot *TForm1::addPage(const QString &name, const QString &caption)
+{
+    auto *slot = new PageSlot(name);
+    PageControl1->addTab(slot, caption);
+    m_pages.push_back(slot);
+    return slot;
+}
+
+SettingsPage &TForm1::settingsPage()
+{
+    m_pages.at(0)->page();
+    return *m_settings;
+}
+
+BackupPage &TForm1::backupPage()
+{
+    m_pages.at(4)->page();
+    return *m_backup;
+}
+
+void TForm1::buildAllPages()
+{
+    for (PageSlot *slot : m_pages)
+        slot->page();
 }
 
 QWidget *TForm1::buildBottomPanel()
@@ -204,15 +258,14 @@ void TForm1::FormCreate()
 {
     ComboBox1->clear();
     ComboBox1->setEditText(QString());
+    // The other pages are cleared as they are built.
     OchistitNastroiki();
-    m_channels->OchistitKanaki();
-    m_koralK->OchistitЗЕНТК();
-    m_koralPc->OchistitЗЕНТPC();
     OchistitVSE();
     PageControl1->setCurrentIndex(0);
     m_session->flags() = {};
-    m_portWatcher->setWatching(true);
     ComboBox1->setEditText(m_preferences.lastPort());
+    // The port list (some 20 ms of udev) is looked at first just after the window's first paint;
+    // from then on the watcher follows the adapters while the port is closed.
     m_settings->prepareGrid();
     Shape1->setBrushColor(Colors::Red);
     m_puskKnopka = false;
@@ -228,9 +281,29 @@ void TForm1::OchistitNastroiki()
 
 void TForm1::OchistitVSE()
 {
-    m_backup->OchistitVSE();
+    if (m_backup)
+        m_backup->OchistitVSE();
+    else
+        m_session->clearRows();
     m_settings->resetForOchistitVSE();
-    m_update->resetForOchistitVSE();
+    if (m_update)
+        m_update->resetForOchistitVSE();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &TForm1::fillPortList);
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::fillPortList()
+{
+    // The first look at the ports; what was typed meanwhile (or given with --port) stays in the box.
+    if (!m_link->isOpen() && !m_puskKnopka)
+        m_portWatcher->setWatching(true);
 }
 
 QStringList TForm1::EnumComPorts()
@@ -392,6 +465,8 @@ void TForm1::onUnanswered(CommandOrigin origin)
 
 void TForm1::onTabChanged(int index)
 {
+    if (index >= 0)
+        m_pages.at(size_t(index))->page();
     if (m_shownTab == 1 && index != 1)
         m_channels->TabSheet2Hide();
     if (index == 1 && m_shownTab != 1)

@@ -11,7 +11,9 @@
 #include "settings/phonewritechain.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -19,6 +21,7 @@ class QPushButton;
 class QTabWidget;
 class RichEdit;
 class Shape;
+class PageSlot;
 class BackupPage;
 class ChannelsPage;
 class KoralKPage;
@@ -56,9 +59,11 @@ public:
     BulkSession &bulkSession() { return *m_session; }
     BulkFlags &bulk() { return m_session->flags(); }
     PhoneWriteChain &phoneChain() { return *m_phoneChain; }
-    // The tabs, for tests that look at them.
-    SettingsPage &settingsPage() { return *m_settings; }
-    BackupPage &backupPage() { return *m_backup; }
+    // The tabs, for tests that look at them; a page not built yet is built now.
+    SettingsPage &settingsPage();
+    BackupPage &backupPage();
+    // The pages are built when first shown or needed; this builds every one now.
+    void buildAllPages();
     bool Pusk_Knopka() const { return m_puskKnopka; }
     PortWatcher &portWatcher() { return *m_portWatcher; }
     PortReconnector &reconnector() { return *m_reconnector; }
@@ -72,10 +77,15 @@ public:
     // The system's serial port names, sorted as text without regard to case.
     static QStringList EnumComPorts();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void buildWindow();
     // The log kept on disk, the log's menu and the traffic panel with its button «Обмен».
     void buildLogAndTraffic();
+    PageSlot *addPage(const QString &name, const QString &caption);
+    void fillPortList();
     QWidget *buildBottomPanel();
     void FormCreate();
     void OchistitNastroiki();
@@ -101,6 +111,8 @@ private:
     QString m_openPortName;
 
     QTabWidget *PageControl1 = nullptr;
+    std::vector<PageSlot *> m_pages;  // in tab order
+    bool m_painted = false;
     SettingsPage *m_settings = nullptr;
     ChannelsPage *m_channels = nullptr;
     KoralKPage *m_koralK = nullptr;

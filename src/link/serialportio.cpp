@@ -1,12 +1,45 @@
 #include "link/serialportio.h"
 
 #include <QFileInfo>
+#include <QSocketNotifier>
+#include <sys/ioctl.h>
 
 SerialPortIo::SerialPortIo(QObject *parent) : PortIo(parent)
 {
     m_port.setReadBufferSize(0);
-    connect(&m_port, &QSerialPort::readyRead, this, &PortIo::readyRead);
+    m_batch.setInterval(ReadBatchMs);
+    m_batch.setTimerType(Qt::PreciseTimer);
+    connect(&m_batch, &QTimer::timeout, this, &SerialPortIo::readBatch);
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialPortIo::onReadyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPortIo::onError);
+}
+
+void SerialPortIo::onReadyRead()
+{
+    emit readyRead();
+    // At 9600 baud a byte comes every millisecond, and each one would wake the program on its
+    // own: a state answer cost some ninety wake-ups. Once bytes come, the port's read notifier
+    // rests and a timer reads what came every few milliseconds, until a tick finds nothing.
+    // Reading turns the notifier on again, so it is turned off after every read.
+    if (!m_readNotifier || !m_port.isOpen())
+        return;
+    m_readNotifier->setEnabled(false);
+    if (!m_batch.isActive())
+        m_batch.start();
+}
+
+void SerialPortIo::readBatch()
+{
+    int waiting = 0;
+    if (m_port.isOpen() && ::ioctl(int(m_port.handle()), FIONREAD, &waiting) == 0 && waiting > 0) {
+        // The bytes are there, so this reads them at once and emits readyRead.
+        m_port.waitForReadyRead(0);
+        return;
+    }
+    // Quiet (or the size unknown): back to waking on the next byte.
+    m_batch.stop();
+    if (m_readNotifier && m_port.isOpen())
+        m_readNotifier->setEnabled(true);
 }
 
 QString SerialPortIo::openErrorText(QSerialPort::SerialPortError error, const QString &name,
@@ -48,11 +81,18 @@ bool SerialPortIo::open(const QString &name, QString *errorText)
     m_port.setDataTerminalReady(true);
     m_port.setRequestToSend(true);
     m_port.clearError();
+    // QSerialPort watches the device with a read notifier of its own; without one found, every
+    // byte is read as it comes, as before.
+    m_readNotifier = nullptr;
+    for (QSocketNotifier *notifier : m_port.findChildren<QSocketNotifier *>())
+        if (notifier->type() == QSocketNotifier::Read)
+            m_readNotifier = notifier;
     return true;
 }
 
 void SerialPortIo::close()
 {
+    m_batch.stop();
     if (!m_port.isOpen())
         return;
     m_port.setDataTerminalReady(false);

@@ -2,7 +2,11 @@
 // The real serial port: QSerialPort at 9600 8N1, no flow control, DTR and RTS raised where supported.
 #include "link/portio.h"
 
+#include <QPointer>
 #include <QSerialPort>
+#include <QTimer>
+
+class QSocketNotifier;
 
 class SerialPortIo : public PortIo {
     Q_OBJECT
@@ -19,8 +23,17 @@ public:
     static QString openErrorText(QSerialPort::SerialPortError error, const QString &name,
                                  const QString &systemText);
 
+    // While bytes come, they are read this often rather than one wake-up per byte.
+    static constexpr int ReadBatchMs = 6;
+
 private:
     void onError(QSerialPort::SerialPortError error);
+    void onReadyRead();
+    void readBatch();
 
     QSerialPort m_port;
+    // QSerialPort's own read notifier (found after open) and the timer that reads in its place
+    // while bytes come.
+    QPointer<QSocketNotifier> m_readNotifier;
+    QTimer m_batch;
 };

@@ -47,6 +47,36 @@ private slots:
         QVERIFY(w.widget<QComboBox>(QStringLiteral("ComboBox1"))->currentText().isEmpty());
     }
 
+    void pages_builtWhenFirstShown_theTabsKeepTheirSize()
+    {
+        WindowFixture w;
+        w.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form()));
+        auto *tabs = w.form().findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        const QRect before = tabs->geometry();
+        QVERIFY(w.form().findChild<QLineEdit *>(QStringLiteral("Edit10")) == nullptr);
+        tabs->setCurrentIndex(1);
+        QVERIFY(w.form().findChild<QLineEdit *>(QStringLiteral("Edit10")) != nullptr);
+        for (int i = 2; i < tabs->count(); ++i)
+            tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        QCOMPARE(tabs->geometry(), before);
+        QCOMPARE(w.form().size(), QSize(741, 761));
+    }
+
+    void answerForAPageNotBuilt_buildsItAndLands()
+    {
+        WindowFixture w;
+        w.start();
+        QVERIFY(w.form().findChild<QLineEdit *>(QStringLiteral("Edit10")) == nullptr);
+        w.answer(QStringLiteral("$ZEST21204605x50000N012.50N003.000010\r"));
+        auto *field = w.form().findChild<QLineEdit *>(QStringLiteral("Edit10"));
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->text(), QStringLiteral("N012.50"));
+        QCOMPARE(w.form().findChild<QLineEdit *>(QStringLiteral("Edit26"))->text(),
+                 QStringLiteral("N003.00"));
+    }
+
     void portList_isSortedWithoutRegardToCase()
     {
         const QStringList names = TForm1::EnumComPorts();

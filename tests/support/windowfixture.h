@@ -23,6 +23,11 @@ public:
     T *widget(const QString &name)
     {
         T *w = m_form->findChild<T *>(name);
+        if (!w) {
+            // The pages are built when first shown; a test may look at one before.
+            m_form->buildAllPages();
+            w = m_form->findChild<T *>(name);
+        }
         if (!w)
             qFatal("no widget %s", qPrintable(name));
         return w;

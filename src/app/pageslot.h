@@ -1,0 +1,34 @@
+#pragma once
+// A tab's page built when it is first needed: when its tab is first shown, when an answer for it
+// comes, or when code asks for it. Until then the tab holds this empty slot, which bears the page's
+// name; the page is then built into it and fills it.
+#include "link/answerroutes.h"
+
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+class PageSlot : public QWidget {
+    Q_OBJECT
+public:
+    // build makes the page (without a parent: the slot takes it) and leaves it as a page freshly
+    // cleared at start-up would be; it may register the page's handlers in ownRoutes().
+    PageSlot(const QString &pageName, QWidget *parent = nullptr);
+    void setBuild(std::function<QWidget *()> build) { m_build = std::move(build); }
+
+    // The page, built now if it was not yet.
+    QWidget *page();
+    bool isBuilt() const { return m_page != nullptr; }
+
+    // The handlers the page registers for its answers.
+    AnswerRoutes &ownRoutes() { return m_own; }
+    // Points these fields of routes at the page: an answer there builds the page if need be and goes
+    // to the handler the page registered in ownRoutes().
+    using Field = AnswerRoutes::Handler AnswerRoutes::*;
+    void forwardAnswers(AnswerRoutes &routes, std::initializer_list<Field> fields);
+
+private:
+    std::function<QWidget *()> m_build;
+    QWidget *m_page = nullptr;
+    AnswerRoutes m_own;
+};
