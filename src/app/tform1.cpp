@@ -248,7 +248,7 @@ void TForm1::Knopka()
     const QString name = ComboBox1->currentText();
     if (name.size() < 4) {
         m_puskKnopka = false;
-        errorBox(Mtext[2]);
+        errorBox(Mtext[MtextId::NoPortSelected]);
         return;
     }
     OchistitVSE();
@@ -267,7 +267,7 @@ void TForm1::Nachalo()
 {
     Button1->setText(QStringLiteral("Стоп"));
     Shape1->setBrushColor(Colors::Lime);
-    ZvetRich(Mtext[1] + QStringLiteral("  ") + m_openPortName, Colors::Black);
+    ZvetRich(Mtext[MtextId::PortOpened] + QStringLiteral("  ") + m_openPortName, Colors::Black);
 }
 
 void TForm1::Konec()
@@ -275,7 +275,7 @@ void TForm1::Konec()
     Button1->setText(QStringLiteral("Пуск"));
     m_link->close();
     Shape1->setBrushColor(Colors::Red);
-    ZvetRich(Mtext[0], Colors::Black);
+    ZvetRich(Mtext[MtextId::PortClosed], Colors::Black);
     m_session->portClosed();
 }
 

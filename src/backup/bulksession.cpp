@@ -102,7 +102,7 @@ void BulkSession::endRun(BulkStop why)
         m_unread = left + m_progress.refusedEntries();
     emit runningChanged(false);
     if (message.isEmpty())
-        emit logLine(Mtext[35], Colors::Blue);
+        emit logLine(Mtext[MtextId::CommandDone], Colors::Blue);
     else
         emit logLine(message.section(QLatin1Char('\n'), 0, 0), Colors::Red);
     emit runEnded(message);
@@ -132,7 +132,7 @@ void BulkSession::answer(const QString &buffer)
     const std::optional<QString> checked = checkedAnswer(b_u_f);
     if (!checked) {
         // The run ends; the collected text is shown, the FTP password hidden.
-        emit logLine(Mtext[4], Colors::Red);
+        emit logLine(Mtext[MtextId::ChecksumMismatch], Colors::Red);
         emit logLine(maskPassword(b_u_f), Colors::Red);
         endRun(BulkStop::Checksum);
         return;

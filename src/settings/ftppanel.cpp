@@ -108,11 +108,12 @@ void FtpPanel::Button36Click()
 void FtpPanel::RasFTP(const QString &answer)
 {
     const QStringList &t = TextFtp();
-    if (const auto v = tagValue(answer, t[1]))
+    if (const auto v = tagValue(answer, t[FtpTag::Enable]))
         CheckBox1->setChecked(*v != QLatin1String("0"));
-    const std::pair<int, QLineEdit *> fields[] = {{2, Edit1}, {3, Edit2},  {4, Edit3},
-                                                  {5, Edit4}, {6, Edit8},  {7, Edit5},
-                                                  {8, Edit6}, {10, Edit7}, {12, Edit97}};
+    const std::pair<int, QLineEdit *> fields[] = {
+        {FtpTag::Period, Edit1}, {FtpTag::Name, Edit2},    {FtpTag::Host, Edit3},
+        {FtpTag::Port, Edit4},   {FtpTag::Profile, Edit8}, {FtpTag::User, Edit5},
+        {FtpTag::Pass, Edit6},   {FtpTag::Folder, Edit7},  {FtpTag::CtrlPeriod, Edit97}};
     for (const auto &[tag, edit] : fields)
         if (const auto v = tagValue(answer, t[tag]))
             edit->setText(*v);

@@ -67,10 +67,10 @@ void NtpPanel::Button56Click()
 void NtpPanel::RasNTP(const QString &answer)
 {
     const QStringList &t = TextNtp();
-    if (const auto v = tagValue(answer, t[1]))
+    if (const auto v = tagValue(answer, t[NtpTag::Server]))
         Edit86->setText(*v);
-    if (const auto v = tagValue(answer, t[2]))
+    if (const auto v = tagValue(answer, t[NtpTag::Zone]))
         Edit87->setText(*v);
-    if (const auto v = tagValue(answer, t[4]))
+    if (const auto v = tagValue(answer, t[NtpTag::Enable]))
         CheckBox55->setChecked(*v == QLatin1String("1"));
 }

@@ -73,14 +73,14 @@ void TcpPanel::Button64Click()
 void TcpPanel::RasKonfigTCP(const QString &answer)
 {
     const QStringList &t = TextTcp();
-    if (const auto v = tagValue(answer, t[2]))
+    if (const auto v = tagValue(answer, t[TcpTag::Enable]))
         CheckBox57->setChecked(*v != QLatin1String("0"));
-    if (const auto v = tagValue(answer, t[6]))
+    if (const auto v = tagValue(answer, t[TcpTag::Period]))
         SpinEdit6->setValue(wholeNumber(*v).value_or(0));
-    if (const auto v = tagValue(answer, t[5]))
+    if (const auto v = tagValue(answer, t[TcpTag::Name]))
         Edit99->setText(*v);
-    if (const auto v = tagValue(answer, t[3]))
+    if (const auto v = tagValue(answer, t[TcpTag::Host]))
         Edit100->setText(*v);
-    if (const auto v = tagValue(answer, t[4]))
+    if (const auto v = tagValue(answer, t[TcpTag::Port]))
         Edit101->setText(*v);
 }

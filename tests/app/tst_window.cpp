@@ -54,21 +54,21 @@ private slots:
         QCOMPARE(w.port().openedName, QStringLiteral("/dev/pts/7"));
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Стоп"));
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
-        QCOMPARE(w.lastLog(), Mtext[1] + QStringLiteral("  /dev/pts/7"));
+        QCOMPARE(w.lastLog(), Mtext[MtextId::PortOpened] + QStringLiteral("  /dev/pts/7"));
         QCOMPARE(w.lastLogColor(), Colors::Black);
 
         w.widget<QPushButton>(QStringLiteral("Button1"))->click();
         QVERIFY(!w.port().isOpen());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
-        QCOMPARE(w.lastLog(), Mtext[0]);
+        QCOMPARE(w.lastLog(), Mtext[MtextId::PortClosed]);
     }
 
     void shortPortName_isRefusedAndTheNextPressStartsAgain()
     {
         WindowFixture w;
         w.start(QStringLiteral("CO"));
-        QCOMPARE(w.messages, QStringList{Mtext[2]});
+        QCOMPARE(w.messages, QStringList{Mtext[MtextId::NoPortSelected]});
         QCOMPARE(w.beeps, QList<bool>{true});
         QVERIFY(!w.form().Pusk_Knopka());
         QCOMPARE(w.log().lineCount(), 0);
@@ -108,7 +108,8 @@ private slots:
         w.answer(QStringLiteral("$ZESVv3.07") + QChar(0));
         QCOMPARE(w.widget<QLabel>(QStringLiteral("Label44"))->text(), QStringLiteral("v3.07"));
         const QStringList lines = w.logLines();
-        QCOMPARE(lines.mid(lines.size() - 2), (QStringList{Mtext[5], QStringLiteral("v3.07")}));
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{Mtext[MtextId::Version], QStringLiteral("v3.07")}));
     }
 
     void resetButton_sendsZECQ()
@@ -129,7 +130,7 @@ private slots:
         const QStringList lines = w.logLines();
         QVERIFY(lines.at(lines.size() - 2).contains(QStringLiteral("/dev/ttyUSB0")));
         QCOMPARE(w.log().lineColor(lines.size() - 2), Colors::Red);
-        QCOMPARE(lines.constLast(), Mtext[0]);
+        QCOMPARE(lines.constLast(), Mtext[MtextId::PortClosed]);
         // The next press starts again rather than stopping.
         w.start(QStringLiteral("/dev/ttyUSB0"));
         QVERIFY(w.port().isOpen());
@@ -160,7 +161,7 @@ private slots:
         QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESe")});
         w.answer(QStringLiteral("$ZESe0300150"));
         QCOMPARE(w.widget<QLineEdit>(QStringLiteral("Edit66"))->text(), QStringLiteral("0300150"));
-        QCOMPARE(w.lastLog(), Mtext[35]);
+        QCOMPARE(w.lastLog(), Mtext[MtextId::CommandDone]);
     }
 };
 

@@ -2,6 +2,7 @@
 // The real window with the real serial port, connected to an in-process simulator on a
 // pseudo-terminal. Message boxes are recorded as in WindowFixture.
 #include "app/tform1.h"
+#include "findwidget.h"
 #include "simcontroller.h"
 #include "simpty.h"
 

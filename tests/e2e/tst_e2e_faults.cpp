@@ -65,11 +65,12 @@ class TestE2eFaults : public QObject {
         click(button);
         QTRY_VERIFY_WITH_TIMEOUT(!f->form().bulk().DannieDliaObnovlenia, timeoutMs);
     }
-    bool completed(int from) { return f->logLines().mid(from).contains(Mtext[35]); }
+    bool completed(int from) { return f->logLines().mid(from).contains(Mtext[MtextId::CommandDone]); }
     // Waits until nothing is on its way: no part of an answer still to come, nothing left to frame.
     void waitForQuiet(SimPty &pty)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!pty.busy() && !f->form().link().Timer1().isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pty.busy() && !ZentLinkTestAccess::Timer1(f->form().link()).isActive(),
+                                 5000);
     }
     // Types the path of another pseudo-terminal into the port box and presses "Пуск".
     void reconnect(SimPty &pty)
@@ -77,7 +78,8 @@ class TestE2eFaults : public QObject {
         f->widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(pty.slavePath());
         click(QStringLiteral("Button1"));
         QVERIFY(f->form().Pusk_Knopka());
-        QCOMPARE(f->logLines().constLast(), Mtext[1] + QStringLiteral("  ") + pty.slavePath());
+        QCOMPARE(f->logLines().constLast(),
+                 Mtext[MtextId::PortOpened] + QStringLiteral("  ") + pty.slavePath());
     }
     // Every row of the list holds the simulator's block.
     void verifyRowsAsStored(const QList<int> &rows)
@@ -147,7 +149,7 @@ private slots:
             // a wrong text.
             QVERIFY(!completed(from));
             const QStringList log = fixture.logLines().mid(from);
-            QVERIFY(log.contains(Mtext[4]) || log.contains(Mtext[28]));
+            QVERIFY(log.contains(Mtext[MtextId::ChecksumMismatch]) || log.contains(Mtext[MtextId::NoAnswer]));
             QCOMPARE(fixture.log().lineColor(), Colors::Red);
             QVERIFY(edit(SomeRows.constLast())->text().isEmpty());
             verifyNoWrongRow();
@@ -171,7 +173,7 @@ private slots:
         fixture.sim().faults.noAnswer = true;
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button41"));
-        QVERIFY(fixture.waitForLog(Mtext[28], 10000, from));
+        QVERIFY(fixture.waitForLog(Mtext[MtextId::NoAnswer], 10000, from));
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().bulk().DannieDliaObnovlenia, 2000);
         QVERIFY(!completed(from));
         QVERIFY(
@@ -230,11 +232,11 @@ private slots:
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button41"));
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().Pusk_Knopka(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().link().Timer1().isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ZentLinkTestAccess::Timer1(fixture.form().link()).isActive(), 5000);
         const QStringList log = fixture.logLines().mid(from);
         QVERIFY(std::any_of(log.begin(), log.end(),
                             [&](const QString &line) { return line.startsWith(lostLine(oldPath)); }));
-        QVERIFY(log.contains(Mtext[0]));
+        QVERIFY(log.contains(Mtext[MtextId::PortClosed]));
         QVERIFY(!completed(from));
         QCOMPARE(fixture.widget<QAbstractButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
         // The two blocks that came whole are in their rows; the one cut off and the rest are not.

@@ -16,15 +16,16 @@ private slots:
     {
         SimFixture f;
         QVERIFY(f.start());
-        QCOMPARE(f.logLines().constLast(), Mtext[1] + QStringLiteral("  ") + f.pty().slavePath());
+        QCOMPARE(f.logLines().constLast(),
+                 Mtext[MtextId::PortOpened] + QStringLiteral("  ") + f.pty().slavePath());
         f.pty().sendAtGmm();
-        QVERIFY(f.waitForLog(Mtext[3]));
+        QVERIFY(f.waitForLog(Mtext[MtextId::Connected]));
         QVERIFY(f.sim().handshakeDone());
         QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLabel>(QStringLiteral("Label44"))->text(), f.sim().version, 5000);
         QVERIFY(f.logLines().contains(f.sim().version));
 
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();
-        QCOMPARE(f.logLines().constLast(), Mtext[0]);
+        QCOMPARE(f.logLines().constLast(), Mtext[MtextId::PortClosed]);
         QVERIFY(!f.form().Pusk_Knopka());
     }
 
@@ -33,11 +34,11 @@ private slots:
         SimFixture f;
         QVERIFY(f.start());
         f.form().pered_com(QStringLiteral("!ZESy"));
-        QVERIFY(f.waitForLog(Mtext[6]));
+        QVERIFY(f.waitForLog(Mtext[MtextId::CommandRefused]));
         f.sim().faults.badChecksum = true;
         const int before = int(f.logLines().size());
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(Mtext[4], 5000, before));
+        QVERIFY(f.waitForLog(Mtext[MtextId::ChecksumMismatch], 5000, before));
     }
 
     void noAnswer_warnsSevenSecondsAfterTheFirstCommand()
@@ -50,7 +51,7 @@ private slots:
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
         QTest::qWait(2000);
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(Mtext[28], 9000));
+        QVERIFY(f.waitForLog(Mtext[MtextId::NoAnswer], 9000));
         QVERIFY2(clock.elapsed() < 8500, "the warning must count from the first command");
         QCOMPARE(f.log().lineColor(), Colors::Red);
     }
@@ -61,7 +62,7 @@ private slots:
         f.sim().faults.split = true;
         QVERIFY(f.start());
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(Mtext[4], 5000));
+        QVERIFY(f.waitForLog(Mtext[MtextId::ChecksumMismatch], 5000));
         QVERIFY(f.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
     }
 
@@ -71,7 +72,7 @@ private slots:
         QVERIFY(f.start());
         f.pty().close();
         QTRY_VERIFY_WITH_TIMEOUT(!f.form().Pusk_Knopka(), 5000);
-        QCOMPARE(f.logLines().constLast(), Mtext[0]);
+        QCOMPARE(f.logLines().constLast(), Mtext[MtextId::PortClosed]);
         QCOMPARE(f.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
         // Nothing keeps reporting errors afterwards.
         const int lines = int(f.logLines().size());

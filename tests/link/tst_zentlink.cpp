@@ -84,14 +84,14 @@ private slots:
     {
         QSignalSpy logs(link.get(), &ZentLink::logLine);
         port->feed("at+gmm\r\n");
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QCOMPARE(port->takeWritten(), toWire(kontraTER(QLatin1String(IdentificationReply))));
         QVERIFY(logs.isEmpty());
 
         port->feed(QByteArray("$") + IdentificationReply + "XX\n");
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QCOMPARE(logs.size(), 1);
-        QCOMPARE(logs.at(0).at(0).toString(), Mtext[3]);
+        QCOMPARE(logs.at(0).at(0).toString(), Mtext[MtextId::Connected]);
         QCOMPARE(port->takeWritten(), QByteArray("!ZESV69\n"));
     }
 
@@ -117,19 +117,19 @@ private slots:
     {
         link->pered_com(QStringLiteral("!ZESV"));
         port->feed("junk");
-        link->Timer1Timer();
-        QVERIFY(!link->Timer2().isActive());
+        ZentLinkTestAccess::Timer1Timer(*link);
+        QVERIFY(!ZentLinkTestAccess::Timer2(*link).isActive());
     }
 
     void answerTimer_logsNoAnswerInRedOnce()
     {
         QSignalSpy logs(link.get(), &ZentLink::logLine);
         link->pered_com(QStringLiteral("!ZESV"));
-        link->Timer2Timer();
+        ZentLinkTestAccess::Timer2Timer(*link);
         QCOMPARE(logs.size(), 1);
-        QCOMPARE(logs.at(0).at(0).toString(), Mtext[28]);
+        QCOMPARE(logs.at(0).at(0).toString(), Mtext[MtextId::NoAnswer]);
         QCOMPARE(logs.at(0).at(1).value<ColorRef>(), Colors::Red);
-        QVERIFY(!link->Timer2().isActive());
+        QVERIFY(!ZentLinkTestAccess::Timer2(*link).isActive());
     }
 
     void floodPast64K_isDroppedWithOneLogLineGivingItsSize()

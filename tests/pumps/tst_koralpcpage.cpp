@@ -168,7 +168,7 @@ private slots:
         Tab t;
         t.f.answer(QStringLiteral("$ZESP") + FullPc);
         QCOMPARE(t.edit("Edit91")->text(), QStringLiteral("07"));
-        QCOMPARE(t.f.lastLog(), Mtext[40]);
+        QCOMPARE(t.f.lastLog(), Mtext[MtextId::KoralPcSet]);
         QCOMPARE(t.f.lastLogColor(), Colors::Blue);
     }
 };

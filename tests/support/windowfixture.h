@@ -1,6 +1,7 @@
 #pragma once
 // The real window on a fake port, with message boxes and file dialogs recorded instead of shown.
 #include "app/tform1.h"
+#include "findwidget.h"
 #include "fakeportio.h"
 #include "link/colorref.h"
 
