@@ -53,6 +53,7 @@ public:
     // The tabs, for tests that look at them.
     SettingsPage &settingsPage() { return *m_settings; }
     BackupPage &backupPage() { return *m_backup; }
+    const AnswerRoutes &answerRoutes() const { return m_routes; }
     bool Pusk_Knopka() const { return m_puskKnopka; }
     // Puts a port name into the port box, as if typed (the --port option).
     void setPortText(const QString &name);

@@ -37,6 +37,13 @@ private slots:
         QVERIFY(w.widget<QComboBox>(QStringLiteral("ComboBox1"))->currentText().isEmpty());
     }
 
+    // A handler no tab registered would drop its answers without a word.
+    void everyAnswerRoute_hasAHandler()
+    {
+        WindowFixture w;
+        QCOMPARE(missingRoutes(w.form().answerRoutes()), QStringList());
+    }
+
     void portList_isSortedWithoutRegardToCase()
     {
         const QStringList names = TForm1::EnumComPorts();
