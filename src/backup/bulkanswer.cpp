@@ -133,6 +133,15 @@ BulkAnswer classifyBulkAnswer(const QString &answer)
     return controllerAnswer(t);
 }
 
+RowVerdict rowVerdict(const BulkAnswer &taken, int entry, bool write)
+{
+    if (!write)
+        return taken.entry == entry ? RowVerdict::Done : RowVerdict::Missed;
+    if (taken.then == BulkThen::PhoneChain)
+        return entry == PhoneEntry ? RowVerdict::Pending : RowVerdict::Missed;
+    return taken.logLine.isEmpty() ? RowVerdict::Missed : RowVerdict::Done;
+}
+
 QString maskPassword(const QString &collected)
 {
     // The FTP password, and the APN password in the GPRS profile's "key=value; ..." pairs.

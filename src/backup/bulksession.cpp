@@ -158,14 +158,10 @@ void BulkSession::countAnswer(const BulkAnswer &taken)
     const int entry = m_progress.current();
     if (entry == 0)
         return;
-    bool taken_ok = taken.entry == entry;
-    if (m_progress.kind() == BulkRunKind::Write) {
-        taken_ok = !taken.logLine.isEmpty() || (taken.then == BulkThen::PhoneChain && entry == PhoneEntry);
-        // The phone row is done when the chain confirms its fifth slot.
-        if (taken.then == BulkThen::PhoneChain && taken_ok)
-            return;
-    }
-    if (taken_ok) {
+    const RowVerdict verdict = rowVerdict(taken, entry, m_progress.kind() == BulkRunKind::Write);
+    if (verdict == RowVerdict::Pending)
+        return;
+    if (verdict == RowVerdict::Done) {
         m_progress.done();
     } else if (m_progress.kind() == BulkRunKind::Write) {
         if (entry == PhoneEntry)

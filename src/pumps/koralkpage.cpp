@@ -6,6 +6,7 @@
 #include "pumps/pumptexts.h"
 #include "pumps/radiogroup.h"
 #include "widgets/maskedit.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,13 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromUtf8(name));
-    return widget;
-}
 
 QLineEdit *levelEdit(const char *name, QWidget *parent)
 {

@@ -4,6 +4,7 @@
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/taggedblock.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -14,18 +15,19 @@
 FtpPanel::FtpPanel(Host &host, QWidget *parent) : QGroupBox(QStringLiteral("FTP"), parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxFtp"));
-    CheckBox1 = namedCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Передача состояния на FTP"), this);
-    Edit1 = namedEdit(QStringLiteral("Edit1"), this);
-    Edit2 = namedEdit(QStringLiteral("Edit2"), this);
-    Edit3 = namedEdit(QStringLiteral("Edit3"), this);
-    Edit4 = namedEdit(QStringLiteral("Edit4"), this);
-    Edit5 = namedEdit(QStringLiteral("Edit5"), this);
-    Edit6 = namedEdit(QStringLiteral("Edit6"), this);
+    CheckBox1 =
+        named(new QCheckBox(QStringLiteral("Передача состояния на FTP"), this), QStringLiteral("CheckBox1"));
+    Edit1 = named(new QLineEdit(this), QStringLiteral("Edit1"));
+    Edit2 = named(new QLineEdit(this), QStringLiteral("Edit2"));
+    Edit3 = named(new QLineEdit(this), QStringLiteral("Edit3"));
+    Edit4 = named(new QLineEdit(this), QStringLiteral("Edit4"));
+    Edit5 = named(new QLineEdit(this), QStringLiteral("Edit5"));
+    Edit6 = named(new QLineEdit(this), QStringLiteral("Edit6"));
     // The password is never shown on screen.
     Edit6->setEchoMode(QLineEdit::Password);
-    Edit7 = namedEdit(QStringLiteral("Edit7"), this);
-    Edit8 = namedEdit(QStringLiteral("Edit8"), this);
-    Edit97 = namedEdit(QStringLiteral("Edit97"), this);
+    Edit7 = named(new QLineEdit(this), QStringLiteral("Edit7"));
+    Edit8 = named(new QLineEdit(this), QStringLiteral("Edit8"));
+    Edit97 = named(new QLineEdit(this), QStringLiteral("Edit97"));
     Button35 = namedButton(QStringLiteral("Button35"), QString::fromUtf8(OperatorPresets[0].button), this);
     Button36 = namedButton(QStringLiteral("Button36"), QString::fromUtf8(OperatorPresets[1].button), this);
     Button13 = namedButton(QStringLiteral("Button13"), QStringLiteral("Прочитать"), this);

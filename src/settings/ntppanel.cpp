@@ -3,6 +3,7 @@
 #include "app/host.h"
 #include "settings/panelparts.h"
 #include "settings/taggedblock.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -18,10 +19,10 @@ NtpPanel::NtpPanel(Host &host, QWidget *parent) : QGroupBox(parent), m_host(host
     auto *heading =
         new QLabel(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"), this);
     heading->setWordWrap(true);
-    Edit86 = namedEdit(QStringLiteral("Edit86"), this);
-    Edit87 = namedEdit(QStringLiteral("Edit87"), this);
-    CheckBox55 =
-        namedCheckBox(QStringLiteral("CheckBox55"), QStringLiteral("включить синхронизацию времени"), this);
+    Edit86 = named(new QLineEdit(this), QStringLiteral("Edit86"));
+    Edit87 = named(new QLineEdit(this), QStringLiteral("Edit87"));
+    CheckBox55 = named(new QCheckBox(QStringLiteral("включить синхронизацию времени"), this),
+                       QStringLiteral("CheckBox55"));
     Button55 = namedButton(QStringLiteral("Button55"), QStringLiteral("Прочитать"), this);
     Button56 = namedButton(QStringLiteral("Button56"), QStringLiteral("Записать"), this);
     connect(Button55, &QPushButton::clicked, this, &NtpPanel::Button55Click);

@@ -25,8 +25,8 @@ const QStringList ReadRequests{
 QStringList drain(BulkList &list)
 {
     QStringList sent;
-    while (const std::optional<QString> command = list.takeNext())
-        sent << *command;
+    while (const int entry = list.takeNextEntry())
+        sent << list[entry].Komanda;
     return sent;
 }
 

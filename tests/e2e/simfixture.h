@@ -23,10 +23,7 @@ public:
     template <typename T>
     T *widget(const QString &name)
     {
-        T *w = m_form->findChild<T *>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return findWidget<T>(*m_form, name);
     }
 
     // Types the simulator's path and presses "Пуск"; true when the port opened.

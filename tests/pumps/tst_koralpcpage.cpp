@@ -3,6 +3,7 @@
 #include "pumps/pumptexts.h"
 #include "widgets/maskedit.h"
 #include "windowfixture.h"
+#include "pumpsamples.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +12,6 @@
 #include <QTest>
 
 namespace {
-
-const QString FullPc = QStringLiteral("1016035000500200060020100503007"
-                                      "0302");
 
 struct Tab {
     WindowFixture f;

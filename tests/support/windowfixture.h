@@ -21,10 +21,7 @@ public:
     template <typename T>
     T *widget(const QString &name)
     {
-        T *w = m_form->findChild<T *>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return findWidget<T>(*m_form, name);
     }
 
     // Types the port name and presses "Пуск"; the fake port opens.
