@@ -154,8 +154,8 @@ void TForm1::FormCreate()
     ComboBox1->setEditText(QString());
     OchistitNastroiki();
     m_channels->OchistitKanaki();
-    m_koralK->OchistitЗЕНТК();
-    m_koralPc->OchistitЗЕНТPC();
+    m_koralK->OchistitZENTK();
+    m_koralPc->OchistitZENTPC();
     OchistitVSE();
     PageControl1->setCurrentIndex(0);
     m_session->flags() = {};

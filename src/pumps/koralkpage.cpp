@@ -243,7 +243,7 @@ void KoralKPage::registerRoutes(AnswerRoutes &routes)
     routes.RasK = [this](const QString &answer) { RasK(answer); };
 }
 
-void KoralKPage::OchistitЗЕНТК()
+void KoralKPage::OchistitZENTK()
 {
     MaskEdit13->Clear();
     RadioButton2->setChecked(true);
@@ -260,7 +260,7 @@ void KoralKPage::OchistitЗЕНТК()
 
 void KoralKPage::Button45Click()
 {
-    OchistitЗЕНТК();
+    OchistitZENTK();
     m_host.pered_com(PumpText::ReadKoralK);
 }
 

@@ -116,7 +116,7 @@ void KoralPcPage::registerRoutes(AnswerRoutes &routes)
     routes.RasPC = [this](const QString &answer) { RasPC(answer); };
 }
 
-void KoralPcPage::OchistitЗЕНТPC()
+void KoralPcPage::OchistitZENTPC()
 {
     CheckBox49->setChecked(false);
     MaskEdit12->Clear();
@@ -127,13 +127,13 @@ void KoralPcPage::OchistitЗЕНТPC()
         edit->clear();
 }
 
-void KoralPcPage::ПрочитатьClick()
+void KoralPcPage::ProchitatClick()
 {
-    OchistitЗЕНТPC();
+    OchistitZENTPC();
     m_host.pered_com(PumpText::ReadKoralPc);
 }
 
-void KoralPcPage::ЗаписатьClick()
+void KoralPcPage::ZapisatClick()
 {
     // Without a chosen item the block would carry channel "0", which names no channel.
     if (ComboBox16->currentIndex() < 0) {

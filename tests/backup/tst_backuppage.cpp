@@ -7,6 +7,7 @@
 #include "settings/settingstexts.h"
 #include "widgets/richedit.h"
 #include "windowfixture.h"
+#include "zentlinktestaccess.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -506,7 +507,7 @@ private slots:
         tab.click("Button41");
         w.sentCommands();
         w.answer(rowCases().at(0).answer);
-        w.form().link().Timer2Timer();  // the controller falls silent
+        ZentLinkTestAccess::Timer2Timer(w.form().link());  // the controller falls silent
         QCOMPARE(w.messages.size(), 1);
         w.confirmAnswer = false;
         tab.click("SpeedButton5");

@@ -9,6 +9,7 @@
 #include "link/zentlink.h"
 #include "simfixture.h"
 #include "widgets/richedit.h"
+#include "zentlinktestaccess.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -281,7 +282,7 @@ private slots:
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button42"));
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().Pusk_Knopka(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().link().Timer1().isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ZentLinkTestAccess::Timer1(fixture.form().link()).isActive(), 5000);
         const QStringList log = fixture.logLines().mid(from);
         QVERIFY(log.contains(BackupTexts::CalibrationSet));
         QVERIFY(log.contains(BackupTexts::ChannelSet.arg(2)));

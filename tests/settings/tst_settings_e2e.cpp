@@ -5,6 +5,7 @@
 #include "settings/settingstexts.h"
 #include "simfixture.h"
 #include "widgets/maskedit.h"
+#include "zentlinktestaccess.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +38,8 @@ public:
     // Waits until the last answer has been framed and routed, so that the next one stays apart.
     bool settle()
     {
-        return QTest::qWaitFor([this] { return !m_f.form().link().Timer2().isActive(); }, Wait);
+        return QTest::qWaitFor([this] { return !ZentLinkTestAccess::Timer2(m_f.form().link()).isActive(); },
+                               Wait);
     }
 
 private:
