@@ -44,11 +44,12 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     bench.fixture().widget<QAbstractButton>(QStringLiteral("Button41"))->click();
-    const bool done = bench.runUntil([&] { return log.lineText() == Mtext[35]; }, 120000);
+    const bool done = bench.runUntil([&] { return log.lineText() == Mtext[MtextId::CommandDone]; }, 120000);
     const double wallMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpuMs = cpuTimeMs() - cpuBefore;
     if (!done) {
-        QTextStream(stderr) << "bench_bulkread: the run did not end with \"" << Mtext[35] << "\"\n";
+        QTextStream(stderr) << "bench_bulkread: the run did not end with \"" << Mtext[MtextId::CommandDone]
+                            << "\"\n";
         return 1;
     }
 

@@ -2,6 +2,7 @@
 
 #include "link/zentlink.h"
 #include "widgets/richedit.h"
+#include "zentlinktestaccess.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -22,7 +23,9 @@ bool BenchWindow::connectAndHandshake(int timeoutMs)
     m_fixture.pty().setAutoHandshake(true);
     auto *version = m_fixture.widget<QLabel>(QStringLiteral("Label44"));
     ZentLink &link = form().link();
-    return runUntil([&] { return version->text() == sim().version && !link.Timer1().isActive(); }, timeoutMs);
+    return runUntil(
+        [&] { return version->text() == sim().version && !ZentLinkTestAccess::Timer1(link).isActive(); },
+        timeoutMs);
 }
 
 void BenchWindow::showTab(int index)

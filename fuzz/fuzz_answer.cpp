@@ -15,7 +15,7 @@ namespace {
 // complete; bytes fed in two chunks are cut the same.
 QList<QByteArray> checkedFraming(const QByteArray &bytes)
 {
-    const QList<QByteArray> pieces = splitAnswers(bytes);
+    QList<QByteArray> pieces = splitAnswers(bytes);
     if (pieces.join() != bytes)
         __builtin_trap();
     // An answer's piece: its line checks, it holds an answer head, and it is no handshake text.

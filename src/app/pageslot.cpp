@@ -3,6 +3,7 @@
 #include "app/fieldnames.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
 
 PageSlot::PageSlot(const QString &pageName, QWidget *parent) : QWidget(parent)
 {
@@ -27,10 +28,18 @@ QWidget *PageSlot::page()
 
 void PageSlot::forwardAnswers(AnswerRoutes &routes, std::initializer_list<Field> fields)
 {
-    for (const Field field : fields)
+    for (const Field field : fields) {
+        m_forwarded << field;
         routes.*field = [this, field](const QString &answer) {
             page();
             if (const AnswerRoutes::Handler &handler = m_own.*field)
                 handler(answer);
         };
+    }
+}
+
+bool PageSlot::forwardsEveryAnswer() const
+{
+    return std::all_of(m_forwarded.begin(), m_forwarded.end(),
+                       [this](const Field field) { return bool(m_own.*field); });
 }

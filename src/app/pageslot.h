@@ -26,9 +26,12 @@ public:
     // to the handler the page registered in ownRoutes().
     using Field = AnswerRoutes::Handler AnswerRoutes::*;
     void forwardAnswers(AnswerRoutes &routes, std::initializer_list<Field> fields);
+    // Whether the built page registered a handler for every answer forwarded to it.
+    bool forwardsEveryAnswer() const;
 
 private:
     std::function<QWidget *()> m_build;
     QWidget *m_page = nullptr;
     AnswerRoutes m_own;
+    QList<Field> m_forwarded;
 };

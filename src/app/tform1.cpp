@@ -123,10 +123,10 @@ void TForm1::buildWindow()
     channels->forwardAnswers(
         m_routes, {&AnswerRoutes::tek_sost, &AnswerRoutes::Otvet_kluch, &AnswerRoutes::Uprav_ustr});
     PageSlot *koralK = addPage(QStringLiteral("TabSheet7"), QStringLiteral("КОРАЛ-К"));
-    buildLater(*koralK, m_koralK, [this] { return new KoralKPage(*this); }, &KoralKPage::OchistitЗЕНТК);
+    buildLater(*koralK, m_koralK, [this] { return new KoralKPage(*this); }, &KoralKPage::OchistitZENTK);
     koralK->forwardAnswers(m_routes, {&AnswerRoutes::RasK});
     PageSlot *koralPc = addPage(QStringLiteral("TabSheet10"), QStringLiteral("КОРАЛ-ПЧ"));
-    buildLater(*koralPc, m_koralPc, [this] { return new KoralPcPage(*this); }, &KoralPcPage::OchistitЗЕНТPC);
+    buildLater(*koralPc, m_koralPc, [this] { return new KoralPcPage(*this); }, &KoralPcPage::OchistitZENTPC);
     koralPc->forwardAnswers(m_routes, {&AnswerRoutes::RasPC});
     addPage(QStringLiteral("TabSheet8"), QStringLiteral("Данные"))->setBuild([this] {
         m_backup = new BackupPage(*this, *m_session);
@@ -377,7 +377,7 @@ void TForm1::Knopka()
     const QString name = ComboBox1->currentText();
     if (name.size() < 4) {
         m_puskKnopka = false;
-        errorBox(Mtext[2]);
+        errorBox(Mtext[MtextId::NoPortSelected]);
         return;
     }
     OchistitVSE();
@@ -398,7 +398,7 @@ void TForm1::Nachalo()
 {
     Button1->setText(QStringLiteral("Стоп"));
     Shape1->setBrushColor(Colors::Lime);
-    ZvetRich(Mtext[1] + QStringLiteral("  ") + m_openPortName, Colors::Black);
+    ZvetRich(Mtext[MtextId::PortOpened] + QStringLiteral("  ") + m_openPortName, Colors::Black);
 }
 
 void TForm1::Konec()
@@ -407,7 +407,7 @@ void TForm1::Konec()
     m_reconnector->stop();
     m_link->close();
     Shape1->setBrushColor(Colors::Red);
-    ZvetRich(Mtext[0], Colors::Black);
+    ZvetRich(Mtext[MtextId::PortClosed], Colors::Black);
     m_session->portClosed();
     m_portWatcher->setWatching(true);
 }

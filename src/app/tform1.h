@@ -64,6 +64,7 @@ public:
     BackupPage &backupPage();
     // The pages are built when first shown or needed; this builds every one now.
     void buildAllPages();
+    const AnswerRoutes &answerRoutes() const { return m_routes; }
     bool Pusk_Knopka() const { return m_puskKnopka; }
     PortWatcher &portWatcher() { return *m_portWatcher; }
     PortReconnector &reconnector() { return *m_reconnector; }

@@ -1,24 +1,10 @@
 #pragma once
-// Every fixed text of the data tab: row captions, the messages for empty rows and the log lines of
-// the bulk collector, kept in one place so that a typo cannot hide in a handler.
+// Every fixed text of the data tab (the rows' own texts are in the row table): the buttons, the
+// messages and the log lines of the bulk collector, kept in one place so that a typo cannot hide in a
+// handler.
+#include "backup/bulkrows.h"
+
 #include <QString>
-
-// The 21 data rows, numbered by their entry in the bulk request list (1 to 21; 22 is a spare).
-inline constexpr int BulkRowCount = 21;
-inline constexpr int BulkEntryCount = 22;
-// The entry of the phone row, which is written as five slot commands.
-inline constexpr int PhoneEntry = 16;
-
-// What the tab shows and says for one row.
-struct BulkRowInfo {
-    QString caption;
-    QString checkBox;  // form name of the row's check box
-    QString edit;  // form name of the row's edit
-    QString emptyMessage;  // shown when the row is ticked for writing and its edit is empty
-};
-
-// The row of an entry (1 to 21).
-const BulkRowInfo &bulkRowInfo(int entry);
 
 namespace BackupTexts {
 extern const QString SelectAll;  // "Выбрать все"

@@ -1,26 +1,16 @@
 #include "backup/blocknames.h"
 
-#include <array>
-
-namespace {
-
-const std::array<const char *, BulkRowCount> names{
-    "calibration", "channel1", "channel2",    "channel3",    "channel4", "channel5",  "channel6",
-    "channel7",    "channel8", "discrete000", "discrete999", "period",   "timeout",   "configuration",
-    "ftp",         "phones",   "permissions", "koral-k",     "ntp",      "koral-pch", "pumps",
-};
-
-}  // namespace
+#include "backup/bulkrows.h"
 
 QString blockName(int entry)
 {
-    return QString::fromLatin1(names.at(std::size_t(entry - 1)));
+    return QString::fromLatin1(bulkRowInfo(entry).blockName);
 }
 
 int blockEntry(const QString &name)
 {
     for (int entry = 1; entry <= BulkRowCount; ++entry)
-        if (name.compare(QLatin1String(names.at(std::size_t(entry - 1))), Qt::CaseInsensitive) == 0)
+        if (name.compare(QLatin1String(bulkRowInfo(entry).blockName), Qt::CaseInsensitive) == 0)
             return entry;
     return 0;
 }

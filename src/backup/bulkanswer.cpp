@@ -34,13 +34,13 @@ std::optional<BulkAnswer> moduleAnswer(const QString &t)
     const QChar channel = at(t, 7);
     const QString block = t.mid(6);
     if (letter == QLatin1Char('a'))
-        return fileInto(1, block);
+        return fileInto(BulkRow::Calibration, block);
     if (module == QLatin1Char('0') && letter == QLatin1Char('u') && isChannelDigit(channel))
-        return fileInto(1 + channel.digitValue(), block);
+        return fileInto(BulkRow::Channel1 + channel.digitValue() - 1, block);
     if (module == QLatin1Char('0') && letter == QLatin1Char('u') && channel == QLatin1Char('9'))
-        return fileInto(10, block);
+        return fileInto(BulkRow::Discrete000, block);
     if (module == QLatin1Char('9') && letter == QLatin1Char('u') && channel == QLatin1Char('9'))
-        return fileInto(11, block);
+        return fileInto(BulkRow::Discrete999, block);
     if (letter == QLatin1Char('A'))
         return logged(BackupTexts::CalibrationSet);
     if (module == QLatin1Char('0') && letter == QLatin1Char('U') && isChannelDigit(channel))
@@ -52,24 +52,31 @@ std::optional<BulkAnswer> moduleAnswer(const QString &t)
     return std::nullopt;
 }
 
-// Everything else by the letter at position 5 (the second table).
+// The controller row whose block an answer with this letter brings: a row whose tag the answer
+// carries right after the letter, else the letter's untagged row; 0 when no row reads that letter.
+int blockEntryOf(const QString &t, QChar letter)
+{
+    int untagged = 0;
+    for (int entry = BulkRow::Period; entry <= BulkRowCount; ++entry) {
+        const BulkRowInfo &row = bulkRowInfo(entry);
+        if (row.answerLetter != letter)
+            continue;
+        if (row.answerTag.isEmpty())
+            untagged = entry;
+        else if (t.contains(letter + row.answerTag))
+            return entry;
+    }
+    return untagged;
+}
+
+// Everything else by the letter at position 5 (the second table): a block is filed into the row
+// that reads it, a confirmation is logged.
 BulkAnswer controllerAnswer(const QString &t)
 {
     const QString block = t.mid(5);
+    if (const int entry = blockEntryOf(t, at(t, 5)))
+        return fileInto(entry, block);
     switch (at(t, 5).unicode()) {
-    case 'a': return fileInto(13, block);
-    case 'c': return fileInto(14, block);
-    case 'e': return fileInto(12, block);
-    case 'f':
-        if (t.contains(QLatin1String("f<ftp>")))
-            return fileInto(15, block);
-        if (t.contains(QLatin1String("f<ntp>")))
-            return fileInto(19, block);
-        return fileInto(16, block);
-    case 'm': return fileInto(18, block);
-    case 'p': return fileInto(20, block);
-    case 'r': return fileInto(17, block);
-    case 'x': return fileInto(21, block);
     case 'A': return logged(BackupTexts::TimeoutSet);
     case 'C': return logged(BackupTexts::ConfigurationSet);
     case 'D': return logged(BackupTexts::TimeSet, BulkThen::End);
@@ -124,6 +131,15 @@ BulkAnswer classifyBulkAnswer(const QString &answer)
             return *module;
     }
     return controllerAnswer(t);
+}
+
+RowVerdict rowVerdict(const BulkAnswer &taken, int entry, bool write)
+{
+    if (!write)
+        return taken.entry == entry ? RowVerdict::Done : RowVerdict::Missed;
+    if (taken.then == BulkThen::PhoneChain)
+        return entry == PhoneEntry ? RowVerdict::Pending : RowVerdict::Missed;
+    return taken.logLine.isEmpty() ? RowVerdict::Missed : RowVerdict::Done;
 }
 
 QString maskPassword(const QString &collected)

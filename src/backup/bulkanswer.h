@@ -20,6 +20,14 @@ struct BulkAnswer {
 // answer: the answer text from "$" on, its checksum already checked and removed.
 BulkAnswer classifyBulkAnswer(const QString &answer);
 
+// What a classified answer means for the row a run waits on.
+enum class RowVerdict {
+    Done,  // the row's block was filed (read) or confirmed (write)
+    Pending,  // a phone slot was confirmed: the row is done when the chain confirms its fifth slot
+    Missed,  // the answer is not the row's: the controller did not give or did not take the block
+};
+RowVerdict rowVerdict(const BulkAnswer &taken, int entry, bool write);
+
 // The collected text with the value of every "<pass>" tag and every "password=" pair hidden, for
 // logging an answer that failed its checksum without showing the FTP or the APN password.
 QString maskPassword(const QString &collected);

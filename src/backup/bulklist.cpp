@@ -15,14 +15,6 @@ void BulkList::VsegoAktivnih(const RowTicks &ticks)
     (*this)[BulkEntryCount].Razreshenie = false;
 }
 
-std::optional<QString> BulkList::takeNext()
-{
-    const int entry = takeNextEntry();
-    if (entry == 0)
-        return std::nullopt;
-    return (*this)[entry].Komanda;
-}
-
 int BulkList::takeNextEntry()
 {
     for (int entry = 1; entry <= BulkEntryCount; ++entry) {

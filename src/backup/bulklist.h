@@ -23,9 +23,8 @@ public:
     // Makes entries 1 to 21 pending as their rows are ticked; the spare entry 22 never is.
     void VsegoAktivnih(const RowTicks &ticks);
 
-    // Takes the first pending entry: clears its flag and returns its command; nothing when none is left.
-    std::optional<QString> takeNext();
-    // The same, giving the entry number (0 when none is left); its command stays in Komanda.
+    // Takes the first pending entry: clears its flag and returns its number (0 when none is left);
+    // its command stays in Komanda.
     int takeNextEntry();
     // The entries still pending, in order.
     QList<int> pendingEntries() const;

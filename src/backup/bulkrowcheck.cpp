@@ -19,7 +19,6 @@ struct Shape {
     QList<int> digits;
 };
 
-constexpr int ConfigurationEntry = 14;
 // Channel digit, sensor type, unit (two digits) and four values of five characters.
 constexpr int ChannelRecordLength = 24;
 // "9" and the modes of the eight discrete channels.
@@ -32,21 +31,21 @@ constexpr int KoralPcChannelPosition = 21;
 
 std::optional<Shape> shapeOf(int entry)
 {
-    if (entry >= 2 && entry <= 9)
-        return Shape{{ChannelRecordLength}, QString::number(entry - 1), {2, 3, 4}};
+    if (entry >= BulkRow::Channel1 && entry <= BulkRow::Channel8)
+        return Shape{{ChannelRecordLength}, QString::number(entry - BulkRow::Channel1 + 1), {2, 3, 4}};
     switch (entry) {
-    case 10:
-    case 11: return Shape{{DiscreteRecordLength}, QStringLiteral("9"), {}};
-    case 12: return Shape{{7}, QString(), {1, 2, 3, 4, 5, 6, 7}};  // period (3 digits), wait (4)
-    case 13: return Shape{{3}, QString(), {1, 2, 3}};
-    case 15: return Shape{{}, QStringLiteral("<ftp>"), {}};
-    case 17: return Shape{{8}, QString(), {}};  // eight switches
-    case 18:
+    case BulkRow::Discrete000:
+    case BulkRow::Discrete999: return Shape{{DiscreteRecordLength}, QStringLiteral("9"), {}};
+    case BulkRow::Period: return Shape{{7}, QString(), {1, 2, 3, 4, 5, 6, 7}};  // period (3 digits), wait (4)
+    case BulkRow::LevelTimeout: return Shape{{3}, QString(), {1, 2, 3}};
+    case BulkRow::Ftp: return Shape{{}, QStringLiteral("<ftp>"), {}};
+    case BulkRow::AlarmModes: return Shape{{8}, QString(), {}};  // eight switches
+    case BulkRow::KoralK:
         return Shape{
             {KoralKShortLength, KoralKMiddleEnd, KoralKBlockLength}, QString(), {KoralKChannelPosition}};
-    case 19: return Shape{{}, QStringLiteral("<ntp>"), {}};
-    case 20: return Shape{{KoralPcBlockLength}, QString(), {KoralPcChannelPosition}};
-    case 21: return Shape{{1}, QString(), {1}};  // the selector's item index
+    case BulkRow::Ntp: return Shape{{}, QStringLiteral("<ntp>"), {}};
+    case BulkRow::KoralPc: return Shape{{KoralPcBlockLength}, QString(), {KoralPcChannelPosition}};
+    case BulkRow::PumpControl: return Shape{{1}, QString(), {1}};  // the selector's item index
     default: return std::nullopt;
     }
 }
@@ -99,18 +98,18 @@ std::optional<QString> configurationProblem(const QString &text)
 {
     for (int position : {1, 2})
         if (position > text.size() || !isDigit(text.at(position - 1)))
-            return notDigit(ConfigurationEntry, position);
+            return notDigit(BulkRow::DeviceTable, position);
     const int count = text.left(2).toInt();
     const int length = 2 + 5 * count + 1 + count;
     if (text.size() != length)
-        return wrongLength(ConfigurationEntry, text.size(), QString::number(length));
+        return wrongLength(BulkRow::DeviceTable, text.size(), QString::number(length));
     for (int i = 0; i < count; ++i)
         for (int position : {3 + 5 * i, 7 + 5 * i})
             if (!isDigit(text.at(position - 1)))
-                return notDigit(ConfigurationEntry, position);
+                return notDigit(BulkRow::DeviceTable, position);
     const int v = 3 + 5 * count;
     if (text.at(v - 1) != QLatin1Char('V'))
-        return BackupTexts::RowLetterV.arg(caption(ConfigurationEntry), QString::number(v));
+        return BackupTexts::RowLetterV.arg(caption(BulkRow::DeviceTable), QString::number(v));
     return std::nullopt;
 }
 
@@ -134,7 +133,7 @@ std::optional<QString> phonesProblem(const QString &text)
 std::optional<QString> bulkRowProblem(int entry, const QString &text)
 {
     const QString trimmed = trimControl(text);
-    if (entry == ConfigurationEntry)
+    if (entry == BulkRow::DeviceTable)
         return configurationProblem(trimmed);
     if (entry == PhoneEntry)
         return phonesProblem(text);

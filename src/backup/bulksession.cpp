@@ -106,7 +106,7 @@ void BulkSession::endRun(BulkStop why)
         emit logLine(BackupTexts::BlocksDiffer.arg(m_differing.size()),
                      m_differing.isEmpty() ? Colors::Blue : Colors::Red);
     if (message.isEmpty())
-        emit logLine(Mtext[35], Colors::Blue);
+        emit logLine(Mtext[MtextId::CommandDone], Colors::Blue);
     else
         emit logLine(message.section(QLatin1Char('\n'), 0, 0), Colors::Red);
     if (compare)
@@ -138,7 +138,7 @@ void BulkSession::answer(const QString &buffer)
     const std::optional<QString> checked = checkedAnswer(b_u_f);
     if (!checked) {
         // The run ends; the collected text is shown, the FTP password hidden.
-        emit logLine(Mtext[4], Colors::Red);
+        emit logLine(Mtext[MtextId::ChecksumMismatch], Colors::Red);
         emit logLine(maskPassword(b_u_f), Colors::Red);
         endRun(BulkStop::Checksum);
         return;
@@ -164,14 +164,10 @@ void BulkSession::countAnswer(const BulkAnswer &taken)
     const int entry = m_progress.current();
     if (entry == 0)
         return;
-    bool taken_ok = taken.entry == entry;
-    if (m_progress.kind() == BulkRunKind::Write) {
-        taken_ok = !taken.logLine.isEmpty() || (taken.then == BulkThen::PhoneChain && entry == PhoneEntry);
-        // The phone row is done when the chain confirms its fifth slot.
-        if (taken.then == BulkThen::PhoneChain && taken_ok)
-            return;
-    }
-    if (taken_ok) {
+    const RowVerdict verdict = rowVerdict(taken, entry, m_progress.kind() == BulkRunKind::Write);
+    if (verdict == RowVerdict::Pending)
+        return;
+    if (verdict == RowVerdict::Done) {
         m_progress.done();
     } else if (m_progress.kind() == BulkRunKind::Write) {
         if (entry == PhoneEntry)

@@ -7,20 +7,14 @@
 
 namespace {
 
-struct SettingsKey {
-    const char *section;
-    const char *key;
-    int entry;
-};
-
-// In the order the values are written into a new file.
-constexpr SettingsKey keys[BulkRowCount] = {
-    {"D001", "Telefon", 16},  {"D002", "Razreshenia", 17}, {"D003", "Konfig", 14},   {"D004", "Period", 12},
-    {"D005", "FTP", 15},      {"D006", "KORAL-K", 18},     {"D007", "Ustirovka", 1}, {"D008", "Kanal1", 2},
-    {"D008", "Kanal2", 3},    {"D008", "Kanal3", 4},       {"D008", "Kanal4", 5},    {"D008", "Kanal5", 6},
-    {"D008", "Kanal6", 7},    {"D008", "Kanal7", 8},       {"D008", "Kanal8", 9},    {"D008", "Kanal9", 10},
-    {"D008", "Kanal10", 11},  {"D009", "Taimaut", 13},     {"D010", "NTP", 19},      {"D011", "UprNas", 21},
-    {"D012", "KORAL-PC", 20},
+// The rows in the order their values are written into a new file; section and key are the row's.
+constexpr BulkRow::Entry fileOrder[BulkRowCount] = {
+    BulkRow::Phones,      BulkRow::AlarmModes,   BulkRow::DeviceTable, BulkRow::Period,
+    BulkRow::Ftp,         BulkRow::KoralK,       BulkRow::Calibration, BulkRow::Channel1,
+    BulkRow::Channel2,    BulkRow::Channel3,     BulkRow::Channel4,    BulkRow::Channel5,
+    BulkRow::Channel6,    BulkRow::Channel7,     BulkRow::Channel8,    BulkRow::Discrete000,
+    BulkRow::Discrete999, BulkRow::LevelTimeout, BulkRow::Ntp,         BulkRow::PumpControl,
+    BulkRow::KoralPc,
 };
 
 const QString Marker = QChar(27) + QStringLiteral("+#13+") + QChar(27);
@@ -41,19 +35,22 @@ QString StrokaOutIni(const QString &s)
 
 void writeSettings(IniFile &ini, const RowTexts &rows)
 {
-    for (const SettingsKey &k : keys)
-        ini.writeString(QLatin1String(k.section), QLatin1String(k.key),
-                        StrokaInIni(trimControl(rows.at(std::size_t(k.entry)))));
+    for (const BulkRow::Entry entry : fileOrder) {
+        const BulkRowInfo &row = bulkRowInfo(entry);
+        ini.writeString(QLatin1String(row.iniSection), QLatin1String(row.iniKey),
+                        StrokaInIni(trimControl(rows.at(std::size_t(entry)))));
+    }
 }
 
 RowTexts readSettings(const IniFile &ini)
 {
     RowTexts rows;
-    for (const SettingsKey &k : keys) {
-        QString text = StrokaOutIni(ini.readString(QLatin1String(k.section), QLatin1String(k.key)));
-        if (k.entry == PhoneEntry)
+    for (const BulkRow::Entry entry : fileOrder) {
+        const BulkRowInfo &row = bulkRowInfo(entry);
+        QString text = StrokaOutIni(ini.readString(QLatin1String(row.iniSection), QLatin1String(row.iniKey)));
+        if (entry == PhoneEntry)
             text += QChar(13);
-        rows[std::size_t(k.entry)] = text;
+        rows[std::size_t(entry)] = text;
     }
     return rows;
 }
@@ -70,8 +67,9 @@ bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *er
 
 bool holdsSettings(const IniFile &ini)
 {
-    for (const SettingsKey &k : keys)
-        if (ini.contains(QLatin1String(k.section), QLatin1String(k.key)))
+    for (const BulkRow::Entry entry : fileOrder)
+        if (ini.contains(QLatin1String(bulkRowInfo(entry).iniSection),
+                         QLatin1String(bulkRowInfo(entry).iniKey)))
             return true;
     return false;
 }

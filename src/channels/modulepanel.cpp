@@ -7,6 +7,7 @@
 #include "channels/moduleprotocol.h"
 #include "channels/setpointchecks.h"
 #include "widgets/maskedit.h"
+#include "widgets/named.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,8 +24,7 @@ const QString CoefficientMask = QStringLiteral("\\09\\.999;0;*");
 
 QComboBox *newCombo(const QString &name, const QStringList &items, bool editable, QWidget *parent)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
+    auto *box = named(new QComboBox(parent), name);
     box->addItems(items);
     box->setEditable(editable);
     if (editable)
@@ -38,13 +38,6 @@ QComboBox *newCombo(const QString &name, const QStringList &items, bool editable
 int selected(const QComboBox *box)
 {
     return box->findText(box->currentText(), Qt::MatchExactly);
-}
-
-QPushButton *newButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
 }
 
 }  // namespace
@@ -88,8 +81,8 @@ QWidget *ModulePanel::buildSelectors()
     ComboBox3->setFixedWidth(80);
     column->addWidget(ComboBox3);
     column->addSpacing(6);
-    Button30 = newButton(QStringLiteral("Button30"), QStringLiteral("Прочитать"), box);
-    Button31 = newButton(QStringLiteral("Button31"), QStringLiteral("Записать"), box);
+    Button30 = named(new QPushButton(QStringLiteral("Прочитать"), box), QStringLiteral("Button30"));
+    Button31 = named(new QPushButton(QStringLiteral("Записать"), box), QStringLiteral("Button31"));
     connect(Button30, &QPushButton::clicked, this, &ModulePanel::Button30Click);
     connect(Button31, &QPushButton::clicked, this, &ModulePanel::Button31Click);
     column->addWidget(Button30);
@@ -163,7 +156,7 @@ QWidget *ModulePanel::buildCalibrationPage()
     MaskEdit10 = new MaskEdit(CoefficientMask, page);
     MaskEdit10->setObjectName(QStringLiteral("MaskEdit10"));
     MaskEdit10->setMaximumWidth(100);
-    Button32 = newButton(QStringLiteral("Button32"), QStringLiteral("Рассчитать"), page);
+    Button32 = named(new QPushButton(QStringLiteral("Рассчитать"), page), QStringLiteral("Button32"));
     connect(Button32, &QPushButton::clicked, this, &ModulePanel::Button32Click);
     row->addWidget(MaskEdit10);
     row->addWidget(Button32);
@@ -183,7 +176,7 @@ QWidget *ModulePanel::buildZeroOffsetPage()
     Edit45 = new QLineEdit(page);
     Edit45->setObjectName(QStringLiteral("Edit45"));
     Edit45->setMaximumWidth(100);
-    Button33 = newButton(QStringLiteral("Button33"), QStringLiteral("Автоматически"), page);
+    Button33 = named(new QPushButton(QStringLiteral("Автоматически"), page), QStringLiteral("Button33"));
     connect(Button33, &QPushButton::clicked, this, &ModulePanel::Button33Click);
     row->addWidget(Edit45);
     row->addWidget(Button33);

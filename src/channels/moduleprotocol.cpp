@@ -10,11 +10,6 @@ const QChar CR(13);
 
 }  // namespace
 
-QString moduleCommand(const QString &inner)
-{
-    return QLatin1Char('!') + kontra(inner);
-}
-
 ModuleRouting routeModuleAnswer(const QString &bufer)
 {
     ModuleRouting r;

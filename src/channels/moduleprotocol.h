@@ -1,12 +1,13 @@
 #pragma once
 // The ВИЛКОР input-module protocol carried inside controller commands: the command frame, the
 // routing of a module answer and the layouts of its setpoint, coefficient and offset answers.
+#include "link/wiretext.h"
+
 #include <QString>
 #include <QVector>
 #include <optional>
 
-// "!" and the inner command closed by its checksum and CR: the text the tab's slot takes.
-QString moduleCommand(const QString &inner);
+// The command frame is moduleCommand (link/wiretext.h).
 
 // What the router does with a module answer ("$~..."): a status line, or the handlers to run.
 struct ModuleRouting {

@@ -1,7 +1,9 @@
 #pragma once
 // The answer handlers the dispatcher can call; each tab fills in the ones it owns.
-// An empty handler means that no tab takes that answer yet.
+// The dispatcher skips an empty handler; missingRoutes names them, so that the window's test
+// fails while a handler is left unset.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 struct AnswerRoutes {
@@ -28,3 +30,7 @@ struct AnswerRoutes {
     Handler showVersion;  // "V": the version text, head removed
     Handler refused;  // "K", "Z": the controller did not take the command
 };
+
+// The names of the handlers of routes that are empty. Every member is listed once in
+// answerroutes.cpp; a member added here without a line there fails to compile.
+QStringList missingRoutes(const AnswerRoutes &routes);

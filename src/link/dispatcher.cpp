@@ -27,7 +27,7 @@ void showVersion(QString answer, const AnswerRoutes &routes, const LogFn &log)
 {
     if (answer.endsWith(QChar(0)))
         answer.chop(1);
-    log(Mtext[5], Colors::Blue);
+    log(Mtext[MtextId::Version], Colors::Blue);
     const QString version = answer.mid(5);
     if (!version.isEmpty())
         log(version, Colors::Blue);
@@ -40,15 +40,15 @@ void routeTagged(const QString &answer, bool write, const AnswerRoutes &routes, 
     if (answer.contains(QLatin1String("<tcp>"))) {
         call(routes.RasKonfigTCP, answer);
         if (write)
-            log(Mtext[42], Colors::Blue);
+            log(Mtext[MtextId::TcpSet], Colors::Blue);
     } else if (answer.contains(QLatin1String("<ftp>"))) {
         call(routes.RasFTP, answer);
         if (write)
-            log(Mtext[22], Colors::Blue);
+            log(Mtext[MtextId::FtpSet], Colors::Blue);
     } else if (answer.contains(QLatin1String("<ntp>"))) {
         call(routes.RasNTP, answer);
         if (write)
-            log(Mtext[39], Colors::Blue);
+            log(Mtext[MtextId::NtpSet], Colors::Blue);
     } else if (write) {
         if (routes.Peredaca_nomerov)
             routes.Peredaca_nomerov();
@@ -76,31 +76,31 @@ void routeAnswer(const QString &answer, const AnswerRoutes &routes, const LogFn 
     if (answer.size() < 5)
         return;
 
-    const auto confirm = [&](const AnswerRoutes::Handler &handler, int mtext) {
+    const auto confirm = [&](const AnswerRoutes::Handler &handler, MtextId text) {
         call(handler, answer);
-        log(Mtext[mtext], Colors::Blue);
+        log(Mtext[text], Colors::Blue);
     };
     switch (answer.at(4).unicode()) {
-    case 'A': confirm(routes.OtvetTaimaut, 36); break;
-    case 'C': log(Mtext[15], Colors::Blue); break;
-    case 'D': log(Mtext[25], Colors::Blue); break;
-    case 'E': confirm(routes.OtvetPeriod, 30); break;
+    case 'A': confirm(routes.OtvetTaimaut, MtextId::LevelTimeoutChanged); break;
+    case 'C': log(Mtext[MtextId::ConfigurationSet], Colors::Blue); break;
+    case 'D': log(Mtext[MtextId::DateTimeSet], Colors::Blue); break;
+    case 'E': confirm(routes.OtvetPeriod, MtextId::PeriodChanged); break;
     case 'F': routeTagged(answer, true, routes, log); break;
-    case 'J': log(Mtext[32], Colors::Blue); break;
+    case 'J': log(Mtext[MtextId::FirmwareUpdate], Colors::Blue); break;
     case 'K':
-        log(Mtext[4], Colors::Red);
+        log(Mtext[MtextId::ChecksumMismatch], Colors::Red);
         call(routes.refused, answer);
         break;
-    case 'L': confirm(routes.RasObnov, 37); break;
+    case 'L': confirm(routes.RasObnov, MtextId::UpdateServerChanged); break;
     case 'M': log(QStringLiteral("Настройки КОРАЛ-К установлены"), Colors::Blue); break;
-    case 'P': confirm(routes.RasPC, 40); break;
-    case 'R': confirm(routes.RasPar, 21); break;
+    case 'P': confirm(routes.RasPC, MtextId::KoralPcSet); break;
+    case 'R': confirm(routes.RasPar, MtextId::AlarmModesSet); break;
     case 'T': call(routes.tek_sost, answer); break;
     case 'V': showVersion(answer, routes, log); break;
     case 'W': call(routes.Otvet_kluch, answer); break;
-    case 'X': confirm(routes.RasUpravNasos, 41); break;
+    case 'X': confirm(routes.RasUpravNasos, MtextId::PumpControlSet); break;
     case 'Z':
-        log(Mtext[6], Colors::Red);
+        log(Mtext[MtextId::CommandRefused], Colors::Red);
         call(routes.refused, answer);
         break;
     case 'a': call(routes.OtvetTaimaut, answer); break;
@@ -120,7 +120,7 @@ void Otvet(const QString &bu, const AnswerRoutes &routes, const LogFn &log)
 {
     const std::optional<QString> answer = checkedAnswer(cutAnswer(bu));
     if (!answer) {
-        log(Mtext[4], Colors::Red);
+        log(Mtext[MtextId::ChecksumMismatch], Colors::Red);
         return;
     }
     routeAnswer(*answer, routes, log);

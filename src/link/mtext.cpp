@@ -1,6 +1,6 @@
 #include "link/mtext.h"
 
-const QString Mtext[MtextCount] = {
+const QString detail::mtextTexts[MtextCount] = {
     QStringLiteral("Порт закрыт"),
     QStringLiteral("Порт открыт"),
     QStringLiteral("Не выбран порт"),

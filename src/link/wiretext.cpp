@@ -102,3 +102,8 @@ QString kontraTER(const QString &s)
 {
     return s + checksum(s) + QChar(10);
 }
+
+QString moduleCommand(const QString &inner)
+{
+    return QLatin1Char('!') + kontra(inner);
+}

@@ -14,3 +14,6 @@ QString checksum(const QString &text);
 QString kontra(const QString &s);
 // text, its checksum and LF: a command line to the controller.
 QString kontraTER(const QString &s);
+// "!" and the inner command closed by its checksum and CR: an input-module command carried in a
+// controller command.
+QString moduleCommand(const QString &inner);

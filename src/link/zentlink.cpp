@@ -185,7 +185,7 @@ void ZentLink::handlePiece(const QByteArray &piece, CommandOrigin origin)
     switch (kindOf(piece)) {
     case PieceKind::ModemQuery: pered_com(QLatin1String(IdentificationReply)); break;
     case PieceKind::Confirmation:
-        emit logLine(Mtext[3], Colors::Blue);
+        emit logLine(Mtext[MtextId::Connected], Colors::Blue);
         pered_com(QStringLiteral("!ZESV"));
         break;
     case PieceKind::Answer: emit answerBuffer(fromWire(piece), origin); break;
@@ -202,7 +202,7 @@ void ZentLink::endOverflow()
 void ZentLink::Timer2Timer()
 {
     m_timer2.stop();
-    emit logLine(Mtext[28], Colors::Red);
+    emit logLine(Mtext[MtextId::NoAnswer], Colors::Red);
     // The warning gives up on the awaited command: the next one in the queue goes out.
     if (const std::optional<CommandOrigin> awaited = std::exchange(m_awaited, std::nullopt))
         emit unanswered(*awaited);

@@ -43,18 +43,7 @@ public:
     bool isAwaiting() const { return m_awaited.has_value(); }
     qsizetype queued() const { return m_queue.size(); }
 
-    // Ends the wait for the command on the line as if the controller had answered with nothing
-    // the tool uses, and sends the next: a seam for tests that look only at what a page sends.
-    void releaseAwaited();
-
-    // Receiving, framing and the no-answer warning; public so that tests can drive them.
-    void BComPort1RxChar();
-    void Timer1Timer();
-    void Timer2Timer();
-
     QString buf() const;
-    QTimer &Timer1() { return m_timer1; }
-    QTimer &Timer2() { return m_timer2; }
 
 signals:
     // A finished buffer that holds a controller or module answer, and who sent the command it
@@ -70,6 +59,17 @@ signals:
     void traffic(TrafficDirection direction, const QByteArray &bytes);
 
 private:
+    // Tests drive the timers and end a wait through ZentLinkTestAccess (tests/support).
+    friend struct ZentLinkTestAccess;
+
+    // Ends the wait for the command on the line as if the controller had answered with nothing
+    // the tool uses, and sends the next.
+    void releaseAwaited();
+    // Receiving, framing (Timer1: the quiet after a piece) and the no-answer warning (Timer2).
+    void BComPort1RxChar();
+    void Timer1Timer();
+    void Timer2Timer();
+
     struct Command {
         QString text;
         CommandOrigin origin;

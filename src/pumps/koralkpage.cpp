@@ -6,6 +6,7 @@
 #include "pumps/pumptexts.h"
 #include "pumps/radiogroup.h"
 #include "widgets/maskedit.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,13 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromUtf8(name));
-    return widget;
-}
 
 QLineEdit *levelEdit(const char *name, QWidget *parent)
 {
@@ -249,7 +243,7 @@ void KoralKPage::registerRoutes(AnswerRoutes &routes)
     routes.RasK = [this](const QString &answer) { RasK(answer); };
 }
 
-void KoralKPage::OchistitЗЕНТК()
+void KoralKPage::OchistitZENTK()
 {
     MaskEdit13->Clear();
     RadioButton2->setChecked(true);
@@ -266,7 +260,7 @@ void KoralKPage::OchistitЗЕНТК()
 
 void KoralKPage::Button45Click()
 {
-    OchistitЗЕНТК();
+    OchistitZENTK();
     m_host.pered_com(PumpText::ReadKoralK);
 }
 

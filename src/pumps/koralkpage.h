@@ -19,7 +19,7 @@ class KoralKPage : public QWidget {
 public:
     KoralKPage(Host &host, QWidget *parent = nullptr);
 
-    void OchistitЗЕНТК();
+    void OchistitZENTK();
     void registerRoutes(AnswerRoutes &routes);
 
     void Button45Click();

@@ -5,6 +5,7 @@
 #include "pumps/koralpcblock.h"
 #include "pumps/pumptexts.h"
 #include "widgets/maskedit.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,9 +20,8 @@
 namespace {
 
 template <typename T>
-T *named(T *widget, const char *name, int width)
+T *fixedWidth(T *widget, int width)
 {
-    widget->setObjectName(QString::fromUtf8(name));
     widget->setFixedWidth(width);
     return widget;
 }
@@ -36,20 +36,20 @@ KoralPcPage::KoralPcPage(Host &host, QWidget *parent) : QWidget(parent), m_host(
     CheckBox49 = new QCheckBox(QStringLiteral("1. Разрешить ротацию"), panel);
     CheckBox49->setObjectName(QStringLiteral("CheckBox49"));
     CheckBox49->setLayoutDirection(Qt::RightToLeft);  // caption on the left of the box
-    MaskEdit12 = named(new MaskEdit(QStringLiteral("0,00;0;*"), panel), "MaskEdit12", 72);
-    MaskEdit14 = named(new MaskEdit(QStringLiteral("00,00;0;*"), panel), "MaskEdit14", 72);
-    MaskEdit15 = named(new MaskEdit(QStringLiteral("00,00;0;*"), panel), "MaskEdit15", 72);
-    MaskEdit16 = named(new MaskEdit(QStringLiteral("00,00;0;*"), panel), "MaskEdit16", 72);
-    MaskEdit17 = named(new MaskEdit(QStringLiteral("00,00;0;*"), panel), "MaskEdit17", 72);
-    ComboBox16 = named(new QComboBox(panel), "ComboBox16", 72);
+    MaskEdit12 = fixedWidth(named(new MaskEdit(QStringLiteral("0,00;0;*"), panel), "MaskEdit12"), 72);
+    MaskEdit14 = fixedWidth(named(new MaskEdit(QStringLiteral("00,00;0;*"), panel), "MaskEdit14"), 72);
+    MaskEdit15 = fixedWidth(named(new MaskEdit(QStringLiteral("00,00;0;*"), panel), "MaskEdit15"), 72);
+    MaskEdit16 = fixedWidth(named(new MaskEdit(QStringLiteral("00,00;0;*"), panel), "MaskEdit16"), 72);
+    MaskEdit17 = fixedWidth(named(new MaskEdit(QStringLiteral("00,00;0;*"), panel), "MaskEdit17"), 72);
+    ComboBox16 = fixedWidth(named(new QComboBox(panel), "ComboBox16"), 72);
     for (int i = 1; i <= 8; ++i)
         ComboBox16->addItem(QString::number(i));
-    Edit88 = named(new QLineEdit(panel), "Edit88", 72);
-    Edit89 = named(new QLineEdit(panel), "Edit89", 72);
-    Edit90 = named(new QLineEdit(panel), "Edit90", 72);
-    Edit91 = named(new QLineEdit(panel), "Edit91", 72);
-    Edit92 = named(new QLineEdit(panel), "Edit92", 72);
-    Edit93 = named(new QLineEdit(panel), "Edit93", 72);
+    Edit88 = fixedWidth(named(new QLineEdit(panel), "Edit88"), 72);
+    Edit89 = fixedWidth(named(new QLineEdit(panel), "Edit89"), 72);
+    Edit90 = fixedWidth(named(new QLineEdit(panel), "Edit90"), 72);
+    Edit91 = fixedWidth(named(new QLineEdit(panel), "Edit91"), 72);
+    Edit92 = fixedWidth(named(new QLineEdit(panel), "Edit92"), 72);
+    Edit93 = fixedWidth(named(new QLineEdit(panel), "Edit93"), 72);
 
     const std::pair<QString, QWidget *> rows[] = {
         {QStringLiteral("2. Тип датчика давления, Мпа "), MaskEdit12},
@@ -86,21 +86,19 @@ KoralPcPage::KoralPcPage(Host &host, QWidget *parent) : QWidget(parent), m_host(
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(panel);
 
-    Прочитать = new QPushButton(QStringLiteral("Прочитать"), this);
-    Прочитать->setObjectName(QStringLiteral("Прочитать"));
-    Записать = new QPushButton(QStringLiteral("Записать"), this);
-    Записать->setObjectName(QStringLiteral("Записать"));
+    Prochitat = named(new QPushButton(QStringLiteral("Прочитать"), this), "Прочитать");
+    Zapisat = named(new QPushButton(QStringLiteral("Записать"), this), "Записать");
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Прочитать);
-    buttons->addWidget(Записать);
+    buttons->addWidget(Prochitat);
+    buttons->addWidget(Zapisat);
 
     auto *page = new QVBoxLayout(this);
     page->addWidget(scroll, 1);
     page->addLayout(buttons);
 
-    connect(Прочитать, &QPushButton::clicked, this, &KoralPcPage::ПрочитатьClick);
-    connect(Записать, &QPushButton::clicked, this, &KoralPcPage::ЗаписатьClick);
+    connect(Prochitat, &QPushButton::clicked, this, &KoralPcPage::ProchitatClick);
+    connect(Zapisat, &QPushButton::clicked, this, &KoralPcPage::ZapisatClick);
 }
 
 std::array<MaskEdit *, 4> KoralPcPage::pressureEdits() const
@@ -118,7 +116,7 @@ void KoralPcPage::registerRoutes(AnswerRoutes &routes)
     routes.RasPC = [this](const QString &answer) { RasPC(answer); };
 }
 
-void KoralPcPage::OchistitЗЕНТPC()
+void KoralPcPage::OchistitZENTPC()
 {
     CheckBox49->setChecked(false);
     MaskEdit12->Clear();
@@ -129,13 +127,13 @@ void KoralPcPage::OchistitЗЕНТPC()
         edit->clear();
 }
 
-void KoralPcPage::ПрочитатьClick()
+void KoralPcPage::ProchitatClick()
 {
-    OchistitЗЕНТPC();
+    OchistitZENTPC();
     m_host.pered_com(PumpText::ReadKoralPc);
 }
 
-void KoralPcPage::ЗаписатьClick()
+void KoralPcPage::ZapisatClick()
 {
     // Without a chosen item the block would carry channel "0", which names no channel.
     if (ComboBox16->currentIndex() < 0) {

@@ -16,11 +16,11 @@ class KoralPcPage : public QWidget {
 public:
     KoralPcPage(Host &host, QWidget *parent = nullptr);
 
-    void OchistitЗЕНТPC();
+    void OchistitZENTPC();
     void registerRoutes(AnswerRoutes &routes);
 
-    void ПрочитатьClick();
-    void ЗаписатьClick();
+    void ProchitatClick();
+    void ZapisatClick();
     void RasPC(const QString &tem);
 
 private:
@@ -36,6 +36,6 @@ private:
     QComboBox *ComboBox16 = nullptr;
     QLineEdit *Edit88 = nullptr, *Edit89 = nullptr, *Edit90 = nullptr;
     QLineEdit *Edit91 = nullptr, *Edit92 = nullptr, *Edit93 = nullptr;
-    QPushButton *Прочитать = nullptr;
-    QPushButton *Записать = nullptr;
+    QPushButton *Prochitat = nullptr;
+    QPushButton *Zapisat = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "widgets/maskedit.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +70,7 @@ DeviceTablePanel::DeviceTablePanel(Host &host, QWidget *parent)
     MaskEdit11 = new MaskEdit(QStringLiteral("999;0;*"), Panel24);
     MaskEdit11->setObjectName(QStringLiteral("MaskEdit11"));
     MaskEdit11->setMaxLength(3);
-    CheckBox12 = namedCheckBox(QStringLiteral("CheckBox12"), QString(), Panel24);
+    CheckBox12 = named(new QCheckBox(QString(), Panel24), QStringLiteral("CheckBox12"));
     Button37 = namedButton(QStringLiteral("Button37"), QStringLiteral("ОК"), Panel24);
     Button38 = namedButton(QStringLiteral("Button38"), QStringLiteral("Отмена"), Panel24);
     auto *panelGrid = new QGridLayout(Panel24);

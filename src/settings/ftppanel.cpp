@@ -4,6 +4,7 @@
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/taggedblock.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -14,18 +15,19 @@
 FtpPanel::FtpPanel(Host &host, QWidget *parent) : QGroupBox(QStringLiteral("FTP"), parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxFtp"));
-    CheckBox1 = namedCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Передача состояния на FTP"), this);
-    Edit1 = namedEdit(QStringLiteral("Edit1"), this);
-    Edit2 = namedEdit(QStringLiteral("Edit2"), this);
-    Edit3 = namedEdit(QStringLiteral("Edit3"), this);
-    Edit4 = namedEdit(QStringLiteral("Edit4"), this);
-    Edit5 = namedEdit(QStringLiteral("Edit5"), this);
-    Edit6 = namedEdit(QStringLiteral("Edit6"), this);
+    CheckBox1 =
+        named(new QCheckBox(QStringLiteral("Передача состояния на FTP"), this), QStringLiteral("CheckBox1"));
+    Edit1 = named(new QLineEdit(this), QStringLiteral("Edit1"));
+    Edit2 = named(new QLineEdit(this), QStringLiteral("Edit2"));
+    Edit3 = named(new QLineEdit(this), QStringLiteral("Edit3"));
+    Edit4 = named(new QLineEdit(this), QStringLiteral("Edit4"));
+    Edit5 = named(new QLineEdit(this), QStringLiteral("Edit5"));
+    Edit6 = named(new QLineEdit(this), QStringLiteral("Edit6"));
     // The password is never shown on screen.
     Edit6->setEchoMode(QLineEdit::Password);
-    Edit7 = namedEdit(QStringLiteral("Edit7"), this);
-    Edit8 = namedEdit(QStringLiteral("Edit8"), this);
-    Edit97 = namedEdit(QStringLiteral("Edit97"), this);
+    Edit7 = named(new QLineEdit(this), QStringLiteral("Edit7"));
+    Edit8 = named(new QLineEdit(this), QStringLiteral("Edit8"));
+    Edit97 = named(new QLineEdit(this), QStringLiteral("Edit97"));
     Button35 = namedButton(QStringLiteral("Button35"), QString::fromUtf8(OperatorPresets[0].button), this);
     Button36 = namedButton(QStringLiteral("Button36"), QString::fromUtf8(OperatorPresets[1].button), this);
     Button13 = namedButton(QStringLiteral("Button13"), QStringLiteral("Прочитать"), this);
@@ -108,11 +110,12 @@ void FtpPanel::Button36Click()
 void FtpPanel::RasFTP(const QString &answer)
 {
     const QStringList &t = TextFtp();
-    if (const auto v = tagValue(answer, t[1]))
+    if (const auto v = tagValue(answer, t[FtpTag::Enable]))
         CheckBox1->setChecked(*v != QLatin1String("0"));
-    const std::pair<int, QLineEdit *> fields[] = {{2, Edit1}, {3, Edit2},  {4, Edit3},
-                                                  {5, Edit4}, {6, Edit8},  {7, Edit5},
-                                                  {8, Edit6}, {10, Edit7}, {12, Edit97}};
+    const std::pair<int, QLineEdit *> fields[] = {
+        {FtpTag::Period, Edit1}, {FtpTag::Name, Edit2},    {FtpTag::Host, Edit3},
+        {FtpTag::Port, Edit4},   {FtpTag::Profile, Edit8}, {FtpTag::User, Edit5},
+        {FtpTag::Pass, Edit6},   {FtpTag::Folder, Edit7},  {FtpTag::CtrlPeriod, Edit97}};
     for (const auto &[tag, edit] : fields)
         if (const auto v = tagValue(answer, t[tag]))
             edit->setText(*v);

@@ -3,6 +3,7 @@
 #include "app/host.h"
 #include "settings/panelparts.h"
 #include "settings/taggedblock.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -14,10 +15,10 @@ NtpPanel::NtpPanel(Host &host, QWidget *parent) : QGroupBox(parent), m_host(host
 {
     setObjectName(QStringLiteral("GroupBoxNtp"));
     setTitle(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"));
-    Edit86 = namedEdit(QStringLiteral("Edit86"), this);
-    Edit87 = namedEdit(QStringLiteral("Edit87"), this);
-    CheckBox55 =
-        namedCheckBox(QStringLiteral("CheckBox55"), QStringLiteral("включить синхронизацию времени"), this);
+    Edit86 = named(new QLineEdit(this), QStringLiteral("Edit86"));
+    Edit87 = named(new QLineEdit(this), QStringLiteral("Edit87"));
+    CheckBox55 = named(new QCheckBox(QStringLiteral("включить синхронизацию времени"), this),
+                       QStringLiteral("CheckBox55"));
     Button55 = namedButton(QStringLiteral("Button55"), QStringLiteral("Прочитать"), this);
     Button56 = namedButton(QStringLiteral("Button56"), QStringLiteral("Записать"), this);
     connect(Button55, &QPushButton::clicked, this, &NtpPanel::Button55Click);
@@ -62,10 +63,10 @@ void NtpPanel::Button56Click()
 void NtpPanel::RasNTP(const QString &answer)
 {
     const QStringList &t = TextNtp();
-    if (const auto v = tagValue(answer, t[1]))
+    if (const auto v = tagValue(answer, t[NtpTag::Server]))
         Edit86->setText(*v);
-    if (const auto v = tagValue(answer, t[2]))
+    if (const auto v = tagValue(answer, t[NtpTag::Zone]))
         Edit87->setText(*v);
-    if (const auto v = tagValue(answer, t[4]))
+    if (const auto v = tagValue(answer, t[NtpTag::Enable]))
         CheckBox55->setChecked(*v == QLatin1String("1"));
 }

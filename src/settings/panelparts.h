@@ -1,12 +1,9 @@
 #pragma once
-// Small builders for the tab's widgets: each gets its form name as objectName.
+// The settings tab's button: a named widget (widgets/named.h) that is never the default button,
+// so Enter in a field does not press it.
 #include <QString>
 
-class QCheckBox;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
 QPushButton *namedButton(const QString &name, const QString &caption, QWidget *parent);
-QLineEdit *namedEdit(const QString &name, QWidget *parent);
-QCheckBox *namedCheckBox(const QString &name, const QString &caption, QWidget *parent);

@@ -6,6 +6,7 @@
 #include "settings/phonewritechain.h"
 #include "settings/settingstexts.h"
 #include "widgets/maskedit.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -35,8 +36,8 @@ PhonePanel::PhonePanel(Host &host, PhoneWriteChain &chain, QWidget *parent)
         m_number[i] = new MaskEdit(PhoneMask, this);
         m_number[i]->setObjectName(QLatin1String(NumberNames[i]));
         m_number[i]->setMaxLength(15);
-        m_sms[i] = namedCheckBox(QLatin1String(SmsNames[i]), QString(), this);
-        m_csd[i] = namedCheckBox(QLatin1String(CsdNames[i]), QString(), this);
+        m_sms[i] = named(new QCheckBox(QString(), this), QLatin1String(SmsNames[i]));
+        m_csd[i] = named(new QCheckBox(QString(), this), QLatin1String(CsdNames[i]));
         grid->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), this), i + 1, 0);
         grid->addWidget(m_number[i], i + 1, 1);
         grid->addWidget(m_sms[i], i + 1, 2, Qt::AlignHCenter);

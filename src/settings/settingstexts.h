@@ -9,18 +9,18 @@
 namespace SettingsText {
 
 // Device table
-inline const QString &NoDataToSend = Mtext[14];  // "Нет данных для передачи"
-inline const QString &NoRowSelected = Mtext[17];  // "Не выбрана строка для удаления"
-inline const QString &NoDeviceType = Mtext[18];  // "Вы не ввели тип прибора"
-inline const QString &NoDeviceSpeed = Mtext[19];  // "Вы не ввели скорость прибора"
-inline const QString &NumberNeedsThreeDigits = Mtext[20];  // "В номере должно быть три цифры"
+inline const QString &NoDataToSend = Mtext[MtextId::NoDataToSend];
+inline const QString &NoRowSelected = Mtext[MtextId::NoRowToDelete];
+inline const QString &NoDeviceType = Mtext[MtextId::NoDeviceType];
+inline const QString &NoDeviceSpeed = Mtext[MtextId::NoDeviceSpeed];
+inline const QString &NumberNeedsThreeDigits = Mtext[MtextId::NumberNeedsThreeDigits];
 inline const QString TableFull = QStringLiteral("В таблице уже 12 приборов, добавить ещё нельзя");
 inline const QString PanelAdd = QStringLiteral("Добавить");
 inline const QString PanelChange = QStringLiteral("Изменить");
 
 // Phones
-inline const QString &PhonesStored = Mtext[13];  // "Номера телефонов установлены"
-inline const QString &PhonesReadError = Mtext[38];  // "Ошибка получения номеров телефонов"
+inline const QString &PhonesStored = Mtext[MtextId::PhonesSet];
+inline const QString &PhonesReadError = Mtext[MtextId::PhonesReadError];
 // %1: the row number 1..5.
 inline const QString PhoneIncomplete =
     QStringLiteral("Номер телефона %1 введён не полностью: нужно десять цифр");
@@ -50,8 +50,8 @@ inline const QString NoPumpControl = QStringLiteral("Не выбран режи�
 inline const QString LimitedModeWritten = QStringLiteral("Записать режим ограниченной передачи аварий.");
 inline const QString ParameterWritten = QStringLiteral("Записать уставку по коду.");
 
-inline const QString &ReadError = Mtext[29];  // "Ошибка чтения уставок"
-inline const QString &WriteError = Mtext[24];  // "Ошибка записи"
+inline const QString &ReadError = Mtext[MtextId::ReadError];
+inline const QString &WriteError = Mtext[MtextId::WriteError];
 
 }  // namespace SettingsText
 

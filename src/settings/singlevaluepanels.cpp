@@ -5,6 +5,7 @@
 #include "settings/settingstexts.h"
 #include "settings/singlevalues.h"
 #include "widgets/spinedit.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,8 +52,8 @@ SingleValuePanels::SingleValuePanels(Host &host, QWidget *page) : QObject(page),
 void SingleValuePanels::buildPeriod(QWidget *page)
 {
     m_period = panel(QStringLiteral("GroupBoxPeriod"), QStringLiteral("Период опроса"), page);
-    Edit60 = namedEdit(QStringLiteral("Edit60"), m_period);
-    Edit61 = namedEdit(QStringLiteral("Edit61"), m_period);
+    Edit60 = named(new QLineEdit(m_period), QStringLiteral("Edit60"));
+    Edit61 = named(new QLineEdit(m_period), QStringLiteral("Edit61"));
     auto *read = namedButton(QStringLiteral("Button39"), QStringLiteral("Прочитать"), m_period);
     auto *write = namedButton(QStringLiteral("Button40"), QStringLiteral("Записать"), m_period);
     connect(read, &QPushButton::clicked, this, &SingleValuePanels::Button39Click);
@@ -72,7 +73,7 @@ void SingleValuePanels::buildPeriod(QWidget *page)
 void SingleValuePanels::buildTimeout(QWidget *page)
 {
     m_timeout = panel(QStringLiteral("GroupBoxTaimaut"), QStringLiteral("Таймаут"), page);
-    Edit80 = namedEdit(QStringLiteral("Edit80"), m_timeout);
+    Edit80 = named(new QLineEdit(m_timeout), QStringLiteral("Edit80"));
     Edit80->setMaximumWidth(60);
     auto *read = namedButton(QStringLiteral("Button50"), QStringLiteral("Прочитать"), m_timeout);
     auto *write = namedButton(QStringLiteral("Button51"), QStringLiteral("Записать"), m_timeout);
@@ -106,7 +107,8 @@ void SingleValuePanels::buildPumpControl(QWidget *page)
 void SingleValuePanels::buildGuard(QWidget *page)
 {
     m_guard = panel(QStringLiteral("GroupBoxOhrana"), QStringLiteral("Охрана"), page);
-    CheckBox11 = namedCheckBox(QStringLiteral("CheckBox11"), QStringLiteral("Охрана активна"), m_guard);
+    CheckBox11 =
+        named(new QCheckBox(QStringLiteral("Охрана активна"), m_guard), QStringLiteral("CheckBox11"));
     auto *write = namedButton(QStringLiteral("Button47"), QStringLiteral("Записать"), m_guard);
     connect(write, &QPushButton::clicked, this, &SingleValuePanels::Button47Click);
     auto *row = new QHBoxLayout(m_guard);
@@ -140,7 +142,7 @@ void SingleValuePanels::buildParameter(QWidget *page)
     SpinEdit2 = new SpinEdit(m_parameter);
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     SpinEdit2->setRange(0, 999);
-    Edit98 = namedEdit(QStringLiteral("Edit98"), m_parameter);
+    Edit98 = named(new QLineEdit(m_parameter), QStringLiteral("Edit98"));
     auto *read = namedButton(QStringLiteral("Button61"), QStringLiteral("Прочитать"), m_parameter);
     auto *write = namedButton(QStringLiteral("Button62"), QStringLiteral("Записать"), m_parameter);
     connect(read, &QPushButton::clicked, this, &SingleValuePanels::Button61Click);

@@ -3,6 +3,7 @@
 #include "app/host.h"
 #include "settings/panelparts.h"
 #include "settings/phonerecords.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -38,8 +39,8 @@ SwitchesPanel::SwitchesPanel(Host &host, QWidget *parent)
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(2);
     for (int k = 0; k < SwitchCount; ++k) {
-        m_switch[k] =
-            namedCheckBox(QLatin1String(Switches[k].name), QString::fromUtf8(Switches[k].caption), this);
+        m_switch[k] = named(new QCheckBox(QString::fromUtf8(Switches[k].caption), this),
+                            QLatin1String(Switches[k].name));
         column->addWidget(m_switch[k]);
     }
     Button10 = namedButton(QStringLiteral("Button10"), QStringLiteral("Прочитать"), this);

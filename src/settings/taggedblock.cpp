@@ -86,10 +86,12 @@ QString checkFtp(FtpForm &form)
 QString ftpWriteCommand(const FtpForm &form)
 {
     const QStringList &t = TextFtp();
-    return QStringLiteral("!ZECF") + t[0] + field(t[1], flag(form.enable)) + field(t[2], form.period)
-        + field(t[3], form.name) + field(t[10], form.folder) + field(t[4], form.host) + field(t[5], form.port)
-        + field(t[6], form.profile) + field(t[7], form.user) + field(t[8], form.pass)
-        + field(t[12], form.ctrlPeriod) + t[9];
+    return QStringLiteral("!ZECF") + t[FtpTag::Open] + field(t[FtpTag::Enable], flag(form.enable))
+        + field(t[FtpTag::Period], form.period) + field(t[FtpTag::Name], form.name)
+        + field(t[FtpTag::Folder], form.folder) + field(t[FtpTag::Host], form.host)
+        + field(t[FtpTag::Port], form.port) + field(t[FtpTag::Profile], form.profile)
+        + field(t[FtpTag::User], form.user) + field(t[FtpTag::Pass], form.pass)
+        + field(t[FtpTag::CtrlPeriod], form.ctrlPeriod) + t[FtpTag::Close];
 }
 
 QString checkNtp(const NtpForm &form)
@@ -104,8 +106,8 @@ QString checkNtp(const NtpForm &form)
 QString ntpWriteCommand(const NtpForm &form)
 {
     const QStringList &t = TextNtp();
-    return QStringLiteral("!ZECF") + t[0] + field(t[1], form.server) + field(t[2], form.zone)
-        + field(t[4], flag(form.enable)) + t[3];
+    return QStringLiteral("!ZECF") + t[NtpTag::Open] + field(t[NtpTag::Server], form.server)
+        + field(t[NtpTag::Zone], form.zone) + field(t[NtpTag::Enable], flag(form.enable)) + t[NtpTag::Close];
 }
 
 QString checkTcp(const TcpForm &form)
@@ -122,6 +124,8 @@ QString checkTcp(const TcpForm &form)
 QString tcpWriteCommand(const TcpForm &form)
 {
     const QStringList &t = TextTcp();
-    return QStringLiteral("!ZECF") + t[0] + field(t[2], flag(form.enable)) + field(t[3], form.host)
-        + field(t[4], form.port) + field(t[5], form.name) + field(t[6], QString::number(form.period)) + t[1];
+    return QStringLiteral("!ZECF") + t[TcpTag::Open] + field(t[TcpTag::Enable], flag(form.enable))
+        + field(t[TcpTag::Host], form.host) + field(t[TcpTag::Port], form.port)
+        + field(t[TcpTag::Name], form.name) + field(t[TcpTag::Period], QString::number(form.period))
+        + t[TcpTag::Close];
 }

@@ -6,7 +6,30 @@
 #include <QStringList>
 #include <optional>
 
-// The tag tables in the controller's order.
+// The tag tables in the controller's order; the enums name each tag's place in its table.
+namespace FtpTag {
+enum : int {
+    Open,
+    Enable,
+    Period,
+    Name,
+    Host,
+    Port,
+    Profile,
+    User,
+    Pass,
+    Close,
+    Folder,
+    CtrlFolder,
+    CtrlPeriod
+};
+}
+namespace NtpTag {
+enum : int { Open, Server, Zone, Close, Enable };
+}
+namespace TcpTag {
+enum : int { Open, Close, Enable, Host, Port, Name, Period };
+}
 const QStringList &TextFtp();
 const QStringList &TextNtp();
 const QStringList &TextTcp();

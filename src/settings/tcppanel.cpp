@@ -5,6 +5,7 @@
 #include "settings/settingstexts.h"
 #include "settings/taggedblock.h"
 #include "widgets/spinedit.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -15,14 +16,14 @@
 TcpPanel::TcpPanel(Host &host, QWidget *parent) : QGroupBox(QStringLiteral("TCP"), parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxTcp"));
-    CheckBox57 = namedCheckBox(QStringLiteral("CheckBox57"),
-                               QStringLiteral("Разрешить периодическую передачу состояния"), this);
+    CheckBox57 = named(new QCheckBox(QStringLiteral("Разрешить периодическую передачу состояния"), this),
+                       QStringLiteral("CheckBox57"));
     SpinEdit6 = new SpinEdit(this);
     SpinEdit6->setObjectName(QStringLiteral("SpinEdit6"));
     SpinEdit6->setRange(0, 100000);
-    Edit99 = namedEdit(QStringLiteral("Edit99"), this);
-    Edit100 = namedEdit(QStringLiteral("Edit100"), this);
-    Edit101 = namedEdit(QStringLiteral("Edit101"), this);
+    Edit99 = named(new QLineEdit(this), QStringLiteral("Edit99"));
+    Edit100 = named(new QLineEdit(this), QStringLiteral("Edit100"));
+    Edit101 = named(new QLineEdit(this), QStringLiteral("Edit101"));
     Button63 = namedButton(QStringLiteral("Button63"), QStringLiteral("Прочитать"), this);
     Button64 = namedButton(QStringLiteral("Button64"), QStringLiteral("Записать"), this);
     connect(Button63, &QPushButton::clicked, this, &TcpPanel::Button63Click);
@@ -73,14 +74,14 @@ void TcpPanel::Button64Click()
 void TcpPanel::RasKonfigTCP(const QString &answer)
 {
     const QStringList &t = TextTcp();
-    if (const auto v = tagValue(answer, t[2]))
+    if (const auto v = tagValue(answer, t[TcpTag::Enable]))
         CheckBox57->setChecked(*v != QLatin1String("0"));
-    if (const auto v = tagValue(answer, t[6]))
+    if (const auto v = tagValue(answer, t[TcpTag::Period]))
         SpinEdit6->setValue(wholeNumber(*v).value_or(0));
-    if (const auto v = tagValue(answer, t[5]))
+    if (const auto v = tagValue(answer, t[TcpTag::Name]))
         Edit99->setText(*v);
-    if (const auto v = tagValue(answer, t[3]))
+    if (const auto v = tagValue(answer, t[TcpTag::Host]))
         Edit100->setText(*v);
-    if (const auto v = tagValue(answer, t[4]))
+    if (const auto v = tagValue(answer, t[TcpTag::Port]))
         Edit101->setText(*v);
 }

@@ -77,6 +77,17 @@ private slots:
                  QStringLiteral("N003.00"));
     }
 
+    // A handler no tab registered would drop its answers without a word.
+    void everyAnswerRoute_hasAHandler()
+    {
+        WindowFixture w;
+        QCOMPARE(missingRoutes(w.form().answerRoutes()), QStringList());
+        // A page built later takes its answers through its tab's slot: it must register each one.
+        w.form().buildAllPages();
+        for (const PageSlot *slot : w.form().findChildren<PageSlot *>())
+            QVERIFY2(slot->forwardsEveryAnswer(), qPrintable(slot->objectName()));
+    }
+
     void portList_isSortedWithoutRegardToCase()
     {
         const QStringList names = TForm1::EnumComPorts();
@@ -94,7 +105,7 @@ private slots:
         QCOMPARE(w.port().openedName, QStringLiteral("/dev/pts/7"));
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Стоп"));
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
-        QCOMPARE(w.lastLog(), Mtext[1] + QStringLiteral("  /dev/pts/7"));
+        QCOMPARE(w.lastLog(), Mtext[MtextId::PortOpened] + QStringLiteral("  /dev/pts/7"));
         QCOMPARE(w.lastLogColor(), Colors::Black);
         // The port list is left alone while the port is open.
         QVERIFY(!w.form().portWatcher().isWatching());
@@ -103,7 +114,7 @@ private slots:
         QVERIFY(!w.port().isOpen());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
-        QCOMPARE(w.lastLog(), Mtext[0]);
+        QCOMPARE(w.lastLog(), Mtext[MtextId::PortClosed]);
         QVERIFY(w.form().portWatcher().isWatching());
     }
 
@@ -207,7 +218,7 @@ private slots:
     {
         WindowFixture w;
         w.start(QStringLiteral("CO"));
-        QCOMPARE(w.messages, QStringList{Mtext[2]});
+        QCOMPARE(w.messages, QStringList{Mtext[MtextId::NoPortSelected]});
         QCOMPARE(w.beeps, QList<bool>{true});
         QVERIFY(!w.form().Pusk_Knopka());
         QCOMPARE(w.log().lineCount(), 0);
@@ -247,7 +258,8 @@ private slots:
         w.answer(QStringLiteral("$ZESVv3.07") + QChar(0));
         QCOMPARE(w.widget<QLabel>(QStringLiteral("Label44"))->text(), QStringLiteral("v3.07"));
         const QStringList lines = w.logLines();
-        QCOMPARE(lines.mid(lines.size() - 2), (QStringList{Mtext[5], QStringLiteral("v3.07")}));
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{Mtext[MtextId::Version], QStringLiteral("v3.07")}));
     }
 
     void resetButton_sendsZECQ()
@@ -282,7 +294,7 @@ private slots:
         w.form().reconnector().retry();
         QVERIFY(w.port().isOpen());
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
-        QCOMPARE(w.lastLog(), Mtext[1] + QStringLiteral("  /dev/ttyUSB0"));
+        QCOMPARE(w.lastLog(), Mtext[MtextId::PortOpened] + QStringLiteral("  /dev/ttyUSB0"));
         QVERIFY(!w.form().reconnector().isRetrying());
     }
 
@@ -295,7 +307,7 @@ private slots:
         QVERIFY(!w.form().Pusk_Knopka());
         QVERIFY(!w.form().reconnector().isRetrying());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
-        QCOMPARE(w.lastLog(), Mtext[0]);
+        QCOMPARE(w.lastLog(), Mtext[MtextId::PortClosed]);
         w.form().reconnector().retry();
         QVERIFY(!w.port().isOpen());
         // The next press starts again rather than stopping.
@@ -402,7 +414,7 @@ private slots:
         QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESe")});
         w.answer(QStringLiteral("$ZESe0300150"));
         QCOMPARE(w.widget<QLineEdit>(QStringLiteral("Edit66"))->text(), QStringLiteral("0300150"));
-        QCOMPARE(w.lastLog(), Mtext[35]);
+        QCOMPARE(w.lastLog(), Mtext[MtextId::CommandDone]);
     }
 };
 

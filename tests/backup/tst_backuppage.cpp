@@ -7,6 +7,7 @@
 #include "settings/settingstexts.h"
 #include "widgets/richedit.h"
 #include "windowfixture.h"
+#include "zentlinktestaccess.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -96,7 +97,7 @@ private slots:
         tab.edit(21)->setText(QStringLiteral("x"));
         tab.click("Button41");
         QVERIFY(w.sentCommands().isEmpty());
-        QCOMPARE(w.lastLog(), Mtext[35]);
+        QCOMPARE(w.lastLog(), Mtext[MtextId::CommandDone]);
         QCOMPARE(w.lastLogColor(), Colors::Blue);
         QVERIFY(tab.edit(21)->text().isEmpty());
         QVERIFY(!tab.bulkMode());
@@ -135,7 +136,7 @@ private slots:
             QCOMPARE(tab.edit(row.entry)->text(), row.block);
         }
         QVERIFY(w.sentCommands().isEmpty());
-        QCOMPARE(w.lastLog(), Mtext[35]);
+        QCOMPARE(w.lastLog(), Mtext[MtextId::CommandDone]);
         QVERIFY(!tab.bulkMode());
     }
 
@@ -161,7 +162,7 @@ private slots:
         QVERIFY(w.form().bulk().Sravnenie);
         for (const RowCase &row : rowCases())
             w.answer(row.answer);
-        QCOMPARE(w.lastLog(), Mtext[35]);
+        QCOMPARE(w.lastLog(), Mtext[MtextId::CommandDone]);
         for (int entry = 1; entry <= BulkRowCount; ++entry) {
             QCOMPARE(tab.edit(entry)->text(), before[entry]);
             QCOMPARE(tab.edit(entry)->isMarked(), differing.contains(entry));
@@ -204,7 +205,8 @@ private slots:
         QTest::addColumn<QStringList>("logLines");
         QTest::newRow("checksum failure, password hidden")
             << QByteArray("$ZECf<ftp><user>zent\r<pass>s3cret\r</ftp>00\n")
-            << QStringList{Mtext[4], QStringLiteral("$ZECf<ftp><user>zent\r<pass>***\r</ftp>00"),
+            << QStringList{Mtext[MtextId::ChecksumMismatch],
+                           QStringLiteral("$ZECf<ftp><user>zent\r<pass>***\r</ftp>00"),
                            QStringLiteral("Чтение прервано: несовпадение контрольной суммы.")};
         QTest::newRow("module absent")
             << toWire(kontraTER(QStringLiteral("$~N")))
@@ -367,8 +369,8 @@ private slots:
         for (int ch = 1; ch <= 8; ++ch)
             expected << ChannelSet.arg(ch);
         expected << Discrete000Set << Discrete999Set << PeriodSet << TimeoutSet << ConfigurationSet << FtpSet
-                 << Mtext[13] << ModesChanged << KoralKSet << NtpSet << KoralPcSet << PumpControlSet
-                 << Mtext[35];
+                 << Mtext[MtextId::PhonesSet] << ModesChanged << KoralKSet << NtpSet << KoralPcSet
+                 << PumpControlSet << Mtext[MtextId::CommandDone];
         QCOMPARE(w.logLines().mid(linesBefore), expected);
         QVERIFY(!tab.bulkMode());
         QVERIFY(!w.form().bulk().Sravnenie);
@@ -397,7 +399,7 @@ private slots:
         }
         QVERIFY(w.sentCommands().isEmpty());
         QVERIFY(!tab.bulkMode());
-        QVERIFY(!w.logLines().contains(Mtext[35]));
+        QVERIFY(!w.logLines().contains(Mtext[MtextId::CommandDone]));
         QVERIFY(w.logLines().contains(SettingsText::PhoneChainRefused.arg(2)));
         QCOMPARE(w.messages.size(), 1);
         QCOMPARE(w.messages.first(),
@@ -525,7 +527,7 @@ private slots:
         tab.click("Button41");
         w.sentCommands();
         w.answer(rowCases().at(0).answer);
-        w.form().link().Timer2Timer();  // the controller falls silent
+        ZentLinkTestAccess::Timer2Timer(w.form().link());  // the controller falls silent
         QCOMPARE(w.messages.size(), 1);
         w.confirmAnswer = false;
         tab.click("SpeedButton5");

@@ -4,6 +4,7 @@
 #include "backup/bulkcommands.h"
 #include "backup/bulklist.h"
 
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -24,8 +25,8 @@ const QStringList ReadRequests{
 QStringList drain(BulkList &list)
 {
     QStringList sent;
-    while (const std::optional<QString> command = list.takeNext())
-        sent << *command;
+    while (const int entry = list.takeNextEntry())
+        sent << list[entry].Komanda;
     return sent;
 }
 
@@ -264,6 +265,60 @@ private slots:
         QFETCH(QString, collected);
         QFETCH(QString, shown);
         QCOMPARE(maskPassword(collected), shown);
+    }
+
+    // A read counts the row done only when its own block came; a write when a confirmation came,
+    // and the phone row only through its slot chain.
+    void rowVerdict_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("read: own block")
+            << "$ZESe030050" << int(BulkRow::Period) << false << int(RowVerdict::Done);
+        QTest::newRow("read: another row's block")
+            << "$ZESa045" << int(BulkRow::Period) << false << int(RowVerdict::Missed);
+        QTest::newRow("read: a confirmation")
+            << "$ZESE" << int(BulkRow::Period) << false << int(RowVerdict::Missed);
+        QTest::newRow("write: confirmation")
+            << "$ZESE" << int(BulkRow::Period) << true << int(RowVerdict::Done);
+        QTest::newRow("write: a block instead")
+            << "$ZESe030050" << int(BulkRow::Period) << true << int(RowVerdict::Missed);
+        QTest::newRow("write: phone slot on the phone row")
+            << "$ZESF" << int(BulkRow::Phones) << true << int(RowVerdict::Pending);
+        QTest::newRow("write: phone slot on another row")
+            << "$ZESF" << int(BulkRow::Ftp) << true << int(RowVerdict::Missed);
+    }
+    void rowVerdict()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, entry);
+        QFETCH(bool, write);
+        QFETCH(int, verdict);
+        QCOMPARE(int(::rowVerdict(classifyBulkAnswer(answer), entry, write)), verdict);
+    }
+
+    // A row added to the table but left half described: no caption, no widgets, no names, or an
+    // answer letter that files its block into another row.
+    void everyRow_isDescribedWhole()
+    {
+        QSet<QString> names;
+        for (int entry = 1; entry <= BulkRowCount; ++entry) {
+            const BulkRowInfo &row = bulkRowInfo(entry);
+            const QByteArray at = QByteArray::number(entry);
+            QVERIFY2(!row.caption.isEmpty() && !row.checkBox.isEmpty() && !row.edit.isEmpty(), at);
+            QVERIFY2(!row.emptyMessage.isEmpty() && !readRequest(entry).isEmpty(), at);
+            QVERIFY2(row.blockName && row.iniSection && row.iniKey, at);
+            names << QLatin1String(row.blockName)
+                  << QLatin1String(row.iniSection) + QLatin1Char('/') + QLatin1String(row.iniKey);
+            if (!row.isModuleRow())
+                QCOMPARE(classifyBulkAnswer(QStringLiteral("$ZES") + row.answerLetter + row.answerTag
+                                            + QStringLiteral("1"))
+                             .entry,
+                         entry);
+        }
+        QCOMPARE(names.size(), 2 * BulkRowCount);
     }
 };
 

@@ -58,7 +58,7 @@ class TestE2eBackup : public QObject {
     {
         const int from = int(f->logLines().size());
         click(button);
-        return f->waitForLog(Mtext[35], 40000, from);
+        return f->waitForLog(Mtext[MtextId::CommandDone], 40000, from);
     }
     QStringList rowTexts()
     {
@@ -119,7 +119,8 @@ private slots:
         const QStringList written = f->logLines().mid(writeFrom);
         for (const QString &line :
              {BackupTexts::CalibrationSet, BackupTexts::ChannelSet.arg(8), BackupTexts::Discrete999Set,
-              BackupTexts::FtpSet, Mtext[13], BackupTexts::NtpSet, BackupTexts::PumpControlSet})
+              BackupTexts::FtpSet, Mtext[MtextId::PhonesSet], BackupTexts::NtpSet,
+              BackupTexts::PumpControlSet})
             QVERIFY2(written.contains(line), qPrintable(line));
         for (const QString &key : CopiedKeys)
             QCOMPARE(second.store.value(key), f->sim().store.value(key));

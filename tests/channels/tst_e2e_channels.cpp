@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(f.sim().store.value(QStringLiteral("out0")), QStringLiteral("1"));
 
         click("Button29");
-        QVERIFY(f.waitForLog(Mtext[25]));
+        QVERIFY(f.waitForLog(Mtext[MtextId::DateTimeSet]));
 
         f.widget<QComboBox>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
         f.widget<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 // The real window with the real serial port, connected to an in-process simulator on a
 // pseudo-terminal. Message boxes are recorded as in WindowFixture.
 #include "app/tform1.h"
+#include "findwidget.h"
 #include "simcontroller.h"
 #include "simpty.h"
 
@@ -22,15 +23,11 @@ public:
     template <typename T>
     T *widget(const QString &name)
     {
-        T *w = m_form->findChild<T *>(name);
-        if (!w) {
-            // The pages are built when first shown; a test may look at one before.
-            m_form->buildAllPages();
-            w = m_form->findChild<T *>(name);
-        }
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        if (T *w = m_form->findChild<T *>(name))
+            return w;
+        // The pages are built when first shown; a test may look at one before.
+        m_form->buildAllPages();
+        return findWidget<T>(*m_form, name);
     }
 
     // Types the simulator's path and presses "Пуск"; true when the port opened.

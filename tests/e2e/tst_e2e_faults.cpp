@@ -11,6 +11,7 @@
 #include "link/zentlink.h"
 #include "simfixture.h"
 #include "widgets/richedit.h"
+#include "zentlinktestaccess.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -67,11 +68,12 @@ class TestE2eFaults : public QObject {
         click(button);
         QTRY_VERIFY_WITH_TIMEOUT(!f->form().bulk().DannieDliaObnovlenia, timeoutMs);
     }
-    bool completed(int from) { return f->logLines().mid(from).contains(Mtext[35]); }
+    bool completed(int from) { return f->logLines().mid(from).contains(Mtext[MtextId::CommandDone]); }
     // Waits until nothing is on its way: no part of an answer still to come, nothing left to frame.
     void waitForQuiet(SimPty &pty)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!pty.busy() && !f->form().link().Timer1().isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pty.busy() && !ZentLinkTestAccess::Timer1(f->form().link()).isActive(),
+                                 5000);
     }
     // Types the path of another pseudo-terminal into the port box and presses "Пуск".
     void reconnect(SimPty &pty)
@@ -79,7 +81,8 @@ class TestE2eFaults : public QObject {
         f->widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(pty.slavePath());
         click(QStringLiteral("Button1"));
         QVERIFY(f->form().Pusk_Knopka());
-        QCOMPARE(f->logLines().constLast(), Mtext[1] + QStringLiteral("  ") + pty.slavePath());
+        QCOMPARE(f->logLines().constLast(),
+                 Mtext[MtextId::PortOpened] + QStringLiteral("  ") + pty.slavePath());
     }
     // Every row of the list holds the simulator's block.
     void verifyRowsAsStored(const QList<int> &rows)
@@ -149,7 +152,7 @@ private slots:
             // a wrong text.
             QVERIFY(!completed(from));
             const QStringList log = fixture.logLines().mid(from);
-            QVERIFY(log.contains(Mtext[4]) || log.contains(Mtext[28]));
+            QVERIFY(log.contains(Mtext[MtextId::ChecksumMismatch]) || log.contains(Mtext[MtextId::NoAnswer]));
             QCOMPARE(fixture.log().lineColor(), Colors::Red);
             QVERIFY(edit(SomeRows.constLast())->text().isEmpty());
             verifyNoWrongRow();
@@ -173,7 +176,7 @@ private slots:
         fixture.sim().faults.noAnswer = true;
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button41"));
-        QVERIFY(fixture.waitForLog(Mtext[28], 10000, from));
+        QVERIFY(fixture.waitForLog(Mtext[MtextId::NoAnswer], 10000, from));
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().bulk().DannieDliaObnovlenia, 2000);
         QVERIFY(!completed(from));
         QVERIFY(
@@ -235,11 +238,11 @@ private slots:
         QVERIFY(fixture.waitForLog(LinkText::Retrying.arg(oldPath), 10000, from));
         click(QStringLiteral("Button1"));
         QVERIFY(!fixture.form().Pusk_Knopka());
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().link().Timer1().isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ZentLinkTestAccess::Timer1(fixture.form().link()).isActive(), 5000);
         const QStringList log = fixture.logLines().mid(from);
         QVERIFY(std::any_of(log.begin(), log.end(),
                             [&](const QString &line) { return line.startsWith(lostLine(oldPath)); }));
-        QVERIFY(log.contains(Mtext[0]));
+        QVERIFY(log.contains(Mtext[MtextId::PortClosed]));
         QVERIFY(!completed(from));
         QCOMPARE(fixture.widget<QAbstractButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
         // The two blocks that came whole are in their rows; the one cut off and the rest are not.
@@ -286,7 +289,7 @@ private slots:
         QVERIFY(fixture.waitForLog(LinkText::Retrying.arg(fixture.pty().slavePath()), 10000, from));
         click(QStringLiteral("Button1"));
         QVERIFY(!fixture.form().Pusk_Knopka());
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().link().Timer1().isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ZentLinkTestAccess::Timer1(fixture.form().link()).isActive(), 5000);
         const QStringList log = fixture.logLines().mid(from);
         QVERIFY(log.contains(BackupTexts::CalibrationSet));
         QVERIFY(log.contains(BackupTexts::ChannelSet.arg(2)));

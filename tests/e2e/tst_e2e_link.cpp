@@ -22,15 +22,16 @@ private slots:
     {
         SimFixture f;
         QVERIFY(f.start());
-        QCOMPARE(f.logLines().constLast(), Mtext[1] + QStringLiteral("  ") + f.pty().slavePath());
+        QCOMPARE(f.logLines().constLast(),
+                 Mtext[MtextId::PortOpened] + QStringLiteral("  ") + f.pty().slavePath());
         f.pty().sendAtGmm();
-        QVERIFY(f.waitForLog(Mtext[3]));
+        QVERIFY(f.waitForLog(Mtext[MtextId::Connected]));
         QVERIFY(f.sim().handshakeDone());
         QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLabel>(QStringLiteral("Label44"))->text(), f.sim().version, 5000);
         QVERIFY(f.logLines().contains(f.sim().version));
 
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();
-        QCOMPARE(f.logLines().constLast(), Mtext[0]);
+        QCOMPARE(f.logLines().constLast(), Mtext[MtextId::PortClosed]);
         QVERIFY(!f.form().Pusk_Knopka());
     }
 
@@ -39,11 +40,11 @@ private slots:
         SimFixture f;
         QVERIFY(f.start());
         f.form().pered_com(QStringLiteral("!ZESy"));
-        QVERIFY(f.waitForLog(Mtext[6]));
+        QVERIFY(f.waitForLog(Mtext[MtextId::CommandRefused]));
         f.sim().faults.badChecksum = true;
         const int before = int(f.logLines().size());
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(Mtext[4], 5000, before));
+        QVERIFY(f.waitForLog(Mtext[MtextId::ChecksumMismatch], 5000, before));
     }
 
     void noAnswer_warnsSevenSecondsAfterTheFirstCommand()
@@ -56,7 +57,7 @@ private slots:
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
         QTest::qWait(2000);
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(Mtext[28], 9000));
+        QVERIFY(f.waitForLog(Mtext[MtextId::NoAnswer], 9000));
         QVERIFY2(clock.elapsed() < 8500, "the warning must count from the first command");
         QCOMPARE(f.log().lineColor(), Colors::Red);
     }
@@ -67,7 +68,7 @@ private slots:
         f.sim().faults.split = true;
         QVERIFY(f.start());
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(Mtext[4], 5000));
+        QVERIFY(f.waitForLog(Mtext[MtextId::ChecksumMismatch], 5000));
         QVERIFY(f.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
     }
 
@@ -84,7 +85,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(int(f.logLines().size()), lines);
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();
-        QCOMPARE(f.logLines().constLast(), Mtext[0]);
+        QCOMPARE(f.logLines().constLast(), Mtext[MtextId::PortClosed]);
         QVERIFY(!f.form().Pusk_Knopka());
         QCOMPARE(f.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
     }
@@ -112,8 +113,8 @@ private slots:
         // The device comes back on the same path: started again, the handshake as usual.
         const int back = int(f.logLines().size());
         QVERIFY2(f.pty().comeBack(&error), qPrintable(error));
-        QVERIFY(f.waitForLog(Mtext[1] + QStringLiteral("  ") + link, 8000, back));
-        QVERIFY(f.waitForLog(Mtext[3], 8000, back));
+        QVERIFY(f.waitForLog(Mtext[MtextId::PortOpened] + QStringLiteral("  ") + link, 8000, back));
+        QVERIFY(f.waitForLog(Mtext[MtextId::Connected], 8000, back));
         QVERIFY(f.waitForLog(f.sim().version, 8000, back));
         QCOMPARE(f.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
         QCOMPARE(f.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Стоп"));

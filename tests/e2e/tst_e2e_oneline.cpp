@@ -42,7 +42,7 @@ private slots:
         auto *phone1 = fixture.widget<MaskEdit>(QStringLiteral("MaskEdit1"));
         QTRY_VERIFY_WITH_TIMEOUT(grid->item(0, 0) && !grid->item(0, 0)->text().isEmpty(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!phone1->text().isEmpty(), 5000);
-        QVERIFY(!fixture.logLines().contains(Mtext[4]));
+        QVERIFY(!fixture.logLines().contains(Mtext[MtextId::ChecksumMismatch]));
         f = nullptr;
     }
 
@@ -54,8 +54,8 @@ private slots:
         click("Button43");
         click("Button6");
         runToItsEnd("Button41");
-        QVERIFY(fixture.logLines().contains(Mtext[35]));
-        QVERIFY(!fixture.logLines().contains(Mtext[4]));
+        QVERIFY(fixture.logLines().contains(Mtext[MtextId::CommandDone]));
+        QVERIFY(!fixture.logLines().contains(Mtext[MtextId::ChecksumMismatch]));
         QVERIFY(fixture.messages.isEmpty());
         QVERIFY(!fixture.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -77,7 +77,7 @@ private slots:
         const int from = int(fixture.logLines().size());
         runToItsEnd("Button42");
         QCOMPARE(fixture.questions.size(), 1);
-        QVERIFY(!fixture.logLines().mid(from).contains(Mtext[35]));
+        QVERIFY(!fixture.logLines().mid(from).contains(Mtext[MtextId::CommandDone]));
         QCOMPARE(fixture.messages.size(), 1);
         // Every block was refused; the phone chain stopped at its first slot.
         QVERIFY(fixture.messages.first().startsWith(QStringLiteral("Записано блоков: 0 из 21.")));
@@ -95,7 +95,7 @@ private slots:
         click("Button43");
         fixture.sim().faults.silentAfter = 3;
         runToItsEnd("Button41");
-        QVERIFY(fixture.logLines().contains(Mtext[28]));
+        QVERIFY(fixture.logLines().contains(Mtext[MtextId::NoAnswer]));
         QCOMPARE(fixture.messages.size(), 1);
         QVERIFY(fixture.messages.first().startsWith(
             QStringLiteral("Чтение прервано: нет ответа от ЗЕНТ.\nПрочитано блоков: 3 из 21.")));

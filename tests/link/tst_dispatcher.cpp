@@ -2,6 +2,7 @@
 #include "link/dispatcher.h"
 #include "link/answerframe.h"
 #include "link/mtext.h"
+#include "link/otvter.h"
 #include "link/wiretext.h"
 
 #include <QTest>
@@ -125,35 +126,35 @@ private slots:
                                << "RasUstakaKod" << none;
         QTest::newRow("X letters") << "$ZEXabc1" << none << none;
         QTest::newRow("A") << "$ZESA030"
-                           << "OtvetTaimaut" << Mtext[36] + " [blue]";
-        QTest::newRow("C") << "$ZESC" << none << Mtext[15] + " [blue]";
-        QTest::newRow("D") << "$ZECD" << none << Mtext[25] + " [blue]";
+                           << "OtvetTaimaut" << Mtext[MtextId::LevelTimeoutChanged] + " [blue]";
+        QTest::newRow("C") << "$ZESC" << none << Mtext[MtextId::ConfigurationSet] + " [blue]";
+        QTest::newRow("D") << "$ZECD" << none << Mtext[MtextId::DateTimeSet] + " [blue]";
         QTest::newRow("E") << "$ZESE0300150"
-                           << "OtvetPeriod" << Mtext[30] + " [blue]";
+                           << "OtvetPeriod" << Mtext[MtextId::PeriodChanged] + " [blue]";
         QTest::newRow("F tcp") << "$ZECF<tcp><ftp>"
-                               << "RasKonfigTCP" << Mtext[42] + " [blue]";
+                               << "RasKonfigTCP" << Mtext[MtextId::TcpSet] + " [blue]";
         QTest::newRow("F ftp") << "$ZECF<ftp><ntp>"
-                               << "RasFTP" << Mtext[22] + " [blue]";
+                               << "RasFTP" << Mtext[MtextId::FtpSet] + " [blue]";
         QTest::newRow("F ntp") << "$ZECF<ntp>"
-                               << "RasNTP" << Mtext[39] + " [blue]";
+                               << "RasNTP" << Mtext[MtextId::NtpSet] + " [blue]";
         QTest::newRow("F no tag") << "$ZESF1"
                                   << "Peredaca_nomerov" << none;
-        QTest::newRow("J") << "$ZESJ" << none << Mtext[32] + " [blue]";
-        QTest::newRow("K") << "$ZESK" << none << Mtext[4] + " [red]";
+        QTest::newRow("J") << "$ZESJ" << none << Mtext[MtextId::FirmwareUpdate] + " [blue]";
+        QTest::newRow("K") << "$ZESK" << none << Mtext[MtextId::ChecksumMismatch] + " [red]";
         QTest::newRow("L") << "$ZESLa\rb\rc\r1\r"
-                           << "RasObnov" << Mtext[37] + " [blue]";
+                           << "RasObnov" << Mtext[MtextId::UpdateServerChanged] + " [blue]";
         QTest::newRow("M") << "$ZESM" << none << "Настройки КОРАЛ-К установлены [blue]";
         QTest::newRow("P") << "$ZESP1"
-                           << "RasPC" << Mtext[40] + " [blue]";
+                           << "RasPC" << Mtext[MtextId::KoralPcSet] + " [blue]";
         QTest::newRow("R") << "$ZECR11110000"
-                           << "RasPar" << Mtext[21] + " [blue]";
+                           << "RasPar" << Mtext[MtextId::AlarmModesSet] + " [blue]";
         QTest::newRow("T") << "$ZEST00"
                            << "tek_sost" << none;
         QTest::newRow("W") << "$ZECW01Y"
                            << "Otvet_kluch" << none;
         QTest::newRow("X at 5") << "$ZESX1"
-                                << "RasUpravNasos" << Mtext[41] + " [blue]";
-        QTest::newRow("Z") << "$ZESZ" << none << Mtext[6] + " [red]";
+                                << "RasUpravNasos" << Mtext[MtextId::PumpControlSet] + " [blue]";
+        QTest::newRow("Z") << "$ZESZ" << none << Mtext[MtextId::CommandRefused] + " [red]";
         QTest::newRow("a") << "$ZESa030"
                            << "OtvetTaimaut" << none;
         QTest::newRow("c") << "$ZESc00V"
@@ -199,7 +200,7 @@ private slots:
         Recorder r;
         Otvet(QStringLiteral("$ZESc00V00\n"), r.routes, r.log());
         QVERIFY(r.calls.isEmpty());
-        QCOMPARE(r.logs, QStringList{Mtext[4] + " [red]"});
+        QCOMPARE(r.logs, QStringList{Mtext[MtextId::ChecksumMismatch] + " [red]"});
     }
 
     void twoAnswersInOneBuffer_giveOneChecksumError()
@@ -207,7 +208,7 @@ private slots:
         Recorder r;
         Otvet(line(QStringLiteral("$ZESa030")) + line(QStringLiteral("$ZESe0300150")), r.routes, r.log());
         QVERIFY(r.calls.isEmpty());
-        QCOMPARE(r.logs, QStringList{Mtext[4] + " [red]"});
+        QCOMPARE(r.logs, QStringList{Mtext[MtextId::ChecksumMismatch] + " [red]"});
     }
 
     void noiseAroundTheLine_givesTheSameAnswer()
@@ -224,11 +225,11 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QStringList>("logs");
         QTest::newRow("plain") << "$ZESVv3.07"
-                               << "v3.07" << QStringList{Mtext[5] + " [blue]", "v3.07 [blue]"};
+                               << "v3.07" << QStringList{Mtext[MtextId::Version] + " [blue]", "v3.07 [blue]"};
         QTest::newRow("NUL at the end") << QStringLiteral("$ZESVv3.07") + QChar(0) << "v3.07"
-                                        << QStringList{Mtext[5] + " [blue]", "v3.07 [blue]"};
+                                        << QStringList{Mtext[MtextId::Version] + " [blue]", "v3.07 [blue]"};
         QTest::newRow("empty version") << "$ZESV"
-                                       << "" << QStringList{Mtext[5] + " [blue]"};
+                                       << "" << QStringList{Mtext[MtextId::Version] + " [blue]"};
     }
     void version()
     {
@@ -249,6 +250,26 @@ private slots:
             noise.append(QChar((i * 7919) % 256));
         Otvet(noise, r.routes, r.log());
         QVERIFY(r.logs.size() <= 1);
+    }
+
+    // A name added to a table without its text would send or log an empty line.
+    void catalogues_haveATextForEveryName()
+    {
+        for (int i = 0; i < MtextCount; ++i)
+            QVERIFY2(!Mtext[MtextId(i)].isEmpty(), qPrintable(QString::number(i)));
+        for (int i = 0; i < OtvTerCount; ++i)
+            QVERIFY2(otv_ter[OtvTer(i)].startsWith(QLatin1String("!ZE")), qPrintable(QString::number(i)));
+    }
+
+    // The check the window's test relies on: an unset handler is named, a set one is not.
+    void missingRoutes_namesTheUnsetHandlers()
+    {
+        AnswerRoutes routes;
+        routes.RasK = [](const QString &) {};
+        const QStringList missing = missingRoutes(routes);
+        QVERIFY(!missing.contains(QLatin1String("RasK")));
+        QVERIFY(missing.contains(QLatin1String("Peredaca_nomerov")));
+        QVERIFY(missing.contains(QLatin1String("refused")));
     }
 };
 

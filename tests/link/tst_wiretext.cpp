@@ -39,7 +39,7 @@ private slots:
 
     void moduleCommand_carriesTwoChecksums()
     {
-        const QString line = kontraTER(QLatin1Char('!') + kontra(QStringLiteral("#VLK000u1")));
+        const QString line = kontraTER(moduleCommand(QStringLiteral("#VLK000u1")));
         QCOMPARE(toWire(line), QByteArray("!#VLK000u146\rDE\n"));
     }
 

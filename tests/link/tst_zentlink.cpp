@@ -6,6 +6,7 @@
 #include "link/portreconnector.h"
 #include "link/wiretext.h"
 #include "link/zentlink.h"
+#include "zentlinktestaccess.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -29,7 +30,7 @@ private slots:
     {
         link->pered_com(QStringLiteral("!ZESV"));
         QCOMPARE(port->takeWritten(), QByteArray("!ZESV69\n"));
-        QVERIFY(link->Timer2().isActive());
+        QVERIFY(ZentLinkTestAccess::Timer2(*link).isActive());
     }
 
     void pered_com_whileClosed_sendsNothingAndStartsNoTimer()
@@ -37,7 +38,7 @@ private slots:
         link->close();
         link->pered_com(QStringLiteral("!ZESV"));
         QVERIFY(port->takeWritten().isEmpty());
-        QVERIFY(!link->Timer2().isActive());
+        QVERIFY(!ZentLinkTestAccess::Timer2(*link).isActive());
     }
 
     void commandsWhileClosed_logOneRedLinePerTurn_data()
@@ -115,24 +116,24 @@ private slots:
     {
         link->pered_com(QStringLiteral("!ZESV"));
         QTest::qWait(150);
-        const int before = link->Timer2().remainingTime();
+        const int before = ZentLinkTestAccess::Timer2(*link).remainingTime();
         link->pered_com(QStringLiteral("!ZESc"));
-        QVERIFY(link->Timer2().remainingTime() <= before);
+        QVERIFY(ZentLinkTestAccess::Timer2(*link).remainingTime() <= before);
     }
 
     void chunks_restartTheFramingTimerAndJoinInOneBuffer()
     {
         QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
         port->feed("$ZES");
-        QVERIFY(link->Timer1().isActive());
+        QVERIFY(ZentLinkTestAccess::Timer1(*link).isActive());
         port->feed("V1.0");
         QCOMPARE(link->buf(), QStringLiteral("$ZESV1.0"));
         QVERIFY(answers.isEmpty());
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QCOMPARE(answers.size(), 1);
         QCOMPARE(answers.at(0).at(0).toString(), QStringLiteral("$ZESV1.0"));
         QVERIFY(link->buf().isEmpty());
-        QVERIFY(!link->Timer1().isActive());
+        QVERIFY(!ZentLinkTestAccess::Timer1(*link).isActive());
     }
 
     void framing_firesOnce500msAfterTheLastChunk()
@@ -151,14 +152,14 @@ private slots:
     {
         QSignalSpy logs(link.get(), &ZentLink::logLine);
         port->feed("at+gmm\r\n");
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QCOMPARE(port->takeWritten(), toWire(kontraTER(QLatin1String(IdentificationReply))));
         QVERIFY(logs.isEmpty());
 
         port->feed(QByteArray("$") + IdentificationReply + "XX\n");
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QCOMPARE(logs.size(), 1);
-        QCOMPARE(logs.at(0).at(0).toString(), Mtext[3]);
+        QCOMPARE(logs.at(0).at(0).toString(), Mtext[MtextId::Connected]);
         QCOMPARE(port->takeWritten(), QByteArray("!ZESV69\n"));
     }
 
@@ -166,7 +167,7 @@ private slots:
     {
         QSignalSpy logs(link.get(), &ZentLink::logLine);
         port->feed(QByteArray("$") + IdentificationReply + "XX\nat+gmm\r\n");
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QCOMPARE(port->takeWritten(), toWire(kontraTER(QLatin1String(IdentificationReply))));
         QVERIFY(logs.isEmpty());
     }
@@ -175,7 +176,7 @@ private slots:
     {
         QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
         port->feed("hello\r\n");
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QVERIFY(answers.isEmpty());
         QVERIFY(link->buf().isEmpty());
     }
@@ -184,19 +185,19 @@ private slots:
     {
         link->pered_com(QStringLiteral("!ZESV"));
         port->feed("junk");
-        link->Timer1Timer();
-        QVERIFY(!link->Timer2().isActive());
+        ZentLinkTestAccess::Timer1Timer(*link);
+        QVERIFY(!ZentLinkTestAccess::Timer2(*link).isActive());
     }
 
     void answerTimer_logsNoAnswerInRedOnce()
     {
         QSignalSpy logs(link.get(), &ZentLink::logLine);
         link->pered_com(QStringLiteral("!ZESV"));
-        link->Timer2Timer();
+        ZentLinkTestAccess::Timer2Timer(*link);
         QCOMPARE(logs.size(), 1);
-        QCOMPARE(logs.at(0).at(0).toString(), Mtext[28]);
+        QCOMPARE(logs.at(0).at(0).toString(), Mtext[MtextId::NoAnswer]);
         QCOMPARE(logs.at(0).at(1).value<ColorRef>(), Colors::Red);
-        QVERIFY(!link->Timer2().isActive());
+        QVERIFY(!ZentLinkTestAccess::Timer2(*link).isActive());
     }
 
     void floodPast64K_isDroppedWithOneLogLineGivingItsSize()
@@ -211,7 +212,7 @@ private slots:
         for (int i = 0; i < burst.size(); i += 4096)
             port->feed(burst.mid(i, 4096));
         QVERIFY(link->buf().size() <= ZentLink::MaxBuffer);
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QVERIFY(answers.isEmpty());
         QCOMPARE(logs.size(), 1);
         QVERIFY(logs.at(0).at(0).toString().contains(QString::number(burst.size())));
@@ -220,7 +221,7 @@ private slots:
         QCOMPARE(unanswered.at(0).at(0).value<CommandOrigin>(), CommandOrigin::Bulk);
         // The line is usable again at once.
         port->feed(toWire(kontraTER(QStringLiteral("$ZESV1.0"))));
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QCOMPARE(answers.size(), 1);
     }
 
@@ -231,10 +232,10 @@ private slots:
         QCOMPARE(port->takeLines(), QStringList{QStringLiteral("!ZESc") + checksum(QStringLiteral("!ZESc"))});
         QCOMPARE(link->queued(), 1);
         port->feed(toWire(kontraTER(QStringLiteral("$ZESc0"))));
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QCOMPARE(port->takeLines(), QStringList{QStringLiteral("!ZESf") + checksum(QStringLiteral("!ZESf"))});
         QVERIFY(link->isAwaiting());
-        QVERIFY(link->Timer2().isActive());
+        QVERIFY(ZentLinkTestAccess::Timer2(*link).isActive());
     }
 
     void answer_goesToWhoeverSentItsCommand()
@@ -243,9 +244,9 @@ private slots:
         link->pered_com(QStringLiteral("!ZESV"), CommandOrigin::Window);
         link->pered_com(QStringLiteral("!ZESe"), CommandOrigin::Bulk);
         port->feed(toWire(kontraTER(QStringLiteral("$ZESV1.0"))));
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         port->feed(toWire(kontraTER(QStringLiteral("$ZESe0010020"))));
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QCOMPARE(answers.size(), 2);
         QCOMPARE(answers.at(0).at(1).value<CommandOrigin>(), CommandOrigin::Window);
         QCOMPARE(answers.at(1).at(1).value<CommandOrigin>(), CommandOrigin::Bulk);
@@ -256,7 +257,7 @@ private slots:
         QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
         link->pered_com(QStringLiteral("!ZESe"), CommandOrigin::Bulk);
         port->feed(toWire(kontraTER(QStringLiteral("$ZESV1.0")) + kontraTER(QStringLiteral("$ZESe0010020"))));
-        link->Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(*link);
         QCOMPARE(answers.size(), 2);
         QCOMPARE(answers.at(0).at(0).toString(), kontraTER(QStringLiteral("$ZESV1.0")));
         QCOMPARE(answers.at(0).at(1).value<CommandOrigin>(), CommandOrigin::Window);
@@ -269,11 +270,11 @@ private slots:
         link->pered_com(QStringLiteral("!ZESc"), CommandOrigin::Bulk);
         link->pered_com(QStringLiteral("!ZESV"));
         port->takeWritten();
-        link->Timer2Timer();
+        ZentLinkTestAccess::Timer2Timer(*link);
         QCOMPARE(unanswered.size(), 1);
         QCOMPARE(unanswered.at(0).at(0).value<CommandOrigin>(), CommandOrigin::Bulk);
         QCOMPARE(port->takeWritten(), QByteArray("!ZESV69\n"));
-        QVERIFY(link->Timer2().isActive());
+        QVERIFY(ZentLinkTestAccess::Timer2(*link).isActive());
     }
 
     void statePoll_waitsInTheQueueAtMostOnce()
@@ -294,19 +295,19 @@ private slots:
         QVERIFY(!link->isAwaiting());
         QCOMPARE(link->queued(), 0);
         QVERIFY(link->buf().isEmpty());
-        QVERIFY(!link->Timer1().isActive());
-        QVERIFY(!link->Timer2().isActive());
+        QVERIFY(!ZentLinkTestAccess::Timer1(*link).isActive());
+        QVERIFY(!ZentLinkTestAccess::Timer2(*link).isActive());
     }
 
     void verifiedLineEnd_closesTheAnswerAfterAShortQuiet_elseTheLongOne()
     {
         port->feed(toWire(QStringLiteral("$ZESa030")));
-        QCOMPARE(link->Timer1().interval(), ZentLink::QuietMs);
+        QCOMPARE(ZentLinkTestAccess::Timer1(*link).interval(), ZentLink::QuietMs);
         port->feed(toWire(checksum(QStringLiteral("$ZESa030")) + QLatin1Char('\n')));
-        QCOMPARE(link->Timer1().interval(), ZentLink::LineEndQuietMs);
+        QCOMPARE(ZentLinkTestAccess::Timer1(*link).interval(), ZentLink::LineEndQuietMs);
         // More text after the line end: back to the quiet rule.
         port->feed("$ZE");
-        QCOMPARE(link->Timer1().interval(), ZentLink::QuietMs);
+        QCOMPARE(ZentLinkTestAccess::Timer1(*link).interval(), ZentLink::QuietMs);
     }
 
     void vanishedDevice_isReported()

@@ -4,6 +4,7 @@
 #include "log/trafficmodel.h"
 #include "log/trafficpanel.h"
 #include "windowfixture.h"
+#include "zentlinktestaccess.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -127,7 +128,7 @@ private slots:
         button->click();
         QVERIFY(panel->isVisible());
         w.port().feed(QByteArray("3\r\n"));
-        w.form().link().Timer1Timer();
+        ZentLinkTestAccess::Timer1Timer(w.form().link());
 
         const TrafficModel &model = panel->model();
         QCOMPARE(model.rowCount(), 3);
@@ -160,7 +161,7 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("zent.link.debug=true"));
         // Waits behind the first, which is then let go as if answered.
         w.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        w.form().link().releaseAwaited();
+        ZentLinkTestAccess::releaseAwaited(w.form().link());
         w.port().feed(QByteArray("$ZESv1\r\n"));
         QLoggingCategory::setFilterRules(QString());
         qInstallMessageHandler(previous);

@@ -58,7 +58,7 @@ private slots:
             QStringLiteral("^%1 \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d Нет ответа от ЗЕНТ$").arg(date));
         QVERIFY2(line.match(lines.constLast()).hasMatch(), qPrintable(lines.constLast()));
         QVERIFY2(lines.at(lines.size() - 2)
-                     .endsWith(QLatin1Char(' ') + Mtext[1] + QStringLiteral("  /dev/ttyFAKE0")),
+                     .endsWith(QLatin1Char(' ') + Mtext[MtextId::PortOpened] + QStringLiteral("  /dev/ttyFAKE0")),
                  qPrintable(lines.at(lines.size() - 2)));
     }
 

@@ -49,7 +49,7 @@ private slots:
         f.widget<QLineEdit>(QStringLiteral("Edit89"))->setText(QStringLiteral("12"));
         const int lines = int(f.logLines().size());
         f.widget<QPushButton>(QStringLiteral("Записать"))->click();
-        QVERIFY(f.waitForLog(Mtext[40], 5000, lines));
+        QVERIFY(f.waitForLog(Mtext[MtextId::KoralPcSet], 5000, lines));
         QCOMPARE(f.sim().store.value(QStringLiteral("p")),
                  QStringLiteral("10160350005002000600"
                                 "6"

@@ -4,6 +4,7 @@
 #include "pumps/radiogroup.h"
 #include "widgets/maskedit.h"
 #include "windowfixture.h"
+#include "pumpsamples.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,20 +15,6 @@
 #include <QTest>
 
 namespace {
-
-const QString FullK = QStringLiteral("01160"
-                                     "005001000150020002500300"
-                                     "008001300180023002800330"
-                                     "00200400"
-                                     "1"
-                                     "1010"
-                                     "0"
-                                     "0"
-                                     "3"
-                                     "1"
-                                     "030"
-                                     "0101"
-                                     "02");
 
 // Every choice the other way round: Башня, no rotation, forbidden, all of ТК1-4, discrete sensor,
 // discrete outputs, channel 8, control off, ТК5-8 off.

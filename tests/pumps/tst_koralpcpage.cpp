@@ -3,6 +3,7 @@
 #include "pumps/pumptexts.h"
 #include "widgets/maskedit.h"
 #include "windowfixture.h"
+#include "pumpsamples.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +12,6 @@
 #include <QTest>
 
 namespace {
-
-const QString FullPc = QStringLiteral("1016035000500200060020100503007"
-                                      "0302");
 
 struct Tab {
     WindowFixture f;
@@ -168,7 +166,7 @@ private slots:
         Tab t;
         t.f.answer(QStringLiteral("$ZESP") + FullPc);
         QCOMPARE(t.edit("Edit91")->text(), QStringLiteral("07"));
-        QCOMPARE(t.f.lastLog(), Mtext[40]);
+        QCOMPARE(t.f.lastLog(), Mtext[MtextId::KoralPcSet]);
         QCOMPARE(t.f.lastLogColor(), Colors::Blue);
     }
 };

@@ -5,6 +5,7 @@
 #include "settings/settingstexts.h"
 #include "simfixture.h"
 #include "widgets/maskedit.h"
+#include "zentlinktestaccess.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +38,8 @@ public:
     // Waits until the last answer has been framed and routed, so that the next one stays apart.
     bool settle()
     {
-        return QTest::qWaitFor([this] { return !m_f.form().link().Timer2().isActive(); }, Wait);
+        return QTest::qWaitFor([this] { return !ZentLinkTestAccess::Timer2(m_f.form().link()).isActive(); },
+                               Wait);
     }
 
 private:
@@ -65,7 +67,7 @@ private slots:
         QCOMPARE(cell(0, 2), QStringLiteral("001"));
         grid->setCurrentCell(0, 0);
         run.click("Button3");
-        QVERIFY(run.write("Button5", Mtext[15]));
+        QVERIFY(run.write("Button5", Mtext[MtextId::ConfigurationSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("c")), QStringLiteral("021234350002V01"));
 
         run.click("Button8");
@@ -93,7 +95,7 @@ private slots:
         run.click("Button10");
         QTRY_VERIFY_WITH_TIMEOUT(run.box("CheckBox56")->isChecked(), Wait);
         run.box("CheckBox4")->setChecked(false);
-        QVERIFY(run.write("Button9", Mtext[21]));
+        QVERIFY(run.write("Button9", Mtext[MtextId::AlarmModesSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("r")), QStringLiteral("00100101"));
 
         run.click("Button13");
@@ -102,7 +104,7 @@ private slots:
         QCOMPARE(run.edit("Edit97")->text(), QStringLiteral("600"));
         run.edit("Edit2")->setText(QStringLiteral("PUMPSTATION-12"));
         run.click("Button35");
-        QVERIFY(run.write("Button7", Mtext[22]));
+        QVERIFY(run.write("Button7", Mtext[MtextId::FtpSet]));
         const QString ftp = f.sim().store.value(QStringLiteral("ftp"));
         QVERIFY(ftp.contains("<name>PUMPSTATIO" + QString(CR)));
         QVERIFY(ftp.contains(QLatin1String("<profile>bearer_type=gprs;")));
@@ -114,7 +116,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit86")->text(), QStringLiteral("pool.ntp.org"), Wait);
         QVERIFY(run.box("CheckBox55")->isChecked());
         run.edit("Edit87")->setText(QStringLiteral("5"));
-        QVERIFY(run.write("Button56", Mtext[39]));
+        QVERIFY(run.write("Button56", Mtext[MtextId::NtpSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("ntp")),
                  "<ntp><server>pool.ntp.org" + QString(CR) + "<zone>5" + CR + "<enable>1" + CR + "</ntp>");
 
@@ -123,7 +125,7 @@ private slots:
         QCOMPARE(run.spin("SpinEdit6")->value(), 60);
         QVERIFY(run.box("CheckBox57")->isChecked());
         run.spin("SpinEdit6")->setValue(30);
-        QVERIFY(run.write("Button64", Mtext[42]));
+        QVERIFY(run.write("Button64", Mtext[MtextId::TcpSet]));
         QVERIFY(f.sim().store.value(QStringLiteral("tcp")).contains("<period>30" + QString(CR)));
         QVERIFY(f.logLines().contains(SettingsText::TcpWritten));
         QVERIFY(f.messages.isEmpty());
@@ -139,20 +141,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit61")->text(), QStringLiteral("150"), Wait);
         QCOMPARE(run.edit("Edit60")->text(), QStringLiteral("30"));
         run.edit("Edit60")->setText(QStringLiteral("5"));
-        QVERIFY(run.write("Button40", Mtext[30]));
+        QVERIFY(run.write("Button40", Mtext[MtextId::PeriodChanged]));
         QCOMPARE(f.sim().store.value(QStringLiteral("e")), QStringLiteral("0050150"));
 
         run.click("Button50");
         QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit80")->text(), QStringLiteral("45"), Wait);
         run.edit("Edit80")->setText(QStringLiteral("7"));
-        QVERIFY(run.write("Button51", Mtext[36]));
+        QVERIFY(run.write("Button51", Mtext[MtextId::LevelTimeoutChanged]));
         QCOMPARE(f.sim().store.value(QStringLiteral("a")), QStringLiteral("007"));
 
         auto *pumps = f.widget<QComboBox>(QStringLiteral("ComboBox17"));
         run.click("Button57");
         QTRY_COMPARE_WITH_TIMEOUT(pumps->currentIndex(), 1, Wait);
         pumps->setCurrentIndex(2);
-        QVERIFY(run.write("Button58", Mtext[41]));
+        QVERIFY(run.write("Button58", Mtext[MtextId::PumpControlSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("x")), QStringLiteral("2"));
 
         run.box("CheckBox11")->setChecked(true);

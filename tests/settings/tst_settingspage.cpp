@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(w.sentCommands(), QStringList{"!ZECR11100101"});
         w.answer(QStringLiteral("$ZECR111"));
         QVERIFY(!box(w, "CheckBox56")->isChecked());
-        QCOMPARE(w.lastLog(), Mtext[21]);
+        QCOMPARE(w.lastLog(), Mtext[MtextId::AlarmModesSet]);
     }
 
     void ftp_readFillsWhatTheAnswerHolds()
@@ -225,7 +225,7 @@ private slots:
                                    + "<name>ABCDEFGHIJ" + CR));
         QVERIFY(sent[0].contains("<pass>s3cret" + QString(CR) + "<ctrl_period>" + CR + "</ftp>"));
         w.answer(QStringLiteral("$ZECF") + sent[0].mid(5));
-        QCOMPARE(w.lastLog(), Mtext[22]);
+        QCOMPARE(w.lastLog(), Mtext[MtextId::FtpSet]);
         for (const QString &line : w.logLines())
             QVERIFY(!line.contains(QLatin1String("s3cret")));
     }
@@ -308,7 +308,7 @@ private slots:
         click(w, "Button51");
         QCOMPARE(w.sentCommands(), QStringList{"!ZESA030"});
         w.answer(QStringLiteral("$ZESA030"));
-        QCOMPARE(w.lastLog(), Mtext[36]);
+        QCOMPARE(w.lastLog(), Mtext[MtextId::LevelTimeoutChanged]);
         edit(w, "Edit80")->setText(QStringLiteral("1000"));
         click(w, "Button51");
         QCOMPARE(w.messages, QStringList{SettingsText::BadTimeout});

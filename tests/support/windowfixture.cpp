@@ -3,6 +3,7 @@
 #include "link/wiretext.h"
 #include "link/zentlink.h"
 #include "widgets/richedit.h"
+#include "zentlinktestaccess.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -42,7 +43,7 @@ void WindowFixture::answer(const QString &answerText)
 void WindowFixture::receive(const QByteArray &bytes)
 {
     m_port->feed(bytes);
-    m_form->link().Timer1Timer();
+    ZentLinkTestAccess::Timer1Timer(m_form->link());
 }
 
 QStringList WindowFixture::sentCommands()
@@ -55,7 +56,7 @@ QStringList WindowFixture::sentCommands()
         // one stays on the line, so that an answer the test gives next is its answer.
         if (m_form->link().queued() == 0)
             return commands;
-        m_form->link().releaseAwaited();
+        ZentLinkTestAccess::releaseAwaited(m_form->link());
     }
 }
 

@@ -2,6 +2,7 @@
 // The real window on a fake port, with message boxes and file dialogs recorded instead of shown.
 #include "app/tform1.h"
 #include "backup/blockfields.h"
+#include "findwidget.h"
 #include "fakeportio.h"
 #include "link/colorref.h"
 
@@ -22,15 +23,11 @@ public:
     template <typename T>
     T *widget(const QString &name)
     {
-        T *w = m_form->findChild<T *>(name);
-        if (!w) {
-            // The pages are built when first shown; a test may look at one before.
-            m_form->buildAllPages();
-            w = m_form->findChild<T *>(name);
-        }
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        if (T *w = m_form->findChild<T *>(name))
+            return w;
+        // The pages are built when first shown; a test may look at one before.
+        m_form->buildAllPages();
+        return findWidget<T>(*m_form, name);
     }
 
     // Types the port name and presses "Пуск"; the fake port opens.

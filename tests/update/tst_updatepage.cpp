@@ -130,7 +130,7 @@ private slots:
                    + QStringLiteral("1") + CR);
         QCOMPARE(t.edit("Edit83")->text(), QStringLiteral("c"));
         QVERIFY(t.eeprom()->isChecked());
-        QCOMPARE(t.f.lastLog(), Mtext[37]);
+        QCOMPARE(t.f.lastLog(), Mtext[MtextId::UpdateServerChanged]);
     }
 
     void start_sendsWhateverTheBoxesHold()
@@ -139,7 +139,7 @@ private slots:
         t.click("Button54");
         QCOMPARE(t.f.sentCommands(), QStringList{UpdateText::Start});
         t.f.answer(QStringLiteral("$ZESJ"));
-        QCOMPARE(t.f.lastLog(), Mtext[32]);
+        QCOMPARE(t.f.lastLog(), Mtext[MtextId::FirmwareUpdate]);
     }
 
     void startingTheLink_emptiesTheTab()

@@ -4,7 +4,6 @@
 #include "simcontroller.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <cmath>
 
 namespace {
@@ -30,12 +29,11 @@ QString modulePiece(const QString &number, const QString &status, double seconds
 
 void installState(SimController &sim)
 {
-    static QElapsedTimer clock;
-    clock.start();
+    sim.stateClock.start();
     sim.store[QStringLiteral("clockOffset")] = QStringLiteral("0");
     sim.addHandler([&sim](const QString &command) -> std::optional<QString> {
         if (command == QLatin1String("!ZEST")) {
-            const double seconds = double(clock.elapsed()) / 1000.0;
+            const double seconds = double(sim.stateClock.elapsed()) / 1000.0;
             const QDateTime now =
                 QDateTime::currentDateTime().addSecs(sim.store[QStringLiteral("clockOffset")].toLongLong());
             QString answer = QStringLiteral("$ZEST")

@@ -2,6 +2,7 @@
 // The simulated ЗЕНТ controller with its two input modules: takes command lines, answers them from
 // settings blocks kept as text (so a write changes the next read), and can inject faults.
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QString>
@@ -86,6 +87,8 @@ public:
     QMap<QString, QString> store;
     SimFaults faults;
     QString version = QStringLiteral("ZENT-1 v3.07 sim");
+    // Started when the state answer is installed: the simulated channel values move with it.
+    QElapsedTimer stateClock;
 
 private:
     QVector<SimOutput> frame(const QString &answerText);
