@@ -1,5 +1,6 @@
 // The window on a fake port: start-up state, the port box, start and stop, errors, a lost device
 // retried, answers routed to the window, size and keyboard.
+#include "app/pageslot.h"
 #include "app/portwatcher.h"
 #include "app/windowlayout.h"
 #include "link/linktexts.h"
