@@ -11,10 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-NtpPanel::NtpPanel(Host &host, QWidget *parent) : QGroupBox(parent), m_host(host)
+NtpPanel::NtpPanel(Host &host, QWidget *parent) : ElidedGroupBox(parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxNtp"));
-    setTitle(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"));
+    setFullTitle(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"));
     Edit86 = named(new QLineEdit(this), QStringLiteral("Edit86"));
     Edit87 = named(new QLineEdit(this), QStringLiteral("Edit87"));
     CheckBox55 = named(new QCheckBox(QStringLiteral("включить синхронизацию времени"), this),

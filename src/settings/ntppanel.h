@@ -1,13 +1,13 @@
 #pragma once
 // The panel for the NTP time server the controller synchronises its clock with.
-#include <QGroupBox>
+#include "widgets/elidedgroupbox.h"
 
 class Host;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-class NtpPanel : public QGroupBox {
+class NtpPanel : public ElidedGroupBox {
     Q_OBJECT
 public:
     explicit NtpPanel(Host &host, QWidget *parent = nullptr);
