@@ -104,7 +104,7 @@ void TForm1::buildWindow()
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(12);
     setFont(font);
-    resize(741, 761);
+    resize(WindowLayout::DesignSize);
     setMinimumSize(WindowLayout::MinimumSize);
 
     PageControl1 = new QTabWidget(this);
@@ -142,6 +142,7 @@ void TForm1::buildWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // On a small screen or at a large scale the tabs scroll; the port row and the log stay in view.
+    PageControl1->setMinimumWidth(WindowLayout::DesignSize.width());
     layout->addWidget(WindowLayout::scrollable(PageControl1, this), 1);
     QWidget *bottom = buildBottomPanel();
     m_traffic = new TrafficPanel(this);

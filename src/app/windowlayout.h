@@ -10,6 +10,9 @@ namespace WindowLayout {
 // Below this the port box, «Пуск» and the log row would overlap; it also fits a 1280×1024 screen at
 // 200 % scale, title bar included.
 inline constexpr QSize MinimumSize{620, 460};
+// The window's size at 100 % scale; the tabs' pages are laid out for its width and scroll sideways
+// rather than squeeze below it.
+inline constexpr QSize DesignSize{741, 761};
 
 // Wraps content in a frameless scroll area that scrolls only when the window is smaller than it.
 QScrollArea *scrollable(QWidget *content, QWidget *parent);

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 class TestWindow : public QObject {
@@ -333,6 +335,19 @@ private slots:
         QVERIFY(w.widget<QComboBox>(QStringLiteral("ComboBox1"))->width()
                 > w.form().fontMetrics().horizontalAdvance(QStringLiteral("/dev/ttyUSB10")));
         QVERIFY(w.log().isVisible() && w.log().height() > 0);
+        // The pages scroll sideways instead of squeezing (and clipping) their right column.
+        auto *tabs = w.widget<QTabWidget>(QStringLiteral("PageControl1"));
+        QCOMPARE(tabs->width(), WindowLayout::DesignSize.width());
+        QVERIFY(w.form().findChild<QScrollArea *>()->horizontalScrollBar()->isVisible());
+    }
+
+    void atTheDesignSize_thePagesDoNotScrollSideways()
+    {
+        WindowFixture w;
+        w.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form()));
+        QCOMPARE(w.form().size(), WindowLayout::DesignSize);
+        QVERIFY(!w.form().findChild<QScrollArea *>()->horizontalScrollBar()->isVisible());
     }
 
     void placeOnScreen_fitsAndCentresTheWindow()
