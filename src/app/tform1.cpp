@@ -49,7 +49,7 @@ void buildLater(PageSlot &slot, Page *&member, Make make, void (Page::*clear)())
     });
 }
 
-} // namespace
+}  // namespace
 
 TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     : QWidget(parent), m_hooks(std::move(hooks)), m_preferences(m_hooks.preferencesFile)
@@ -119,21 +119,25 @@ void TForm1::buildWindow()
         return m_settings;
     });
     PageSlot *channels = addPage(QStringLiteral("TabSheet2"), QStringLiteral("Каналы"));
-    buildLater(*channels, m_channels, [this] { return new ChannelsPage(*this); }, &ChannelsPage::OchistitKanaki);
+    buildLater(
+        *channels, m_channels, [this] { return new ChannelsPage(*this); }, &ChannelsPage::OchistitKanaki);
     channels->forwardAnswers(
         m_routes, {&AnswerRoutes::tek_sost, &AnswerRoutes::Otvet_kluch, &AnswerRoutes::Uprav_ustr});
     PageSlot *koralK = addPage(QStringLiteral("TabSheet7"), QStringLiteral("КОРАЛ-К"));
-    buildLater(*koralK, m_koralK, [this] { return new KoralKPage(*this); }, &KoralKPage::OchistitZENTK);
+    buildLater(
+        *koralK, m_koralK, [this] { return new KoralKPage(*this); }, &KoralKPage::OchistitZENTK);
     koralK->forwardAnswers(m_routes, {&AnswerRoutes::RasK});
     PageSlot *koralPc = addPage(QStringLiteral("TabSheet10"), QStringLiteral("КОРАЛ-ПЧ"));
-    buildLater(*koralPc, m_koralPc, [this] { return new KoralPcPage(*this); }, &KoralPcPage::OchistitZENTPC);
+    buildLater(
+        *koralPc, m_koralPc, [this] { return new KoralPcPage(*this); }, &KoralPcPage::OchistitZENTPC);
     koralPc->forwardAnswers(m_routes, {&AnswerRoutes::RasPC});
     addPage(QStringLiteral("TabSheet8"), QStringLiteral("Данные"))->setBuild([this] {
         m_backup = new BackupPage(*this, *m_session);
         return m_backup;
     });
     PageSlot *update = addPage(QStringLiteral("TabSheet9"), QStringLiteral("Обновление"));
-    buildLater(*update, m_update, [this] { return new UpdatePage(*this); }, &UpdatePage::resetForOchistitVSE);
+    buildLater(
+        *update, m_update, [this] { return new UpdatePage(*this); }, &UpdatePage::resetForOchistitVSE);
     update->forwardAnswers(m_routes, {&AnswerRoutes::RasObnov});
     settings->page();
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::onTabChanged);

@@ -34,9 +34,9 @@ struct ControllerCommands {
     const char *answerTag;
 };
 
-BulkRowInfo controllerRow(const char *caption, const char *checkBox, const char *edit, const char *emptyMessage,
-                          const ControllerCommands &c, const char *blockName, const char *iniSection,
-                          const char *iniKey)
+BulkRowInfo controllerRow(const char *caption, const char *checkBox, const char *edit,
+                          const char *emptyMessage, const ControllerCommands &c, const char *blockName,
+                          const char *iniSection, const char *iniKey)
 {
     BulkRowInfo row{QString::fromUtf8(caption),
                     QString::fromLatin1(checkBox),
@@ -82,10 +82,12 @@ const std::array<BulkRowInfo, BulkRowCount> rows{{
     controllerRow("Период опроса", "CheckBox20", "Edit66", "Период опроса",
                   {OtvTer::ReadPeriod, OtvTer::WritePeriod, "", 'e', ""}, "period", "D004", "Period"),
     // The one row whose message had no fixed wording: it follows the pattern of the others.
-    controllerRow("Таймаут передачи по уровням", "CheckBox48", "Edit85", "Нет данных \"Таймаут передачи по уровням\"",
-                  {OtvTer::ReadLevelTimeout, OtvTer::WriteLevelTimeout, "", 'a', ""}, "timeout", "D009", "Taimaut"),
+    controllerRow(
+        "Таймаут передачи по уровням", "CheckBox48", "Edit85", "Нет данных \"Таймаут передачи по уровням\"",
+        {OtvTer::ReadLevelTimeout, OtvTer::WriteLevelTimeout, "", 'a', ""}, "timeout", "D009", "Taimaut"),
     controllerRow("Конфигурация", "CheckBox19", "Edit65", "Нет данных \"Конфигурация\"",
-                  {OtvTer::ReadDeviceTable, std::nullopt, "!ZESC", 'c', ""}, "configuration", "D003", "Konfig"),
+                  {OtvTer::ReadDeviceTable, std::nullopt, "!ZESC", 'c', ""}, "configuration", "D003",
+                  "Konfig"),
     // The FTP text begins with its tag.
     controllerRow("FTP", "CheckBox21", "Edit67", "Нет данных \"FTP\"",
                   {OtvTer::ReadFtp, std::nullopt, "!ZECF", 'f', "<ftp>"}, "ftp", "D005", "FTP"),
@@ -96,14 +98,18 @@ const std::array<BulkRowInfo, BulkRowCount> rows{{
                   {OtvTer::ReadAlarmModes, OtvTer::WriteAlarmModes, "", 'r', ""}, "permissions", "D002",
                   "Razreshenia"),
     controllerRow("КОРАЛ-К", "CheckBox22", "Edit68", "Нет данных \"КОРАЛ-К\"",
-                  {OtvTer::ReadLevelPumps, OtvTer::WriteLevelPumps, "", 'm', ""}, "koral-k", "D006", "KORAL-K"),
+                  {OtvTer::ReadLevelPumps, OtvTer::WriteLevelPumps, "", 'm', ""}, "koral-k", "D006",
+                  "KORAL-K"),
     // The write head carries the tag.
-    controllerRow("Параметры для синхронизации времени ", "CheckBox50", "Edit94", "Нет данных \"синхронизации времени\"",
+    controllerRow("Параметры для синхронизации времени ", "CheckBox50", "Edit94",
+                  "Нет данных \"синхронизации времени\"",
                   {OtvTer::ReadNtp, OtvTer::WriteNtp, "", 'f', "<ntp>"}, "ntp", "D010", "NTP"),
     controllerRow("КОРАЛ-ПЧ", "CheckBox52", "Edit96", "Нет данных \"КОРАЛ-ПЧ\"",
-                  {OtvTer::ReadPressure, OtvTer::WritePressure, "", 'p', ""}, "koral-pch", "D012", "KORAL-PC"),
+                  {OtvTer::ReadPressure, OtvTer::WritePressure, "", 'p', ""}, "koral-pch", "D012",
+                  "KORAL-PC"),
     controllerRow("Управление насосами", "CheckBox51", "Edit95", "Нет данных \"Управление насосами\"",
-                  {OtvTer::ReadPumpSelection, OtvTer::WritePumpSelection, "", 'x', ""}, "pumps", "D011", "UprNas"),
+                  {OtvTer::ReadPumpSelection, OtvTer::WritePumpSelection, "", 'x', ""}, "pumps", "D011",
+                  "UprNas"),
 }};
 
 }  // namespace

@@ -6,6 +6,8 @@
 namespace LinkText {
 // A command given while the port is closed.
 inline const QString PortNotOpen = QStringLiteral("Порт не открыт: нажмите «Пуск»");
+// The same while a lost port is being retried: «Пуск» is not what the engineer needs to press.
+inline const QString PortNotOpenRetrying = QStringLiteral("Порт не открыт: идёт повторное подключение");
 // The device vanished (%1: the port, %2: the system's error text).
 inline const QString PortLost = QStringLiteral("Связь с портом %1 потеряна: %2");
 // Said once when the retrying begins (%1: the port).

@@ -1,5 +1,6 @@
 #include "link/portreconnector.h"
 
+#include "link/linktexts.h"
 #include "link/zentlink.h"
 
 PortReconnector::PortReconnector(ZentLink &link, QObject *parent) : QObject(parent), m_link(link)
@@ -12,11 +13,13 @@ void PortReconnector::start(const QString &portName)
 {
     m_portName = portName;
     m_timer.start();
+    m_link.setClosedNotice(LinkText::PortNotOpenRetrying);
 }
 
 void PortReconnector::stop()
 {
     m_timer.stop();
+    m_link.setClosedNotice(LinkText::PortNotOpen);
 }
 
 void PortReconnector::retry()
@@ -27,6 +30,6 @@ void PortReconnector::retry()
     QString error;
     if (!m_link.open(m_portName, &error))
         return;
-    m_timer.stop();
+    stop();
     emit reconnected();
 }

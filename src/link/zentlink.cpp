@@ -82,7 +82,7 @@ void ZentLink::refuseWhileClosed(CommandOrigin origin)
         return;
     m_refusalShown = true;
     QTimer::singleShot(0, this, [this] { m_refusalShown = false; });
-    emit logLine(LinkText::PortNotOpen, Colors::Red);
+    emit logLine(m_closedNotice, Colors::Red);
 }
 
 void ZentLink::write(const Command &command)

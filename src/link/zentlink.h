@@ -5,6 +5,7 @@
 #include "link/answerframer.h"
 #include "link/colorref.h"
 #include "link/commandsink.h"
+#include "link/linktexts.h"
 #include "link/handshake.h"
 #include "link/linktrace.h"
 #include "link/portio.h"
@@ -32,6 +33,8 @@ public:
     // timers.
     void close();
     bool isOpen() const override;
+    // The red line a command gets while the port is closed (LinkText::PortNotOpen unless changed).
+    void setClosedNotice(const QString &text) { m_closedNotice = text; }
 
     // Sends one command text: its checksum and LF are added, or it goes out bare while the
     // controller's confirmation text sits in the receive buffer. While an answer is awaited the
@@ -91,6 +94,7 @@ private:
     std::optional<CommandOrigin> m_awaited;
     QQueue<Command> m_queue;
     int m_handling = 0;  // depth of answer handling under way
+    QString m_closedNotice = LinkText::PortNotOpen;
     bool m_refusalShown = false;  // a closed-port line was logged in this turn of the event loop
     QTimer m_timer1;
     QTimer m_timer2;

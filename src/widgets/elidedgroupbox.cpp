@@ -5,7 +5,7 @@
 namespace {
 // Room the style keeps beside the title for the frame's corner and the indent.
 constexpr int TitleMargin = 16;
-}
+}  // namespace
 
 ElidedGroupBox::ElidedGroupBox(QWidget *parent) : QGroupBox(parent) {}
 
@@ -33,7 +33,8 @@ void ElidedGroupBox::resizeEvent(QResizeEvent *event)
 
 void ElidedGroupBox::fitTitle()
 {
-    const QString shown = fontMetrics().elidedText(m_fullTitle, Qt::ElideRight, qMax(0, width() - TitleMargin));
+    const QString shown =
+        fontMetrics().elidedText(m_fullTitle, Qt::ElideRight, qMax(0, width() - TitleMargin));
     if (shown != title())
         setTitle(shown);
 }

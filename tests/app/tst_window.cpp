@@ -292,6 +292,10 @@ private slots:
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
         w.form().reconnector().retry();
         QCOMPARE(w.logLines().size(), from + 2);
+        // A command meanwhile is told the port is being retried, not to press «Пуск».
+        w.widget<QPushButton>(QStringLiteral("Button6"))->click();
+        QCOMPARE(w.lastLog(), LinkText::PortNotOpenRetrying);
+        QApplication::processEvents();
 
         w.port().failOpenWith.clear();
         w.form().reconnector().retry();
@@ -313,6 +317,8 @@ private slots:
         QCOMPARE(w.lastLog(), Mtext[MtextId::PortClosed]);
         w.form().reconnector().retry();
         QVERIFY(!w.port().isOpen());
+        w.widget<QPushButton>(QStringLiteral("Button6"))->click();
+        QCOMPARE(w.lastLog(), LinkText::PortNotOpen);
         // The next press starts again rather than stopping.
         w.start(QStringLiteral("/dev/ttyUSB0"));
         QVERIFY(w.port().isOpen());

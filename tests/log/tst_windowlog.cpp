@@ -57,9 +57,10 @@ private slots:
         const QRegularExpression line(
             QStringLiteral("^%1 \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d Нет ответа от ЗЕНТ$").arg(date));
         QVERIFY2(line.match(lines.constLast()).hasMatch(), qPrintable(lines.constLast()));
-        QVERIFY2(lines.at(lines.size() - 2)
-                     .endsWith(QLatin1Char(' ') + Mtext[MtextId::PortOpened] + QStringLiteral("  /dev/ttyFAKE0")),
-                 qPrintable(lines.at(lines.size() - 2)));
+        QVERIFY2(
+            lines.at(lines.size() - 2)
+                .endsWith(QLatin1Char(' ') + Mtext[MtextId::PortOpened] + QStringLiteral("  /dev/ttyFAKE0")),
+            qPrintable(lines.at(lines.size() - 2)));
     }
 
     void longLine_isShortenedOnScreenWithItsLengthAndWholeOnDisk()
