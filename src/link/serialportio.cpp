@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QSocketNotifier>
+#ifdef Q_OS_UNIX
 #include <sys/ioctl.h>
+#endif
 
 SerialPortIo::SerialPortIo(QObject *parent) : PortIo(parent)
 {
@@ -30,12 +32,14 @@ void SerialPortIo::onReadyRead()
 
 void SerialPortIo::readBatch()
 {
+#ifdef Q_OS_UNIX
     int waiting = 0;
     if (m_port.isOpen() && ::ioctl(int(m_port.handle()), FIONREAD, &waiting) == 0 && waiting > 0) {
         // The bytes are there, so this reads them at once and emits readyRead.
         m_port.waitForReadyRead(0);
         return;
     }
+#endif
     // Quiet (or the size unknown): back to waking on the next byte.
     m_batch.stop();
     if (m_readNotifier && m_port.isOpen())
@@ -83,10 +87,13 @@ bool SerialPortIo::open(const QString &name, QString *errorText)
     m_port.clearError();
     // QSerialPort watches the device with a read notifier of its own; without one found, every
     // byte is read as it comes, as before.
+    // (Unix only: elsewhere the port is watched another way and reads as before.)
     m_readNotifier = nullptr;
+#ifdef Q_OS_UNIX
     for (QSocketNotifier *notifier : m_port.findChildren<QSocketNotifier *>())
         if (notifier->type() == QSocketNotifier::Read)
             m_readNotifier = notifier;
+#endif
     return true;
 }
 

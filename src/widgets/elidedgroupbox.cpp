@@ -1,6 +1,7 @@
 #include "widgets/elidedgroupbox.h"
 
 #include <QFontMetrics>
+#include <QLayout>
 
 namespace {
 // Room the style keeps beside the title for the frame's corner and the indent.
@@ -21,7 +22,7 @@ QSize ElidedGroupBox::minimumSizeHint() const
 {
     // The contents decide the width; the title's height still counts.
     QSize hint = QGroupBox::minimumSizeHint();
-    hint.setWidth(QWidget::minimumSizeHint().width());
+    hint.setWidth(layout() ? layout()->totalMinimumSize().width() : 0);
     return hint;
 }
 
