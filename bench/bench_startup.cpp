@@ -3,6 +3,8 @@
 // medians and their ratios. With --phases it times the parts of start-up in this process one by
 // one: the font database, the serial port list, the window's construction, each page's
 // construction, and showing the window. --child is one start-up as the rounds run it.
+#include "app/appicon.h"
+#include "app/pluginsafterfirstpaint.h"
 #include "app/tform1.h"
 #include "backup/backuppage.h"
 #include "benchsupport.h"
@@ -143,6 +145,9 @@ int main(int argc, char *argv[])
     std::unique_ptr<QApplication> app;
     const double appMs = timedMs([&] { app = std::make_unique<QApplication>(argc, argv); });
     const double appMiB = residentMemoryMiB();
+    // As the program starts: plugins looked for after the first paint, the window's icon.
+    PluginsAfterFirstPaint plugins;
+    QApplication::setWindowIcon(appIcon());
     QTranslator qtTranslator;
     const double translatorMs = timedMs([&] {
         if (qtTranslator.load(QStringLiteral("qtbase_ru"),
@@ -165,6 +170,7 @@ int main(int argc, char *argv[])
     const double formMiB = residentMemoryMiB();
     QElapsedTimer showClock;
     showClock.start();
+    plugins.releaseAfterFirstPaintOf(*form);
     form->show();
     if (child) {
         const int code = reportWhenExposed(*form);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTextEdit>
 
 namespace {
@@ -97,8 +96,14 @@ QString groupTitle(const QWidget *field)
 // The label's text as spoken: no mnemonic ampersands, line breaks and runs of blanks as one blank.
 QString spoken(const QString &text)
 {
-    QString plain = text;
-    plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // A lone '&' marks the mnemonic; "&&" is a shown '&' and keeps one of its two.
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool nextIsAmpersand = i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&');
+        if (text.at(i) != QLatin1Char('&') || nextIsAmpersand)
+            plain += text.at(i);
+    }
     return plain.simplified();
 }
 

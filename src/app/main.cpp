@@ -1,11 +1,12 @@
 // ПрогЗЕНТ1: configures and checks a ЗЕНТ telemetry controller over a serial port.
+#include "app/appicon.h"
 #include "app/commandline.h"
+#include "app/pluginsafterfirstpaint.h"
 #include "app/preferences.h"
 #include "app/tform1.h"
 #include "app/windowlayout.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
@@ -45,10 +46,11 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    PluginsAfterFirstPaint plugins;
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENT_APP_ID));
     // The same picture as the desktop entry's, built into the program.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/progzent.svg")));
+    QApplication::setWindowIcon(appIcon());
     // Parsed again now that QApplication has taken out its own options (-platform, -style).
     const CommandLine line = CommandLine::parse(QApplication::arguments());
     if (line.action == CommandLine::Action::Fail) {
@@ -67,6 +69,7 @@ int main(int argc, char *argv[])
     if (!line.port.isEmpty())
         Form1.setPortText(line.port);
     WindowLayout::placeOnScreen(Form1);
+    plugins.releaseAfterFirstPaintOf(Form1);
     Form1.show();
     return QApplication::exec();
 }

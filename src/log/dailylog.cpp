@@ -1,7 +1,6 @@
 #include "log/dailylog.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -9,6 +8,23 @@ namespace {
 const QString Prefix = QStringLiteral("progzent-");
 const QString Suffix = QStringLiteral(".log");
 const QString DayFormat = QStringLiteral("yyyy-MM-dd");
+
+// The day in a daily file's name ("progzent-2026-12-15.log"); an invalid date for any other name.
+// Read by hand: a regular expression here would load and compile PCRE at every start-up.
+QDate dayOfName(const QString &name)
+{
+    if (!name.startsWith(Prefix) || !name.endsWith(Suffix))
+        return {};
+    const QString day = name.mid(Prefix.size(), name.size() - Prefix.size() - Suffix.size());
+    if (day.size() != DayFormat.size())
+        return {};
+    for (qsizetype i = 0; i < day.size(); ++i) {
+        const bool digit = day.at(i) >= QLatin1Char('0') && day.at(i) <= QLatin1Char('9');
+        if (DayFormat.at(i) == QLatin1Char('-') ? day.at(i) != QLatin1Char('-') : !digit)
+            return {};
+    }
+    return QDate::fromString(day, DayFormat);
+}
 
 }  // namespace
 
@@ -57,14 +73,11 @@ bool DailyLog::append(const QString &text, const QDateTime &when)
 int DailyLog::removeOld(const QDate &today)
 {
     const QDate oldestKept = today.addDays(-KeepDays);
-    static const QRegularExpression name(QStringLiteral("^progzent-(\\d{4}-\\d\\d-\\d\\d)\\.log$"));
     int removed = 0;
     QDir dir(m_folder);
-    for (const QString &file : dir.entryList({Prefix + QLatin1Char('*') + Suffix}, QDir::Files)) {
-        const QRegularExpressionMatch match = name.match(file);
-        if (!match.hasMatch())
-            continue;
-        const QDate day = QDate::fromString(match.captured(1), DayFormat);
+    // No name filter: QDir matches one with a regular expression.
+    for (const QString &file : dir.entryList(QDir::Files, QDir::Unsorted)) {
+        const QDate day = dayOfName(file);
         if (day.isValid() && day < oldestKept && dir.remove(file))
             ++removed;
     }

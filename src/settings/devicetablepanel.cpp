@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -62,7 +63,14 @@ DeviceTablePanel::DeviceTablePanel(Host &host, QWidget *parent)
     Panel24->setAutoFillBackground(true);
     Label83 = new QLabel(Panel24);
     Label83->setObjectName(QStringLiteral("Label83"));
-    Label83->setStyleSheet(QStringLiteral("color: #0000FF; font-weight: bold;"));
+    // Blue and bold by palette and font, only those two set (the rest follows the window's): a
+    // style sheet would bring Qt's style-sheet engine into every start-up for one label.
+    QPalette blue;
+    blue.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
+    Label83->setPalette(blue);
+    QFont bold;
+    bold.setBold(true);
+    Label83->setFont(bold);
     ComboBox14 = new QComboBox(Panel24);
     ComboBox14->setObjectName(QStringLiteral("ComboBox14"));
     ComboBox15 = new QComboBox(Panel24);

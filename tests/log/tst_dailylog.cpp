@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("a year ago") << QStringLiteral("progzent-2025-12-15.log") << false;
         QTest::newRow("not a log file") << QStringLiteral("progzent-2020-01-01.txt") << true;
         QTest::newRow("not a date") << QStringLiteral("progzent-2020-13-40.log") << true;
+        QTest::newRow("month in one digit") << QStringLiteral("progzent-2020-1-01.log") << true;
+        QTest::newRow("another program's") << QStringLiteral("other-2020-01-01.log") << true;
+        QTest::newRow("a copy") << QStringLiteral("progzent-2020-01-01.log.bak") << true;
     }
     void removeOld_removesOnlyLogFilesOlderThanThirtyDays()
     {
