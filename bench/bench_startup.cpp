@@ -21,7 +21,6 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTextStream>
-#include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 #include <functional>
@@ -177,11 +176,7 @@ int main(int argc, char *argv[])
         form.reset();
         return code;
     }
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, app.get(), [&] {
-        if (!form->windowHandle() || !form->windowHandle()->isExposed())
-            return;
-        poll.stop();
+    onFirstShown(*form, [&] {
         const double shownAt = processAgeMs();
         reportLoad();
         report(QStringLiteral("start-up to window shown"), shownAt, QStringLiteral("ms"));
@@ -206,7 +201,6 @@ int main(int argc, char *argv[])
         }
         QApplication::quit();
     });
-    poll.start(1);
     const int code = QApplication::exec();
     form.reset();
     return code;

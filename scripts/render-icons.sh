@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v rsvg-convert >/dev/null || bash scripts/install-deps.sh librsvg2-bin
 mkdir -p packaging/icons/png
-for size in 16 24 32 48 64 128; do
+for size in 16 24 32 48 64; do
   rsvg-convert -w "$size" -h "$size" packaging/icons/progzent.svg -o "packaging/icons/png/progzent-$size.png"
 done

@@ -6,7 +6,7 @@
 QIcon appIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128}) {
+    for (const int size : {16, 24, 32, 48, 64}) {
         QImageReader reader(QStringLiteral(":/icons/png/progzent-%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();

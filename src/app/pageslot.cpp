@@ -17,9 +17,9 @@ QWidget *PageSlot::page()
 {
     if (!m_page && m_build) {
         // Kept aside first, so that building cannot start building again.
-        const std::function<QWidget *()> build = std::move(m_build);
+        const Build build = std::move(m_build);
         m_build = nullptr;
-        m_page = build();
+        m_page = build(this);
         layout()->addWidget(m_page);
         nameFieldsFromLabels(*m_page);
     }

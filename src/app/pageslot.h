@@ -11,10 +11,12 @@
 class PageSlot : public QWidget {
     Q_OBJECT
 public:
-    // build makes the page (without a parent: the slot takes it) and leaves it as a page freshly
-    // cleared at start-up would be; it may register the page's handlers in ownRoutes().
+    // build makes the page with the given parent (the slot: its widgets take the window's font from
+    // the start, and are measured once) and leaves it as a page freshly cleared at start-up would
+    // be; it may register the page's handlers in ownRoutes().
     PageSlot(const QString &pageName, QWidget *parent = nullptr);
-    void setBuild(std::function<QWidget *()> build) { m_build = std::move(build); }
+    using Build = std::function<QWidget *(QWidget *parent)>;
+    void setBuild(Build build) { m_build = std::move(build); }
 
     // The page, built now if it was not yet.
     QWidget *page();
@@ -30,7 +32,7 @@ public:
     bool forwardsEveryAnswer() const;
 
 private:
-    std::function<QWidget *()> m_build;
+    Build m_build;
     QWidget *m_page = nullptr;
     AnswerRoutes m_own;
     QList<Field> m_forwarded;

@@ -41,8 +41,8 @@ namespace {
 template <typename Page, typename Make>
 void buildLater(PageSlot &slot, Page *&member, Make make, void (Page::*clear)())
 {
-    slot.setBuild([&slot, &member, make, clear] {
-        member = make();
+    slot.setBuild([&slot, &member, make, clear](QWidget *parent) {
+        member = make(parent);
         member->registerRoutes(slot.ownRoutes());
         (member->*clear)();
         return member;
@@ -113,31 +113,35 @@ void TForm1::buildWindow()
     // Each page is built when its tab is first shown or an answer for it comes, cleared as
     // start-up leaves it; the first tab's page at once.
     PageSlot *settings = addPage(QStringLiteral("TabSheet1"), QStringLiteral("Настройка"));
-    settings->setBuild([this] {
-        m_settings = new SettingsPage(*this, *m_phoneChain);
+    settings->setBuild([this](QWidget *parent) {
+        m_settings = new SettingsPage(*this, *m_phoneChain, parent);
         m_settings->registerRoutes(m_routes);
         return m_settings;
     });
     PageSlot *channels = addPage(QStringLiteral("TabSheet2"), QStringLiteral("Каналы"));
     buildLater(
-        *channels, m_channels, [this] { return new ChannelsPage(*this); }, &ChannelsPage::OchistitKanaki);
+        *channels, m_channels, [this](QWidget *parent) { return new ChannelsPage(*this, parent); },
+        &ChannelsPage::OchistitKanaki);
     channels->forwardAnswers(
         m_routes, {&AnswerRoutes::tek_sost, &AnswerRoutes::Otvet_kluch, &AnswerRoutes::Uprav_ustr});
     PageSlot *koralK = addPage(QStringLiteral("TabSheet7"), QStringLiteral("КОРАЛ-К"));
     buildLater(
-        *koralK, m_koralK, [this] { return new KoralKPage(*this); }, &KoralKPage::OchistitZENTK);
+        *koralK, m_koralK, [this](QWidget *parent) { return new KoralKPage(*this, parent); },
+        &KoralKPage::OchistitZENTK);
     koralK->forwardAnswers(m_routes, {&AnswerRoutes::RasK});
     PageSlot *koralPc = addPage(QStringLiteral("TabSheet10"), QStringLiteral("КОРАЛ-ПЧ"));
     buildLater(
-        *koralPc, m_koralPc, [this] { return new KoralPcPage(*this); }, &KoralPcPage::OchistitZENTPC);
+        *koralPc, m_koralPc, [this](QWidget *parent) { return new KoralPcPage(*this, parent); },
+        &KoralPcPage::OchistitZENTPC);
     koralPc->forwardAnswers(m_routes, {&AnswerRoutes::RasPC});
-    addPage(QStringLiteral("TabSheet8"), QStringLiteral("Данные"))->setBuild([this] {
-        m_backup = new BackupPage(*this, *m_session);
+    addPage(QStringLiteral("TabSheet8"), QStringLiteral("Данные"))->setBuild([this](QWidget *parent) {
+        m_backup = new BackupPage(*this, *m_session, parent);
         return m_backup;
     });
     PageSlot *update = addPage(QStringLiteral("TabSheet9"), QStringLiteral("Обновление"));
     buildLater(
-        *update, m_update, [this] { return new UpdatePage(*this); }, &UpdatePage::resetForOchistitVSE);
+        *update, m_update, [this](QWidget *parent) { return new UpdatePage(*this, parent); },
+        &UpdatePage::resetForOchistitVSE);
     update->forwardAnswers(m_routes, {&AnswerRoutes::RasObnov});
     settings->page();
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::onTabChanged);

@@ -17,6 +17,28 @@ const QString SaveError = QStringLiteral("Не удалось сохранить
 TrafficPanel::TrafficPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TrafficPanel"));
+    m_pause = new QPushButton(QStringLiteral("Пауза"), this);
+    m_pause->setObjectName(QStringLiteral("TrafficPause"));
+    m_pause->setCheckable(true);
+    auto *clear = new QPushButton(QStringLiteral("Очистить"), this);
+    clear->setObjectName(QStringLiteral("TrafficClear"));
+    auto *saveButton = new QPushButton(QStringLiteral("Сохранить…"), this);
+    saveButton->setObjectName(QStringLiteral("TrafficSave"));
+    connect(m_pause, &QPushButton::toggled, this, &TrafficPanel::updateLive);
+    connect(clear, &QPushButton::clicked, &m_model, &TrafficModel::clear);
+    connect(saveButton, &QPushButton::clicked, this, &TrafficPanel::save);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(m_pause);
+    buttons->addWidget(clear);
+    buttons->addWidget(saveButton);
+    buttons->addStretch(1);
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(2, 2, 2, 2);
+    m_row->addLayout(buttons);
+}
+
+void TrafficPanel::buildTable()
+{
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("TrafficTable"));
     m_table->setModel(&m_model);
@@ -31,17 +53,6 @@ TrafficPanel::TrafficPanel(QWidget *parent) : QWidget(parent)
     m_table->setColumnWidth(TrafficModel::TimeColumn, 90);
     m_table->setColumnWidth(TrafficModel::DirectionColumn, 110);
     m_table->setColumnWidth(TrafficModel::TextColumn, 300);
-
-    m_pause = new QPushButton(QStringLiteral("Пауза"), this);
-    m_pause->setObjectName(QStringLiteral("TrafficPause"));
-    m_pause->setCheckable(true);
-    auto *clear = new QPushButton(QStringLiteral("Очистить"), this);
-    clear->setObjectName(QStringLiteral("TrafficClear"));
-    auto *saveButton = new QPushButton(QStringLiteral("Сохранить…"), this);
-    saveButton->setObjectName(QStringLiteral("TrafficSave"));
-    connect(m_pause, &QPushButton::toggled, this, &TrafficPanel::updateLive);
-    connect(clear, &QPushButton::clicked, &m_model, &TrafficModel::clear);
-    connect(saveButton, &QPushButton::clicked, this, &TrafficPanel::save);
     // The newest row stays in view unless the engineer scrolled up to read.
     connect(&m_model, &QAbstractItemModel::rowsInserted, this, [this] {
         QScrollBar *bar = m_table->verticalScrollBar();
@@ -49,16 +60,7 @@ TrafficPanel::TrafficPanel(QWidget *parent) : QWidget(parent)
             m_table->scrollToBottom();
     });
     connect(&m_model, &QAbstractItemModel::modelReset, m_table, &QTableView::scrollToBottom);
-
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(m_pause);
-    buttons->addWidget(clear);
-    buttons->addWidget(saveButton);
-    buttons->addStretch(1);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(2, 2, 2, 2);
-    row->addWidget(m_table, 1);
-    row->addLayout(buttons);
+    m_row->insertWidget(0, m_table, 1);
 }
 
 void TrafficPanel::add(TrafficDirection direction, const QByteArray &bytes)
@@ -73,6 +75,9 @@ void TrafficPanel::updateLive()
 
 void TrafficPanel::showEvent(QShowEvent *event)
 {
+    // Most sessions never open the panel: its table is made when it is first shown.
+    if (!m_table)
+        buildTable();
     QWidget::showEvent(event);
     updateLive();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The traffic panel: the list of chunks sent and received, with pause, clear and save to a file.
-// It is fed whether shown or not; hidden or paused it only keeps a bounded list.
+// It is fed whether shown or not; hidden or paused it only keeps a bounded list. Its table is made
+// when the panel is first shown.
 #include "log/trafficmodel.h"
 
 #include <QWidget>
 #include <functional>
 
+class QHBoxLayout;
 class QPushButton;
 class QTableView;
 
@@ -28,9 +30,11 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void buildTable();
     void updateLive();
 
     TrafficModel m_model;
     QTableView *m_table = nullptr;
     QPushButton *m_pause = nullptr;
+    QHBoxLayout *m_row = nullptr;
 };

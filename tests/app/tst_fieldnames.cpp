@@ -16,7 +16,8 @@ private slots:
         QTest::newRow("mnemonic") << QStringLiteral("&Порт") << QStringLiteral("Порт");
         QTest::newRow("shown ampersand") << QStringLiteral("Вход && выход") << QStringLiteral("Вход & выход");
         QTest::newRow("both") << QStringLiteral("&Вход && выход") << QStringLiteral("Вход & выход");
-        QTest::newRow("line break and blanks") << QStringLiteral("Время\n  ожидания ") << QStringLiteral("Время ожидания");
+        QTest::newRow("line break and blanks")
+            << QStringLiteral("Время\n  ожидания ") << QStringLiteral("Время ожидания");
     }
     void fieldTakesItsLabelsTextAsSpoken()
     {

@@ -45,7 +45,7 @@ private slots:
     void iconHasEverySize()
     {
         const QIcon icon = appIcon();
-        const QList<QSize> sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+        const QList<QSize> sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
         QCOMPARE(icon.availableSizes(), sizes);
         QCOMPARE(icon.pixmap(QSize(48, 48)).size(), QSize(48, 48));
     }
