@@ -1,10 +1,15 @@
 #include "link/serialportio.h"
 
+#include "link/zentlink.h"
+
 #include <QFileInfo>
 #include <QSocketNotifier>
 #ifdef Q_OS_UNIX
 #include <sys/ioctl.h>
 #endif
+
+static_assert(SerialPortIo::ReadBatchMs < ZentLink::LineEndQuietMs,
+              "bytes read in batches must come before the link takes a line end as the answer's end");
 
 SerialPortIo::SerialPortIo(QObject *parent) : PortIo(parent)
 {

@@ -23,8 +23,11 @@ public:
     static QString openErrorText(QSerialPort::SerialPortError error, const QString &name,
                                  const QString &systemText);
 
-    // While bytes come, they are read this often rather than one wake-up per byte.
-    static constexpr int ReadBatchMs = 6;
+    // While bytes come, they are read this often rather than one wake-up per byte. Each read
+    // costs a pass of the event loop and a few system calls (some 0.2 ms here), so fewer is
+    // cheaper; it stays under the link's quiet time after a line end, so that the rest of an
+    // answer that goes on after a line end is read before that time runs out.
+    static constexpr int ReadBatchMs = 12;
 
 private:
     void onError(QSerialPort::SerialPortError error);
