@@ -1,7 +1,7 @@
 // Start-up: from process start to the main window shown on screen, and peak memory, as whole
-// processes beside a bare Qt window of the same size (bench_bare_window), in rounds, with the
-// medians and their ratios. With --phases it times the parts of start-up in this process one by
-// one: the font database, the serial port list, the window's construction, each page's
+// processes beside a bare Qt window of the same size (bench_bare_window), in rounds (5, or
+// --rounds N), with the medians and their ratios. With --phases it times the parts of start-up in this
+// process one by one: the font database, the serial port list, the window's construction, each page's
 // construction, and showing the window. --child is one start-up as the rounds run it.
 #include "app/appicon.h"
 #include "app/pluginsafterfirstpaint.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int Rounds = 5;
+constexpr int DefaultRounds = 5;
 
 struct StartupFigures {
     std::vector<double> exposedMs;
@@ -60,7 +60,7 @@ bool runChild(const QString &program, const QStringList &arguments, StartupFigur
 }
 
 // The program's start-up and the bare window's, taking turns, so that both see the same load.
-int compareWithBareWindow()
+int compareWithBareWindow(int rounds)
 {
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
@@ -72,16 +72,16 @@ int compareWithBareWindow()
         QTextStream(stderr) << "bench_startup: a start-up failed\n";
         return 1;
     }
-    for (int round = 0; round < Rounds; ++round)
+    for (int round = 0; round < rounds; ++round)
         if (!runChild(bare, {}, floor) || !runChild(self, {QStringLiteral("--child")}, program)) {
             QTextStream(stderr) << "bench_startup: a start-up failed\n";
             return 1;
         }
     QTextStream out(stdout);
     out << "load: " << loadAverage() << Qt::endl;
-    out << "rounds: " << Rounds << " (each: the bare window, then the program, as whole processes)"
+    out << "rounds: " << rounds << " (each: the bare window, then the program, as whole processes)"
         << Qt::endl;
-    for (int round = 0; round < Rounds; ++round)
+    for (int round = 0; round < rounds; ++round)
         out << "  round " << round + 1 << ": program " << QString::number(program.exposedMs[round], 'f', 1)
             << " ms, " << QString::number(program.peakMiB[round], 'f', 1) << " MiB; bare window "
             << QString::number(floor.exposedMs[round], 'f', 1) << " ms, "
@@ -139,7 +139,11 @@ int main(int argc, char *argv[])
     const bool child = argc > 1 && qstrcmp(argv[1], "--child") == 0;
     if (!phases && !child) {
         QCoreApplication core(argc, argv);
-        return compareWithBareWindow();
+        // --rounds N: more rounds for a steadier median on a busy machine.
+        const QStringList args = QCoreApplication::arguments();
+        const qsizetype roundsAt = args.indexOf(QStringLiteral("--rounds"));
+        const int rounds = roundsAt >= 0 ? std::max(1, args.value(roundsAt + 1).toInt()) : DefaultRounds;
+        return compareWithBareWindow(rounds);
     }
     std::unique_ptr<QApplication> app;
     const double appMs = timedMs([&] { app = std::make_unique<QApplication>(argc, argv); });
