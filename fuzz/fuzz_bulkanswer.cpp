@@ -9,6 +9,7 @@
 #include "channels/moduleprotocol.h"
 #include "fuzzsupport.h"
 #include "link/answerframe.h"
+#include "link/secretmarkers.h"
 #include "pumps/koralkblock.h"
 #include "pumps/koralpcblock.h"
 #include "settings/devicetable.h"
@@ -94,26 +95,26 @@ void classify(const QString &answer)
     }
 }
 
-// Every marker in the masked text is followed by nothing or "***" up to the first stop character.
-void masked(const QString &text, QLatin1String marker, QStringView stops)
+// Every marker in the masked text is followed by nothing or "***" up to the first of its ends.
+void masked(const QString &text, const SecretMarker &secret)
 {
     qsizetype pos = 0;
-    while ((pos = text.indexOf(marker, pos, Qt::CaseInsensitive)) >= 0) {
-        pos += marker.size();
+    while ((pos = text.indexOf(secret.marker, pos, Qt::CaseInsensitive)) >= 0) {
+        pos += secret.marker.size();
         qsizetype end = pos;
-        while (end < text.size() && !stops.contains(text.at(end)))
+        while (end < text.size() && !secret.ends.contains(text.at(end)))
             ++end;
         const QStringView value = QStringView(text).mid(pos, end - pos);
         require(value.isEmpty() || value == QLatin1String("***"));
     }
 }
 
-// Neither the FTP password nor the APN password of the GPRS profile stays visible.
+// No secret (the FTP password, the APN password of the GPRS profile) stays visible.
 void mask(const QString &collected)
 {
     const QString text = maskPassword(collected);
-    masked(text, QLatin1String("<pass>"), u"\r");
-    masked(text, QLatin1String("password="), u"\r;");
+    for (const SecretMarker &secret : secretMarkers)
+        masked(text, secret);
 }
 
 }  // namespace

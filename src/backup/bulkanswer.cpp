@@ -1,6 +1,7 @@
 #include "backup/bulkanswer.h"
 
 #include "backup/backuptexts.h"
+#include "link/secretmarkers.h"
 
 namespace {
 
@@ -96,25 +97,6 @@ BulkAnswer controllerAnswer(const QString &t)
     }
 }
 
-// text with what follows every occurrence of marker, up to the first of the stop characters or
-// the end, replaced by "***".
-QString maskAfter(const QString &text, QLatin1String marker, QStringView stops)
-{
-    QString masked = text;
-    qsizetype from = 0;
-    qsizetype pos;
-    while ((pos = masked.indexOf(marker, from, Qt::CaseInsensitive)) >= 0) {
-        const qsizetype valueStart = pos + marker.size();
-        qsizetype valueEnd = valueStart;
-        while (valueEnd < masked.size() && !stops.contains(masked.at(valueEnd)))
-            ++valueEnd;
-        if (valueEnd > valueStart)
-            masked.replace(valueStart, valueEnd - valueStart, QStringLiteral("***"));
-        from = valueStart;
-    }
-    return masked;
-}
-
 }  // namespace
 
 BulkAnswer classifyBulkAnswer(const QString &answer)
@@ -144,7 +126,5 @@ RowVerdict rowVerdict(const BulkAnswer &taken, int entry, bool write)
 
 QString maskPassword(const QString &collected)
 {
-    // The FTP password, and the APN password in the GPRS profile's "key=value; ..." pairs.
-    const QString withoutFtpPassword = maskAfter(collected, QLatin1String("<pass>"), u"\r");
-    return maskAfter(withoutFtpPassword, QLatin1String("password="), u"\r;");
+    return hideSecrets(collected, Qt::CaseInsensitive, [](QStringView) { return QStringLiteral("***"); });
 }

@@ -28,6 +28,7 @@ enum class RowVerdict {
 };
 RowVerdict rowVerdict(const BulkAnswer &taken, int entry, bool write);
 
-// The collected text with the value of every "<pass>" tag and every "password=" pair hidden, for
-// logging an answer that failed its checksum without showing the FTP or the APN password.
+// The collected text with every secret it carries (link/secretmarkers.h: the value of every "<pass>"
+// tag and every "password=" pair, in any case) replaced by "***", for logging an answer that failed
+// its checksum without showing the FTP or the APN password.
 QString maskPassword(const QString &collected);

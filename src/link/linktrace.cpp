@@ -1,24 +1,18 @@
 #include "link/linktrace.h"
 
+#include "link/secretmarkers.h"
 #include "link/wiretext.h"
 
 // Off by default: QT_LOGGING_RULES="zent.link.debug=true" turns it on.
 Q_LOGGING_CATEGORY(zentLinkTrace, "zent.link", QtWarningMsg)
 
-QByteArray maskSecrets(QByteArray bytes)
+QByteArray maskSecrets(const QByteArray &bytes)
 {
-    struct Secret {
-        QByteArrayView marker;
-        QByteArrayView ends;
-    };
-    for (const Secret &secret : {Secret{"<pass>", "\r"}, Secret{"password=", "\r;"}}) {
-        for (qsizetype at = bytes.indexOf(secret.marker); at >= 0; at = bytes.indexOf(secret.marker, at)) {
-            at += secret.marker.size();
-            for (; at < bytes.size() && !secret.ends.contains(bytes.at(at)); ++at)
-                bytes[at] = '*';
-        }
-    }
-    return bytes;
+    // As Latin-1 each byte is one character and comes back unchanged, so '*' replaces byte for byte.
+    const QString masked = hideSecrets(QString::fromLatin1(bytes), Qt::CaseSensitive, [](QStringView secret) {
+        return QString(secret.size(), QLatin1Char('*'));
+    });
+    return masked.toLatin1();
 }
 
 void traceTraffic(TrafficDirection direction, const QByteArray &bytes)

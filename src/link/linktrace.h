@@ -9,9 +9,10 @@ Q_DECLARE_LOGGING_CATEGORY(zentLinkTrace)
 
 enum class TrafficDirection { Sent, Received };
 
-// The chunk with every secret it carries (the FTP password after "<pass>", the APN password after
-// "password=") replaced by '*' byte for byte, so that no trace shows it and the hex keeps its length.
-QByteArray maskSecrets(QByteArray bytes);
+// The chunk with every secret it carries (link/secretmarkers.h: the FTP password after "<pass>", the
+// APN password after "password=", markers matched as written) replaced by '*' byte for byte, so that
+// no trace shows it and the hex keeps its length.
+QByteArray maskSecrets(const QByteArray &bytes);
 
 // Writes one chunk to the zent.link category (debug level), when that category is enabled.
 void traceTraffic(TrafficDirection direction, const QByteArray &bytes);

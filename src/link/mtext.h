@@ -1,6 +1,8 @@
 #pragma once
 // The fixed status texts of the log and the message boxes. Each text keeps the number the tool has
 // always given it; the table is indexed by name only, so a bare number does not compile.
+#include "link/enumtable.h"
+
 #include <QString>
 
 enum class MtextId : int {
@@ -55,7 +57,4 @@ extern const QString mtextTexts[MtextCount];
 }
 
 // Mtext[MtextId::Connected] and the like.
-struct MtextTable {
-    constexpr const QString &operator[](MtextId id) const { return detail::mtextTexts[static_cast<int>(id)]; }
-};
-inline constexpr MtextTable Mtext{};
+inline constexpr EnumTable<MtextId, QString, MtextCount, detail::mtextTexts> Mtext{};

@@ -1,6 +1,8 @@
 #pragma once
 // The catalogue of controller command heads. Each head keeps the number the tool has always given
 // it; the catalogue is indexed by name only, so a bare number does not compile.
+#include "link/enumtable.h"
+
 #include <QString>
 
 enum class OtvTer : int {
@@ -46,7 +48,4 @@ extern const QString otvTerHeads[OtvTerCount];
 }
 
 // otv_ter[OtvTer::ReadVersion] and the like.
-struct OtvTerTable {
-    constexpr const QString &operator[](OtvTer id) const { return detail::otvTerHeads[static_cast<int>(id)]; }
-};
-inline constexpr OtvTerTable otv_ter{};
+inline constexpr EnumTable<OtvTer, QString, OtvTerCount, detail::otvTerHeads> otv_ter{};

@@ -1,6 +1,7 @@
 #include "settings/devicetablepanel.h"
 
 #include "app/host.h"
+#include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "widgets/maskedit.h"
@@ -190,7 +191,7 @@ void DeviceTablePanel::StringGrid1SelectCell(int row)
 
 void DeviceTablePanel::Button14Click()
 {
-    m_host.pered_com(QStringLiteral("!ZESc"));
+    m_host.pered_com(otv_ter[OtvTer::ReadDeviceTable]);
 }
 
 void DeviceTablePanel::Button5Click()

@@ -1,6 +1,7 @@
 #include "settings/ftppanel.h"
 
 #include "app/host.h"
+#include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/taggedblock.h"
@@ -70,7 +71,7 @@ void FtpPanel::clear()
 
 void FtpPanel::Button13Click()
 {
-    m_host.pered_com(QStringLiteral("!ZECf<ftp>"));
+    m_host.pered_com(otv_ter[OtvTer::ReadFtp]);
 }
 
 void FtpPanel::Button7Click()

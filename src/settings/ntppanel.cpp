@@ -1,6 +1,7 @@
 #include "settings/ntppanel.h"
 
 #include "app/host.h"
+#include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/taggedblock.h"
 #include "widgets/named.h"
@@ -46,7 +47,7 @@ void NtpPanel::clear()
 
 void NtpPanel::Button55Click()
 {
-    m_host.pered_com(QStringLiteral("!ZECf<ntp>"));
+    m_host.pered_com(otv_ter[OtvTer::ReadNtp]);
 }
 
 void NtpPanel::Button56Click()

@@ -1,6 +1,7 @@
 #include "settings/phonepanel.h"
 
 #include "app/host.h"
+#include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/phonerecords.h"
 #include "settings/phonewritechain.h"
@@ -66,7 +67,7 @@ void PhonePanel::clear()
 
 void PhonePanel::Button8Click()
 {
-    m_host.pered_com(QStringLiteral("!ZESf"));
+    m_host.pered_com(otv_ter[OtvTer::ReadPhones]);
 }
 
 void PhonePanel::Button2Click()

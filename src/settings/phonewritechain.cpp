@@ -1,5 +1,6 @@
 #include "settings/phonewritechain.h"
 
+#include "link/otvter.h"
 #include "settings/settingstexts.h"
 
 PhoneWriteChain::PhoneWriteChain(CommandSink &line, QObject *parent) : QObject(parent), m_line(line) {}
@@ -16,7 +17,7 @@ void PhoneWriteChain::Peredaca_nomerov()
     }
     emit logLine(SettingsText::PhonesStored, Colors::Green);
     if (!m_inBulk)
-        m_line.send(QStringLiteral("!ZESf"), CommandOrigin::Window);
+        m_line.send(otv_ter[OtvTer::ReadPhones], CommandOrigin::Window);
     else
         emit writtenInBulk();
 }

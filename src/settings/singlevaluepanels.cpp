@@ -1,6 +1,7 @@
 #include "settings/singlevaluepanels.h"
 
 #include "app/host.h"
+#include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/singlevalues.h"
@@ -174,7 +175,7 @@ void SingleValuePanels::reset()
 
 void SingleValuePanels::Button39Click()
 {
-    m_host.pered_com(QStringLiteral("!ZESe"));
+    m_host.pered_com(otv_ter[OtvTer::ReadPeriod]);
 }
 
 void SingleValuePanels::Button40Click()
@@ -199,7 +200,7 @@ void SingleValuePanels::OtvetPeriod(const QString &answer)
 
 void SingleValuePanels::Button50Click()
 {
-    m_host.pered_com(QStringLiteral("!ZESa"));
+    m_host.pered_com(otv_ter[OtvTer::ReadLevelTimeout]);
 }
 
 void SingleValuePanels::Button51Click()
@@ -220,7 +221,7 @@ void SingleValuePanels::OtvetTaimaut(const QString &answer)
 
 void SingleValuePanels::Button57Click()
 {
-    m_host.pered_com(QStringLiteral("!ZESx"));
+    m_host.pered_com(otv_ter[OtvTer::ReadPumpSelection]);
 }
 
 void SingleValuePanels::Button58Click()

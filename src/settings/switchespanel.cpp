@@ -1,6 +1,7 @@
 #include "settings/switchespanel.h"
 
 #include "app/host.h"
+#include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/phonerecords.h"
 #include "widgets/named.h"
@@ -62,7 +63,7 @@ void SwitchesPanel::clear()
 
 void SwitchesPanel::Button10Click()
 {
-    m_host.pered_com(QStringLiteral("!ZECr"));
+    m_host.pered_com(otv_ter[OtvTer::ReadAlarmModes]);
 }
 
 void SwitchesPanel::Button9Click()

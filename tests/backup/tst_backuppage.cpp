@@ -128,7 +128,7 @@ private slots:
         for (const RowCase &row : rowCases()) {
             const QStringList sent = w.sentCommands();
             QCOMPARE(sent.size(), 1);
-            const QString head = expectedHeads.at(row.entry - 1);
+            const QString &head = expectedHeads.at(row.entry - 1);
             QCOMPARE(sent.first(),
                      head.startsWith(QLatin1String("!#")) ? QLatin1Char('!') + kontra(head.mid(1)) : head);
             QVERIFY(tab.bulkMode());
@@ -296,7 +296,7 @@ private slots:
     void write_phoneRowWithoutFiveWholeRecords_isRefused_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("four records") << Phones.left(14 * 4);
+        QTest::newRow("four records") << Phones.left(qsizetype(14) * 4);
         QTest::newRow("a lone CR") << QString(CR);
         QTest::newRow("a cut number") << QString(Phones).remove(20, 1);
     }
@@ -577,9 +577,9 @@ private slots:
             // A 10 MB value, a key, then 40 MB of binary: 50 MB in all.
             QFile file(w.nextFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("[D004]\r\nPeriod=" + QByteArray(10 * 1024 * 1024, '7')
+            file.write("[D004]\r\nPeriod=" + QByteArray(qsizetype(10) * 1024 * 1024, '7')
                        + "\r\n[D009]\r\nTaimaut=045\r\n");
-            QByteArray binary(1024 * 1024, 0);
+            QByteArray binary(qsizetype(1024) * 1024, 0);
             for (qsizetype i = 0; i < binary.size(); ++i)
                 binary[i] = char((i * 131 + i / 7) % 256);
             for (int mb = 0; mb < 40; ++mb)

@@ -132,7 +132,7 @@ private slots:
         QTest::newRow("as read") << Phones << five;
         QTest::newRow("final CR missing") << Phones.chopped(1) << five;
         QTest::newRow("more than five records") << Phones + QStringLiteral("8999999999911\rjunk") << five;
-        QTest::newRow("four records") << Phones.left(14 * 4) << QStringList();
+        QTest::newRow("four records") << Phones.left(qsizetype(14) * 4) << QStringList();
         QTest::newRow("a cut number") << QString(Phones).remove(3, 1) << QStringList();
         QTest::newRow("an empty record") << QString(Phones).replace(14, 13, QString()) << QStringList();
         QTest::newRow("lone CR of a file without the key") << QString(CR) << QStringList();

@@ -294,7 +294,7 @@ private slots:
         QTest::newRow("keys before any section")
             << QByteArray("Period=0999999\nKonfig=03000121234350002V101\n[D004]\nPeriod=0300150\n");
         QTest::newRow("a line of 512 KB before the key")
-            << QByteArray(512 * 1024, '=') + "\n[D004]\nPeriod=0300150\n";
+            << QByteArray(qsizetype(512) * 1024, '=') + "\n[D004]\nPeriod=0300150\n";
     }
     void strangeFiles_loadWhatTheyCan()
     {
@@ -354,7 +354,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("[D004]\nPeriod=0300150\n");
             QRandomGenerator random(7);
-            QByteArray block(1024 * 1024, 0);
+            QByteArray block(qsizetype(1024) * 1024, 0);
             for (int mb = 0; mb < 50; ++mb) {
                 random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
                 QCOMPARE(file.write(block), block.size());
@@ -365,7 +365,7 @@ private slots:
         QString error;
         QVERIFY(!load(path, &error));
         QCOMPARE(error, QStringLiteral("файл больше 1048576 байт, для файла настроек он слишком велик"));
-        QVERIFY2(peakMemoryKb() - peakBefore < 20 * 1024,
+        QVERIFY2(peakMemoryKb() - peakBefore < long(20) * 1024,
                  qPrintable(QStringLiteral("%1 kB more").arg(peakMemoryKb() - peakBefore)));
         QVERIFY(!saveSettingsFile(path, readRows(), &error));
         QCOMPARE(QFileInfo(path).size(), size);

@@ -54,7 +54,7 @@ struct Page {
         const QString slot = page->pendingCommand();
         if (!slot.startsWith(QLatin1Char('!')) || !slot.endsWith(CR))
             return QStringLiteral("<no module command: %1>").arg(slot);
-        const QString inner = slot.mid(1).chopped(3);
+        QString inner = slot.mid(1).chopped(3);
         if (checksum(inner) != slot.mid(slot.size() - 3, 2))
             return QStringLiteral("<bad inner checksum>");
         return inner;

@@ -97,7 +97,7 @@ QList<QByteArray> fileLines(const QString &path)
 
 void mouse(QWidget *w, QEvent::Type type, int x, Qt::MouseButtons buttons = Qt::NoButton)
 {
-    const QPointF at(x, w->height() / 2);
+    const QPointF at(QPoint(x, w->height() / 2));
     QMouseEvent event(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
@@ -344,11 +344,11 @@ private slots:
         const qint64 moved = newest + 1000 - chart->viewEndMs();
         QVERIFY2(moved > 5000 && moved < 20000, QByteArray::number(moved));
         // Not past the oldest answer kept.
-        chart->panBy(-24 * 3600 * 1000);
+        chart->panBy(qint64(-24) * 3600 * 1000);
         QCOMPARE(chart->viewEndMs(), T0.addSecs(1).toMSecsSinceEpoch());
 
         // The wheel zooms around the time under the mouse.
-        chart->panBy(50 * 1000);
+        chart->panBy(qint64(50) * 1000);
         const int x = xAt(chart, T0.addSecs(30).toMSecsSinceEpoch());
         const qint64 before = chart->timeAtX(x);
         QWheelEvent wheel(QPointF(x, 50), chart->mapToGlobal(QPointF(x, 50)), QPoint(), QPoint(0, 120),
@@ -371,7 +371,7 @@ private slots:
         const TrendBuffer &buffer = t.view->buffer();
         QCOMPARE(buffer.size(), buffer.capacity());
         const qsizetype held = buffer.allocatedBytes();
-        QVERIFY2(held <= 4 * 1024 * 1024, QByteArray::number(held));
+        QVERIFY2(held <= qsizetype(4) * 1024 * 1024, QByteArray::number(held));
         for (int i = 0; i < 3600; ++i)
             t.f.answer(answer);
         QCOMPARE(buffer.size(), buffer.capacity());

@@ -1,0 +1,24 @@
+#pragma once
+// The one table of the secrets a line can carry, and the one function that hides them. The link's
+// trace and the data tab's log both hide through it, so a new secret is added here once.
+#include <QLatin1String>
+#include <QString>
+#include <QStringView>
+#include <array>
+
+struct SecretMarker {
+    QLatin1String marker;  // what comes right before the secret
+    QLatin1String ends;  // the characters that end it; without one it runs to the end of the text
+};
+
+// The FTP password after "<pass>" (up to the CR), and the APN password in the GPRS profile's
+// "key=value; ..." pairs (up to the CR or the ';').
+inline constexpr std::array secretMarkers{
+    SecretMarker{QLatin1String("<pass>"), QLatin1String("\r")},
+    SecretMarker{QLatin1String("password="), QLatin1String("\r;")},
+};
+
+// text with every secret that is not empty replaced by hidden(secret). The markers are taken in the
+// table's order, each found (matched with cs) in the text as the earlier ones left it; the search
+// goes on after the hidden text.
+QString hideSecrets(QString text, Qt::CaseSensitivity cs, QString (*hidden)(QStringView secret));
