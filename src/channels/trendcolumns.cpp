@@ -6,6 +6,14 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <utility>
+
+size_t firstColumnFrom(std::span<const TrendColumn> columns, qint64 k)
+{
+    return size_t(std::lower_bound(columns.begin(), columns.end(), k,
+                                   [](const TrendColumn &c, qint64 value) { return c.k < value; })
+                  - columns.begin());
+}
 
 qint64 TrendColumns::columnOf(qint64 ms) const
 {
@@ -18,6 +26,12 @@ void TrendColumns::clear()
     m_first = 0;
     m_width = 0;
     m_next = -1;
+    m_changes = {true};
+}
+
+TrendColumnChanges TrendColumns::takeChanges()
+{
+    return std::exchange(m_changes, TrendColumnChanges{});
 }
 
 void TrendColumns::update(const TrendBuffer &buffer, int channel, double width, qint64 from, qint64 to)
@@ -57,6 +71,7 @@ void TrendColumns::dropLost(const TrendBuffer &buffer, int channel)
     const qint64 k = columnOf(buffer.timeAt(0));
     while (m_first < m_columns.size() && m_columns[m_first].k < k)
         ++m_first;
+    m_changes.upTo = std::max(m_changes.upTo, k);
     if (m_first == m_columns.size() || m_columns[m_first].k != k)
         return;
     std::optional<TrendColumn> column;
@@ -86,16 +101,36 @@ void TrendColumns::take(TrendColumn &column, float v)
     }
 }
 
+int TrendColumns::firstOfColumn(const TrendBuffer &buffer, qint64 k) const
+{
+    // The search by time finds it but where rounding puts an answer on the edge in another column.
+    int i = std::clamp(buffer.firstAtOrAfter(qint64(std::ceil(double(k) * m_width))), 0, buffer.size() - 1);
+    while (i > 0 && columnOf(buffer.timeAt(i - 1)) >= k)
+        --i;
+    while (i + 1 < buffer.size() && columnOf(buffer.timeAt(i)) < k)
+        ++i;
+    return i;
+}
+
 void TrendColumns::rebuild(const TrendBuffer &buffer, int channel, qint64 from, qint64 to)
 {
     m_columns.clear();
     m_first = 0;
     m_broken = true;
     m_lastTime = 0;
-    // From the answer before the view, so that the line comes in from the left edge; with none
-    // before it the columns hold everything there is from the start.
-    const int start = std::max(0, buffer.firstAtOrAfter(from) - 1);
+    m_changes.all = true;
+    // From the column of the answer before the view, so that the line comes in from the left edge;
+    // that column is taken whole, as it is when kept from earlier paints, so that a chart built
+    // now draws what one kept since draws. With no answer before the view the columns hold
+    // everything there is from the start.
+    const int before = std::max(0, buffer.firstAtOrAfter(from) - 1);
+    const int start = before == 0 ? 0 : firstOfColumn(buffer, columnOf(buffer.timeAt(before)));
     m_coveredFrom = start == 0 ? LLONG_MIN : buffer.timeAt(start);
+    // Whether that column is joined to the one before is told by the answer before it.
+    if (start > 0) {
+        m_broken = std::isnan(buffer.valueAt(channel, start - 1));
+        m_lastTime = buffer.timeAt(start - 1);
+    }
     m_next = buffer.sequenceOf(start);
     m_scannedTime = LLONG_MIN;
     scan(buffer, channel, start, to);
@@ -113,6 +148,7 @@ void TrendColumns::scan(const TrendBuffer &buffer, int channel, int index, qint6
         } else {
             const bool joined = !m_broken && t - m_lastTime <= MaxJoinMs;
             const qint64 k = columnOf(t);
+            m_changes.from = std::min(m_changes.from, k);
             if (m_columns.size() == m_first || m_columns.back().k != k)
                 m_columns.push_back({k, v, v, true, joined, buffer.sequenceOf(i)});
             else

@@ -5,6 +5,7 @@
 // from one paint to the next: a paint scans only the answers that came since, and eight hours on
 // screen cost a few hundred columns, not 28 800 answers.
 #include <QtGlobal>
+#include <climits>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,17 @@ struct TrendColumn {
     qint64 first = 0;  // sequence number of its first answer with a value
 };
 
+// The index of the first of the columns (in order of time) at column k or later.
+size_t firstColumnFrom(std::span<const TrendColumn> columns, qint64 k);
+
+// Which columns changed since they were last asked for: all of them (built anew), or those from
+// `from` on (answers added) and those up to `upTo` (the ring dropped the oldest answers).
+struct TrendColumnChanges {
+    bool all = false;
+    qint64 from = LLONG_MAX;
+    qint64 upTo = LLONG_MIN;
+};
+
 class TrendColumns {
 public:
     // Answers further apart than two slow polls and a second are not joined: polling stopped between.
@@ -29,6 +41,8 @@ public:
     // so that lines run to the edges.
     void update(const TrendBuffer &buffer, int channel, double width, qint64 from, qint64 to);
     void clear();
+    // What changed since the last call; a chart that keeps its picture redraws only that.
+    TrendColumnChanges takeChanges();
     std::span<const TrendColumn> columns() const
     {
         return std::span<const TrendColumn>(m_columns).subspan(m_first);
@@ -36,6 +50,7 @@ public:
 
 private:
     void rebuild(const TrendBuffer &buffer, int channel, qint64 from, qint64 to);
+    int firstOfColumn(const TrendBuffer &buffer, qint64 k) const;
     void scan(const TrendBuffer &buffer, int channel, int index, qint64 to);
     void dropLost(const TrendBuffer &buffer, int channel);
     static void take(TrendColumn &column, float v);
@@ -49,4 +64,5 @@ private:
     qint64 m_scannedTime = 0;  // time of the last answer scanned
     qint64 m_lastTime = 0;  // time of the last answer with a value
     bool m_broken = true;  // a gap since that answer
+    TrendColumnChanges m_changes{true};
 };

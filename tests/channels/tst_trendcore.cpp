@@ -162,6 +162,8 @@ private slots:
         QTest::addColumn<int>("span");  // seconds shown
         QTest::newRow("8 h on 1000 pixels") << 28800.0 << 8 * 3600;
         QTest::newRow("10 min on 1000 pixels") << 600.0 << 600;
+        // Columns of several answers, the view starting inside one of them.
+        QTest::newRow("1 h on 1000 pixels") << 3600.0 << 3600;
         QTest::newRow("1 min, a pixel of 60 ms") << 60.0 << 60;
     }
     void columns_keptFromPaintToPaint_equalThoseBuiltAnew()
@@ -176,13 +178,15 @@ private slots:
             buffer.append(sample);
             const qint64 t1 = buffer.timeAt(buffer.size() - 1);
             kept.update(buffer, 0, width, t1 - span * 1000LL, t1);
+            // The last answers put the view's start at every place within a column.
+            if (i < 4990)
+                continue;
+            TrendColumns fresh;
+            fresh.update(buffer, 0, width, t1 - span * 1000LL, t1);
+            QVERIFY(!fresh.columns().empty());
+            QCOMPARE(columnsText(visible(kept, t1 - span * 1000LL, width)),
+                     columnsText(visible(fresh, t1 - span * 1000LL, width)));
         }
-        const qint64 t1 = buffer.timeAt(buffer.size() - 1);
-        TrendColumns fresh;
-        fresh.update(buffer, 0, width, t1 - span * 1000LL, t1);
-        QVERIFY(!fresh.columns().empty());
-        QCOMPARE(columnsText(visible(kept, t1 - span * 1000LL, width)),
-                 columnsText(visible(fresh, t1 - span * 1000LL, width)));
         // What is kept stays within the view: a few more columns than it has pixels.
         QVERIFY(kept.columns().size() <= size_t(span * 1000 / width) + 3);
     }
