@@ -5,8 +5,8 @@
 
 #include <QDateTime>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QStaticText>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -47,6 +47,7 @@ TrendChart::TrendChart(const TrendBuffer &buffer, QWidget *parent)
     setMouseTracking(true);
     setMinimumSize(240, 120);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_labelFont = QFont(font(), this);
 }
 
 QColor TrendChart::channelColor(int channel)
@@ -64,14 +65,14 @@ void TrendChart::setChannelShown(int channel, bool shown)
     if (!shown)
         m_columns.at(channel).clear();
     updateReadout();
-    update();
+    redrawWhole();
 }
 
 void TrendChart::setSpanMs(qint64 ms)
 {
     m_span = std::clamp(ms, MinSpan, MaxSpan);
     updateReadout();
-    update();
+    redrawWhole();
 }
 
 void TrendChart::setPaused(bool paused)
@@ -82,7 +83,7 @@ void TrendChart::setPaused(bool paused)
         m_end = viewEndMs();
     m_paused = paused;
     updateReadout();
-    update();
+    redrawWhole();
     emit pausedChanged(paused);
 }
 
@@ -103,7 +104,7 @@ void TrendChart::panBy(qint64 ms)
     setPaused(true);
     m_end = end;
     updateReadout();
-    update();
+    redrawWhole();
 }
 
 void TrendChart::zoomBy(double factor, double anchor)
@@ -114,6 +115,12 @@ void TrendChart::zoomBy(double factor, double anchor)
     if (m_paused)
         m_end = anchorTime + qint64(double(m_span) * (1.0 - anchor));
     updateReadout();
+    redrawWhole();
+}
+
+void TrendChart::redrawWhole()
+{
+    m_picture.invalidate();
     update();
 }
 
@@ -123,33 +130,25 @@ void TrendChart::answerAdded()
         return;
     if (m_cursorX)
         updateReadout();
-    if (isVisible() && answerChangesPicture())
-        update();
+    m_answersPending = true;
+    // The picture is brought up to date once the answers of this turn of the event loop are in.
+    if (isVisible() && !m_refreshQueued) {
+        m_refreshQueued = true;
+        QMetaObject::invokeMethod(this, &TrendChart::refresh, Qt::QueuedConnection);
+    }
 }
 
-bool TrendChart::answerChangesPicture() const
+void TrendChart::refresh()
 {
-    // With more answers than pixels the chart is drawn as one bar per pixel column: an answer
-    // changes nothing on screen unless the view moved by a pixel or the answer falls outside the
-    // last bar drawn of a channel. Eight hours shown, that spares 28 of 29 repaints.
-    if (!m_paintedDense)
-        return true;
-    const QRect plot = plotRect();
-    const double width = double(m_span) / plot.width();
-    const qint64 t0 = viewEndMs() - m_span;
-    if (width != m_paintedWidth || qint64(std::floor(double(t0) / width)) != m_paintedColumn0)
-        return true;
-    const int newest = m_buffer.size() - 1;
-    const qint64 k = qint64(std::floor(double(m_buffer.timeAt(newest)) / width));
-    for (int c = 0; c < int(m_shown.size()); ++c) {
-        const float v = m_buffer.valueAt(c, newest);
-        if (!m_shown[c] || std::isnan(v))
-            continue;
-        const std::span<const TrendColumn> columns = m_columns[c].columns();
-        if (columns.empty() || columns.back().k != k || v < columns.back().low || v > columns.back().high)
-            return true;
-    }
-    return false;
+    m_refreshQueued = false;
+    if (!m_answersPending || !isVisible())
+        return;
+    // Only what the answers changed goes to the screen; with the cursor shown its line may move too.
+    const QRegion changed = updatePicture();
+    if (m_cursorX)
+        update();
+    else if (!changed.isEmpty())
+        update(changed);
 }
 
 QRect TrendChart::plotRect() const
@@ -157,11 +156,25 @@ QRect TrendChart::plotRect() const
     return rect().adjusted(LeftMargin, TopMargin, -RightMargin, -BottomMargin);
 }
 
+TrendLayout TrendChart::columnLayout() const
+{
+    TrendLayout layout;
+    layout.size = size();
+    layout.plot = plotRect();
+    layout.pixelRatio = devicePixelRatioF();
+    if (layout.plot.width() > 0) {
+        layout.width = double(m_span) / layout.plot.width();
+        layout.kEnd = layout.columnOf(viewEndMs());
+    }
+    return layout;
+}
+
 qint64 TrendChart::timeAtX(int x) const
 {
-    const QRect plot = plotRect();
-    const double f = plot.width() > 0 ? double(x - plot.left()) / plot.width() : 1.0;
-    return viewEndMs() - m_span + qint64(f * double(m_span));
+    const TrendLayout layout = columnLayout();
+    if (layout.plot.width() <= 0)
+        return viewEndMs();
+    return qint64((double(layout.columnAtX(x)) + 0.5) * layout.width);
 }
 
 std::optional<int> TrendChart::nearestAnswer(qint64 ms) const
@@ -206,26 +219,27 @@ void TrendChart::updateReadout()
     emit readoutChanged(text);
 }
 
-void TrendChart::paintEvent(QPaintEvent *)
+QRegion TrendChart::updatePicture()
 {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    const QRect plot = plotRect();
-    if (plot.width() <= 0 || plot.height() <= 0)
-        return;
+    m_answersPending = false;
+    TrendLayout layout = columnLayout();
+    if (layout.plot.width() <= 0 || layout.plot.height() <= 0)
+        return m_picture.update(layout, {}, m_labelFont);
     const qint64 t1 = viewEndMs();
     const qint64 t0 = t1 - m_span;
-    const double width = double(m_span) / plot.width();
+    // The values' scale fits what the plot shows: the columns from its left edge to the view's end.
     float low = INFINITY;
     float high = -INFINITY;
+    std::vector<TrendTrace> traces;
     for (int c = 0; c < int(m_shown.size()); ++c) {
         if (!m_shown[c])
             continue;
-        m_columns[c].update(m_buffer, c, width, t0, t1);
-        for (const TrendColumn &column : m_columns[c].columns()) {
-            low = std::min(low, column.low);
-            high = std::max(high, column.high);
-        }
+        m_columns[c].update(m_buffer, c, layout.width, t0, t1);
+        const TrendTrace &trace = traces.emplace_back(
+            TrendTrace{channelColor(c), m_columns[c].columns(), m_columns[c].takeChanges()});
+        m_ranges[c].update(trace.columns, trace.changes, layout.kStart(), layout.kEnd);
+        low = std::min(low, m_ranges[c].low());
+        high = std::max(high, m_ranges[c].high());
     }
     if (low > high) {
         low = 0;
@@ -234,142 +248,52 @@ void TrendChart::paintEvent(QPaintEvent *)
         low -= 1;
         high += 1;
     }
-    const double step = niceStep(double(high) - low, 5);
-    const double yLow = std::floor(low / step) * step;
-    const double yHigh = std::ceil(high / step) * step;
-    const double yScale = plot.height() / (yHigh - yLow);
-
-    const QColor gridColor(0xe0, 0xe0, 0xe0);
-    for (double y = yLow; y <= yHigh + step / 2; y += step) {
-        const int py = plot.bottom() - int(std::lround((y - yLow) * yScale));
-        p.setPen(gridColor);
-        p.drawLine(plot.left(), py, plot.right(), py);
-        p.setPen(Qt::black);
-        drawLabel(p, QString::number(std::abs(y) < step / 2 ? 0.0 : y, 'g', 6), QPointF(LeftMargin - 4, py),
-                  Qt::AlignRight | Qt::AlignVCenter);
+    layout.yStep = niceStep(double(high) - low, 5);
+    layout.yLow = std::floor(low / layout.yStep) * layout.yStep;
+    layout.yHigh = std::ceil(high / layout.yStep) * layout.yStep;
+    layout.dense = m_buffer.firstAtOrAfter(t1 + 1) - m_buffer.firstAtOrAfter(t0) > layout.plot.width();
+    if (layout.kEnd != m_utcOffsetColumn || layout.width != m_utcOffsetWidth) {
+        m_utcOffset = qint64(QDateTime::fromMSecsSinceEpoch(t0).offsetFromUtc()) * Second;
+        m_utcOffsetColumn = layout.kEnd;
+        m_utcOffsetWidth = layout.width;
     }
-    drawTimeAxis(p, plot, t0);
-
-    p.setClipRect(plot);
-    // More answers than pixels: each column is drawn as one vertical bar, which costs far less
-    // than stroking a line through every column's low and high.
-    const bool dense = m_buffer.firstAtOrAfter(t1 + 1) - m_buffer.firstAtOrAfter(t0) > plot.width();
-    m_paintedDense = dense;
-    m_paintedWidth = width;
-    m_paintedColumn0 = qint64(std::floor(double(t0) / width));
-    for (int c = 0; c < int(m_shown.size()); ++c)
-        if (m_shown[c])
-            drawChannel(p, plot, c, t0, yLow, yScale, dense);
-    p.setClipping(false);
-    if (m_cursorX && plot.contains(*m_cursorX, plot.center().y())) {
-        if (const std::optional<int> i = nearestAnswer(timeAtX(*m_cursorX))) {
-            const int x = plot.left() + int(double(m_buffer.timeAt(*i) - t0) * plot.width() / double(m_span));
-            p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-            p.drawLine(x, plot.top(), x, plot.bottom());
-        }
-    }
-    p.setPen(Qt::gray);
-    p.drawRect(plot.adjusted(0, 0, -1, -1));
+    layout.utcOffset = m_utcOffset;
+    return m_picture.update(layout, traces, m_labelFont);
 }
 
-void TrendChart::drawLabel(QPainter &p, const QString &text, QPointF anchor, Qt::Alignment align) const
+void TrendChart::paintEvent(QPaintEvent *event)
 {
-    // The same few labels come back on every paint: laid out once, they are only drawn.
-    auto it = m_labels.constFind(text);
-    if (it == m_labels.cend()) {
-        if (m_labels.size() > 256)
-            m_labels.clear();
-        QStaticText label(text);
-        label.setTextFormat(Qt::PlainText);
-        label.prepare(QTransform(), p.font());
-        it = m_labels.insert(text, label);
+    // Normally the picture is up to date (refresh brought it there); else what it changes outside
+    // this paint's area is painted next.
+    if (m_answersPending || !m_picture.fits(size(), devicePixelRatioF())) {
+        const QRegion missed = updatePicture() - event->region();
+        if (!missed.isEmpty())
+            update(missed);
     }
-    const QSizeF size = it->size();
-    const double x = align & Qt::AlignRight ? anchor.x() - size.width()
-        : align & Qt::AlignHCenter          ? anchor.x() - size.width() / 2
-                                            : anchor.x();
-    const double y = align & Qt::AlignVCenter ? anchor.y() - size.height() / 2 : anchor.y();
-    p.drawStaticText(QPointF(x, y), *it);
-}
-
-void TrendChart::drawTimeAxis(QPainter &p, const QRect &plot, qint64 t0) const
-{
-    // Ticks at whole seconds, minutes or hours of local time, about 90 pixels apart; the labels
-    // are written with the view's one UTC offset, which spares a time-zone lookup per label.
-    static const std::array<qint64, 14> steps{1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200};
-    const double pxPerMs = double(plot.width()) / double(m_span);
-    qint64 step = steps.back() * Second;
-    for (qint64 s : steps)
-        if (double(s * Second) * pxPerMs >= 90) {
-            step = s * Second;
-            break;
-        }
-    const qint64 offset = qint64(QDateTime::fromMSecsSinceEpoch(t0).offsetFromUtc()) * Second;
-    const QString format = step < 60 * Second ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm");
-    for (qint64 t = ((t0 + offset) / step + 1) * step - offset; t <= t0 + m_span; t += step) {
-        const int x = plot.left() + int(double(t - t0) * pxPerMs);
-        p.setPen(QColor(0xe0, 0xe0, 0xe0));
-        p.drawLine(x, plot.top(), x, plot.bottom());
-        p.setPen(Qt::black);
-        drawLabel(p, QDateTime::fromMSecsSinceEpoch(t + offset, Qt::UTC).toString(format),
-                  QPointF(x, plot.bottom() + 2), Qt::AlignHCenter | Qt::AlignTop);
-    }
-}
-
-void TrendChart::drawChannel(QPainter &p, const QRect &plot, int channel, qint64 t0, double yLow,
-                             double yScale, bool dense) const
-{
-    const double width = double(m_span) / plot.width();
-    const double shift = plot.left() + 0.5 - double(t0) / width;
-    const double bottom = plot.bottom();
-    auto yOf = [&](float v) { return bottom - (double(v) - yLow) * yScale; };
-    const QColor color = channelColor(channel);
-    if (dense) {
-        // Each bar reaches to the value its joined neighbour ended on, so the trace stays closed.
-        std::vector<QRect> bars;
-        bars.reserve(m_columns[channel].columns().size());
-        float previous = 0;
-        bool first = true;
-        for (const TrendColumn &column : m_columns[channel].columns()) {
-            float low = column.low;
-            float high = column.high;
-            if (column.joined && !first) {
-                low = std::min(low, previous);
-                high = std::max(high, previous);
-            }
-            // Truncation rounds towards zero; only bars outside the plot, which are clipped, differ.
-            const int top = int(yOf(high));
-            bars.emplace_back(int(double(column.k) + shift), top, 1, std::max(1, int(yOf(low)) - top + 1));
-            previous = column.lowFirst ? column.high : column.low;
-            first = false;
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(color);
-        p.drawRects(bars.data(), int(bars.size()));
+    QPainter p(this);
+    const QImage &image = m_picture.image();
+    if (image.isNull()) {
+        p.fillRect(rect(), Qt::white);
         return;
     }
-    // A column is drawn as a vertical stroke from its first extreme to its other one; a line
-    // joins it to the column before unless a gap lies between.
-    // Whole pixels: the raster engine strokes integer polylines on its fast path.
-    std::vector<QPoint> line;
-    line.reserve(2 * m_columns[channel].columns().size());
-    p.setPen(QPen(color, 0));
-    auto drawLine = [&] {
-        if (line.size() == 1)
-            p.drawPoint(line.front());
-        else if (line.size() > 1)
-            p.drawPolyline(line.data(), int(line.size()));
-        line.clear();
-    };
-    for (const TrendColumn &column : m_columns[channel].columns()) {
-        if (!column.joined)
-            drawLine();
-        const int x = int(std::lround(double(column.k) + shift));
-        line.emplace_back(x, int(std::lround(yOf(column.lowFirst ? column.low : column.high))));
-        if (column.low != column.high)
-            line.emplace_back(x, int(std::lround(yOf(column.lowFirst ? column.high : column.low))));
+    const qreal ratio = image.devicePixelRatio();
+    // Area by area, each its own clip: with a clip of one rectangle the raster engine copies the
+    // picture's lines as they are, where a clip of several walks it span by span.
+    for (const QRect &area : event->region()) {
+        p.setClipRect(area);
+        p.drawImage(area.topLeft(), image,
+                    QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     }
-    drawLine();
+    p.setClipping(false);
+    const QRect plot = plotRect();
+    if (m_cursorX && plot.contains(*m_cursorX, plot.center().y())) {
+        if (const std::optional<int> i = nearestAnswer(timeAtX(*m_cursorX))) {
+            const TrendLayout layout = columnLayout();
+            const int x = layout.xOf(layout.columnOf(m_buffer.timeAt(*i)));
+            p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+            p.drawLine(x, plot.top() + 1, x, plot.bottom() - 1);
+        }
+    }
 }
 
 void TrendChart::mousePressEvent(QMouseEvent *event)
@@ -414,4 +338,14 @@ void TrendChart::leaveEvent(QEvent *)
     m_cursorX.reset();
     updateReadout();
     update();
+}
+
+void TrendChart::changeEvent(QEvent *event)
+{
+    // The labels are laid out in the widget's font, at its screen's resolution.
+    if (event->type() == QEvent::FontChange) {
+        m_labelFont = QFont(font(), this);
+        redrawWhole();
+    }
+    QWidget::changeEvent(event);
 }

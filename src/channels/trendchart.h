@@ -2,13 +2,15 @@
 // The trend chart: the shown channels of the trend buffer as lines against time, broken where a
 // channel is in error or answers stopped coming. It follows the newest answer unless paused; the
 // wheel zooms and a drag pans the time axis; the mouse sets a cursor that reads out every shown
-// channel at the answer under it.
+// channel at the answer under it. The picture is kept between paints (TrendPicture): an answer
+// redraws only what it changed.
 #include "channels/trendcolumns.h"
+#include "channels/trendpicture.h"
+#include "channels/trendrange.h"
 #include "channels/trendsample.h"
 
 #include <QColor>
-#include <QHash>
-#include <QStaticText>
+#include <QFont>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -42,8 +44,10 @@ public:
     // The time and every shown channel's value at the answer nearest to ms in the view.
     QString readoutAt(qint64 ms) const;
     QString readout() const { return m_readout; }
-    // The time under a horizontal position of the widget.
+    // The time under a horizontal position of the widget: the middle of the column drawn there.
     qint64 timeAtX(int x) const;
+    // What the last answer or paint redrew of the kept picture, for tests and benchmarks.
+    TrendPicture::Redraw lastRedraw() const { return m_picture.lastRedraw(); }
 
 signals:
     void pausedChanged(bool paused);
@@ -56,16 +60,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QRect plotRect() const;
+    // The plot and its columns' grid; the values' scale is set by updatePicture.
+    TrendLayout columnLayout() const;
+    // Brings the columns and the kept picture up to the view and the answers; returns the area
+    // of the widget that changed.
+    QRegion updatePicture();
+    void redrawWhole();
+    void refresh();
     std::optional<int> nearestAnswer(qint64 ms) const;
-    bool answerChangesPicture() const;
     void updateReadout();
-    void drawTimeAxis(QPainter &p, const QRect &plot, qint64 t0) const;
-    void drawChannel(QPainter &p, const QRect &plot, int channel, qint64 t0, double yLow, double yScale,
-                     bool dense) const;
-    void drawLabel(QPainter &p, const QString &text, QPointF anchor, Qt::Alignment align) const;
 
     const TrendBuffer &m_buffer;
     std::array<bool, TrendChannels> m_shown{};
@@ -77,9 +84,13 @@ private:
     std::optional<int> m_dragX;
     qint64 m_dragEnd = 0;
     QString m_readout;
-    // What the last paint drew: bars or lines, and the grid of its pixel columns.
-    bool m_paintedDense = false;
-    double m_paintedWidth = 0;
-    qint64 m_paintedColumn0 = 0;
-    mutable QHash<QString, QStaticText> m_labels;
+    std::array<TrendRange, TrendChannels> m_ranges;
+    TrendPicture m_picture;
+    bool m_answersPending = false;  // answers came since the picture was brought up to date
+    bool m_refreshQueued = false;
+    QFont m_labelFont;  // the widget's, for its screen's resolution
+    // Local time's offset from UTC at the view's start, looked up once per column the view moves.
+    qint64 m_utcOffset = 0;
+    qint64 m_utcOffsetColumn = LLONG_MIN;
+    double m_utcOffsetWidth = 0;
 };
