@@ -1,7 +1,8 @@
 // The trend chart of the tab "Каналы" with sixteen lines of eight hours at one answer a second
 // kept: what building it on first show costs, the memory the eight hours take, and one state
 // answer into the chart (dispatched, decoded, fields and buffer filled, chart repainted) with the
-// last 10 minutes and with all eight hours shown. Loading Qt Charts is timed for comparison.
+// last 10 minutes and with all eight hours shown; the chart repainted from its kept picture and
+// redrawn whole. Loading Qt Charts is timed for comparison.
 #include "app/tform1.h"
 #include "benchsupport.h"
 #include "channels/channelspage.h"
@@ -60,6 +61,16 @@ int main(int argc, char *argv[])
         chart->repaint();
     const double paintUs = double(clock.nsecsElapsed()) / 1000.0 / 100;
     const double paintCpuUs = (cpuTimeMs() - cpuBeforePaint) * 1000.0 / 100;
+    // Pause and resume drop the kept picture: the next paint draws it whole.
+    const double cpuBeforeWhole = cpuTimeMs();
+    clock.restart();
+    for (int i = 0; i < 20; ++i) {
+        chart->setPaused(true);
+        chart->setPaused(false);
+        chart->repaint();
+    }
+    const double wholeUs = double(clock.nsecsElapsed()) / 1000.0 / 20;
+    const double wholeCpuUs = (cpuTimeMs() - cpuBeforeWhole) * 1000.0 / 20;
     // The view as it opens: the first module's eight channels, the last 10 minutes.
     for (int c = 9; c <= 16; ++c)
         form.findChild<QCheckBox *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(false);
@@ -84,8 +95,12 @@ int main(int argc, char *argv[])
     report(QStringLiteral("answer into the chart, 16 lines, 8 h shown, repainted (goal <= 1000)"),
            eightHours.wallUs, QStringLiteral("us"));
     report(QStringLiteral("  CPU time of that"), eightHours.cpuUs, QStringLiteral("us"));
-    report(QStringLiteral("the chart alone repainted, 8 h shown"), paintUs, QStringLiteral("us"));
+    report(QStringLiteral("the chart alone repainted from its kept picture, 8 h shown"), paintUs,
+           QStringLiteral("us"));
     report(QStringLiteral("  CPU time of that"), paintCpuUs, QStringLiteral("us"));
+    report(QStringLiteral("the chart redrawn whole (pause and resume), 8 h shown"), wholeUs,
+           QStringLiteral("us"));
+    report(QStringLiteral("  CPU time of that"), wholeCpuUs, QStringLiteral("us"));
     report(QStringLiteral("answer into the chart as it opens (8 lines, 10 min), repainted"), asOpened.wallUs,
            QStringLiteral("us"));
     report(QStringLiteral("  CPU time of that"), asOpened.cpuUs, QStringLiteral("us"));
