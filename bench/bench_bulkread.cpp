@@ -14,6 +14,11 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+using zent::Mtext;
+using zent::MtextId;
+using zent::toWire;
+using zent::ZentLink;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

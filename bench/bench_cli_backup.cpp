@@ -14,6 +14,9 @@
 #include <QTextStream>
 #include <QTimer>
 
+using zent::kontraTER;
+using zent::toWire;
+
 namespace {
 
 constexpr int Baud = 9600;

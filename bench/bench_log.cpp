@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+namespace Colors = zent::Colors;
+
 namespace {
 
 struct Cost {

@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <memory>
 
+using zent::ZentLink;
+
 namespace {
 
 // Runs the event loop until done() holds, checking it every 10 ms; false on time-out.

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <dlfcn.h>
 
+using zent::TrendBuffer;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+using zent::ZentLink;
+
 BenchWindow::BenchWindow()
 {
     m_fixture.pty().setPacingBaud(Baud);

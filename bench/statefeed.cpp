@@ -11,6 +11,9 @@
 #include <QThread>
 #include <QWindow>
 
+using zent::checksum;
+using zent::CommandOrigin;
+
 UiHooks quietHooks()
 {
     UiHooks hooks;

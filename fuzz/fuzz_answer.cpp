@@ -8,6 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 
+using zent::AnswerFramer;
+using zent::AnswerRoutes;
+using zent::checkedAnswer;
+using zent::ColorRef;
+using zent::cutAnswer;
+using zent::fromWire;
+using zent::Otvet;
+using zent::splitAnswers;
+
 namespace {
 
 // The framer's pieces put back together are the buffer; every piece but the last ends at an LF

@@ -15,6 +15,31 @@
 #include "settings/devicetable.h"
 #include "settings/phonerecords.h"
 
+using zent::AnalogSetpoints;
+using zent::BulkAnswer;
+using zent::BulkRowCount;
+using zent::bulkRowProblem;
+using zent::BulkThen;
+using zent::checkedAnswer;
+using zent::classifyBulkAnswer;
+using zent::cutAnswer;
+using zent::DeviceRow;
+using zent::KoralPcRead;
+using zent::maskPassword;
+using zent::MaxDevices;
+using zent::parseAnalogSetpoints;
+using zent::parseDeviceTable;
+using zent::parseKoralK;
+using zent::parseKoralPc;
+using zent::PhoneEntry;
+using zent::PhoneRecordLength;
+using zent::PhoneSlots;
+using zent::phoneWriteCommands;
+using zent::SecretMarker;
+using zent::secretMarkers;
+using zent::trimControl;
+using zent::writeCommand;
+
 namespace {
 
 // The inner command head of the module rows 1 to 11.

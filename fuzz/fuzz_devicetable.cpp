@@ -2,6 +2,13 @@
 #include "fuzzsupport.h"
 #include "settings/devicetable.h"
 
+using zent::DeviceRow;
+using zent::deviceTablePayload;
+using zent::MaxDevices;
+using zent::parseDeviceTable;
+using zent::Skoro;
+using zent::Tip_Us;
+
 namespace {
 
 bool known(const QStringList &list, const QString &text)

@@ -4,6 +4,16 @@
 #include "pumps/fixedwidth.h"
 #include "pumps/koralkblock.h"
 
+using zent::buildKoralK;
+using zent::KoralKBlockLength;
+using zent::KoralKLevelCount;
+using zent::KoralKMiddleLength;
+using zent::KoralKOutputCount;
+using zent::KoralKRead;
+using zent::KoralKValues;
+using zent::padLevel;
+using zent::parseKoralK;
+
 namespace {
 
 // A field is taken only whole: present exactly when the block reaches its end, with its width.

@@ -3,6 +3,15 @@
 #include "fuzzsupport.h"
 #include "pumps/koralpcblock.h"
 
+using zent::buildKoralPc;
+using zent::KoralPcBlockLength;
+using zent::KoralPcPressureCount;
+using zent::KoralPcRead;
+using zent::KoralPcValueCount;
+using zent::KoralPcValues;
+using zent::KoralPcValueWidths;
+using zent::parseKoralPc;
+
 namespace {
 
 void field(const std::optional<QString> &value, const QString &block, int pos, int width)

@@ -6,6 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 
+using zent::AnalogSetpoints;
+using zent::coefficientText;
+using zent::discreteModes;
+using zent::fromWire;
+using zent::isDiscreteAnswer;
+using zent::moduleData;
+using zent::ModuleRouting;
+using zent::parseAnalogSetpoints;
+using zent::routeModuleAnswer;
+using zent::zeroOffsetText;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = fromWire(QByteArray(reinterpret_cast<const char *>(data), int(size)));

@@ -3,6 +3,15 @@
 #include "fuzzsupport.h"
 #include "settings/phonerecords.h"
 
+using zent::PhoneDigits;
+using zent::PhoneRecordLength;
+using zent::PhoneSlot;
+using zent::phoneSlotCommand;
+using zent::PhoneSlots;
+using zent::ProvetitCifirki;
+using zent::readPhoneRecord;
+using zent::splitPhoneRecords;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = wireInput(data, size);

@@ -6,6 +6,16 @@
 #include "backup/settingsfile.h"
 #include "fuzzsupport.h"
 
+using zent::BulkRowCount;
+using zent::fromWire;
+using zent::IniFile;
+using zent::PhoneEntry;
+using zent::readSettings;
+using zent::RowTexts;
+using zent::toWire;
+using zent::trimControl;
+using zent::writeSettings;
+
 namespace {
 
 const QChar CR(13);

@@ -7,6 +7,15 @@
 
 #include <algorithm>
 
+using zent::answerNumber;
+using zent::limitedModeChannel;
+using zent::parameterCommand;
+using zent::periodWrite;
+using zent::PeriodWrite;
+using zent::pumpControlIndex;
+using zent::timeoutWrite;
+using zent::wholeNumber;
+
 namespace {
 
 // "$ZESe": period in positions 6-8, wait in 9-12; a write goes out only with numbers that fit.

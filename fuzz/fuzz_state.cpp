@@ -6,6 +6,20 @@
 #include <cstddef>
 #include <cstdint>
 
+using zent::analogNormal;
+using zent::analogValue;
+using zent::datePieceText;
+using zent::fromWire;
+using zent::guardColor;
+using zent::isModulePiece;
+using zent::ModulePiece;
+using zent::OutputAnswer;
+using zent::parseModulePiece;
+using zent::parseOutputAnswer;
+using zent::parseStateAnswer;
+using zent::powerColor;
+using zent::StateAnswer;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = fromWire(QByteArray(reinterpret_cast<const char *>(data), int(size)));

@@ -3,6 +3,10 @@
 #include "fuzzsupport.h"
 #include "settings/phonerecords.h"
 
+using zent::SwitchCount;
+using zent::switchesCommand;
+using zent::switchesFromAnswer;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = wireInput(data, size);

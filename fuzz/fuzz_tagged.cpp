@@ -3,6 +3,21 @@
 #include "fuzzsupport.h"
 #include "settings/taggedblock.h"
 
+using zent::checkFtp;
+using zent::checkNtp;
+using zent::checkTcp;
+using zent::FtpForm;
+using zent::ftpWriteCommand;
+using zent::NtpForm;
+using zent::ntpWriteCommand;
+using zent::tagValue;
+using zent::TcpForm;
+using zent::tcpWriteCommand;
+using zent::TextFtp;
+using zent::TextNtp;
+using zent::TextTcp;
+using zent::wholeNumber;
+
 namespace {
 
 const QChar CR(13);

@@ -3,6 +3,11 @@
 #include "fuzzsupport.h"
 #include "update/updateblock.h"
 
+using zent::buildUpdateBlock;
+using zent::eepromFlag;
+using zent::parseUpdateBlock;
+using zent::trimBlanks;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString block = wireInput(data, size).mid(5);

@@ -12,7 +12,7 @@
 // The bytes as received from the controller or read from a file: CP1251, one byte one character.
 inline QString wireInput(const uint8_t *data, size_t size)
 {
-    return fromWire(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    return zent::fromWire(QByteArray(reinterpret_cast<const char *>(data), int(size)));
 }
 
 // A property that must hold whatever the input: a failure is a finding.

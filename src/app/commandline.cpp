@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+namespace zent {
+
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -46,3 +48,5 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     return result;
 }
+
+}  // namespace zent

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zent {
+
 class CommandLine {
 public:
     enum class Action { Run, ShowHelp, ShowVersion, Fail };
@@ -17,3 +19,5 @@ public:
     // The help or version text to print, or what is wrong with the command line.
     QString text;
 };
+
+}  // namespace zent

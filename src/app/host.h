@@ -6,7 +6,9 @@
 #include <QList>
 #include <QString>
 
+namespace zent {
 struct BlockDifference;
+}  // namespace zent
 
 // Save and Open: an ini settings file; SaveCsv: the file a trend recording is written to;
 // SaveText: a text file the log or the traffic list is saved to.
@@ -19,7 +21,7 @@ public:
     virtual void pered_com(const QString &command) = 0;
     // The channels tab's polling request: it waits its turn, at most once.
     virtual void sendStatePoll(const QString &command) = 0;
-    virtual void ZvetRich(const QString &text, ColorRef color) = 0;
+    virtual void ZvetRich(const QString &text, zent::ColorRef color) = 0;
     // The error sound (MB_ICONERROR) and a modal box: a wrong or missing input.
     virtual void errorBox(const QString &text) = 0;
     // A modal box without the sound.
@@ -31,7 +33,7 @@ public:
     // The file chosen in the dialog of that kind; empty when cancelled.
     virtual QString chooseFile(FileDialogKind kind) = 0;
     // Shows the blocks a compare found different (nothing is shown when there are none).
-    virtual void showDifferences(const QList<BlockDifference> &blocks) = 0;
+    virtual void showDifferences(const QList<zent::BlockDifference> &blocks) = 0;
 
     // Empties the data tab and the fields of other tabs that a start of the link resets.
     virtual void OchistitVSE() = 0;

@@ -11,6 +11,8 @@
 #include <QTranslator>
 #include <cstdio>
 
+using zent::CommandLine;
+
 namespace {
 
 QStringList rawArguments(int argc, char *argv[])

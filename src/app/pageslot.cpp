@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using zent::AnswerRoutes;
+
 PageSlot::PageSlot(const QString &pageName, QWidget *parent) : QWidget(parent)
 {
     setObjectName(pageName);

@@ -23,17 +23,17 @@ public:
     bool isBuilt() const { return m_page != nullptr; }
 
     // The handlers the page registers for its answers.
-    AnswerRoutes &ownRoutes() { return m_own; }
+    zent::AnswerRoutes &ownRoutes() { return m_own; }
     // Points these fields of routes at the page: an answer there builds the page if need be and goes
     // to the handler the page registered in ownRoutes().
-    using Field = AnswerRoutes::Handler AnswerRoutes::*;
-    void forwardAnswers(AnswerRoutes &routes, std::initializer_list<Field> fields);
+    using Field = zent::AnswerRoutes::Handler zent::AnswerRoutes::*;
+    void forwardAnswers(zent::AnswerRoutes &routes, std::initializer_list<Field> fields);
     // Whether the built page registered a handler for every answer forwarded to it.
     bool forwardsEveryAnswer() const;
 
 private:
     Build m_build;
     QWidget *m_page = nullptr;
-    AnswerRoutes m_own;
+    zent::AnswerRoutes m_own;
     QList<Field> m_forwarded;
 };

@@ -34,6 +34,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using zent::AnswerRoutes;
+using zent::BlockDifference;
+using zent::BulkSession;
+using zent::ColorRef;
+using zent::CommandOrigin;
+using zent::DailyLog;
+using zent::Mtext;
+using zent::MtextId;
+using zent::Otvet;
+using zent::PhoneWriteChain;
+using zent::PortIo;
+using zent::PortReconnector;
+using zent::ZentLink;
+namespace Colors = zent::Colors;
+namespace LinkText = zent::LinkText;
+
 namespace {
 
 // Lets slot build its page when first needed: made, its answer handlers registered with the slot,

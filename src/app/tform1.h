@@ -25,7 +25,9 @@ class PageSlot;
 class BackupPage;
 class ChannelsPage;
 class KoralKPage;
+namespace zent {
 class PortReconnector;
+}  // namespace zent
 class PortWatcher;
 class KoralPcPage;
 class LogFileKeeper;
@@ -40,34 +42,35 @@ class TForm1 : public QWidget, public Host {
 public:
     // port: the serial port to use (the real one when null); hooks: boxes and dialogs (the real
     // ones where a hook is empty).
-    explicit TForm1(std::unique_ptr<PortIo> port = nullptr, UiHooks hooks = {}, QWidget *parent = nullptr);
+    explicit TForm1(std::unique_ptr<zent::PortIo> port = nullptr, UiHooks hooks = {},
+                    QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Host
     void pered_com(const QString &command) override;
     void sendStatePoll(const QString &command) override;
-    void ZvetRich(const QString &text, ColorRef color) override;
+    void ZvetRich(const QString &text, zent::ColorRef color) override;
     void errorBox(const QString &text) override;
     void messageBox(const QString &text) override;
     bool confirm(const QString &question) override;
     QString versionText() const override;
     QString chooseFile(FileDialogKind kind) override;
-    void showDifferences(const QList<BlockDifference> &blocks) override;
+    void showDifferences(const QList<zent::BlockDifference> &blocks) override;
     void OchistitVSE() override;
 
-    ZentLink &link() { return *m_link; }
-    BulkSession &bulkSession() { return *m_session; }
-    BulkFlags &bulk() { return m_session->flags(); }
-    PhoneWriteChain &phoneChain() { return *m_phoneChain; }
+    zent::ZentLink &link() { return *m_link; }
+    zent::BulkSession &bulkSession() { return *m_session; }
+    zent::BulkFlags &bulk() { return m_session->flags(); }
+    zent::PhoneWriteChain &phoneChain() { return *m_phoneChain; }
     // The tabs, for tests that look at them; a page not built yet is built now.
     SettingsPage &settingsPage();
     BackupPage &backupPage();
     // The pages are built when first shown or needed; this builds every one now.
     void buildAllPages();
-    const AnswerRoutes &answerRoutes() const { return m_routes; }
+    const zent::AnswerRoutes &answerRoutes() const { return m_routes; }
     bool Pusk_Knopka() const { return m_puskKnopka; }
     PortWatcher &portWatcher() { return *m_portWatcher; }
-    PortReconnector &reconnector() { return *m_reconnector; }
+    zent::PortReconnector &reconnector() { return *m_reconnector; }
     // Puts a port name into the port box, as if typed (the --port option).
     void setPortText(const QString &name);
 
@@ -93,21 +96,21 @@ private:
     void Knopka();
     void Nachalo();
     void Konec();
-    void onAnswerBuffer(const QString &buffer, CommandOrigin origin);
-    void onUnanswered(CommandOrigin origin);
+    void onAnswerBuffer(const QString &buffer, zent::CommandOrigin origin);
+    void onUnanswered(zent::CommandOrigin origin);
     void onPortLost(const QString &errorText);
     void onReconnected();
     void onPortReturnPressed();
     void onTabChanged(int index);
 
     UiHooks m_hooks;
-    std::unique_ptr<ZentLink> m_link;
-    std::unique_ptr<PhoneWriteChain> m_phoneChain;
-    std::unique_ptr<BulkSession> m_session;
-    std::unique_ptr<PortReconnector> m_reconnector;
+    std::unique_ptr<zent::ZentLink> m_link;
+    std::unique_ptr<zent::PhoneWriteChain> m_phoneChain;
+    std::unique_ptr<zent::BulkSession> m_session;
+    std::unique_ptr<zent::PortReconnector> m_reconnector;
     PortWatcher *m_portWatcher = nullptr;
     Preferences m_preferences;
-    AnswerRoutes m_routes;
+    zent::AnswerRoutes m_routes;
     bool m_puskKnopka = false;
     QString m_openPortName;
 

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+using zent::BlockDifference;
+
 UiHooks defaultUiHooks(QWidget *parent)
 {
     UiHooks hooks;

@@ -25,7 +25,7 @@ struct UiHooks {
     // Opens a folder or file in the desktop's own program.
     std::function<void(const QUrl &url)> openUrl;
     // Shows the blocks a compare found different.
-    std::function<void(const QList<BlockDifference> &blocks)> showDifferences;
+    std::function<void(const QList<zent::BlockDifference> &blocks)> showDifferences;
 };
 
 // The real boxes and dialogs.

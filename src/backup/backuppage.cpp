@@ -17,6 +17,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using zent::blockDifference;
+using zent::BlockDifference;
+using zent::bulkCaptions;
+using zent::BulkProgress;
+using zent::BulkRowCount;
+using zent::BulkRowInfo;
+using zent::bulkRowInfo;
+using zent::BulkSession;
+using zent::loadSettingsFile;
+using zent::RowTexts;
+using zent::RowTicks;
+using zent::saveSettingsFile;
+using zent::trimControl;
+namespace BackupTexts = zent::BackupTexts;
+
 const BackupPage::RowMembers BackupPage::s_rows[BulkRowCount] = {
     {&BackupPage::CheckBox23, &BackupPage::Edit69}, {&BackupPage::CheckBox24, &BackupPage::Edit70},
     {&BackupPage::CheckBox25, &BackupPage::Edit71}, {&BackupPage::CheckBox26, &BackupPage::Edit72},

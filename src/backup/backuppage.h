@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
+namespace zent {
 class BulkSession;
+}  // namespace zent
 class Host;
 class QCheckBox;
 class QProgressBar;
@@ -17,7 +19,7 @@ class RowEdit;
 class BackupPage : public QWidget {
     Q_OBJECT
 public:
-    BackupPage(Host &host, BulkSession &session, QWidget *parent = nullptr);
+    BackupPage(Host &host, zent::BulkSession &session, QWidget *parent = nullptr);
 
     // Empties the 21 rows and takes away the compare colour (the data tab's part of OchistitVSE).
     void OchistitVSE();
@@ -47,7 +49,7 @@ private:
     void connectSession();
     QCheckBox *rowCheck(int entry) const;
     RowEdit *rowEdit(int entry) const;
-    RowTicks ticks() const;
+    zent::RowTicks ticks() const;
     void showRunning(bool running);
     void showProgress();
     void runEnded(const QString &message);
@@ -59,7 +61,7 @@ private:
     bool confirmSave();
 
     Host &m_host;
-    BulkSession &m_session;
+    zent::BulkSession &m_session;
     QScrollArea *ScrollBox1 = nullptr;
     QWidget *Panel27 = nullptr;
     QPushButton *Button41 = nullptr;
@@ -89,5 +91,5 @@ private:
         QCheckBox *BackupPage::*check;
         RowEdit *BackupPage::*edit;
     };
-    static const RowMembers s_rows[BulkRowCount];
+    static const RowMembers s_rows[zent::BulkRowCount];
 };

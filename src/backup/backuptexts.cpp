@@ -1,5 +1,7 @@
 #include "backup/backuptexts.h"
 
+namespace zent {
+
 namespace BackupTexts {
 const QString SelectAll = QStringLiteral("Выбрать все");
 const QString SelectNone = QStringLiteral("Снять выбор");
@@ -54,3 +56,5 @@ const QString BackupTexts::ControllerVersion = QStringLiteral("Контролл�
 const QString BackupTexts::SaveUnread = QStringLiteral("Последнее чтение не заполнило: %1.");
 const QString BackupTexts::SaveEmpty = QStringLiteral("Отмеченные строки пусты: %1.");
 const QString BackupTexts::SaveAnyway = QStringLiteral("Сохранить файл всё равно?");
+
+}  // namespace zent

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace zent {
+
 namespace BackupTexts {
 extern const QString SelectAll;  // "Выбрать все"
 extern const QString SelectNone;  // "Снять выбор"
@@ -66,3 +68,5 @@ extern const QString RowPhoneCount;  // %2: the records it has
 extern const QString RowPhoneRecord;  // %2: the record, %3: the characters it has
 extern const QString Or;  // joins the last two of several lengths
 }  // namespace BackupTexts
+
+}  // namespace zent

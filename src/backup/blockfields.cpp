@@ -8,6 +8,8 @@
 #include "pumps/koralpcblock.h"
 #include "settings/taggedblock.h"
 
+namespace zent {
+
 namespace {
 
 constexpr int FtpEntry = 15;
@@ -158,3 +160,5 @@ BlockDifference blockDifference(int entry, const QString &row, const QString &co
     }
     return difference;
 }
+
+}  // namespace zent

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace zent {
+
 struct BlockField {
     QString name;
     QString value;
@@ -32,3 +34,5 @@ struct BlockDifference {
 };
 
 BlockDifference blockDifference(int entry, const QString &row, const QString &controller);
+
+}  // namespace zent

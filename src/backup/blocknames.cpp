@@ -2,6 +2,8 @@
 
 #include "backup/bulkrows.h"
 
+namespace zent {
+
 QString blockName(int entry)
 {
     return QString::fromLatin1(bulkRowInfo(entry).blockName);
@@ -35,3 +37,5 @@ std::optional<RowTicks> blockTicks(const QString &list, QString *unknown)
     }
     return ticks;
 }
+
+}  // namespace zent

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace zent {
+
 // The name of an entry (1 to 21).
 QString blockName(int entry);
 // The entry of a name (case-insensitive); 0 when there is none.
@@ -13,3 +15,5 @@ int blockEntry(const QString &name);
 // The ticks of a comma-separated list of names; an empty list ticks all 21. Nothing, with the
 // first unknown name in unknown, when a name is not a block's.
 std::optional<RowTicks> blockTicks(const QString &list, QString *unknown);
+
+}  // namespace zent

@@ -3,6 +3,8 @@
 #include "backup/backuptexts.h"
 #include "link/secretmarkers.h"
 
+namespace zent {
+
 namespace {
 
 // The character at 1-based position pos, or a null character beyond the end.
@@ -128,3 +130,5 @@ QString maskPassword(const QString &collected)
 {
     return hideSecrets(collected, Qt::CaseInsensitive, [](QStringView) { return QStringLiteral("***"); });
 }
+
+}  // namespace zent

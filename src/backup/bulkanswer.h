@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace zent {
+
 enum class BulkThen {
     Next,  // send the next pending request
     End,  // the run ends here
@@ -32,3 +34,5 @@ RowVerdict rowVerdict(const BulkAnswer &taken, int entry, bool write);
 // tag and every "password=" pair, in any case) replaced by "***", for logging an answer that failed
 // its checksum without showing the FTP or the APN password.
 QString maskPassword(const QString &collected);
+
+}  // namespace zent

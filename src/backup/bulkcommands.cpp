@@ -5,6 +5,8 @@
 #include "link/wiretext.h"
 #include "settings/phonerecords.h"
 
+namespace zent {
+
 namespace {
 
 bool isRow(int entry)
@@ -73,3 +75,5 @@ std::optional<QStringList> phoneWriteCommands(const QString &rowText)
     }
     return commands;
 }
+
+}  // namespace zent

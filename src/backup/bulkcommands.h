@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace zent {
+
 // The read request of an entry (1 to 21; the spare entry 22 has none).
 QString readRequest(int entry);
 
@@ -21,3 +23,5 @@ QStringList phoneRecords(const QString &rowText);
 // The five slot write commands "!ZESF", slot digit, record; nothing unless the row holds five
 // records of 13 characters, so that empty or cut numbers never reach the controller.
 std::optional<QStringList> phoneWriteCommands(const QString &rowText);
+
+}  // namespace zent

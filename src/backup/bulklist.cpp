@@ -2,6 +2,8 @@
 
 #include "backup/bulkcommands.h"
 
+namespace zent {
+
 void BulkList::SozdatZaprosi()
 {
     for (int entry = 1; entry <= BulkEntryCount; ++entry)
@@ -40,3 +42,5 @@ void BulkList::disableAll()
     for (R_Zaros &entry : m_entries)
         entry.Razreshenie = false;
 }
+
+}  // namespace zent

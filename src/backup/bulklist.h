@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+namespace zent {
+
 // One bulk request: the command to send and whether it is still pending.
 struct R_Zaros {
     QString Komanda;
@@ -38,3 +40,5 @@ public:
 private:
     std::array<R_Zaros, BulkEntryCount> m_entries;
 };
+
+}  // namespace zent

@@ -2,6 +2,8 @@
 
 #include "backup/backuptexts.h"
 
+namespace zent {
+
 namespace {
 
 QString stopReason(BulkStop why)
@@ -87,3 +89,5 @@ QString bulkCaptions(const QList<int> &entries)
         captions << QStringLiteral("«%1»").arg(bulkRowInfo(entry).caption.trimmed());
     return captions.join(QStringLiteral(", "));
 }
+
+}  // namespace zent

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace zent {
+
 enum class BulkRunKind { Read, Compare, Write };
 
 // Why a run ended before its last block.
@@ -51,3 +53,5 @@ private:
 
 // The captions of the entries, joined for a message.
 QString bulkCaptions(const QList<int> &entries);
+
+}  // namespace zent

@@ -9,6 +9,8 @@
 
 #include <QList>
 
+namespace zent {
+
 namespace {
 
 // What the readers of a block take as fixed: its possible lengths, its first characters, and the
@@ -146,3 +148,5 @@ QString bulkCompareText(const QString &text)
 {
     return trimControl(text);
 }
+
+}  // namespace zent

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace zent {
+
 // Nothing when the row's text, trimmed as the write trims it, fits the layout that the tool's own
 // readers give its block (entry 1 to 21); otherwise a message naming the row and what is wrong.
 // A block whose layout the tool does not know (the calibration block) always fits.
@@ -12,3 +14,5 @@ std::optional<QString> bulkRowProblem(int entry, const QString &text);
 // The text a row and a received block are compared by: trimmed as the write trims it, so that a
 // row loaded from a settings file (which keeps no CR at the end) equals the block it came from.
 QString bulkCompareText(const QString &text);
+
+}  // namespace zent

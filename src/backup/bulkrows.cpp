@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace zent {
+
 namespace {
 
 BulkRowInfo moduleRow(const char *caption, const char *checkBox, const char *edit, const char *emptyMessage,
@@ -118,3 +120,5 @@ const BulkRowInfo &bulkRowInfo(int entry)
 {
     return rows.at(std::size_t(entry - 1));
 }
+
+}  // namespace zent

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+namespace zent {
+
 // The rows, numbered by their entry in the bulk request list (1 to 21; 22 is a spare).
 namespace BulkRow {
 enum Entry : int {
@@ -70,3 +72,5 @@ struct BulkRowInfo {
 
 // The row of an entry (1 to 21).
 const BulkRowInfo &bulkRowInfo(int entry);
+
+}  // namespace zent

@@ -7,6 +7,8 @@
 #include "link/mtext.h"
 #include "settings/phonewritechain.h"
 
+namespace zent {
+
 BulkSession::BulkSession(CommandSink &line, PhoneWriteChain &phones, QObject *parent)
     : QObject(parent), m_line(line), m_phones(phones)
 {
@@ -284,3 +286,5 @@ void BulkSession::startWrite()
 {
     startRun(BulkRunKind::Write);
 }
+
+}  // namespace zent

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <optional>
 
+namespace zent {
+
 class PhoneWriteChain;
 struct BulkAnswer;
 
@@ -102,3 +104,5 @@ private:
     QList<int> m_unread;
     QList<int> m_differing;
 };
+
+}  // namespace zent

@@ -5,6 +5,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using zent::BlockDifference;
+using zent::FieldDifference;
+
 namespace {
 
 void highlight(QTreeWidgetItem *item)

@@ -11,7 +11,7 @@ class QTreeWidget;
 class CompareView : public QDialog {
     Q_OBJECT
 public:
-    explicit CompareView(const QList<BlockDifference> &blocks, QWidget *parent = nullptr);
+    explicit CompareView(const QList<zent::BlockDifference> &blocks, QWidget *parent = nullptr);
 
     QTreeWidget *tree() const { return m_tree; }
 

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace zent {
+
 namespace {
 
 QStringView trimBlanks(QStringView text)
@@ -273,3 +275,5 @@ bool IniFile::save(QString *error) const
     }
     return true;
 }
+
+}  // namespace zent

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace zent {
+
 class IniFile {
 public:
     // Files beyond this size are refused whole, neither read nor written: a settings file is a few
@@ -66,5 +68,7 @@ private:
     bool m_incomplete = false;  // the file could not be read: it must not be written over
 };
 
+}  // namespace zent
+
 // Lines move as plain bytes when the list grows or a line is inserted (large files hold many).
-Q_DECLARE_TYPEINFO(IniFile::Line, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(zent::IniFile::Line, Q_RELOCATABLE_TYPE);

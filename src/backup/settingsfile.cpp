@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+namespace zent {
+
 namespace {
 
 // The rows in the order their values are written into a new file; section and key are the row's.
@@ -93,3 +95,5 @@ bool loadSettingsFile(const QString &fileName, RowTexts *rows, QString *error)
     *rows = readSettings(ini);
     return true;
 }
+
+}  // namespace zent

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+namespace zent {
+
 class IniFile;
 
 // Row texts by entry (index 0 unused).
@@ -33,3 +35,5 @@ bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *er
 // gets its final CR back. False, with the reason and rows untouched, when the file does not exist,
 // cannot be read, is too large or holds none of the 21 keys.
 bool loadSettingsFile(const QString &fileName, RowTexts *rows, QString *error);
+
+}  // namespace zent

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace zent {
+
 QString generalText(double kn)
 {
     if (kn == 0.0)
@@ -70,3 +72,5 @@ CalibrationResult calculateCoefficient(const QString &edit44, const R_Kanal &cha
     r.digits = *digits;
     return r;
 }
+
+}  // namespace zent

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace zent {
+
 // Either error is the message to show, or digits holds the four digits for the coefficient field.
 struct CalibrationResult {
     QString error;
@@ -21,3 +23,5 @@ CalibrationResult calculateCoefficient(const QString &edit44, const R_Kanal &cha
 std::optional<QString> coefficientDigits(double kn);
 // kn in its general decimal text, comma as decimal mark ("1,02349", "1").
 QString generalText(double kn);
+
+}  // namespace zent

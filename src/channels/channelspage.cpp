@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using zent::AnswerRoutes;
+
 namespace {
 
 const QString StateRequest = QStringLiteral("!ZEST");

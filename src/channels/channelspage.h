@@ -7,7 +7,9 @@
 #include <QWidget>
 
 class Host;
+namespace zent {
 struct AnswerRoutes;
+}  // namespace zent
 class LivePanel;
 class ModulePanel;
 class QTimer;
@@ -21,7 +23,7 @@ public:
     void OchistitKanaki();
     void TabSheet2Show();
     void TabSheet2Hide();
-    void registerRoutes(AnswerRoutes &routes);
+    void registerRoutes(zent::AnswerRoutes &routes);
 
     void CheckBox58Click();
     // One polling tick: the pending command if there is one, else the state request.
@@ -29,13 +31,13 @@ public:
 
     QTimer *timer3() const { return Timer3; }
     const QString &pendingCommand() const { return temp_komand; }
-    const Vilkor &channelValues() const { return vilkor; }
+    const zent::Vilkor &channelValues() const { return vilkor; }
     TrendView *trends() const { return m_trends; }
 
 private:
     Host &m_host;
     QString temp_komand;
-    Vilkor vilkor;
+    zent::Vilkor vilkor;
     QTimer *Timer3 = nullptr;
     LivePanel *m_live = nullptr;
     ModulePanel *m_modules = nullptr;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zent {
+
 namespace ChannelTexts {
 
 // Input errors (error sound and message box).
@@ -73,3 +75,5 @@ inline const QStringList Edinicy{
 inline const QStringList Rezhimy{QStringLiteral("Пассивный"), QStringLiteral("Активный")};
 
 }  // namespace ChannelTexts
+
+}  // namespace zent

@@ -2,6 +2,8 @@
 
 #include "channels/trendtexts.h"
 
+namespace zent {
+
 namespace {
 
 // Semicolons and CRLF: what spreadsheets on engineers' Windows PCs with a Russian locale split on.
@@ -80,3 +82,5 @@ bool CsvRecorder::writeLine(const QByteArray &bytes, QString *error)
     }
     return true;
 }
+
+}  // namespace zent

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QString>
 
+namespace zent {
+
 class CsvRecorder {
 public:
     // Creates or empties the file and writes the header; false, with the message, when it cannot.
@@ -31,3 +33,5 @@ private:
     QFile m_file;
     qint64 m_written = 0;
 };
+
+}  // namespace zent

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <cmath>
 
+namespace zent {
+
 QString Tochka_Zapitai(const QString &s)
 {
     QString out = s;
@@ -38,3 +40,5 @@ std::optional<double> commaDecimal(const QString &s)
         return std::nullopt;
     return value;
 }
+
+}  // namespace zent

@@ -2,6 +2,11 @@
 
 #include <QLineEdit>
 
+using zent::ColorRef;
+using zent::colorRefBlue;
+using zent::colorRefGreen;
+using zent::colorRefRed;
+
 // Both skip a field that has the colour already: a new palette repaints the field and goes
 // through its change events, and the live fields are painted on every state answer.
 void paintField(QLineEdit *field, ColorRef color)

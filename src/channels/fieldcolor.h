@@ -6,8 +6,8 @@
 
 class QLineEdit;
 
-void paintField(QLineEdit *field, ColorRef color);
+void paintField(QLineEdit *field, zent::ColorRef color);
 // Back to the normal background.
 void clearFieldColor(QLineEdit *field);
 // The colour given to the field, nothing while it has the normal background.
-std::optional<ColorRef> fieldColor(const QLineEdit *field);
+std::optional<zent::ColorRef> fieldColor(const QLineEdit *field);

@@ -14,6 +14,26 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using zent::analogNormal;
+using zent::analogValue;
+using zent::DataIvremiaText;
+using zent::datePieceText;
+using zent::discreteClosed;
+using zent::guardColor;
+using zent::Indicator;
+using zent::isModulePiece;
+using zent::ModulePiece;
+using zent::NoValue;
+using zent::OutputAnswer;
+using zent::parseModulePiece;
+using zent::parseOutputAnswer;
+using zent::parseStateAnswer;
+using zent::powerColor;
+using zent::StateAnswer;
+using zent::Vilkor;
+namespace ChannelTexts = zent::ChannelTexts;
+namespace Colors = zent::Colors;
+
 namespace {
 
 const QString OutputCommand = QStringLiteral("!ZECW");

@@ -18,7 +18,7 @@ class LivePanel : public QObject {
 public:
     // temp_komand and vilkor belong to the page; the panel fills the slot and the live values.
     // The two blocks are made as children of parent; the page places them.
-    LivePanel(Host &host, QString &temp_komand, Vilkor &vilkor, QWidget *parent);
+    LivePanel(Host &host, QString &temp_komand, zent::Vilkor &vilkor, QWidget *parent);
 
     // The inputs of both modules (left half) and the outputs with the clock (right half).
     QWidget *inputsBlock() const { return m_inputs; }
@@ -40,7 +40,7 @@ private:
 
     Host &m_host;
     QString &temp_komand;
-    Vilkor &vilkor;
+    zent::Vilkor &vilkor;
 
     QWidget *m_inputs = nullptr;
     QWidget *m_outputsBlock = nullptr;

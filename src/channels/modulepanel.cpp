@@ -17,6 +17,30 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using zent::analogReadInner;
+using zent::AnalogSetpoints;
+using zent::analogWriteInner;
+using zent::calculateCoefficient;
+using zent::CalibrationResult;
+using zent::checkLimits;
+using zent::coefficientText;
+using zent::commaDecimal;
+using zent::discreteModes;
+using zent::discreteWriteInner;
+using zent::isDiscreteAnswer;
+using zent::LimitValues;
+using zent::moduleCommand;
+using zent::ModuleRouting;
+using zent::parseAnalogSetpoints;
+using zent::Plus;
+using zent::routeModuleAnswer;
+using zent::Tochka_Zapitai;
+using zent::unitCode;
+using zent::Vilkor;
+using zent::zeroOffsetText;
+namespace ChannelTexts = zent::ChannelTexts;
+namespace Colors = zent::Colors;
+
 namespace {
 
 const QString LimitMask = QStringLiteral("#9CCC;0;*");

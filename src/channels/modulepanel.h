@@ -19,7 +19,7 @@ class ModulePanel : public QWidget {
     Q_OBJECT
 public:
     // temp_komand and vilkor belong to the page; the panel fills the slot and the channel ranges.
-    ModulePanel(Host &host, QString &temp_komand, Vilkor &vilkor, QWidget *parent = nullptr);
+    ModulePanel(Host &host, QString &temp_komand, zent::Vilkor &vilkor, QWidget *parent = nullptr);
 
     enum Page { Analog = 0, Discrete = 1, Calibration = 2, ZeroOffset = 3 };
 
@@ -53,7 +53,7 @@ private:
 
     Host &m_host;
     QString &temp_komand;
-    Vilkor &vilkor;
+    zent::Vilkor &vilkor;
 
     QTabWidget *PageControl2 = nullptr;
     QComboBox *ComboBox2 = nullptr;

@@ -4,6 +4,8 @@
 #include "channels/decimaltext.h"
 #include "link/wiretext.h"
 
+namespace zent {
+
 namespace {
 
 const QChar CR(13);
@@ -97,3 +99,5 @@ std::optional<QString> zeroOffsetText(const QString &fromTilde)
     const QString text = moduleData(fromTilde).mid(6, 4);
     return text.size() == 4 ? std::optional<QString>(text) : std::nullopt;
 }
+
+}  // namespace zent

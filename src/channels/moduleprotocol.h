@@ -7,6 +7,8 @@
 #include <QVector>
 #include <optional>
 
+namespace zent {
+
 // The command frame is moduleCommand (link/wiretext.h).
 
 // What the router does with a module answer ("$~..."): a status line, or the handlers to run.
@@ -40,3 +42,5 @@ bool isDiscreteAnswer(const QString &fromTilde);
 // all of them before its checksum.
 std::optional<QString> coefficientText(const QString &fromTilde);
 std::optional<QString> zeroOffsetText(const QString &fromTilde);
+
+}  // namespace zent

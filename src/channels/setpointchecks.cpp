@@ -3,6 +3,8 @@
 #include "channels/channeltexts.h"
 #include "channels/decimaltext.h"
 
+namespace zent {
+
 bool proverkaME(const QString &s, QString *error)
 {
     if (s.size() != 5)
@@ -71,3 +73,5 @@ QString discreteWriteInner(const QString &module, const QString &modes)
 {
     return QStringLiteral("#VLK") + module + QStringLiteral("U9") + modes;
 }
+
+}  // namespace zent

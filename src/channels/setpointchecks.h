@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zent {
+
 // The form of one limit text: five characters, a sign first, a point. On failure error holds the
 // message to show.
 bool proverkaME(const QString &s, QString *error);
@@ -24,3 +26,5 @@ QString unitCode(int index);
 QString analogReadInner(const QString &module, int x);
 QString analogWriteInner(int channel, int type, const QString &unit, const QStringList &values);
 QString discreteWriteInner(const QString &module, const QString &modes);
+
+}  // namespace zent

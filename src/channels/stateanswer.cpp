@@ -3,6 +3,8 @@
 #include "channels/channeltexts.h"
 #include "channels/decimaltext.h"
 
+namespace zent {
+
 namespace {
 
 const QChar CR(13);
@@ -138,3 +140,5 @@ QString DataIvremiaText(const QDateTime &when, bool vrem)
     const QString full = when.toString(QStringLiteral("yyMMddHHmmss"));
     return vrem ? full.right(6) : full;
 }
+
+}  // namespace zent

@@ -7,6 +7,8 @@
 #include <QVector>
 #include <optional>
 
+namespace zent {
+
 // Positions 6 to 14 and the pieces of a state answer.
 struct StateAnswer {
     std::optional<QChar> guard;  // position 6
@@ -51,3 +53,5 @@ std::optional<OutputAnswer> parseOutputAnswer(const QString &s);
 
 // yyMMddhhmmss of when, or only hhmmss with vrem.
 QString DataIvremiaText(const QDateTime &when, bool vrem);
+
+}  // namespace zent

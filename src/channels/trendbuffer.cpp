@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace zent {
+
 namespace {
 
 constexpr float NoNumber = std::numeric_limits<float>::quiet_NaN();
@@ -92,3 +94,5 @@ int TrendBuffer::firstAtOrAfter(qint64 ms) const
     }
     return lo;
 }
+
+}  // namespace zent

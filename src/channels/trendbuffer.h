@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <vector>
 
+namespace zent {
+
 class TrendBuffer {
 public:
     // Eight hours of answers at one a second.
@@ -54,3 +56,5 @@ private:
     std::vector<std::vector<float>> m_numbers;
     std::vector<std::vector<char16_t>> m_letters;
 };
+
+}  // namespace zent

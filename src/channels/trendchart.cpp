@@ -12,6 +12,10 @@
 #include <cmath>
 #include <vector>
 
+using zent::TrendBuffer;
+using zent::trendChannelName;
+namespace TrendTexts = zent::TrendTexts;
+
 namespace {
 
 constexpr qint64 Second = 1000;

@@ -15,12 +15,14 @@
 #include <array>
 #include <optional>
 
+namespace zent {
 class TrendBuffer;
+}  // namespace zent
 
 class TrendChart : public QWidget {
     Q_OBJECT
 public:
-    explicit TrendChart(const TrendBuffer &buffer, QWidget *parent = nullptr);
+    explicit TrendChart(const zent::TrendBuffer &buffer, QWidget *parent = nullptr);
 
     static QColor channelColor(int channel);
     void setChannelShown(int channel, bool shown);
@@ -74,9 +76,9 @@ private:
     std::optional<int> nearestAnswer(qint64 ms) const;
     void updateReadout();
 
-    const TrendBuffer &m_buffer;
-    std::array<bool, TrendChannels> m_shown{};
-    std::array<TrendColumns, TrendChannels> m_columns;
+    const zent::TrendBuffer &m_buffer;
+    std::array<bool, zent::TrendChannels> m_shown{};
+    std::array<zent::TrendColumns, zent::TrendChannels> m_columns;
     qint64 m_span;
     bool m_paused = false;
     qint64 m_end = 0;  // the view's end while paused
@@ -84,7 +86,7 @@ private:
     std::optional<int> m_dragX;
     qint64 m_dragEnd = 0;
     QString m_readout;
-    std::array<TrendRange, TrendChannels> m_ranges;
+    std::array<zent::TrendRange, zent::TrendChannels> m_ranges;
     TrendPicture m_picture;
     bool m_answersPending = false;  // answers came since the picture was brought up to date
     bool m_refreshQueued = false;

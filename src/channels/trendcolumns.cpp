@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+namespace zent {
+
 size_t firstColumnFrom(std::span<const TrendColumn> columns, qint64 k)
 {
     return size_t(std::lower_bound(columns.begin(), columns.end(), k,
@@ -161,3 +163,5 @@ void TrendColumns::scan(const TrendBuffer &buffer, int channel, int index, qint6
             break;
     }
 }
+
+}  // namespace zent

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+namespace zent {
+
 class TrendBuffer;
 
 struct TrendColumn {
@@ -66,3 +68,5 @@ private:
     bool m_broken = true;  // a gap since that answer
     TrendColumnChanges m_changes{true};
 };
+
+}  // namespace zent

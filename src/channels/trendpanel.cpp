@@ -15,6 +15,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using zent::TrendBuffer;
+using zent::trendChannelName;
+using zent::TrendChannels;
+using zent::TrendSample;
+namespace TrendTexts = zent::TrendTexts;
+
 namespace {
 
 constexpr int ChannelsPerModule = 8;

@@ -12,21 +12,23 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+namespace zent {
 class TrendBuffer;
+}  // namespace zent
 class TrendChart;
 
 class TrendPanel : public QWidget {
     Q_OBJECT
 public:
-    TrendPanel(Host &host, const TrendBuffer &buffer, QWidget *parent = nullptr);
+    TrendPanel(Host &host, const zent::TrendBuffer &buffer, QWidget *parent = nullptr);
 
     // The answer is in the buffer already: it is recorded, and the chart moves.
-    void answerAdded(const TrendSample &sample);
+    void answerAdded(const zent::TrendSample &sample);
 
     // «Запись»: asks for the file and starts writing; «Стоп записи» ends it.
     void startRecording();
     void stopRecording();
-    const CsvRecorder &recorder() const { return m_recorder; }
+    const zent::CsvRecorder &recorder() const { return m_recorder; }
     TrendChart *chart() const { return m_chart; }
     // The row of window length, pause and recording; the view places it beside its button.
     QWidget *controls() const { return m_controls; }
@@ -38,7 +40,7 @@ private:
     void recordingFailed(const QString &message);
 
     Host &m_host;
-    CsvRecorder m_recorder;
+    zent::CsvRecorder m_recorder;
     TrendChart *m_chart = nullptr;
     QWidget *m_controls = nullptr;
     QVector<QCheckBox *> m_channels;

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstring>
 
+using zent::firstColumnFrom;
+using zent::TrendColumn;
+
 namespace {
 
 constexpr qint64 Second = 1000;

@@ -46,8 +46,8 @@ struct TrendLayout {
 // One shown channel: its colour, its columns and what changed in them since the last update.
 struct TrendTrace {
     QColor color;
-    std::span<const TrendColumn> columns;
-    TrendColumnChanges changes;
+    std::span<const zent::TrendColumn> columns;
+    zent::TrendColumnChanges changes;
 };
 
 class TrendPicture {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zent {
+
 void TrendRange::update(std::span<const TrendColumn> columns, const TrendColumnChanges &changes, qint64 kFrom,
                         qint64 kTo)
 {
@@ -30,3 +32,5 @@ void TrendRange::update(std::span<const TrendColumn> columns, const TrendColumnC
     m_from = kFrom;
     m_to = kTo;
 }
+
+}  // namespace zent

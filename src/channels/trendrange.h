@@ -8,6 +8,8 @@
 #include <cmath>
 #include <span>
 
+namespace zent {
+
 class TrendRange {
 public:
     void update(std::span<const TrendColumn> columns, const TrendColumnChanges &changes, qint64 kFrom,
@@ -25,3 +27,5 @@ private:
     qint64 m_lowAt = 0;  // the column of the lowest value
     qint64 m_highAt = 0;
 };
+
+}  // namespace zent

@@ -2,6 +2,8 @@
 
 #include "channels/stateanswer.h"
 
+namespace zent {
+
 namespace {
 
 constexpr int ChannelsPerModule = 8;
@@ -37,3 +39,5 @@ QString trendChannelName(int channel)
 {
     return QStringLiteral("Ас%1").arg(channel + 1);
 }
+
+}  // namespace zent

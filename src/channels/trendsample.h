@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+namespace zent {
+
 constexpr int TrendChannels = 16;
 
 struct TrendSample {
@@ -28,3 +30,5 @@ inline bool trendDrawn(QChar letter, bool hasNumber)
 std::optional<double> trendValue(const QString &text);
 // "Ас1" to "Ас16", channel counted from 0.
 QString trendChannelName(int channel);
+
+}  // namespace zent

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zent {
+
 namespace TrendTexts {
 
 inline const QString Trendy = QStringLiteral("Тренды");
@@ -35,3 +37,5 @@ inline const QList<int> OknaMinutes{1, 5, 10, 30, 60, 120, 240, 480};
 constexpr int DefaultOkno = 2;  // 10 minutes
 
 }  // namespace TrendTexts
+
+}  // namespace zent

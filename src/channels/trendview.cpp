@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using zent::trendSample;
+using zent::TrendSample;
+namespace TrendTexts = zent::TrendTexts;
+
 TrendView::TrendView(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TrendView"));

@@ -26,13 +26,13 @@ public:
     // The receive time of each answer: the PC's clock, in UTC, which spares a time-zone lookup
     // per answer (the recording writes local time); tests give their own.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
-    const TrendBuffer &buffer() const { return m_buffer; }
+    const zent::TrendBuffer &buffer() const { return m_buffer; }
     // Nothing until the trends are first shown.
     TrendPanel *panel() const { return m_panel; }
 
 private:
     Host &m_host;
-    TrendBuffer m_buffer;
+    zent::TrendBuffer m_buffer;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
     QPushButton *m_toggle = nullptr;
     QHBoxLayout *m_header = nullptr;

@@ -3,6 +3,8 @@
 // channel; -999.0 stands for "no value".
 #include <array>
 
+namespace zent {
+
 inline constexpr double NoValue = -999.0;
 
 struct R_Kanal {
@@ -21,3 +23,5 @@ public:
 private:
     std::array<R_Kanal, 8> m_channels{};
 };
+
+}  // namespace zent

@@ -10,6 +10,18 @@
 
 #include <QJsonArray>
 
+using zent::blockName;
+using zent::BulkProgress;
+using zent::BulkRowCount;
+using zent::bulkRowInfo;
+using zent::BulkSession;
+using zent::loadSettingsFile;
+using zent::RowTexts;
+using zent::RowTicks;
+using zent::saveSettingsFile;
+using zent::trimControl;
+namespace BackupTexts = zent::BackupTexts;
+
 namespace {
 
 QStringList tickedNames(const RowTicks &ticks)

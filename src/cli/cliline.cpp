@@ -6,6 +6,13 @@
 #include <QEventLoop>
 #include <QTimer>
 
+using zent::BulkSession;
+using zent::checkedAnswer;
+using zent::CommandOrigin;
+using zent::cutAnswer;
+using zent::PortIo;
+using zent::ZentLink;
+
 CliLine::CliLine(std::unique_ptr<PortIo> port, int timeoutSeconds)
     : m_link(std::move(port)), m_phones(m_link), m_session(m_link, m_phones),
       m_timeoutMs(timeoutSeconds * 1000)

@@ -20,11 +20,11 @@ public:
     static constexpr int LookMs = 25;
 
     // timeoutSeconds: how long a whole command may wait for the controller.
-    CliLine(std::unique_ptr<PortIo> port, int timeoutSeconds);
+    CliLine(std::unique_ptr<zent::PortIo> port, int timeoutSeconds);
 
     // Opens the port and answers the handshake if the controller asks for it at once.
     bool open(const QString &portName, QString *errorText);
-    BulkSession &session() { return m_session; }
+    zent::BulkSession &session() { return m_session; }
 
     // Runs the bulk run that start begins until it ends; false when the time limit ended it.
     bool runBulk(const std::function<void()> &start);
@@ -38,9 +38,9 @@ private:
     bool waitFor(const std::function<bool()> &done);
     void wake();
 
-    ZentLink m_link;
-    PhoneWriteChain m_phones;
-    BulkSession m_session;
+    zent::ZentLink m_link;
+    zent::PhoneWriteChain m_phones;
+    zent::BulkSession m_session;
     int m_timeoutMs;
     std::optional<QString> m_windowAnswer;
     bool m_windowUnanswered = false;

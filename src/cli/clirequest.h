@@ -8,7 +8,7 @@ struct CliRequest {
     QString command;
     QString port;
     QString file;
-    RowTicks ticks{};  // the blocks chosen with --blocks, all 21 without it
+    zent::RowTicks ticks{};  // the blocks chosen with --blocks, all 21 without it
     bool blocksGiven = false;
     bool json = false;
     bool yes = false;

@@ -13,6 +13,27 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 
+using zent::analogNormal;
+using zent::analogValue;
+using zent::AnswerRoutes;
+using zent::blockName;
+using zent::BulkRowCount;
+using zent::bulkRowInfo;
+using zent::ColorRef;
+using zent::DataIvremiaText;
+using zent::datePieceText;
+using zent::discreteClosed;
+using zent::guardColor;
+using zent::Indicator;
+using zent::isModulePiece;
+using zent::ModulePiece;
+using zent::parseModulePiece;
+using zent::parseStateAnswer;
+using zent::powerColor;
+using zent::routeAnswer;
+using zent::StateAnswer;
+namespace ChannelTexts = zent::ChannelTexts;
+
 namespace {
 
 QString hexId(bool has, quint16 id)

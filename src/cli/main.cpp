@@ -10,6 +10,9 @@
 #include <functional>
 #include <map>
 
+using zent::blockTicks;
+using zent::RowTicks;
+
 namespace {
 
 struct Command {

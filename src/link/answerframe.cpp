@@ -2,6 +2,8 @@
 
 #include "link/wiretext.h"
 
+namespace zent {
+
 QString cutAnswer(const QString &buffer)
 {
     QString answer;
@@ -27,3 +29,5 @@ std::optional<QString> checkedAnswer(const QString &collected)
         return std::nullopt;
     return body;
 }
+
+}  // namespace zent

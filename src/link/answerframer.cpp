@@ -4,6 +4,8 @@
 
 #include <QByteArrayView>
 
+namespace zent {
+
 namespace {
 
 char hexDigit(unsigned v)
@@ -101,3 +103,5 @@ QList<QByteArray> splitAnswers(const QByteArray &buffer)
     framer.append(buffer);
     return framer.take();
 }
+
+}  // namespace zent

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QList>
 
+namespace zent {
+
 class AnswerFramer {
 public:
     void append(const QByteArray &bytes);
@@ -39,3 +41,5 @@ private:
 
 // A whole buffer split as the framer splits it.
 QList<QByteArray> splitAnswers(const QByteArray &buffer);
+
+}  // namespace zent

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace zent {
+
 QStringList missingRoutes(const AnswerRoutes &routes)
 {
     struct Route {
@@ -41,3 +43,5 @@ QStringList missingRoutes(const AnswerRoutes &routes)
             missing << QLatin1String(route.name);
     return missing;
 }
+
+}  // namespace zent

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace zent {
+
 struct AnswerRoutes {
     using Handler = std::function<void(const QString &answer)>;
 
@@ -34,3 +36,5 @@ struct AnswerRoutes {
 // The names of the handlers of routes that are empty. Every member is listed once in
 // answerroutes.cpp; a member added here without a line there fails to compile.
 QStringList missingRoutes(const AnswerRoutes &routes);
+
+}  // namespace zent

@@ -2,6 +2,8 @@
 // Log colours as the controller's engineers know them: Windows COLORREF values 0x00BBGGRR.
 #include <QtGlobal>
 
+namespace zent {
+
 using ColorRef = quint32;
 
 namespace Colors {
@@ -25,3 +27,5 @@ constexpr int colorRefBlue(ColorRef c)
 {
     return int((c >> 16) & 0xFF);
 }
+
+}  // namespace zent

@@ -3,6 +3,8 @@
 // it, so that its answer comes back to the sender.
 #include <QString>
 
+namespace zent {
+
 // Who sent a command, and so who takes its answer.
 enum class CommandOrigin {
     Window,  // a button or a tab: the answer goes to the dispatcher
@@ -17,3 +19,5 @@ public:
     // Whether commands can go out at all: a run on a closed line would wait for ever.
     virtual bool isOpen() const = 0;
 };
+
+}  // namespace zent

@@ -3,6 +3,8 @@
 #include "link/answerframe.h"
 #include "link/mtext.h"
 
+namespace zent {
+
 namespace {
 
 void call(const AnswerRoutes::Handler &handler, const QString &answer)
@@ -125,3 +127,5 @@ void Otvet(const QString &bu, const AnswerRoutes &routes, const LogFn &log)
     }
     routeAnswer(*answer, routes, log);
 }
+
+}  // namespace zent

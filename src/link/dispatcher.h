@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace zent {
+
 using LogFn = std::function<void(const QString &text, ColorRef color)>;
 
 // Handles one finished receive buffer outside bulk mode.
@@ -13,3 +15,5 @@ void Otvet(const QString &bu, const AnswerRoutes &routes, const LogFn &log);
 
 // Routes an answer text that has passed its checksum check (positions from 1 at "$").
 void routeAnswer(const QString &answer, const AnswerRoutes &routes, const LogFn &log);
+
+}  // namespace zent

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zent {
+
 // The texts of the handshake with which the controller and the tool recognise each other.
 
 // The five letters the tool answers the controller's "at+gmm" with; the controller confirms with
@@ -8,3 +11,5 @@ inline constexpr char IdentificationReply[] = "PZENT";
 inline constexpr char ConfirmationText[] = "$PZENT";
 // What the controller sends to ask who is on the line.
 inline constexpr char ModemModelQuery[] = "at+gmm";
+
+}  // namespace zent

@@ -3,6 +3,8 @@
 // retrying that follows.
 #include <QString>
 
+namespace zent {
+
 namespace LinkText {
 // A command given while the port is closed.
 inline const QString PortNotOpen = QStringLiteral("Порт не открыт: нажмите «Пуск»");
@@ -14,3 +16,5 @@ inline const QString PortLost = QStringLiteral("Связь с портом %1 п
 inline const QString Retrying =
     QStringLiteral("Повторное подключение к порту %1 каждые 2 с; «Стоп» прекращает попытки");
 }  // namespace LinkText
+
+}  // namespace zent

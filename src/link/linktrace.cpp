@@ -3,6 +3,8 @@
 #include "link/secretmarkers.h"
 #include "link/wiretext.h"
 
+namespace zent {
+
 // Off by default: QT_LOGGING_RULES="zent.link.debug=true" turns it on.
 Q_LOGGING_CATEGORY(zentLinkTrace, "zent.link", QtWarningMsg)
 
@@ -49,3 +51,5 @@ QString hexText(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
 }
+
+}  // namespace zent

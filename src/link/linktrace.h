@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 #include <QString>
 
+namespace zent {
+
 Q_DECLARE_LOGGING_CATEGORY(zentLinkTrace)
 
 enum class TrafficDirection { Sent, Received };
@@ -22,3 +24,5 @@ void traceTraffic(TrafficDirection direction, const QByteArray &bytes);
 QString visibleText(const QByteArray &bytes);
 // The chunk's bytes as upper-case hexadecimal pairs separated by blanks ("24 5A 45").
 QString hexText(const QByteArray &bytes);
+
+}  // namespace zent

@@ -1,5 +1,7 @@
 #include "link/mtext.h"
 
+namespace zent {
+
 const QString detail::mtextTexts[MtextCount] = {
     QStringLiteral("Порт закрыт"),
     QStringLiteral("Порт открыт"),
@@ -45,3 +47,5 @@ const QString detail::mtextTexts[MtextCount] = {
     QStringLiteral("Уставки Управление насосами -  установлены"),
     QStringLiteral("Параметры TCP сервера установлены"),
 };
+
+}  // namespace zent

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace zent {
+
 enum class MtextId : int {
     PortClosed = 0,  // "Порт закрыт"
     PortOpened = 1,  // "Порт открыт"
@@ -58,3 +60,5 @@ extern const QString mtextTexts[MtextCount];
 
 // Mtext[MtextId::Connected] and the like.
 inline constexpr EnumTable<MtextId, QString, MtextCount, detail::mtextTexts> Mtext{};
+
+}  // namespace zent

@@ -1,5 +1,7 @@
 #include "link/numbertext.h"
 
+namespace zent {
+
 std::optional<int> wholeNumber(const QString &text)
 {
     bool ok = false;
@@ -18,3 +20,5 @@ QString characterCount(qsizetype count)
                                                                      : "символов";
     return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(word);
 }
+
+}  // namespace zent

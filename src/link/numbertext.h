@@ -3,9 +3,13 @@
 #include <QString>
 #include <optional>
 
+namespace zent {
+
 // The decimal whole number in text (blanks around it and a sign allowed), or nothing when the
 // text is not one or does not fit an int.
 std::optional<int> wholeNumber(const QString &text);
 
 // "1 символ", "3 символа", "12 символов": the count with the word in its Russian plural form.
 QString characterCount(qsizetype count);
+
+}  // namespace zent

@@ -1,5 +1,7 @@
 #include "link/otvter.h"
 
+namespace zent {
+
 const QString detail::otvTerHeads[OtvTerCount] = {
     QStringLiteral("!ZECf<ftp>"),  // ReadFtp
     QStringLiteral("!ZECr"),  // ReadAlarmModes
@@ -36,3 +38,5 @@ const QString detail::otvTerHeads[OtvTerCount] = {
     QStringLiteral("!ZESx"),  // ReadPumpSelection
     QStringLiteral("!ZESX"),  // WritePumpSelection
 };
+
+}  // namespace zent

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace zent {
+
 enum class OtvTer : int {
     ReadFtp = 0,  // "!ZECf<ftp>" read FTP settings
     ReadAlarmModes = 1,  // "!ZECr" read alarm transfer modes
@@ -49,3 +51,5 @@ extern const QString otvTerHeads[OtvTerCount];
 
 // otv_ter[OtvTer::ReadVersion] and the like.
 inline constexpr EnumTable<OtvTer, QString, OtvTerCount, detail::otvTerHeads> otv_ter{};
+
+}  // namespace zent

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+namespace zent {
+
 class PortIo : public QObject {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ signals:
     // The open device went away (adapter pulled, simulator ended); the port is already closed.
     void lost(const QString &errorText);
 };
+
+}  // namespace zent

@@ -3,6 +3,8 @@
 #include "link/linktexts.h"
 #include "link/zentlink.h"
 
+namespace zent {
+
 PortReconnector::PortReconnector(ZentLink &link, QObject *parent) : QObject(parent), m_link(link)
 {
     m_timer.setInterval(RetryMs);
@@ -33,3 +35,5 @@ void PortReconnector::retry()
     stop();
     emit reconnected();
 }
+
+}  // namespace zent

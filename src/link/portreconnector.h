@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimer>
 
+namespace zent {
+
 class ZentLink;
 
 class PortReconnector : public QObject {
@@ -31,3 +33,5 @@ private:
     QTimer m_timer;
     QString m_portName;
 };
+
+}  // namespace zent

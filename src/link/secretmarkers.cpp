@@ -1,5 +1,7 @@
 #include "link/secretmarkers.h"
 
+namespace zent {
+
 QString hideSecrets(QString text, Qt::CaseSensitivity cs, QString (*hidden)(QStringView secret))
 {
     for (const SecretMarker &secret : secretMarkers) {
@@ -19,3 +21,5 @@ QString hideSecrets(QString text, Qt::CaseSensitivity cs, QString (*hidden)(QStr
     }
     return text;
 }
+
+}  // namespace zent

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <array>
 
+namespace zent {
+
 struct SecretMarker {
     QLatin1String marker;  // what comes right before the secret
     QLatin1String ends;  // the characters that end it; without one it runs to the end of the text
@@ -22,3 +24,5 @@ inline constexpr std::array secretMarkers{
 // table's order, each found (matched with cs) in the text as the earlier ones left it; the search
 // goes on after the hidden text.
 QString hideSecrets(QString text, Qt::CaseSensitivity cs, QString (*hidden)(QStringView secret));
+
+}  // namespace zent

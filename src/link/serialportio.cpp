@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 #ifdef Q_OS_UNIX
 #include <sys/ioctl.h>
+
+using zent::ZentLink;
 #endif
 
 static_assert(SerialPortIo::ReadBatchMs < ZentLink::LineEndQuietMs,

@@ -8,7 +8,7 @@
 
 class QSocketNotifier;
 
-class SerialPortIo : public PortIo {
+class SerialPortIo : public zent::PortIo {
     Q_OBJECT
 public:
     explicit SerialPortIo(QObject *parent = nullptr);

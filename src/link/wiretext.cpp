@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace zent {
+
 namespace {
 
 // The characters of bytes 0x80..0xFF in code page 1251. Byte 0x98 has no character of its own and
@@ -107,3 +109,5 @@ QString moduleCommand(const QString &inner)
 {
     return QLatin1Char('!') + kontra(inner);
 }
+
+}  // namespace zent

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace zent {
+
 QByteArray toWire(const QString &text);
 QString fromWire(const QByteArray &bytes);
 
@@ -17,3 +19,5 @@ QString kontraTER(const QString &s);
 // "!" and the inner command closed by its checksum and CR: an input-module command carried in a
 // controller command.
 QString moduleCommand(const QString &inner);
+
+}  // namespace zent

@@ -4,6 +4,8 @@
 #include "link/mtext.h"
 #include "link/wiretext.h"
 
+namespace zent {
+
 namespace {
 
 // The red line for a flood dropped without a line end in sight (%1: its size in bytes).
@@ -208,3 +210,5 @@ void ZentLink::Timer2Timer()
         emit unanswered(*awaited);
     sendNext();
 }
+
+}  // namespace zent

@@ -16,6 +16,10 @@
 #include <memory>
 #include <optional>
 
+struct ZentLinkTestAccess;  // the tests' seam (tests/support), outside the core's namespace
+
+namespace zent {
+
 class ZentLink : public QObject, public CommandSink {
     Q_OBJECT
 public:
@@ -63,7 +67,7 @@ signals:
 
 private:
     // Tests drive the timers and end a wait through ZentLinkTestAccess (tests/support).
-    friend struct ZentLinkTestAccess;
+    friend struct ::ZentLinkTestAccess;
 
     // Ends the wait for the command on the line as if the controller had answered with nothing
     // the tool uses, and sends the next.
@@ -99,3 +103,5 @@ private:
     QTimer m_timer1;
     QTimer m_timer2;
 };
+
+}  // namespace zent

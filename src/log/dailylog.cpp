@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+namespace zent {
+
 namespace {
 
 const QString Prefix = QStringLiteral("progzent-");
@@ -83,3 +85,5 @@ int DailyLog::removeOld(const QDate &today)
     }
     return removed;
 }
+
+}  // namespace zent

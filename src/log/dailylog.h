@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+namespace zent {
+
 class DailyLog {
 public:
     // Days a log file is kept.
@@ -30,3 +32,5 @@ private:
     QFile m_file;
     QDate m_day;
 };
+
+}  // namespace zent

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+namespace Colors = zent::Colors;
+
 namespace {
 
 // %1: the folder of the log files.

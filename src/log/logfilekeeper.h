@@ -19,6 +19,6 @@ private:
     void write(const QString &text);
 
     RichEdit &m_log;
-    DailyLog m_file;
+    zent::DailyLog m_file;
     bool m_failed = false;
 };

@@ -4,6 +4,10 @@
 #include <QColor>
 #include <algorithm>
 
+using zent::hexText;
+using zent::TrafficDirection;
+using zent::visibleText;
+
 TrafficModel::TrafficModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void TrafficModel::setMaxRows(qsizetype rows)

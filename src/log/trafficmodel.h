@@ -10,7 +10,7 @@
 
 struct TrafficChunk {
     QDateTime time;
-    TrafficDirection direction;
+    zent::TrafficDirection direction;
     QByteArray bytes;
 };
 
@@ -24,7 +24,7 @@ public:
 
     void setMaxRows(qsizetype rows);
     qsizetype maxRows() const { return m_maxRows; }
-    void add(TrafficDirection direction, const QByteArray &bytes,
+    void add(zent::TrafficDirection direction, const QByteArray &bytes,
              const QDateTime &time = QDateTime::currentDateTime());
     // Live: each chunk is shown as it comes. Going live shows what was kept meanwhile.
     void setLive(bool live);
@@ -34,7 +34,7 @@ public:
     QString toText() const;
 
     static QString timeText(const QDateTime &time);
-    static QString directionText(TrafficDirection direction);
+    static QString directionText(zent::TrafficDirection direction);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

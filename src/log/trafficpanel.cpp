@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using zent::TrafficDirection;
+
 namespace {
 
 const QString SaveError = QStringLiteral("Не удалось сохранить обмен в файл %1: %2");

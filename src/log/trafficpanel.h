@@ -22,7 +22,7 @@ public:
     // Reports a failed save (the text to show).
     std::function<void(const QString &text)> saveFailed;
 
-    void add(TrafficDirection direction, const QByteArray &bytes);
+    void add(zent::TrafficDirection direction, const QByteArray &bytes);
     void save();
 
 protected:

@@ -1,5 +1,7 @@
 #include "pumps/fixedwidth.h"
 
+namespace zent {
+
 QString padCut(const QString &text, int width)
 {
     return (QString(width, QLatin1Char('0')) + text).right(width);
@@ -27,3 +29,5 @@ std::optional<int> channelItem(QChar digit)
     const int index = digit.unicode() - '1';
     return index >= 0 && index < 8 ? index : -1;
 }
+
+}  // namespace zent

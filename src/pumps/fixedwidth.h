@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace zent {
+
 // text with `width` zeros put in front, cut to its last `width` characters ("7", 2 gives "07";
 // "1234", 3 gives "234"; "" gives all zeros).
 QString padCut(const QString &text, int width);
@@ -17,3 +19,5 @@ std::optional<bool> blockFlag(const QString &block, int pos);
 // A channel digit as the item index of the list "1" to "8" (the digit minus 1), -1 for a digit
 // that names no item ("0", "9"), nothing when the character is not a digit.
 std::optional<int> channelItem(QChar digit);
+
+}  // namespace zent

@@ -2,6 +2,8 @@
 
 #include "pumps/fixedwidth.h"
 
+namespace zent {
+
 namespace {
 
 QChar flag(bool on)
@@ -75,3 +77,5 @@ std::optional<QString> padLevel(const QString &level)
         return std::nullopt;
     return padCut(level, 4);
 }
+
+}  // namespace zent

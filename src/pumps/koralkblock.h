@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+namespace zent {
+
 inline constexpr int KoralKLevelCount = 14;  // lower 1-6, upper 1-6, alarm lower, alarm upper
 inline constexpr int KoralKOutputCount = 8;  // "ТК1" to "ТК8"
 inline constexpr int KoralKBlockLength = 79;  // what the tool always writes
@@ -57,3 +59,5 @@ QString buildKoralK(const KoralKValues &values);
 
 // A level padded to four characters with zeros in front; nothing when it is longer than four.
 std::optional<QString> padLevel(const QString &level);
+
+}  // namespace zent

@@ -20,6 +20,16 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using zent::AnswerRoutes;
+using zent::buildKoralK;
+using zent::KoralKLevelCount;
+using zent::KoralKOutputCount;
+using zent::KoralKRead;
+using zent::KoralKValues;
+using zent::padLevel;
+using zent::parseKoralK;
+namespace PumpText = zent::PumpText;
+
 namespace {
 
 QLineEdit *levelEdit(const char *name, QWidget *parent)

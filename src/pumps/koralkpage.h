@@ -4,7 +4,9 @@
 #include <array>
 
 class Host;
+namespace zent {
 struct AnswerRoutes;
+}  // namespace zent
 class MaskEdit;
 class RadioGroup;
 class QCheckBox;
@@ -20,7 +22,7 @@ public:
     KoralKPage(Host &host, QWidget *parent = nullptr);
 
     void OchistitZENTK();
-    void registerRoutes(AnswerRoutes &routes);
+    void registerRoutes(zent::AnswerRoutes &routes);
 
     void Button45Click();
     void Button46Click();

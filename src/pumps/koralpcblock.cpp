@@ -2,6 +2,8 @@
 
 #include "pumps/fixedwidth.h"
 
+namespace zent {
+
 KoralPcRead parseKoralPc(const QString &block)
 {
     KoralPcRead r;
@@ -35,3 +37,5 @@ QString buildKoralPc(const KoralPcValues &v)
         s += padCut(v.values[i], KoralPcValueWidths[i]);
     return s;
 }
+
+}  // namespace zent

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+namespace zent {
+
 inline constexpr int KoralPcBlockLength = 35;
 inline constexpr int KoralPcPressureCount = 4;  // set pressure, deviation, lower and upper alarm
 inline constexpr int KoralPcValueCount = 6;  // setpoints 8 to 13
@@ -36,3 +38,5 @@ struct KoralPcValues {
 
 // The 35-character block; a text longer than its field keeps only its last characters.
 QString buildKoralPc(const KoralPcValues &values);
+
+}  // namespace zent

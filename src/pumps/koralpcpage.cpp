@@ -17,6 +17,15 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using zent::AnswerRoutes;
+using zent::buildKoralPc;
+using zent::KoralPcPressureCount;
+using zent::KoralPcRead;
+using zent::KoralPcValueCount;
+using zent::KoralPcValues;
+using zent::parseKoralPc;
+namespace PumpText = zent::PumpText;
+
 namespace {
 
 template <typename T>

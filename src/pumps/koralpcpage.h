@@ -4,7 +4,9 @@
 #include <array>
 
 class Host;
+namespace zent {
 struct AnswerRoutes;
+}  // namespace zent
 class MaskEdit;
 class QCheckBox;
 class QComboBox;
@@ -17,7 +19,7 @@ public:
     KoralPcPage(Host &host, QWidget *parent = nullptr);
 
     void OchistitZENTPC();
-    void registerRoutes(AnswerRoutes &routes);
+    void registerRoutes(zent::AnswerRoutes &routes);
 
     void ProchitatClick();
     void ZapisatClick();

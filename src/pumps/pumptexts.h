@@ -2,6 +2,8 @@
 // The commands and the message texts of the tabs "КОРАЛ-К" and "КОРАЛ-ПЧ".
 #include <QString>
 
+namespace zent {
+
 namespace PumpText {
 
 inline const QString ReadKoralK = QStringLiteral("!ZESm");
@@ -15,3 +17,5 @@ inline const QString ReadError = QStringLiteral("Ошибка чтения ус�
 inline const QString NoChannel = QStringLiteral("Не выбран номер аналогового канала");
 
 }  // namespace PumpText
+
+}  // namespace zent

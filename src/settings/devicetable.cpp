@@ -1,5 +1,7 @@
 #include "settings/devicetable.h"
 
+namespace zent {
+
 namespace {
 
 // The decimal value of one character, or -1.
@@ -90,3 +92,5 @@ QString deviceTablePayload(const QVector<DeviceRow> &rows)
     }
     return payload + QLatin1Char('V') + flags;
 }
+
+}  // namespace zent

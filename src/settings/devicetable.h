@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace zent {
+
 inline constexpr int MaxDevices = 12;
 
 // Device type names and line speeds; an entry's index is its code on the wire.
@@ -30,3 +32,5 @@ QVector<DeviceRow> parseDeviceTable(const QString &answer);
 // The payload for rows (1 to MaxDevices): count, entries, "V", flags. A type or speed text that
 // names no list entry adds nothing for that field.
 QString deviceTablePayload(const QVector<DeviceRow> &rows);
+
+}  // namespace zent

@@ -18,6 +18,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using zent::DeviceRow;
+using zent::deviceTablePayload;
+using zent::MaxDevices;
+using zent::otv_ter;
+using zent::OtvTer;
+using zent::parseDeviceTable;
+using zent::Skoro;
+using zent::Tip_Us;
+namespace SettingsText = zent::SettingsText;
+
 namespace {
 
 const int Columns = 4;

@@ -27,7 +27,7 @@ public:
     // The number of the last grid row (1..12) whose device type is filled; 0 when none is.
     int Skolko() const;
     // Grid row r (1..12) as shown.
-    DeviceRow row(int r) const;
+    zent::DeviceRow row(int r) const;
     int vibor_prib() const { return m_viborPrib; }
 
     void Button14Click();
@@ -41,7 +41,7 @@ public:
     void Obrabotka_konf(const QString &answer);
 
 private:
-    void setRow(int r, const DeviceRow &device);
+    void setRow(int r, const zent::DeviceRow &device);
     void showPanel();
 
     Host &m_host;

@@ -13,6 +13,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using zent::checkFtp;
+using zent::FtpForm;
+using zent::ftpWriteCommand;
+using zent::OperatorPresets;
+using zent::otv_ter;
+using zent::OtvTer;
+using zent::tagValue;
+using zent::TextFtp;
+namespace FtpTag = zent::FtpTag;
+
 FtpPanel::FtpPanel(Host &host, QWidget *parent) : QGroupBox(QStringLiteral("FTP"), parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxFtp"));

@@ -12,6 +12,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using zent::checkNtp;
+using zent::NtpForm;
+using zent::ntpWriteCommand;
+using zent::otv_ter;
+using zent::OtvTer;
+using zent::tagValue;
+using zent::TextNtp;
+namespace NtpTag = zent::NtpTag;
+
 NtpPanel::NtpPanel(Host &host, QWidget *parent) : ElidedGroupBox(parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxNtp"));

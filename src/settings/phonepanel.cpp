@@ -14,6 +14,18 @@
 #include <QLabel>
 #include <QPushButton>
 
+using zent::otv_ter;
+using zent::OtvTer;
+using zent::PhoneDigits;
+using zent::PhoneSlot;
+using zent::phoneSlotCommand;
+using zent::PhoneSlots;
+using zent::PhoneWriteChain;
+using zent::readPhoneRecord;
+using zent::splitPhoneRecords;
+namespace Colors = zent::Colors;
+namespace SettingsText = zent::SettingsText;
+
 namespace {
 
 const char *const NumberNames[PhoneSlots] = {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"};

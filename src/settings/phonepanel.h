@@ -6,14 +6,16 @@
 
 class Host;
 class MaskEdit;
+namespace zent {
 class PhoneWriteChain;
+}  // namespace zent
 class QCheckBox;
 class QPushButton;
 
 class PhonePanel : public QGroupBox {
     Q_OBJECT
 public:
-    PhonePanel(Host &host, PhoneWriteChain &chain, QWidget *parent = nullptr);
+    PhonePanel(Host &host, zent::PhoneWriteChain &chain, QWidget *parent = nullptr);
 
     void clear();
 
@@ -26,7 +28,7 @@ public:
 
 private:
     Host &m_host;
-    PhoneWriteChain &m_chain;
+    zent::PhoneWriteChain &m_chain;
     MaskEdit *m_number[5];
     QCheckBox *m_sms[5];
     QCheckBox *m_csd[5];

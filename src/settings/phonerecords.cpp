@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+namespace zent {
+
 QStringList splitPhoneRecords(const QString &answer)
 {
     QStringList records;
@@ -60,3 +62,5 @@ QString switchesCommand(const QVector<bool> &switches)
             bits[k] = QLatin1Char('1');
     return QStringLiteral("!ZECR") + bits;
 }
+
+}  // namespace zent

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace zent {
+
 inline constexpr int PhoneSlots = 5;
 inline constexpr int PhoneDigits = 10;
 inline constexpr int PhoneRecordLength = 13;
@@ -33,3 +35,5 @@ QString phoneSlotCommand(int slot, const QString &digits, bool sms, bool csd);
 QVector<bool> switchesFromAnswer(const QString &answer);
 // The switch write command: "!ZECR" and one "1"/"0" per switch in wire order.
 QString switchesCommand(const QVector<bool> &switches);
+
+}  // namespace zent

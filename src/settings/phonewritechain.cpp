@@ -3,6 +3,8 @@
 #include "link/otvter.h"
 #include "settings/settingstexts.h"
 
+namespace zent {
+
 PhoneWriteChain::PhoneWriteChain(CommandSink &line, QObject *parent) : QObject(parent), m_line(line) {}
 
 void PhoneWriteChain::Peredaca_nomerov()
@@ -42,3 +44,5 @@ void PhoneWriteChain::clear()
     m_commands.clear();
     m_poriadok = 0;
 }
+
+}  // namespace zent

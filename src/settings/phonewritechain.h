@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QStringList>
 
+namespace zent {
+
 class PhoneWriteChain : public QObject {
     Q_OBJECT
 public:
@@ -39,3 +41,5 @@ private:
     int m_poriadok = 0;
     bool m_inBulk = false;
 };
+
+}  // namespace zent

@@ -16,6 +16,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using zent::AnswerRoutes;
+using zent::PhoneWriteChain;
+
 SettingsPage::SettingsPage(Host &host, PhoneWriteChain &phoneChain, QWidget *parent)
     : QWidget(parent), m_phoneChain(phoneChain)
 {

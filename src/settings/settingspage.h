@@ -5,10 +5,12 @@
 #include <QWidget>
 
 class Host;
+namespace zent {
 struct AnswerRoutes;
+class PhoneWriteChain;
+}  // namespace zent
 class DeviceTablePanel;
 class PhonePanel;
-class PhoneWriteChain;
 class SwitchesPanel;
 class FtpPanel;
 class NtpPanel;
@@ -18,7 +20,7 @@ class SingleValuePanels;
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
-    SettingsPage(Host &host, PhoneWriteChain &phoneChain, QWidget *parent = nullptr);
+    SettingsPage(Host &host, zent::PhoneWriteChain &phoneChain, QWidget *parent = nullptr);
 
     // Puts the tab into its empty state (the window's creation runs it first).
     void OchistitNastroiki();
@@ -26,13 +28,13 @@ public:
     void prepareGrid();
     // What the data tab's clear routine resets here: limited mode, parameter by code, TCP block.
     void resetForOchistitVSE();
-    void registerRoutes(AnswerRoutes &routes);
+    void registerRoutes(zent::AnswerRoutes &routes);
 
     DeviceTablePanel &deviceTable() { return *m_deviceTable; }
     PhonePanel &phones() { return *m_phones; }
 
 private:
-    PhoneWriteChain &m_phoneChain;
+    zent::PhoneWriteChain &m_phoneChain;
     DeviceTablePanel *m_deviceTable;
     PhonePanel *m_phones;
     SwitchesPanel *m_switches;

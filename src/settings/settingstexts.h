@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace zent {
+
 namespace SettingsText {
 
 // Device table
@@ -66,3 +68,5 @@ inline constexpr OperatorPreset OperatorPresets[] = {
     {"МТС", "bearer_type=gprs; access_point=internet.mts.ru; username=mts; password=mts"},
     {"Мег", "access_point=internet;username=gdata;password=gdata"},
 };
+
+}  // namespace zent

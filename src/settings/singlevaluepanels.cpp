@@ -17,6 +17,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using zent::answerNumber;
+using zent::limitedModeChannel;
+using zent::otv_ter;
+using zent::OtvTer;
+using zent::parameterCommand;
+using zent::periodWrite;
+using zent::PeriodWrite;
+using zent::pumpControlIndex;
+using zent::timeoutWrite;
+namespace Colors = zent::Colors;
+namespace SettingsText = zent::SettingsText;
+
 namespace {
 
 QGroupBox *panel(const QString &name, const QString &title, QWidget *page)

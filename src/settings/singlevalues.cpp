@@ -3,6 +3,8 @@
 #include "settings/settingstexts.h"
 #include "settings/taggedblock.h"
 
+namespace zent {
+
 std::optional<int> fieldNumber(const QString &text, int width)
 {
     const std::optional<int> value = wholeNumber(text);
@@ -59,3 +61,5 @@ QString parameterCommand(int code, const QString &value)
 {
     return QStringLiteral("!ZEX") + padded(code, 3) + value;
 }
+
+}  // namespace zent

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace zent {
+
 // A number typed into a fixed-width field: a whole decimal number from 0 to the largest the field
 // holds (999 for three digits); nothing otherwise.
 std::optional<int> fieldNumber(const QString &text, int width);
@@ -31,3 +33,5 @@ std::optional<int> limitedModeChannel(const QString &answer);
 
 // "!ZEX" + the code in three digits (+ a value for a write).
 QString parameterCommand(int code, const QString &value = QString());
+
+}  // namespace zent

@@ -11,6 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using zent::otv_ter;
+using zent::OtvTer;
+using zent::SwitchCount;
+using zent::switchesCommand;
+using zent::switchesFromAnswer;
+
 namespace {
 
 struct SwitchWidget {

@@ -2,6 +2,8 @@
 
 #include "settings/settingstexts.h"
 
+namespace zent {
+
 namespace {
 
 const QChar CR(13);
@@ -129,3 +131,5 @@ QString tcpWriteCommand(const TcpForm &form)
         + field(t[TcpTag::Name], form.name) + field(t[TcpTag::Period], QString::number(form.period))
         + t[TcpTag::Close];
 }
+
+}  // namespace zent

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace zent {
+
 // The tag tables in the controller's order; the enums name each tag's place in its table.
 namespace FtpTag {
 enum : int {
@@ -65,3 +67,5 @@ struct TcpForm {
 };
 QString checkTcp(const TcpForm &form);
 QString tcpWriteCommand(const TcpForm &form);
+
+}  // namespace zent

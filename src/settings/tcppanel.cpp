@@ -13,6 +13,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using zent::checkTcp;
+using zent::tagValue;
+using zent::TcpForm;
+using zent::tcpWriteCommand;
+using zent::TextTcp;
+using zent::wholeNumber;
+namespace Colors = zent::Colors;
+namespace SettingsText = zent::SettingsText;
+namespace TcpTag = zent::TcpTag;
+
 TcpPanel::TcpPanel(Host &host, QWidget *parent) : QGroupBox(QStringLiteral("TCP"), parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxTcp"));

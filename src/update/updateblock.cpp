@@ -1,5 +1,7 @@
 #include "update/updateblock.h"
 
+namespace zent {
+
 namespace {
 
 const QChar CR(0x0D);
@@ -42,3 +44,5 @@ bool eepromFlag(const QString &field)
 {
     return field.startsWith(QLatin1Char('1'));
 }
+
+}  // namespace zent

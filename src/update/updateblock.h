@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zent {
+
 // text without the blanks and control characters at either end.
 QString trimBlanks(const QString &text);
 
@@ -17,3 +19,5 @@ QStringList parseUpdateBlock(const QString &block);
 
 // A fourth field that begins with "1" asks for the EEPROM to be updated.
 bool eepromFlag(const QString &field);
+
+}  // namespace zent

@@ -12,6 +12,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using zent::AnswerRoutes;
+using zent::buildUpdateBlock;
+using zent::eepromFlag;
+using zent::parseUpdateBlock;
+namespace UpdateText = zent::UpdateText;
+
 namespace {
 
 // "caption (напр. «example»)"

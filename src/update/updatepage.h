@@ -3,7 +3,9 @@
 #include <QWidget>
 
 class Host;
+namespace zent {
 struct AnswerRoutes;
+}  // namespace zent
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +17,7 @@ public:
 
     // Empties the three edits and unticks "Обновить eeprom" (part of the data tab's OchistitVSE).
     void resetForOchistitVSE();
-    void registerRoutes(AnswerRoutes &routes);
+    void registerRoutes(zent::AnswerRoutes &routes);
 
     void Button52Click();
     void Button53Click();

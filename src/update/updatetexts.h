@@ -2,6 +2,8 @@
 // The commands and the message texts of the tab "Обновление".
 #include <QString>
 
+namespace zent {
+
 namespace UpdateText {
 
 inline const QString Read = QStringLiteral("!ZESl");
@@ -18,3 +20,5 @@ inline const QString ExampleFirmware = QStringLiteral("~user/firmware.hex");
 inline const QString ExampleEeprom = QStringLiteral("~user/firmware.eep");
 
 }  // namespace UpdateText
+
+}  // namespace zent

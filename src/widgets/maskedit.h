@@ -31,5 +31,5 @@ private:
     void eraseSelectionOr(int from, int to);
     void takeOutsideChange();
 
-    MaskModel m_model;
+    zent::MaskModel m_model;
 };

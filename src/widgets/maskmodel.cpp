@@ -1,5 +1,7 @@
 #include "widgets/maskmodel.h"
 
+namespace zent {
+
 MaskModel::MaskModel(const QString &delphiMask)
 {
     // Split "mask;keepLiterals;blank" at the last two separators that are not escaped.
@@ -129,3 +131,5 @@ int MaskModel::previousInput(int pos) const
         --pos;
     return pos;
 }
+
+}  // namespace zent

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+namespace zent {
+
 class MaskModel {
 public:
     explicit MaskModel(const QString &delphiMask = QString());
@@ -45,3 +47,5 @@ private:
     bool m_keepLiterals = true;
     QChar m_blank = QLatin1Char('_');
 };
+
+}  // namespace zent

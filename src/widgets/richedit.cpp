@@ -11,6 +11,12 @@
 #include <QTextCursor>
 #include <QTime>
 
+using zent::characterCount;
+using zent::ColorRef;
+using zent::colorRefBlue;
+using zent::colorRefGreen;
+using zent::colorRefRed;
+
 RichEdit::RichEdit(QWidget *parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);

@@ -30,11 +30,11 @@ public:
     bool saveTo(const QString &fileName, QString *errorText = nullptr);
 
     // Appends one line: leading CR and LF removed, the time of day and a blank in front.
-    void ZvetRich(const QString &AText, ColorRef AColor);
+    void ZvetRich(const QString &AText, zent::ColorRef AColor);
     // The line's text without the time prefix (the line at index; -1: the last); a line break
     // inside the text reads as QChar::LineSeparator.
     QString lineText(int index = -1) const;
-    ColorRef lineColor(int index = -1) const;
+    zent::ColorRef lineColor(int index = -1) const;
     int lineCount() const;
 
     // The text shown for a line of the log: itself, or its first ShownChars characters and its length.

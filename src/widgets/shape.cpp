@@ -2,6 +2,11 @@
 
 #include <QPainter>
 
+using zent::ColorRef;
+using zent::colorRefBlue;
+using zent::colorRefGreen;
+using zent::colorRefRed;
+
 Shape::Shape(QWidget *parent) : QFrame(parent)
 {
     setFixedSize(20, 20);

@@ -9,12 +9,12 @@ class Shape : public QFrame {
 public:
     explicit Shape(QWidget *parent = nullptr);
 
-    void setBrushColor(ColorRef color);
-    ColorRef brushColor() const { return m_color; }
+    void setBrushColor(zent::ColorRef color);
+    zent::ColorRef brushColor() const { return m_color; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    ColorRef m_color = Colors::Red;
+    zent::ColorRef m_color = zent::Colors::Red;
 };

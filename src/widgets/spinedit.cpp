@@ -2,6 +2,8 @@
 
 #include "link/numbertext.h"
 
+using zent::wholeNumber;
+
 SpinEdit::SpinEdit(QWidget *parent) : QSpinBox(parent)
 {
     // Leaving a cleared box shows the value it reads as, not the one it had before.

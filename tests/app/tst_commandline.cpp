@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
+using zent::CommandLine;
+
 using Action = CommandLine::Action;
-Q_DECLARE_METATYPE(CommandLine::Action)
+Q_DECLARE_METATYPE(zent::CommandLine::Action)
 
 class TestCommandLine : public QObject {
     Q_OBJECT

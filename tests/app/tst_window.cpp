@@ -26,6 +26,12 @@
 #include <QScrollBar>
 #include <QTest>
 
+using zent::missingRoutes;
+using zent::Mtext;
+using zent::MtextId;
+namespace Colors = zent::Colors;
+namespace LinkText = zent::LinkText;
+
 class TestWindow : public QObject {
     Q_OBJECT
 private slots:

@@ -19,6 +19,18 @@
 #include <QTest>
 #include <QToolButton>
 
+using zent::BlockDifference;
+using zent::BulkRowCount;
+using zent::bulkRowInfo;
+using zent::kontra;
+using zent::kontraTER;
+using zent::Mtext;
+using zent::MtextId;
+using zent::toWire;
+namespace BackupTexts = zent::BackupTexts;
+namespace Colors = zent::Colors;
+namespace SettingsText = zent::SettingsText;
+
 namespace {
 
 const QChar CR(13);

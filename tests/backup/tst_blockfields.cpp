@@ -4,6 +4,10 @@
 
 #include <QTest>
 
+using zent::blockDifference;
+using zent::BlockDifference;
+using zent::FieldDifference;
+
 namespace {
 
 QStringList describe(const BlockDifference &block)

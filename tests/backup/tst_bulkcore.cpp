@@ -7,6 +7,23 @@
 #include <QSet>
 #include <QTest>
 
+using zent::BulkAnswer;
+using zent::BulkList;
+using zent::BulkRowCount;
+using zent::BulkRowInfo;
+using zent::bulkRowInfo;
+using zent::BulkThen;
+using zent::classifyBulkAnswer;
+using zent::maskPassword;
+using zent::phoneWriteCommands;
+using zent::R_Zaros;
+using zent::readRequest;
+using zent::RowTicks;
+using zent::RowVerdict;
+using zent::writeCommand;
+namespace BackupTexts = zent::BackupTexts;
+namespace BulkRow = zent::BulkRow;
+
 namespace {
 
 const QChar CR(13);
@@ -296,7 +313,7 @@ private slots:
         QFETCH(int, entry);
         QFETCH(bool, write);
         QFETCH(int, verdict);
-        QCOMPARE(int(::rowVerdict(classifyBulkAnswer(answer), entry, write)), verdict);
+        QCOMPARE(int(zent::rowVerdict(classifyBulkAnswer(answer), entry, write)), verdict);
     }
 
     // A row added to the table but left half described: no caption, no widgets, no names, or an

@@ -12,6 +12,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::BulkAnswer;
+using zent::bulkCompareText;
+using zent::BulkRowCount;
+using zent::bulkRowInfo;
+using zent::bulkRowProblem;
+using zent::checksum;
+using zent::classifyBulkAnswer;
+using zent::loadSettingsFile;
+using zent::readRequest;
+using zent::RowTexts;
+using zent::saveSettingsFile;
+
 namespace {
 
 const QChar CR(13);

@@ -9,6 +9,17 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using zent::BulkSession;
+using zent::ColorRef;
+using zent::CommandOrigin;
+using zent::CommandSink;
+using zent::kontraTER;
+using zent::PhoneWriteChain;
+using zent::readRequest;
+using zent::RowTexts;
+using zent::RowTicks;
+namespace SettingsText = zent::SettingsText;
+
 namespace {
 
 const QString Phones = QStringLiteral("8916123456710\r8495765432111\r0000000000000\r8800200300401\r"

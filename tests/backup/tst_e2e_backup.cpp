@@ -13,6 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::BulkRowCount;
+using zent::bulkRowInfo;
+using zent::Mtext;
+using zent::MtextId;
+namespace BackupTexts = zent::BackupTexts;
+
 namespace {
 
 // Keys of the simulator's store that the data tab's 21 rows carry.

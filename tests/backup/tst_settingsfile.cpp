@@ -12,6 +12,15 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using zent::BulkRowCount;
+using zent::IniFile;
+using zent::loadSettingsFile;
+using zent::RowTexts;
+using zent::saveSettingsFile;
+using zent::StrokaInIni;
+using zent::StrokaOutIni;
+namespace BackupTexts = zent::BackupTexts;
+
 namespace {
 
 const QChar CR(13);

@@ -10,6 +10,42 @@
 #include <QTest>
 #include <cmath>
 
+using zent::analogNormal;
+using zent::analogReadInner;
+using zent::AnalogSetpoints;
+using zent::analogValue;
+using zent::analogWriteInner;
+using zent::calculateCoefficient;
+using zent::CalibrationResult;
+using zent::checkLimits;
+using zent::coefficientDigits;
+using zent::coefficientText;
+using zent::DataIvremiaText;
+using zent::datePieceText;
+using zent::discreteClosed;
+using zent::discreteModes;
+using zent::discreteWriteInner;
+using zent::generalText;
+using zent::Indicator;
+using zent::isDiscreteAnswer;
+using zent::isModulePiece;
+using zent::kontraTER;
+using zent::LimitValues;
+using zent::moduleCommand;
+using zent::ModulePiece;
+using zent::ModuleRouting;
+using zent::OutputAnswer;
+using zent::parseAnalogSetpoints;
+using zent::parseModulePiece;
+using zent::parseOutputAnswer;
+using zent::parseStateAnswer;
+using zent::R_Kanal;
+using zent::routeModuleAnswer;
+using zent::StateAnswer;
+using zent::unitCode;
+using zent::zeroOffsetText;
+namespace ChannelTexts = zent::ChannelTexts;
+
 namespace {
 
 const QString CR = QStringLiteral("\r");
@@ -95,8 +131,8 @@ private slots:
         QFETCH(QString, power);
         QFETCH(int, powerColor);
         const auto opt = [](const QString &s) { return s.isEmpty() ? std::optional<QChar>() : s.at(0); };
-        QCOMPARE(int(::guardColor(opt(guard))), guardColor);
-        QCOMPARE(int(::powerColor(opt(power))), powerColor);
+        QCOMPARE(int(zent::guardColor(opt(guard))), guardColor);
+        QCOMPARE(int(zent::powerColor(opt(power))), powerColor);
     }
 
     void datePiece_data()

@@ -18,6 +18,12 @@
 #include <QTest>
 #include <QTimer>
 
+using zent::checksum;
+using zent::ColorRef;
+using zent::DataIvremiaText;
+namespace ChannelTexts = zent::ChannelTexts;
+namespace Colors = zent::Colors;
+
 namespace {
 
 const QString CR = QStringLiteral("\r");

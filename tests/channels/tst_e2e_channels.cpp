@@ -18,6 +18,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::analogValue;
+using zent::ColorRef;
+using zent::Mtext;
+using zent::MtextId;
+using zent::NoValue;
+using zent::TrendBuffer;
+namespace ChannelTexts = zent::ChannelTexts;
+namespace Colors = zent::Colors;
+
 namespace {
 
 QStringList texts(SimFixture &f, const QStringList &names)

@@ -9,6 +9,10 @@
 #include <QTest>
 #include <cmath>
 
+using zent::TrendBuffer;
+using zent::TrendChannels;
+using zent::TrendSample;
+
 namespace {
 
 using Redraw = TrendPicture::Redraw;

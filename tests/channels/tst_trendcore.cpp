@@ -12,6 +12,13 @@
 #include <QTest>
 #include <cmath>
 
+using zent::CsvRecorder;
+using zent::TrendBuffer;
+using zent::TrendColumn;
+using zent::TrendColumns;
+using zent::TrendSample;
+using zent::trendValue;
+
 namespace {
 
 const QDateTime Start(QDate(2024, 1, 5), QTime(9, 3, 7, 120), Qt::OffsetFromUTC, 3 * 3600);

@@ -23,6 +23,10 @@
 #include <QTest>
 #include <cmath>
 
+using zent::CsvRecorder;
+using zent::NoValue;
+using zent::TrendBuffer;
+
 namespace {
 
 const QString CR = QStringLiteral("\r");

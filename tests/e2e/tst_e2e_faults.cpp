@@ -20,6 +20,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::BulkRowCount;
+using zent::bulkRowInfo;
+using zent::Mtext;
+using zent::MtextId;
+namespace BackupTexts = zent::BackupTexts;
+namespace Colors = zent::Colors;
+namespace LinkText = zent::LinkText;
+
 namespace {
 
 // Store keys of the rows that carry one block each, by entry.

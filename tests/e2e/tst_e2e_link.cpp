@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::Mtext;
+using zent::MtextId;
+namespace Colors = zent::Colors;
+namespace LinkText = zent::LinkText;
+
 class TestE2eLink : public QObject {
     Q_OBJECT
 private slots:

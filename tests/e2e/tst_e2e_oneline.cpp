@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::BulkRowCount;
+using zent::bulkRowInfo;
+using zent::Mtext;
+using zent::MtextId;
+
 class TestE2eOneLine : public QObject {
     Q_OBJECT
 

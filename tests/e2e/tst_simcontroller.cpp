@@ -10,6 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::checkedAnswer;
+using zent::cutAnswer;
+using zent::fromWire;
+using zent::kontra;
+using zent::kontraTER;
+using zent::toWire;
+
 namespace {
 
 // Sends one command line and returns the answer text of the single line that comes back.

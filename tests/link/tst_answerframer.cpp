@@ -5,6 +5,13 @@
 
 #include <QTest>
 
+using zent::AnswerFramer;
+using zent::checksum;
+using zent::kontra;
+using zent::kontraTER;
+using zent::splitAnswers;
+using zent::toWire;
+
 namespace {
 
 QByteArray line(const QString &answerText)

@@ -7,6 +7,22 @@
 
 #include <QTest>
 
+using zent::AnswerRoutes;
+using zent::checkedAnswer;
+using zent::checksum;
+using zent::ColorRef;
+using zent::kontraTER;
+using zent::LogFn;
+using zent::missingRoutes;
+using zent::Mtext;
+using zent::MtextCount;
+using zent::MtextId;
+using zent::otv_ter;
+using zent::Otvet;
+using zent::OtvTer;
+using zent::OtvTerCount;
+namespace Colors = zent::Colors;
+
 namespace {
 
 // Routes that record which handler ran with which text.
@@ -87,7 +103,7 @@ private slots:
     {
         QFETCH(QString, buffer);
         QFETCH(QString, expected);
-        QCOMPARE(::cutAnswer(buffer), expected);
+        QCOMPARE(zent::cutAnswer(buffer), expected);
     }
 
     void checkedAnswer_rejectsWrongOrShortChecksums_data()

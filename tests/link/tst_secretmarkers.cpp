@@ -6,6 +6,12 @@
 
 #include <QTest>
 
+using zent::hideSecrets;
+using zent::maskPassword;
+using zent::maskSecrets;
+using zent::SecretMarker;
+using zent::secretMarkers;
+
 namespace {
 
 // Shows what it was given, so a test sees where each secret was taken to start and end.

@@ -5,6 +5,11 @@
 #include <QStringEncoder>
 #include <QTest>
 
+using zent::fromWire;
+using zent::kontraTER;
+using zent::moduleCommand;
+using zent::toWire;
+
 class TestWireText : public QObject {
     Q_OBJECT
 private slots:
@@ -28,7 +33,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(::checksum(text), expected);
+        QCOMPARE(zent::checksum(text), expected);
     }
 
     void kontraTER_addsChecksumAndLf()

@@ -11,6 +11,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using zent::checksum;
+using zent::ColorRef;
+using zent::CommandOrigin;
+using zent::IdentificationReply;
+using zent::kontraTER;
+using zent::Mtext;
+using zent::MtextId;
+using zent::PortReconnector;
+using zent::toWire;
+using zent::ZentLink;
+namespace Colors = zent::Colors;
+namespace LinkText = zent::LinkText;
+
 class TestZentLink : public QObject {
     Q_OBJECT
 

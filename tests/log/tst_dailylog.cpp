@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::DailyLog;
+
 namespace {
 
 QString contents(const QString &fileName)

@@ -15,6 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::hexText;
+using zent::maskSecrets;
+using zent::TrafficDirection;
+using zent::visibleText;
+using zent::zentLinkTrace;
+
 namespace {
 
 QStringList traced;

@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::DailyLog;
+using zent::Mtext;
+using zent::MtextId;
+namespace Colors = zent::Colors;
+
 namespace {
 
 QStringList todaysFileLines()

@@ -9,6 +9,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+using zent::Mtext;
+using zent::MtextId;
+
 class TestE2ePumps : public QObject {
     Q_OBJECT
 private slots:

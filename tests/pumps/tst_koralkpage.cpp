@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace PumpText = zent::PumpText;
+
 namespace {
 
 // Every choice the other way round: Башня, no rotation, forbidden, all of ТК1-4, discrete sensor,

@@ -11,6 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 
+using zent::Mtext;
+using zent::MtextId;
+namespace Colors = zent::Colors;
+namespace PumpText = zent::PumpText;
+
 namespace {
 
 struct Tab {

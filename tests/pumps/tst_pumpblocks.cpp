@@ -7,6 +7,15 @@
 
 #include <QTest>
 
+using zent::buildKoralPc;
+using zent::KoralKRead;
+using zent::KoralPcRead;
+using zent::KoralPcValues;
+using zent::padCut;
+using zent::padLevel;
+using zent::parseKoralK;
+using zent::parseKoralPc;
+
 namespace {
 
 }  // namespace

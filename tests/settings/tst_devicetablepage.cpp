@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+namespace SettingsText = zent::SettingsText;
+
 namespace {
 
 QString cell(WindowFixture &w, int gridRow, int column)

@@ -15,6 +15,10 @@
 #include <QTableWidget>
 #include <QTest>
 
+using zent::Mtext;
+using zent::MtextId;
+namespace SettingsText = zent::SettingsText;
+
 namespace {
 
 const int Wait = 5000;

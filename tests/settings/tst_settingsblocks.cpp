@@ -8,8 +8,31 @@
 
 #include <QTest>
 
+using zent::answerNumber;
+using zent::checkFtp;
+using zent::checkNtp;
+using zent::checkTcp;
+using zent::DeviceRow;
+using zent::deviceTablePayload;
+using zent::FtpForm;
+using zent::ftpWriteCommand;
+using zent::limitedModeChannel;
+using zent::ntpWriteCommand;
+using zent::parameterCommand;
+using zent::parseDeviceTable;
+using zent::parser;
+using zent::PeriodWrite;
+using zent::PhoneSlot;
+using zent::pumpControlIndex;
+using zent::readPhoneRecord;
+using zent::splitPhoneRecords;
+using zent::switchesCommand;
+using zent::switchesFromAnswer;
+using zent::tcpWriteCommand;
+namespace SettingsText = zent::SettingsText;
+
 using Rows = QVector<DeviceRow>;
-Q_DECLARE_METATYPE(DeviceRow)
+Q_DECLARE_METATYPE(zent::DeviceRow)
 
 namespace {
 
@@ -158,7 +181,7 @@ private slots:
         QFETCH(bool, sms);
         QFETCH(bool, csd);
         QFETCH(QString, command);
-        QCOMPARE(::phoneSlotCommand(slot, digits, sms, csd), command);
+        QCOMPARE(zent::phoneSlotCommand(slot, digits, sms, csd), command);
     }
 
     void switches_data()
@@ -209,7 +232,7 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(bool, found);
         QFETCH(QString, value);
-        const std::optional<QString> got = ::tagValue(text, tag);
+        const std::optional<QString> got = zent::tagValue(text, tag);
         QCOMPARE(got.has_value(), found);
         if (found)
             QCOMPARE(*got, value);
@@ -347,7 +370,7 @@ private slots:
         QFETCH(QString, wait);
         QFETCH(QString, command);
         QFETCH(QString, error);
-        const PeriodWrite w = ::periodWrite(period, wait);
+        const PeriodWrite w = zent::periodWrite(period, wait);
         QCOMPARE(w.command, command);
         QCOMPARE(w.error, error);
     }
@@ -368,7 +391,7 @@ private slots:
     {
         QFETCH(QString, seconds);
         QFETCH(QString, command);
-        const PeriodWrite w = ::timeoutWrite(seconds);
+        const PeriodWrite w = zent::timeoutWrite(seconds);
         QCOMPARE(w.command, command);
         QCOMPARE(w.error, command.isEmpty() ? SettingsText::BadTimeout : QString());
     }

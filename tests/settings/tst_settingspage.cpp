@@ -15,6 +15,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+using zent::Mtext;
+using zent::MtextId;
+namespace Colors = zent::Colors;
+namespace SettingsText = zent::SettingsText;
+
 namespace {
 
 const QChar CR(13);

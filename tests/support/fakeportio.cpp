@@ -2,6 +2,8 @@
 
 #include "link/wiretext.h"
 
+using zent::fromWire;
+
 bool FakePortIo::open(const QString &name, QString *errorText)
 {
     if (!failOpenWith.isEmpty()) {

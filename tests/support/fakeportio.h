@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-class FakePortIo : public PortIo {
+class FakePortIo : public zent::PortIo {
     Q_OBJECT
 public:
     bool open(const QString &name, QString *errorText) override;

@@ -8,6 +8,11 @@
 #include <QComboBox>
 #include <QPushButton>
 
+using zent::BlockDifference;
+using zent::ColorRef;
+using zent::kontraTER;
+using zent::toWire;
+
 WindowFixture::WindowFixture(const QString &preferencesFile)
 {
     auto port = std::make_unique<FakePortIo>();

@@ -42,7 +42,7 @@ public:
 
     RichEdit &log();
     QString lastLog() const;
-    ColorRef lastLogColor() const;
+    zent::ColorRef lastLogColor() const;
     QStringList logLines() const;
 
     // The port names the system offers; the port box looks at them when its watcher refreshes.
@@ -59,7 +59,7 @@ public:
     // Folders and files the window asked the desktop to open.
     QList<QUrl> openedUrls;
     // What each compare view would have shown.
-    QList<QList<BlockDifference>> shownDifferences;
+    QList<QList<zent::BlockDifference>> shownDifferences;
 
 private:
     FakePortIo *m_port;

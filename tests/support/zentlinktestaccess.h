@@ -4,13 +4,13 @@
 #include "link/zentlink.h"
 
 struct ZentLinkTestAccess {
-    static void BComPort1RxChar(ZentLink &link) { link.BComPort1RxChar(); }
+    static void BComPort1RxChar(zent::ZentLink &link) { link.BComPort1RxChar(); }
     // The quiet after a received piece has passed: the piece is framed.
-    static void Timer1Timer(ZentLink &link) { link.Timer1Timer(); }
+    static void Timer1Timer(zent::ZentLink &link) { link.Timer1Timer(); }
     // The no-answer time has passed.
-    static void Timer2Timer(ZentLink &link) { link.Timer2Timer(); }
+    static void Timer2Timer(zent::ZentLink &link) { link.Timer2Timer(); }
     // The command on the line counts as answered with nothing the tool uses; the next goes out.
-    static void releaseAwaited(ZentLink &link) { link.releaseAwaited(); }
-    static QTimer &Timer1(ZentLink &link) { return link.m_timer1; }
-    static QTimer &Timer2(ZentLink &link) { return link.m_timer2; }
+    static void releaseAwaited(zent::ZentLink &link) { link.releaseAwaited(); }
+    static QTimer &Timer1(zent::ZentLink &link) { return link.m_timer1; }
+    static QTimer &Timer2(zent::ZentLink &link) { return link.m_timer2; }
 };

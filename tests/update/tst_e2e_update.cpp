@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+using zent::Mtext;
+using zent::MtextId;
+
 class TestE2eUpdate : public QObject {
     Q_OBJECT
 private slots:

@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
+using zent::Mtext;
+using zent::MtextId;
+namespace UpdateText = zent::UpdateText;
+
 namespace {
 
 const QChar CR(0x0D);

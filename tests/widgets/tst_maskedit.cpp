@@ -5,6 +5,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+using zent::MaskModel;
+
 class TestMaskEdit : public QObject {
     Q_OBJECT
 private slots:

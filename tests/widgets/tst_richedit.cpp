@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+namespace Colors = zent::Colors;
+
 class TestRichEdit : public QObject {
     Q_OBJECT
 private slots:

@@ -20,6 +20,8 @@
 #include <QTextStream>
 #include <QTranslator>
 
+using zent::BlockDifference;
+
 namespace {
 
 void waitMs(int ms)

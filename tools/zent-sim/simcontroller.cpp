@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+using zent::checksum;
+using zent::fromWire;
+using zent::IdentificationReply;
+using zent::kontraTER;
+using zent::toWire;
+
 SimController::SimController()
 {
     installLinkBlocks(*this);
