@@ -128,7 +128,7 @@ RowVerdict rowVerdict(const BulkAnswer &taken, int entry, bool write)
 
 QString maskPassword(const QString &collected)
 {
-    return hideSecrets(collected, Qt::CaseInsensitive, [](QStringView) { return QStringLiteral("***"); });
+    return hideSecrets(collected, [](QStringView) { return QStringLiteral("***"); });
 }
 
 }  // namespace zent

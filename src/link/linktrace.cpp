@@ -11,7 +11,7 @@ Q_LOGGING_CATEGORY(zentLinkTrace, "zent.link", QtWarningMsg)
 QByteArray maskSecrets(const QByteArray &bytes)
 {
     // As Latin-1 each byte is one character and comes back unchanged, so '*' replaces byte for byte.
-    const QString masked = hideSecrets(QString::fromLatin1(bytes), Qt::CaseSensitive, [](QStringView secret) {
+    const QString masked = hideSecrets(QString::fromLatin1(bytes), [](QStringView secret) {
         return QString(secret.size(), QLatin1Char('*'));
     });
     return masked.toLatin1();

@@ -2,11 +2,11 @@
 
 namespace zent {
 
-QString hideSecrets(QString text, Qt::CaseSensitivity cs, QString (*hidden)(QStringView secret))
+QString hideSecrets(QString text, QString (*hidden)(QStringView secret))
 {
     for (const SecretMarker &secret : secretMarkers) {
         qsizetype at = 0;
-        while ((at = text.indexOf(secret.marker, at, cs)) >= 0) {
+        while ((at = text.indexOf(secret.marker, at, Qt::CaseInsensitive)) >= 0) {
             const qsizetype start = at + secret.marker.size();
             qsizetype end = start;
             while (end < text.size() && !secret.ends.contains(text.at(end)))

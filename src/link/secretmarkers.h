@@ -21,8 +21,8 @@ inline constexpr std::array secretMarkers{
 };
 
 // text with every secret that is not empty replaced by hidden(secret). The markers are taken in the
-// table's order, each found (matched with cs) in the text as the earlier ones left it; the search
-// goes on after the hidden text.
-QString hideSecrets(QString text, Qt::CaseSensitivity cs, QString (*hidden)(QStringView secret));
+// table's order, each found in any case ("PASSWORD=" too: controllers differ) in the text as the
+// earlier ones left it; the search goes on after the hidden text.
+QString hideSecrets(QString text, QString (*hidden)(QStringView secret));
 
 }  // namespace zent

@@ -28,37 +28,31 @@ private slots:
     void hideSecrets_hidesFromTheMarkerToItsEnd_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("anyCase");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("FTP password up to the CR")
-            << QStringLiteral("<user>zent\r<pass>s3cret\r</ftp>") << false
-            << QStringLiteral("<user>zent\r<pass>[s3cret]\r</ftp>");
-        QTest::newRow("APN password up to the ';'") << QStringLiteral("apn=x; password=abc; user=u") << false
+        QTest::newRow("FTP password up to the CR") << QStringLiteral("<user>zent\r<pass>s3cret\r</ftp>")
+                                                   << QStringLiteral("<user>zent\r<pass>[s3cret]\r</ftp>");
+        QTest::newRow("APN password up to the ';'") << QStringLiteral("apn=x; password=abc; user=u")
                                                     << QStringLiteral("apn=x; password=[abc]; user=u");
         QTest::newRow("APN password up to the CR")
-            << QStringLiteral("password=abc\rx;y") << false << QStringLiteral("password=[abc]\rx;y");
+            << QStringLiteral("password=abc\rx;y") << QStringLiteral("password=[abc]\rx;y");
         QTest::newRow("a ';' does not end the FTP password")
-            << QStringLiteral("<pass>a;b\r") << false << QStringLiteral("<pass>[a;b]\r");
-        QTest::newRow("cut off at the end")
-            << QStringLiteral("<pass>ab") << false << QStringLiteral("<pass>[ab]");
+            << QStringLiteral("<pass>a;b\r") << QStringLiteral("<pass>[a;b]\r");
+        QTest::newRow("cut off at the end") << QStringLiteral("<pass>ab") << QStringLiteral("<pass>[ab]");
         QTest::newRow("empty secrets stay as they are")
-            << QStringLiteral("<pass>\rpassword=;") << false << QStringLiteral("<pass>\rpassword=;");
+            << QStringLiteral("<pass>\rpassword=;") << QStringLiteral("<pass>\rpassword=;");
         QTest::newRow("a marker inside a secret is part of it")
-            << QStringLiteral("<pass>x<pass>y\r") << false << QStringLiteral("<pass>[x<pass>y]\r");
+            << QStringLiteral("<pass>x<pass>y\r") << QStringLiteral("<pass>[x<pass>y]\r");
         QTest::newRow("every occurrence")
-            << QStringLiteral("<pass>a\r<pass>bc\r") << false << QStringLiteral("<pass>[a]\r<pass>[bc]\r");
-        QTest::newRow("markers in other case, matched as written")
-            << QStringLiteral("<PASS>a\rPassword=b;") << false << QStringLiteral("<PASS>a\rPassword=b;");
-        QTest::newRow("markers in other case, any case")
-            << QStringLiteral("<PASS>a\rPassword=b;") << true << QStringLiteral("<PASS>[a]\rPassword=[b];");
-        QTest::newRow("nothing secret") << QStringLiteral("!ZESV69\n") << true << QStringLiteral("!ZESV69\n");
+            << QStringLiteral("<pass>a\r<pass>bc\r") << QStringLiteral("<pass>[a]\r<pass>[bc]\r");
+        QTest::newRow("markers in any case")
+            << QStringLiteral("<PASS>a\rPassword=b;") << QStringLiteral("<PASS>[a]\rPassword=[b];");
+        QTest::newRow("nothing secret") << QStringLiteral("!ZESV69\n") << QStringLiteral("!ZESV69\n");
     }
     void hideSecrets_hidesFromTheMarkerToItsEnd()
     {
         QFETCH(QString, text);
-        QFETCH(bool, anyCase);
         QFETCH(QString, shown);
-        QCOMPARE(hideSecrets(text, anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive, bracketed), shown);
+        QCOMPARE(hideSecrets(text, bracketed), shown);
     }
 
     // A marker added to the table is hidden by the trace and by the data tab's log alike.

@@ -79,6 +79,10 @@ private slots:
         QTest::newRow("APN password")
             << QByteArray("apn=x; password=abc; user=u") << QByteArray("apn=x; password=***; user=u");
         QTest::newRow("cut at the chunk's end") << QByteArray("<pass>ab") << QByteArray("<pass>**");
+        QTest::newRow("markers in capitals")
+            << QByteArray("<PASS>ab\rPASSWORD=cde;") << QByteArray("<PASS>**\rPASSWORD=***;");
+        QTest::newRow("Cyrillic secret, byte for byte")
+            << QByteArray("<pass>\xcf\xe0\xf0\xee\xeb\xfc\r") << QByteArray("<pass>******\r");
         QTest::newRow("two of them") << QByteArray("<pass>a\r<pass>bc\r")
                                      << QByteArray("<pass>*\r<pass>**\r");
         QTest::newRow("nothing secret") << QByteArray("!ZESV69\n") << QByteArray("!ZESV69\n");
