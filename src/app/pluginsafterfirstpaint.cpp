@@ -1,9 +1,8 @@
 #include "app/pluginsafterfirstpaint.h"
 
+#include "app/afterfirstpaint.h"
+
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
 
 PluginsAfterFirstPaint::PluginsAfterFirstPaint()
 {
@@ -24,17 +23,7 @@ PluginsAfterFirstPaint::~PluginsAfterFirstPaint()
 void PluginsAfterFirstPaint::releaseAfterFirstPaintOf(QWidget &window)
 {
     if (m_holding)
-        window.installEventFilter(this);
-}
-
-bool PluginsAfterFirstPaint::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        // The window paints before its children: the folders come back when the whole paint is done.
-        QTimer::singleShot(0, this, &PluginsAfterFirstPaint::release);
-    }
-    return QObject::eventFilter(watched, event);
+        afterFirstPaint(window, *this, [this] { release(); });
 }
 
 void PluginsAfterFirstPaint::release()

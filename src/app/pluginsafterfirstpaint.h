@@ -23,9 +23,6 @@ public:
     void releaseAfterFirstPaintOf(QWidget &window);
     bool holding() const { return m_holding; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void release();
 

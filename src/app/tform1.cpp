@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 
+#include "app/afterfirstpaint.h"
 #include "app/fieldnames.h"
 #include "app/portwatcher.h"
 #include "app/windowlayout.h"
@@ -244,6 +245,8 @@ QWidget *TForm1::buildBottomPanel()
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &TForm1::onPortReturnPressed);
     m_portWatcher = new PortWatcher(*ComboBox1, m_hooks.listPorts, this);
+    // Looking at the system's ports takes a while: the window is shown first.
+    afterFirstPaint(*this, *this, [this] { fillPortList(); });
     Shape1 = new Shape(Panel4);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Button1 = new QPushButton(QStringLiteral("Пуск"), Panel4);
@@ -313,15 +316,6 @@ void TForm1::OchistitVSE()
     m_settings->resetForOchistitVSE();
     if (m_update)
         m_update->resetForOchistitVSE();
-}
-
-bool TForm1::event(QEvent *event)
-{
-    if (event->type() == QEvent::Paint && !m_painted) {
-        m_painted = true;
-        QTimer::singleShot(0, this, &TForm1::fillPortList);
-    }
-    return QWidget::event(event);
 }
 
 void TForm1::fillPortList()

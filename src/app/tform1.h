@@ -81,9 +81,6 @@ public:
     // The system's serial port names, sorted as text without regard to case.
     static QStringList EnumComPorts();
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void buildWindow();
     // The log kept on disk, the log's menu and the traffic panel with its button «Обмен».
@@ -116,7 +113,6 @@ private:
 
     QTabWidget *PageControl1 = nullptr;
     std::vector<PageSlot *> m_pages;  // in tab order
-    bool m_painted = false;
     SettingsPage *m_settings = nullptr;
     ChannelsPage *m_channels = nullptr;
     KoralKPage *m_koralK = nullptr;

@@ -1,5 +1,6 @@
-// Start-up: no plugin is looked for until the window's first paint is done, and the window's icon
-// is read without any.
+// Start-up: work put off until just after the window's first paint, no plugin looked for until then,
+// and the window's icon read without any.
+#include "app/afterfirstpaint.h"
 #include "app/appicon.h"
 #include "app/pluginsafterfirstpaint.h"
 
@@ -40,6 +41,26 @@ private slots:
             QVERIFY(QCoreApplication::libraryPaths().isEmpty());
         }
         QCOMPARE(QCoreApplication::libraryPaths(), paths);
+    }
+
+    void afterFirstPaint_callsOnceAfterThePaint_neverForAContextGone()
+    {
+        QWidget window;
+        int calls = 0;
+        QObject context;
+        afterFirstPaint(window, context, [&calls] { ++calls; });
+        int callsOfGone = 0;
+        {
+            QObject gone;
+            afterFirstPaint(window, gone, [&callsOfGone] { ++callsOfGone; });
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(calls, 1);
+        window.update();
+        QApplication::processEvents();
+        QCOMPARE(calls, 1);
+        QCOMPARE(callsOfGone, 0);
     }
 
     void iconHasEverySize()

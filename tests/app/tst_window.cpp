@@ -56,6 +56,15 @@ private slots:
         QVERIFY(w.widget<QComboBox>(QStringLiteral("ComboBox1"))->currentText().isEmpty());
     }
 
+    void portList_isLookedAtJustAfterTheFirstPaint()
+    {
+        WindowFixture w;
+        QVERIFY(!w.form().portWatcher().isWatching());
+        w.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form()));
+        QTRY_VERIFY(w.form().portWatcher().isWatching());
+    }
+
     void pages_builtWhenFirstShown_theTabsKeepTheirSize()
     {
         WindowFixture w;
