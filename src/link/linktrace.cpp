@@ -3,18 +3,63 @@
 #include "link/secretmarkers.h"
 #include "link/wiretext.h"
 
+#include <algorithm>
+
 namespace zent {
 
 // Off by default: QT_LOGGING_RULES="zent.link.debug=true" turns it on.
 Q_LOGGING_CATEGORY(zentLinkTrace, "zent.link", QtWarningMsg)
 
-QByteArray maskSecrets(const QByteArray &bytes)
+namespace {
+
+// '*' for each character: as Latin-1 each byte is one character and comes back unchanged.
+QString starred(QStringView secret)
 {
-    // As Latin-1 each byte is one character and comes back unchanged, so '*' replaces byte for byte.
-    const QString masked = hideSecrets(QString::fromLatin1(bytes), [](QStringView secret) {
-        return QString(secret.size(), QLatin1Char('*'));
-    });
-    return masked.toLatin1();
+    return QString(secret.size(), QLatin1Char('*'));
+}
+
+// The marker whose secret runs on to the end of text (not ended by one of its end characters), if
+// any. Secrets are starred in hidden, so only markers that really open a secret are seen.
+const SecretMarker *openSecret(const QString &hidden)
+{
+    for (const SecretMarker &secret : secretMarkers) {
+        const qsizetype at = hidden.lastIndexOf(secret.marker, -1, Qt::CaseInsensitive);
+        if (at < 0)
+            continue;
+        const QStringView after = QStringView(hidden).mid(at + secret.marker.size());
+        if (std::none_of(after.begin(), after.end(), [&](QChar c) { return secret.ends.contains(c); }))
+            return &secret;
+    }
+    return nullptr;
+}
+
+qsizetype longestMarker()
+{
+    qsizetype longest = 0;
+    for (const SecretMarker &secret : secretMarkers)
+        longest = std::max(longest, secret.marker.size());
+    return longest;
+}
+
+}  // namespace
+
+QByteArray SecretTraceMasker::mask(const QByteArray &chunk)
+{
+    const QString hidden = hideSecrets(QString::fromLatin1(m_lead + chunk), starred);
+    QByteArray shown = hidden.mid(m_lead.size()).toLatin1();
+    if (const SecretMarker *open = openSecret(hidden)) {
+        m_lead = QByteArray(open->marker.data(), open->marker.size());
+    } else {
+        // All but the last character of the longest marker: a marker cut by the chunk's end. A
+        // whole marker in it closed its secret within this chunk and changes nothing next time.
+        m_lead = (m_lead + chunk).right(longestMarker() - 1);
+    }
+    return shown;
+}
+
+void SecretTraceMasker::reset()
+{
+    m_lead.clear();
 }
 
 void traceTraffic(TrafficDirection direction, const QByteArray &bytes)

@@ -11,10 +11,22 @@ Q_DECLARE_LOGGING_CATEGORY(zentLinkTrace)
 
 enum class TrafficDirection { Sent, Received };
 
-// The chunk with every secret it carries (link/secretmarkers.h: the FTP password after "<pass>", the
-// APN password after "password=", markers matched as written) replaced by '*' byte for byte, so that
-// no trace shows it and the hex keeps its length.
-QByteArray maskSecrets(const QByteArray &bytes);
+// Hides the secrets of one direction's traffic, chunk by chunk: every secret (link/secretmarkers.h:
+// the FTP password after "<pass>", the APN password after "password=", markers in any case) is
+// replaced by '*' byte for byte, so that no trace shows it and the hex keeps its length. A port
+// hands over what it has read so far, so a marker or a secret may be cut by a chunk's end: the
+// masker remembers the open secret, or the bytes that may begin a marker, for the next chunk.
+class SecretTraceMasker {
+public:
+    QByteArray mask(const QByteArray &chunk);
+    // Forgets the earlier chunks (a new connection).
+    void reset();
+
+private:
+    // Put before the next chunk when looking for secrets: the open secret's marker, or else the
+    // last chunk's tail that may be the start of a marker. Never part of what mask() returns.
+    QByteArray m_lead;
+};
 
 // Writes one chunk to the zent.link category (debug level), when that category is enabled.
 void traceTraffic(TrafficDirection direction, const QByteArray &bytes);

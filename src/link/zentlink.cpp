@@ -34,6 +34,8 @@ ZentLink::ZentLink(std::unique_ptr<PortIo> port, QObject *parent) : QObject(pare
 
 bool ZentLink::open(const QString &portName, QString *errorText)
 {
+    m_sentMasker.reset();
+    m_receivedMasker.reset();
     return m_port->open(portName, errorText);
 }
 
@@ -99,7 +101,8 @@ void ZentLink::write(const Command &command)
 
 void ZentLink::trace(TrafficDirection direction, const QByteArray &bytes)
 {
-    const QByteArray shown = maskSecrets(bytes);
+    SecretTraceMasker &masker = direction == TrafficDirection::Sent ? m_sentMasker : m_receivedMasker;
+    const QByteArray shown = masker.mask(bytes);
     traceTraffic(direction, shown);
     emit traffic(direction, shown);
 }

@@ -102,6 +102,8 @@ private:
     bool m_refusalShown = false;  // a closed-port line was logged in this turn of the event loop
     QTimer m_timer1;
     QTimer m_timer2;
+    SecretTraceMasker m_sentMasker;
+    SecretTraceMasker m_receivedMasker;
 };
 
 }  // namespace zent

@@ -8,9 +8,9 @@
 
 using zent::hideSecrets;
 using zent::maskPassword;
-using zent::maskSecrets;
 using zent::SecretMarker;
 using zent::secretMarkers;
+using zent::SecretTraceMasker;
 
 namespace {
 
@@ -75,7 +75,7 @@ private slots:
         const QString text = QLatin1String("x") + marker + QLatin1String("s3cret") + end + QLatin1String("y");
         const QString starred =
             QLatin1String("x") + marker + QLatin1String("******") + end + QLatin1String("y");
-        QCOMPARE(maskSecrets(text.toLatin1()), starred.toLatin1());
+        QCOMPARE(SecretTraceMasker().mask(text.toLatin1()), starred.toLatin1());
         QCOMPARE(maskPassword(text),
                  QLatin1String("x") + marker + QLatin1String("***") + end + QLatin1String("y"));
     }

@@ -16,7 +16,7 @@
 #include <QTest>
 
 using zent::hexText;
-using zent::maskSecrets;
+using zent::SecretTraceMasker;
 using zent::TrafficDirection;
 using zent::visibleText;
 using zent::zentLinkTrace;
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(hexText(bytes), hex);
     }
 
-    void maskSecrets_hidesPasswordsByteForByte_data()
+    void masker_hidesPasswordsByteForByte_howeverTheChunksAreCut_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("shown");
@@ -78,7 +78,7 @@ private slots:
                                       << QByteArray("$ZECf<user>zent\r<pass>******\r</ftp>");
         QTest::newRow("APN password")
             << QByteArray("apn=x; password=abc; user=u") << QByteArray("apn=x; password=***; user=u");
-        QTest::newRow("cut at the chunk's end") << QByteArray("<pass>ab") << QByteArray("<pass>**");
+        QTest::newRow("cut at the end") << QByteArray("<pass>ab") << QByteArray("<pass>**");
         QTest::newRow("markers in capitals")
             << QByteArray("<PASS>ab\rPASSWORD=cde;") << QByteArray("<PASS>**\rPASSWORD=***;");
         QTest::newRow("Cyrillic secret, byte for byte")
@@ -87,11 +87,50 @@ private slots:
                                      << QByteArray("<pass>*\r<pass>**\r");
         QTest::newRow("nothing secret") << QByteArray("!ZESV69\n") << QByteArray("!ZESV69\n");
     }
-    void maskSecrets_hidesPasswordsByteForByte()
+    void masker_hidesPasswordsByteForByte_howeverTheChunksAreCut()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, shown);
-        QCOMPARE(maskSecrets(bytes), shown);
+        QCOMPARE(SecretTraceMasker().mask(bytes), shown);
+        // A port hands over what it has read so far: cut in two anywhere, or byte by byte.
+        for (qsizetype cut = 1; cut < bytes.size(); ++cut) {
+            SecretTraceMasker masker;
+            QByteArray twice = masker.mask(bytes.left(cut));
+            twice += masker.mask(bytes.mid(cut));
+            QVERIFY2(twice == shown, qPrintable(QStringLiteral("cut at %1: ").arg(cut) + twice));
+        }
+        SecretTraceMasker masker;
+        QByteArray byByte;
+        for (const char c : bytes)
+            byByte += masker.mask(QByteArray(1, c));
+        QCOMPARE(byByte, shown);
+    }
+
+    void masker_reset_forgetsASecretLeftOpen()
+    {
+        SecretTraceMasker masker;
+        QCOMPARE(masker.mask("$ZESf<pass>ab"), QByteArray("$ZESf<pass>**"));
+        QCOMPARE(masker.mask("cd\r!"), QByteArray("**\r!"));
+        QCOMPARE(masker.mask("<pa"), QByteArray("<pa"));
+        masker.reset();
+        QCOMPARE(masker.mask("ss>ab\r"), QByteArray("ss>ab\r"));
+    }
+
+    // The link keeps one masker for each direction: a password cut between two reads stays hidden.
+    void window_passwordCutBetweenTwoReads_isHiddenInTheTraffic()
+    {
+        WindowFixture w;
+        auto *panel = w.widget<TrafficPanel>(QStringLiteral("TrafficPanel"));
+        w.form().show();
+        w.widget<QPushButton>(QStringLiteral("ButtonTraffic"))->click();
+        w.start();
+        w.port().feed(QByteArray("$ZESf<user>zent\r<pa"));
+        w.port().feed(QByteArray("ss>zent-"));
+        w.port().feed(QByteArray("pass\r</ftp>"));
+        const TrafficModel &model = panel->model();
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(row(model, 1).at(2), QStringLiteral("ss>*****"));
+        QCOMPARE(row(model, 2).at(2), QStringLiteral("****\\r</ftp>"));
     }
 
     void model_keepsTheNewestRowsUpToItsBound()
