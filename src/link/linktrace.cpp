@@ -50,9 +50,10 @@ QByteArray SecretTraceMasker::mask(const QByteArray &chunk)
     if (const SecretMarker *open = openSecret(hidden)) {
         m_lead = QByteArray(open->marker.data(), open->marker.size());
     } else {
-        // All but the last character of the longest marker: a marker cut by the chunk's end. A
-        // whole marker in it closed its secret within this chunk and changes nothing next time.
-        m_lead = (m_lead + chunk).right(longestMarker() - 1);
+        // All but the last character of the longest marker, as hidden: a marker cut by the chunk's
+        // end. Taken after hiding, so that a marker inside a secret stays part of it; a whole marker
+        // in it closed its secret in this chunk and changes nothing in the next.
+        m_lead = hidden.right(longestMarker() - 1).toLatin1();
     }
     return shown;
 }

@@ -1,22 +1,44 @@
 #include "link/secretmarkers.h"
 
+#include <utility>
+
 namespace zent {
+
+namespace {
+
+// The first marker found in text from at, and where; none when no marker follows.
+std::pair<const SecretMarker *, qsizetype> firstMarker(const QString &text, qsizetype at)
+{
+    const SecretMarker *first = nullptr;
+    qsizetype firstAt = -1;
+    for (const SecretMarker &secret : secretMarkers) {
+        const qsizetype found = text.indexOf(secret.marker, at, Qt::CaseInsensitive);
+        if (found >= 0 && (first == nullptr || found < firstAt)) {
+            first = &secret;
+            firstAt = found;
+        }
+    }
+    return {first, firstAt};
+}
+
+}  // namespace
 
 QString hideSecrets(QString text, QString (*hidden)(QStringView secret))
 {
-    for (const SecretMarker &secret : secretMarkers) {
-        qsizetype at = 0;
-        while ((at = text.indexOf(secret.marker, at, Qt::CaseInsensitive)) >= 0) {
-            const qsizetype start = at + secret.marker.size();
-            qsizetype end = start;
-            while (end < text.size() && !secret.ends.contains(text.at(end)))
-                ++end;
-            at = start;
-            if (end > start) {
-                const QString shown = hidden(QStringView(text).mid(start, end - start));
-                text.replace(start, end - start, shown);
-                at += shown.size();
-            }
+    qsizetype at = 0;
+    while (true) {
+        const auto [secret, found] = firstMarker(text, at);
+        if (secret == nullptr)
+            break;
+        const qsizetype start = found + secret->marker.size();
+        qsizetype end = start;
+        while (end < text.size() && !secret->ends.contains(text.at(end)))
+            ++end;
+        at = start;
+        if (end > start) {
+            const QString shown = hidden(QStringView(text).mid(start, end - start));
+            text.replace(start, end - start, shown);
+            at += shown.size();
         }
     }
     return text;

@@ -20,9 +20,9 @@ inline constexpr std::array secretMarkers{
     SecretMarker{QLatin1String("password="), QLatin1String("\r;")},
 };
 
-// text with every secret that is not empty replaced by hidden(secret). The markers are taken in the
-// table's order, each found in any case ("PASSWORD=" too: controllers differ) in the text as the
-// earlier ones left it; the search goes on after the hidden text.
+// text with every secret that is not empty replaced by hidden(secret). The text is read from left to
+// right: a marker (in any case, "PASSWORD=" too: controllers differ) opens a secret that runs to the
+// first of its end characters, and a marker inside a secret is part of it.
 QString hideSecrets(QString text, QString (*hidden)(QStringView secret));
 
 }  // namespace zent

@@ -42,6 +42,10 @@ private slots:
             << QStringLiteral("<pass>\rpassword=;") << QStringLiteral("<pass>\rpassword=;");
         QTest::newRow("a marker inside a secret is part of it")
             << QStringLiteral("<pass>x<pass>y\r") << QStringLiteral("<pass>[x<pass>y]\r");
+        QTest::newRow("the FTP marker inside the APN password is part of it")
+            << QStringLiteral("password=x<pass>y;z\r") << QStringLiteral("password=[x<pass>y];z\r");
+        QTest::newRow("the APN marker inside the FTP password is part of it")
+            << QStringLiteral("<pass>x;password=y\rz;") << QStringLiteral("<pass>[x;password=y]\rz;");
         QTest::newRow("every occurrence")
             << QStringLiteral("<pass>a\r<pass>bc\r") << QStringLiteral("<pass>[a]\r<pass>[bc]\r");
         QTest::newRow("markers in any case")

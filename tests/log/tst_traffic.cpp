@@ -83,6 +83,8 @@ private slots:
             << QByteArray("<PASS>ab\rPASSWORD=cde;") << QByteArray("<PASS>**\rPASSWORD=***;");
         QTest::newRow("Cyrillic secret, byte for byte")
             << QByteArray("<pass>\xcf\xe0\xf0\xee\xeb\xfc\r") << QByteArray("<pass>******\r");
+        QTest::newRow("the FTP marker inside the APN password")
+            << QByteArray("password=x<pass>y;z\r") << QByteArray("password=********;z\r");
         QTest::newRow("two of them") << QByteArray("<pass>a\r<pass>bc\r")
                                      << QByteArray("<pass>*\r<pass>**\r");
         QTest::newRow("nothing secret") << QByteArray("!ZESV69\n") << QByteArray("!ZESV69\n");
