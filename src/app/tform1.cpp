@@ -32,7 +32,6 @@
 #include <QScrollArea>
 #include <QSerialPortInfo>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using zent::AnswerRoutes;

@@ -18,21 +18,6 @@ QString starred(QStringView secret)
     return QString(secret.size(), QLatin1Char('*'));
 }
 
-// The marker whose secret runs on to the end of text (not ended by one of its end characters), if
-// any. Secrets are starred in hidden, so only markers that really open a secret are seen.
-const SecretMarker *openSecret(const QString &hidden)
-{
-    for (const SecretMarker &secret : secretMarkers) {
-        const qsizetype at = hidden.lastIndexOf(secret.marker, -1, Qt::CaseInsensitive);
-        if (at < 0)
-            continue;
-        const QStringView after = QStringView(hidden).mid(at + secret.marker.size());
-        if (std::none_of(after.begin(), after.end(), [&](QChar c) { return secret.ends.contains(c); }))
-            return &secret;
-    }
-    return nullptr;
-}
-
 qsizetype longestMarker()
 {
     qsizetype longest = 0;
@@ -45,9 +30,10 @@ qsizetype longestMarker()
 
 QByteArray SecretTraceMasker::mask(const QByteArray &chunk)
 {
-    const QString hidden = hideSecrets(QString::fromLatin1(m_lead + chunk), starred);
+    const SecretMarker *open = nullptr;
+    const QString hidden = hideSecrets(QString::fromLatin1(m_lead + chunk), starred, &open);
     QByteArray shown = hidden.mid(m_lead.size()).toLatin1();
-    if (const SecretMarker *open = openSecret(hidden)) {
+    if (open != nullptr) {
         m_lead = QByteArray(open->marker.data(), open->marker.size());
     } else {
         // All but the last character of the longest marker, as hidden: a marker cut by the chunk's

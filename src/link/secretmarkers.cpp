@@ -23,8 +23,9 @@ std::pair<const SecretMarker *, qsizetype> firstMarker(const QString &text, qsiz
 
 }  // namespace
 
-QString hideSecrets(QString text, QString (*hidden)(QStringView secret))
+QString hideSecrets(QString text, QString (*hidden)(QStringView secret), const SecretMarker **open)
 {
+    const SecretMarker *cut = nullptr;
     qsizetype at = 0;
     while (true) {
         const auto [secret, found] = firstMarker(text, at);
@@ -34,6 +35,7 @@ QString hideSecrets(QString text, QString (*hidden)(QStringView secret))
         qsizetype end = start;
         while (end < text.size() && !secret->ends.contains(text.at(end)))
             ++end;
+        cut = end == text.size() ? secret : nullptr;
         at = start;
         if (end > start) {
             const QString shown = hidden(QStringView(text).mid(start, end - start));
@@ -41,6 +43,8 @@ QString hideSecrets(QString text, QString (*hidden)(QStringView secret))
             at += shown.size();
         }
     }
+    if (open != nullptr)
+        *open = cut;
     return text;
 }
 

@@ -22,7 +22,8 @@ inline constexpr std::array secretMarkers{
 
 // text with every secret that is not empty replaced by hidden(secret). The text is read from left to
 // right: a marker (in any case, "PASSWORD=" too: controllers differ) opens a secret that runs to the
-// first of its end characters, and a marker inside a secret is part of it.
-QString hideSecrets(QString text, QString (*hidden)(QStringView secret));
+// first of its end characters, and a marker inside a secret is part of it. When open is given, it is
+// set to the marker whose secret the text's end cut (it may go on in what follows), else to null.
+QString hideSecrets(QString text, QString (*hidden)(QStringView secret), const SecretMarker **open = nullptr);
 
 }  // namespace zent
