@@ -14,8 +14,8 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 using zent::toWire;
 using zent::ZentLink;
 
@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
         ++commands;
         commandBytes += toWire(line).size() + 1;  // the LF the line ended with
     });
-    QObject::connect(&bench.form().link(), &ZentLink::answerBuffer, [&](const QString &buffer) {
+    QObject::connect(&bench.window().link(), &ZentLink::answerBuffer, [&](const QString &buffer) {
         ++answers;
         answerBytes += toWire(buffer).size();
     });
@@ -49,12 +49,13 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     bench.fixture().widget<QAbstractButton>(QStringLiteral("Button41"))->click();
-    const bool done = bench.runUntil([&] { return log.lineText() == Mtext[MtextId::CommandDone]; }, 120000);
+    const bool done =
+        bench.runUntil([&] { return log.lineText() == statusText[StatusId::CommandDone]; }, 120000);
     const double wallMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpuMs = cpuTimeMs() - cpuBefore;
     if (!done) {
-        QTextStream(stderr) << "bench_bulkread: the run did not end with \"" << Mtext[MtextId::CommandDone]
-                            << "\"\n";
+        QTextStream(stderr) << "bench_bulkread: the run did not end with \""
+                            << statusText[StatusId::CommandDone] << "\"\n";
         return 1;
     }
 

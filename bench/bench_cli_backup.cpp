@@ -14,8 +14,8 @@
 #include <QTextStream>
 #include <QTimer>
 
-using zent::kontraTER;
 using zent::toWire;
+using zent::withChecksumAndLf;
 
 namespace {
 
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         ++commands;
         commandBytes += toWire(line).size() + 1;  // the LF the line ended with
         if (const std::optional<QString> answer = twin.answerLine(line))
-            answerBytes += toWire(kontraTER(*answer)).size();
+            answerBytes += toWire(withChecksumAndLf(*answer)).size();
     });
 
     QTemporaryDir dir;

@@ -19,14 +19,14 @@ struct Cost {
 Cost appendCost(RichEdit &log, int lines)
 {
     while (log.lineCount() < lines)
-        log.ZvetRich(QStringLiteral("Параметры для синхронизации времени  установлены"), Colors::Blue);
+        log.appendLog(QStringLiteral("Параметры для синхронизации времени  установлены"), Colors::Blue);
     QApplication::processEvents();
     const int batch = 500;
     const double cpuBefore = cpuTimeMs();
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < batch; ++i) {
-        log.ZvetRich(QStringLiteral("Нет ответа от ЗЕНТ"), Colors::Red);
+        log.appendLog(QStringLiteral("Нет ответа от ЗЕНТ"), Colors::Red);
         QApplication::processEvents();
     }
     return {double(clock.nsecsElapsed()) / 1000.0 / batch, (cpuTimeMs() - cpuBefore) * 1000.0 / batch};

@@ -6,7 +6,7 @@
 // The polling is measured in several runs of the given length (default 5 runs of 60 s), each
 // reported, then the median and the spread (largest over smallest). With --events it also counts
 // per answer the paint, layout and resize events the widgets get, and names the widgets painted.
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "benchsupport.h"
 #include "link/zentlink.h"
 #include "widgets/richedit.h"
@@ -117,13 +117,13 @@ int main(int argc, char *argv[])
     const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
     UiHooks hooks;
-    hooks.message = [](const QString &, bool) {};
-    auto form = std::make_unique<TForm1>(nullptr, hooks);
+    hooks.dialogs.message = [](const QString &, bool) {};
+    auto form = std::make_unique<MainWindow>(nullptr, hooks);
     form->show();
     form->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(path);
     form->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
     auto *version = form->findChild<QLabel *>(QStringLiteral("Label44"));
-    if (!form->Pusk_Knopka() || !runUntil([&] { return !version->text().isEmpty(); }, 20000)) {
+    if (!form->isStarted() || !runUntil([&] { return !version->text().isEmpty(); }, 20000)) {
         QTextStream(stderr) << "bench_polling: no handshake with zent-sim\n";
         return 1;
     }

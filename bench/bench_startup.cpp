@@ -5,7 +5,7 @@
 // construction, and showing the window. --child is one start-up as the rounds run it.
 #include "app/appicon.h"
 #include "app/pluginsafterfirstpaint.h"
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "backup/backuppage.h"
 #include "benchsupport.h"
 #include "channels/channelspage.h"
@@ -111,14 +111,14 @@ double timedMs(const std::function<void()> &step)
 
 // Builds each page once more on its own, with the window as its host and its engines. The styles
 // and fonts are warm by now, so this is the pages' own cost.
-void reportPages(TForm1 &form)
+void reportPages(MainWindow &form)
 {
     const std::pair<const char *, std::function<QWidget *()>> pages[] = {
         {"Настройка", [&] { return new SettingsPage(form, form.phoneChain()); }},
         {"Каналы", [&] { return new ChannelsPage(form); }},
         {"КОРАЛ-К", [&] { return new KoralKPage(form); }},
         {"КОРАЛ-ПЧ", [&] { return new KoralPcPage(form); }},
-        {"Данные", [&] { return new BackupPage(form, form.bulkSession()); }},
+        {"Данные", [&] { return new BackupPage(form, form, form.bulkSession()); }},
         {"Обновление", [&] { return new UpdatePage(form); }},
     };
     for (const auto &entry : pages) {
@@ -162,14 +162,14 @@ int main(int argc, char *argv[])
     if (phases) {
         // Done ahead here, so that the window's own figure below leaves them out.
         fontsMs = timedMs([] { QFontDatabase::families(); });
-        portsMs = timedMs([] { TForm1::EnumComPorts(); });
+        portsMs = timedMs([] { MainWindow::EnumComPorts(); });
     }
 
     UiHooks hooks;
-    hooks.message = [](const QString &, bool) {};
-    std::unique_ptr<TForm1> form;
+    hooks.dialogs.message = [](const QString &, bool) {};
+    std::unique_ptr<MainWindow> form;
     const double beforeFormMiB = residentMemoryMiB();
-    const double formMs = timedMs([&] { form = std::make_unique<TForm1>(nullptr, hooks); });
+    const double formMs = timedMs([&] { form = std::make_unique<MainWindow>(nullptr, hooks); });
     const double formMiB = residentMemoryMiB();
     QElapsedTimer showClock;
     showClock.start();

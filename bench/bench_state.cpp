@@ -1,6 +1,6 @@
 // One state answer ("$ZEST...") taken by the window's dispatcher and shown in the tab "Каналы":
 // checksum check, routing, parsing, and filling the tab's fields; then the same with the repaint.
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "benchsupport.h"
 #include "statefeed.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList buffers = simStateAnswers(50);
-    TForm1 form(nullptr, quietHooks());
+    MainWindow form(nullptr, quietHooks());
     // The channels tab shown, as when the state is polled; the port stays closed, so its polling
     // timer sends nothing.
     form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);

@@ -3,7 +3,7 @@
 // answer into the chart (dispatched, decoded, fields and buffer filled, chart repainted) with the
 // last 10 minutes and with all eight hours shown; the chart repainted from its kept picture and
 // redrawn whole. Loading Qt Charts is timed for comparison.
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "benchsupport.h"
 #include "channels/channelspage.h"
 #include "channels/trendchart.h"
@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList buffers = simStateAnswers(50);
-    TForm1 form(nullptr, quietHooks());
+    MainWindow form(nullptr, quietHooks());
     form.resize(1200, 900);
     form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     showAndWaitExposed(form);

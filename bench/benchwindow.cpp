@@ -15,7 +15,7 @@ using zent::ZentLink;
 BenchWindow::BenchWindow()
 {
     m_fixture.pty().setPacingBaud(Baud);
-    m_fixture.form().show();
+    m_fixture.window().show();
 }
 
 bool BenchWindow::connectAndHandshake(int timeoutMs)
@@ -24,9 +24,9 @@ bool BenchWindow::connectAndHandshake(int timeoutMs)
         return false;
     m_fixture.pty().setAutoHandshake(true);
     auto *version = m_fixture.widget<QLabel>(QStringLiteral("Label44"));
-    ZentLink &link = form().link();
+    ZentLink &link = window().link();
     return runUntil(
-        [&] { return version->text() == sim().version && !ZentLinkTestAccess::Timer1(link).isActive(); },
+        [&] { return version->text() == sim().version && !ZentLinkTestAccess::quietTimer(link).isActive(); },
         timeoutMs);
 }
 

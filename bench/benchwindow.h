@@ -15,7 +15,7 @@ public:
     BenchWindow();
 
     SimFixture &fixture() { return m_fixture; }
-    TForm1 &form() { return m_fixture.form(); }
+    MainWindow &window() { return m_fixture.window(); }
     SimController &sim() { return m_fixture.sim(); }
 
     // Opens the port, runs the handshake and waits until the version answer has been shown and

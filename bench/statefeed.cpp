@@ -1,6 +1,6 @@
 #include "statefeed.h"
 
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "benchsupport.h"
 #include "link/wiretext.h"
 #include "link/zentlink.h"
@@ -17,7 +17,7 @@ using zent::CommandOrigin;
 UiHooks quietHooks()
 {
     UiHooks hooks;
-    hooks.message = [](const QString &, bool) {};
+    hooks.dialogs.message = [](const QString &, bool) {};
     return hooks;
 }
 
@@ -34,7 +34,7 @@ QStringList simStateAnswers(int count)
     return buffers;
 }
 
-FeedCost feedStateAnswers(TForm1 &form, const QStringList &buffers, int count, bool repaint)
+FeedCost feedStateAnswers(MainWindow &form, const QStringList &buffers, int count, bool repaint)
 {
     const double cpuBefore = cpuTimeMs();
     QElapsedTimer clock;

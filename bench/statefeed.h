@@ -6,7 +6,7 @@
 #include <QStringList>
 
 class QWidget;
-class TForm1;
+class MainWindow;
 
 // Hooks for a window under a benchmark: messages are dropped, nothing waits for a click.
 UiHooks quietHooks();
@@ -21,7 +21,7 @@ struct FeedCost {
 };
 // Hands count answers to the dispatcher, going round buffers; with repaint the window repaints
 // after each, as it does between polls.
-FeedCost feedStateAnswers(TForm1 &form, const QStringList &buffers, int count, bool repaint);
+FeedCost feedStateAnswers(MainWindow &form, const QStringList &buffers, int count, bool repaint);
 
 // Shows the window and waits (up to 5 s) until it is on screen and painted.
 void showAndWaitExposed(QWidget &window);

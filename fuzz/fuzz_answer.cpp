@@ -13,8 +13,8 @@ using zent::AnswerRoutes;
 using zent::checkedAnswer;
 using zent::ColorRef;
 using zent::cutAnswer;
+using zent::dispatchAnswer;
 using zent::fromWire;
-using zent::Otvet;
 using zent::splitAnswers;
 
 namespace {
@@ -63,20 +63,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!answer.startsWith(QLatin1Char('$')) || answer.contains(QLatin1Char('\n')))
             __builtin_trap();
     };
-    routes.Uprav_ustr = routes.RasRgimPerAvar = routes.RasUstakaKod = routes.OtvetTaimaut = count;
-    routes.OtvetPeriod = routes.RasKonfigTCP = routes.RasFTP = routes.RasNTP = count;
-    routes.Ras_telefon = routes.RasObnov = routes.RasPC = routes.RasPar = routes.tek_sost = count;
-    routes.Otvet_kluch = routes.RasUpravNasos = routes.Obrabotka_konf = routes.RasK = count;
+    routes.moduleAnswer = routes.limitedMode = routes.parameterByCode = routes.levelTimeout = count;
+    routes.pollingPeriod = routes.tcpBlock = routes.ftpBlock = routes.ntpBlock = count;
+    routes.phoneBlock = routes.updateServer = routes.koralPcBlock = routes.alarmModes = routes.stateAnswer =
+        count;
+    routes.outputAnswer = routes.pumpControl = routes.deviceTable = routes.koralKBlock = count;
     routes.showVersion = [&calls](const QString &) { ++calls; };  // the version text alone
-    routes.Peredaca_nomerov = [&calls] { ++calls; };
-    Otvet(buffer, routes, [](const QString &, ColorRef) {});
+    routes.phoneSlotConfirmed = [&calls] { ++calls; };
+    dispatchAnswer(buffer, routes, [](const QString &, ColorRef) {});
     // Whatever the bytes, an answer that passed the check goes to at most one handler.
     if (calls > 1)
         __builtin_trap();
     // The same holds for each framed piece on its own.
     for (const QByteArray &piece : pieces) {
         calls = 0;
-        Otvet(fromWire(piece), routes, [](const QString &, ColorRef) {});
+        dispatchAnswer(fromWire(piece), routes, [](const QString &, ColorRef) {});
         if (calls > 1)
             __builtin_trap();
     }

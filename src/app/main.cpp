@@ -3,7 +3,7 @@
 #include "app/commandline.h"
 #include "app/pluginsafterfirstpaint.h"
 #include "app/preferences.h"
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "app/windowlayout.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
 
     UiHooks hooks;
     hooks.preferencesFile = Preferences::userFile();
-    TForm1 Form1(nullptr, hooks);
+    MainWindow Form1(nullptr, hooks);
     if (!line.port.isEmpty())
         Form1.setPortText(line.port);
     WindowLayout::placeOnScreen(Form1);

@@ -1,6 +1,6 @@
 #include "app/uihooks.h"
 
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "backup/compareview.h"
 
 #include <QApplication>
@@ -13,17 +13,17 @@ using zent::BlockDifference;
 UiHooks defaultUiHooks(QWidget *parent)
 {
     UiHooks hooks;
-    hooks.message = [parent](const QString &text, bool beep) {
+    hooks.dialogs.message = [parent](const QString &text, bool beep) {
         if (beep)
             QApplication::beep();
         QMessageBox::critical(parent, QString::fromUtf8(AppTitle), text);
     };
-    hooks.confirm = [parent](const QString &question) {
+    hooks.dialogs.question = [parent](const QString &question) {
         return QMessageBox::question(parent, QString::fromUtf8(AppTitle), question,
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     };
-    hooks.chooseFile = [parent](FileDialogKind kind) {
+    hooks.dialogs.fileChooser = [parent](FileDialogKind kind) {
         QFileDialog dialog(parent);
         if (kind == FileDialogKind::SaveText) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -1,6 +1,6 @@
 #pragma once
 // The window's boxes and dialogs, replaceable so that tests can record them instead of blocking.
-#include "app/host.h"
+#include "ui/dialogs.h"
 #include "backup/blockfields.h"
 
 #include <QList>
@@ -12,12 +12,8 @@
 class QWidget;
 
 struct UiHooks {
-    // Shows text in a modal box; beep adds the error sound first.
-    std::function<void(const QString &text, bool beep)> message;
-    // Asks a yes/no question; true for yes.
-    std::function<bool(const QString &question)> confirm;
-    // Asks for an ini file to save to or open, or a CSV file to record to; empty when cancelled.
-    std::function<QString(FileDialogKind kind)> chooseFile;
+    // The boxes and dialogs the pages show.
+    Dialogs dialogs;
     // The serial port names to offer in the port box (empty: the system's).
     std::function<QStringList()> listPorts;
     // The file that remembers the last port (empty: nothing is remembered).

@@ -1,6 +1,7 @@
 #include "backup/backuppage.h"
 
-#include "app/host.h"
+#include "backup/backuphost.h"
+#include "ui/pagehost.h"
 #include "backup/blockfields.h"
 #include "backup/bulkcommands.h"
 #include "backup/bulksession.h"
@@ -46,8 +47,8 @@ const BackupPage::RowMembers BackupPage::s_rows[BulkRowCount] = {
     {&BackupPage::CheckBox51, &BackupPage::Edit95},
 };
 
-BackupPage::BackupPage(Host &host, BulkSession &session, QWidget *parent)
-    : QWidget(parent), m_host(host), m_session(session)
+BackupPage::BackupPage(PageHost &host, BackupHost &backupHost, BulkSession &session, QWidget *parent)
+    : QWidget(parent), m_host(host), m_backupHost(backupHost), m_session(session)
 {
     setObjectName(QStringLiteral("TabSheet8"));
 
@@ -182,7 +183,7 @@ RowEdit *BackupPage::rowEdit(int entry) const
     return this->*s_rows[entry - 1].edit;
 }
 
-void BackupPage::OchistitVSE()
+void BackupPage::clear()
 {
     m_session.clearRows();
 }
@@ -236,13 +237,13 @@ void BackupPage::showDifferences()
         blocks.append(blockDifference(entry, m_session.rows().at(std::size_t(entry)),
                                       m_session.controllerBlock(entry)));
     if (!blocks.isEmpty())
-        m_host.showDifferences(blocks);
+        m_backupHost.showDifferences(blocks);
 }
 
 void BackupPage::runEnded(const QString &message)
 {
     if (!message.isEmpty())
-        m_host.messageBox(message);
+        m_host.dialogs().messageBox(message);
 }
 
 void BackupPage::stopClick()
@@ -253,7 +254,7 @@ void BackupPage::stopClick()
 void BackupPage::Button41Click()
 {
     const RowTicks ticked = ticks();
-    m_host.OchistitVSE();
+    m_backupHost.clearForLinkStart();
     m_session.startRead(ticked);
 }
 
@@ -277,7 +278,7 @@ void BackupPage::Button44Click()
 void BackupPage::Button42Click()
 {
     if (const std::optional<QString> problem = m_session.prepareWrite(ticks())) {
-        m_host.errorBox(*problem);
+        m_host.dialogs().errorBox(*problem);
         return;
     }
     if (!confirmWrite()) {
@@ -293,24 +294,24 @@ bool BackupPage::confirmWrite()
     if (blocks == 0)
         return true;
     QString question = BackupTexts::ConfirmWrite.arg(blocks);
-    const QString version = m_host.versionText();
+    const QString version = m_backupHost.versionText();
     if (!version.isEmpty())
         question += QLatin1Char('\n') + BackupTexts::ControllerVersion.arg(version);
-    return m_host.confirm(question);
+    return m_host.dialogs().confirm(question);
 }
 
 void BackupPage::SpeedButton5Click()
 {
     if (!confirmSave())
         return;
-    const QString fileName = m_host.chooseFile(FileDialogKind::Save);
+    const QString fileName = m_host.dialogs().chooseFile(FileDialogKind::Save);
     if (!fileName.isEmpty())
         Sohranaem(fileName);
 }
 
 void BackupPage::SpeedButton6Click()
 {
-    const QString fileName = m_host.chooseFile(FileDialogKind::Open);
+    const QString fileName = m_host.dialogs().chooseFile(FileDialogKind::Open);
     if (!fileName.isEmpty())
         Chitaem(fileName);
 }
@@ -331,14 +332,14 @@ bool BackupPage::confirmSave()
     if (!emptyTicked.isEmpty())
         lines << BackupTexts::SaveEmpty.arg(bulkCaptions(emptyTicked));
     lines << BackupTexts::SaveAnyway;
-    return m_host.confirm(lines.join(QLatin1Char('\n')));
+    return m_host.dialogs().confirm(lines.join(QLatin1Char('\n')));
 }
 
 void BackupPage::Sohranaem(const QString &fileName)
 {
     QString error;
     if (!saveSettingsFile(fileName, m_session.rows(), &error))
-        m_host.errorBox(BackupTexts::SaveFailed.arg(fileName, error));
+        m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
 }
 
 void BackupPage::Chitaem(const QString &fileName)
@@ -347,7 +348,7 @@ void BackupPage::Chitaem(const QString &fileName)
     RowTexts rows;
     QString error;
     if (!loadSettingsFile(fileName, &rows, &error)) {
-        m_host.errorBox(BackupTexts::OpenFailed.arg(fileName, error));
+        m_host.dialogs().errorBox(BackupTexts::OpenFailed.arg(fileName, error));
         return;
     }
     m_session.loadRows(rows);

@@ -8,7 +8,8 @@
 namespace zent {
 class BulkSession;
 }  // namespace zent
-class Host;
+class BackupHost;
+class PageHost;
 class QCheckBox;
 class QProgressBar;
 class QPushButton;
@@ -19,10 +20,10 @@ class RowEdit;
 class BackupPage : public QWidget {
     Q_OBJECT
 public:
-    BackupPage(Host &host, zent::BulkSession &session, QWidget *parent = nullptr);
+    BackupPage(PageHost &host, BackupHost &backupHost, zent::BulkSession &session, QWidget *parent = nullptr);
 
-    // Empties the 21 rows and takes away the compare colour (the data tab's part of OchistitVSE).
-    void OchistitVSE();
+    // Empties the 21 rows and takes away the compare colour (the data tab's part of clearForLinkStart).
+    void clear();
     bool isRunning() const;
 
     void Button41Click();  // "Прочитать"
@@ -60,7 +61,8 @@ private:
     // Asks before saving rows that the last read did not fill, or ticked rows that are empty.
     bool confirmSave();
 
-    Host &m_host;
+    PageHost &m_host;
+    BackupHost &m_backupHost;
     zent::BulkSession &m_session;
     QScrollArea *ScrollBox1 = nullptr;
     QWidget *Panel27 = nullptr;

@@ -21,7 +21,7 @@ QString readRequest(int entry)
     if (!isRow(entry))
         return QString();
     const BulkRowInfo &row = bulkRowInfo(entry);
-    return row.isModuleRow() ? moduleCommand(row.moduleRead) : otv_ter[row.read];
+    return row.isModuleRow() ? moduleCommand(row.moduleRead) : commandHead[row.read];
 }
 
 QString trimControl(const QString &text)
@@ -43,7 +43,7 @@ QString writeCommand(int entry, const QString &rowText)
     const BulkRowInfo &row = bulkRowInfo(entry);
     if (row.isModuleRow())
         return moduleCommand(row.moduleWrite + text);
-    return (row.write ? otv_ter[*row.write] : row.writeHead) + text;
+    return (row.write ? commandHead[*row.write] : row.writeHead) + text;
 }
 
 QStringList phoneRecords(const QString &rowText)

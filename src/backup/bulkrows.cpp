@@ -16,7 +16,7 @@ BulkRowInfo moduleRow(const char *caption, const char *checkBox, const char *edi
                     QString::fromUtf8(emptyMessage),
                     QString::fromLatin1(read),
                     QString::fromLatin1(write),
-                    OtvTer::Command,
+                    CommandId::Command,
                     std::nullopt,
                     QString(),
                     QChar(),
@@ -29,8 +29,8 @@ BulkRowInfo moduleRow(const char *caption, const char *checkBox, const char *edi
 
 // A controller row; a write head that is not in the catalogue goes after the caption texts.
 struct ControllerCommands {
-    OtvTer read;
-    std::optional<OtvTer> write;
+    CommandId read;
+    std::optional<CommandId> write;
     const char *writeHead;
     char answerLetter;
     const char *answerTag;
@@ -82,35 +82,36 @@ const std::array<BulkRowInfo, BulkRowCount> rows{{
     moduleRow("ВИЛКОР Дискретные №999", "CheckBox33", "Edit79", "Нет данных \"Дискретные Каналы\" №999",
               "#VLK999u9", "#VLK999U", "discrete999", "D008", "Kanal10"),
     controllerRow("Период опроса", "CheckBox20", "Edit66", "Период опроса",
-                  {OtvTer::ReadPeriod, OtvTer::WritePeriod, "", 'e', ""}, "period", "D004", "Period"),
+                  {CommandId::ReadPeriod, CommandId::WritePeriod, "", 'e', ""}, "period", "D004", "Period"),
     // The one row whose message had no fixed wording: it follows the pattern of the others.
-    controllerRow(
-        "Таймаут передачи по уровням", "CheckBox48", "Edit85", "Нет данных \"Таймаут передачи по уровням\"",
-        {OtvTer::ReadLevelTimeout, OtvTer::WriteLevelTimeout, "", 'a', ""}, "timeout", "D009", "Taimaut"),
+    controllerRow("Таймаут передачи по уровням", "CheckBox48", "Edit85",
+                  "Нет данных \"Таймаут передачи по уровням\"",
+                  {CommandId::ReadLevelTimeout, CommandId::WriteLevelTimeout, "", 'a', ""}, "timeout", "D009",
+                  "Taimaut"),
     controllerRow("Конфигурация", "CheckBox19", "Edit65", "Нет данных \"Конфигурация\"",
-                  {OtvTer::ReadDeviceTable, std::nullopt, "!ZESC", 'c', ""}, "configuration", "D003",
+                  {CommandId::ReadDeviceTable, std::nullopt, "!ZESC", 'c', ""}, "configuration", "D003",
                   "Konfig"),
     // The FTP text begins with its tag.
     controllerRow("FTP", "CheckBox21", "Edit67", "Нет данных \"FTP\"",
-                  {OtvTer::ReadFtp, std::nullopt, "!ZECF", 'f', "<ftp>"}, "ftp", "D005", "FTP"),
+                  {CommandId::ReadFtp, std::nullopt, "!ZECF", 'f', "<ftp>"}, "ftp", "D005", "FTP"),
     // Written as five slot commands of their own.
     controllerRow("Телефоны", "CheckBox17", "Edit63", "Нет данных \"Телефоны\"",
-                  {OtvTer::ReadPhones, std::nullopt, "", 'f', ""}, "phones", "D001", "Telefon"),
+                  {CommandId::ReadPhones, std::nullopt, "", 'f', ""}, "phones", "D001", "Telefon"),
     controllerRow("Разрешения", "CheckBox18", "Edit64", "Нет данных \"Разрешения\"",
-                  {OtvTer::ReadAlarmModes, OtvTer::WriteAlarmModes, "", 'r', ""}, "permissions", "D002",
+                  {CommandId::ReadAlarmModes, CommandId::WriteAlarmModes, "", 'r', ""}, "permissions", "D002",
                   "Razreshenia"),
     controllerRow("КОРАЛ-К", "CheckBox22", "Edit68", "Нет данных \"КОРАЛ-К\"",
-                  {OtvTer::ReadLevelPumps, OtvTer::WriteLevelPumps, "", 'm', ""}, "koral-k", "D006",
+                  {CommandId::ReadLevelPumps, CommandId::WriteLevelPumps, "", 'm', ""}, "koral-k", "D006",
                   "KORAL-K"),
     // The write head carries the tag.
     controllerRow("Параметры для синхронизации времени ", "CheckBox50", "Edit94",
                   "Нет данных \"синхронизации времени\"",
-                  {OtvTer::ReadNtp, OtvTer::WriteNtp, "", 'f', "<ntp>"}, "ntp", "D010", "NTP"),
+                  {CommandId::ReadNtp, CommandId::WriteNtp, "", 'f', "<ntp>"}, "ntp", "D010", "NTP"),
     controllerRow("КОРАЛ-ПЧ", "CheckBox52", "Edit96", "Нет данных \"КОРАЛ-ПЧ\"",
-                  {OtvTer::ReadPressure, OtvTer::WritePressure, "", 'p', ""}, "koral-pch", "D012",
+                  {CommandId::ReadPressure, CommandId::WritePressure, "", 'p', ""}, "koral-pch", "D012",
                   "KORAL-PC"),
     controllerRow("Управление насосами", "CheckBox51", "Edit95", "Нет данных \"Управление насосами\"",
-                  {OtvTer::ReadPumpSelection, OtvTer::WritePumpSelection, "", 'x', ""}, "pumps", "D011",
+                  {CommandId::ReadPumpSelection, CommandId::WritePumpSelection, "", 'x', ""}, "pumps", "D011",
                   "UprNas"),
 }};
 

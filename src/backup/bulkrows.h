@@ -55,8 +55,8 @@ struct BulkRowInfo {
     QString moduleWrite;
     // A controller row: the read command and the write head from the command catalogue; a write
     // head that is not in the catalogue is in writeHead. The phone row has no single write head.
-    OtvTer read = OtvTer::Command;
-    std::optional<OtvTer> write;
+    CommandId read = CommandId::Command;
+    std::optional<CommandId> write;
     QString writeHead;
     // A controller row: the letter at position 5 of the answer that brings the block, and the tag
     // the answer must carry when several rows share the letter (empty: the one untagged row).

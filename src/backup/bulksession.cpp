@@ -108,7 +108,7 @@ void BulkSession::endRun(BulkStop why)
         emit logLine(BackupTexts::BlocksDiffer.arg(m_differing.size()),
                      m_differing.isEmpty() ? Colors::Blue : Colors::Red);
     if (message.isEmpty())
-        emit logLine(Mtext[MtextId::CommandDone], Colors::Blue);
+        emit logLine(statusText[StatusId::CommandDone], Colors::Blue);
     else
         emit logLine(message.section(QLatin1Char('\n'), 0, 0), Colors::Red);
     if (compare)
@@ -140,7 +140,7 @@ void BulkSession::answer(const QString &buffer)
     const std::optional<QString> checked = checkedAnswer(b_u_f);
     if (!checked) {
         // The run ends; the collected text is shown, the FTP password hidden.
-        emit logLine(Mtext[MtextId::ChecksumMismatch], Colors::Red);
+        emit logLine(statusText[StatusId::ChecksumMismatch], Colors::Red);
         emit logLine(maskPassword(b_u_f), Colors::Red);
         endRun(BulkStop::Checksum);
         return;
@@ -156,7 +156,7 @@ void BulkSession::answer(const QString &buffer)
     }
     countAnswer(taken);
     if (taken.then == BulkThen::PhoneChain && m_progress.current() == PhoneEntry)
-        m_phones.Peredaca_nomerov();
+        m_phones.sendNextSlot();
     else
         PoslatZaprosi();
 }

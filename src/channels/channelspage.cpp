@@ -1,6 +1,6 @@
 #include "channels/channelspage.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "channels/livepanel.h"
 #include "channels/modulepanel.h"
 #include "channels/trendview.h"
@@ -22,7 +22,7 @@ constexpr int SlowPollMs = 5000;
 
 }  // namespace
 
-ChannelsPage::ChannelsPage(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
+ChannelsPage::ChannelsPage(PageHost &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TabSheet2"));
     Timer3 = new QTimer(this);
@@ -55,14 +55,14 @@ ChannelsPage::ChannelsPage(Host &host, QWidget *parent) : QWidget(parent), m_hos
     layout->addWidget(m_trends, 1);
 }
 
-void ChannelsPage::OchistitKanaki()
+void ChannelsPage::clear()
 {
     m_live->clear();
     m_modules->clear();
     vilkor.reset();
 }
 
-void ChannelsPage::TabSheet2Show()
+void ChannelsPage::startPolling()
 {
     CheckBox58Click();
     // An enabled timer keeps its rhythm: only a stopped one is started.
@@ -70,7 +70,7 @@ void ChannelsPage::TabSheet2Show()
         Timer3->start();
 }
 
-void ChannelsPage::TabSheet2Hide()
+void ChannelsPage::stopPolling()
 {
     Timer3->stop();
 }
@@ -87,16 +87,16 @@ void ChannelsPage::Timer3Timer()
     if (temp_komand.isEmpty())
         m_host.sendStatePoll(StateRequest);
     else
-        m_host.pered_com(temp_komand);
+        m_host.sendCommand(temp_komand);
     temp_komand.clear();
 }
 
 void ChannelsPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.tek_sost = [this](const QString &s) {
-        m_live->tek_sost(s);
-        m_trends->tek_sost(s);
+    routes.stateAnswer = [this](const QString &s) {
+        m_live->showStateAnswer(s);
+        m_trends->showStateAnswer(s);
     };
-    routes.Otvet_kluch = [this](const QString &s) { m_live->Otvet_kluch(s); };
-    routes.Uprav_ustr = [this](const QString &s) { m_modules->Uprav_ustr(s); };
+    routes.outputAnswer = [this](const QString &s) { m_live->showOutputAnswer(s); };
+    routes.moduleAnswer = [this](const QString &s) { m_modules->showModuleAnswer(s); };
 }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-class Host;
+class PageHost;
 namespace zent {
 struct AnswerRoutes;
 }  // namespace zent
@@ -18,11 +18,11 @@ class TrendView;
 class ChannelsPage : public QWidget {
     Q_OBJECT
 public:
-    ChannelsPage(Host &host, QWidget *parent = nullptr);
+    ChannelsPage(PageHost &host, QWidget *parent = nullptr);
 
-    void OchistitKanaki();
-    void TabSheet2Show();
-    void TabSheet2Hide();
+    void clear();
+    void startPolling();
+    void stopPolling();
     void registerRoutes(zent::AnswerRoutes &routes);
 
     void CheckBox58Click();
@@ -35,7 +35,7 @@ public:
     TrendView *trends() const { return m_trends; }
 
 private:
-    Host &m_host;
+    PageHost &m_host;
     QString temp_komand;
     zent::Vilkor vilkor;
     QTimer *Timer3 = nullptr;

@@ -56,8 +56,8 @@ inline const QString Zamknuto = QStringLiteral("Замкнуто");
 inline const QString Razomknuto = QStringLiteral("Разомкнуто");
 inline const QString Vypolneno = QStringLiteral("Выполненно");
 inline const QString NeVypolneno = QStringLiteral("Не выполненно");
-inline const QString Ohrana = QStringLiteral("Охрана");
-inline const QString Pitanie = QStringLiteral("Питание");
+inline const QString Guard = QStringLiteral("Охрана");
+inline const QString Power = QStringLiteral("Питание");
 
 // List items.
 inline const QStringList Moduli{QStringLiteral("000"), QStringLiteral("999")};

@@ -1,6 +1,6 @@
 #include "channels/livepanel.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "channels/channeltexts.h"
 #include "channels/fieldcolor.h"
 #include "channels/stateanswer.h"
@@ -16,7 +16,7 @@
 
 using zent::analogNormal;
 using zent::analogValue;
-using zent::DataIvremiaText;
+using zent::controllerDateTimeText;
 using zent::datePieceText;
 using zent::discreteClosed;
 using zent::guardColor;
@@ -67,7 +67,7 @@ void showText(QLineEdit *field, const QString &text)
 
 }  // namespace
 
-LivePanel::LivePanel(Host &host, QString &slot, Vilkor &values, QWidget *parent)
+LivePanel::LivePanel(PageHost &host, QString &slot, Vilkor &values, QWidget *parent)
     : QObject(parent), m_host(host), temp_komand(slot), vilkor(values)
 {
     m_inputs = buildInputs(parent);
@@ -168,10 +168,10 @@ QWidget *LivePanel::buildClock(QWidget *parent)
     column->addWidget(Button29);
     column->addSpacing(8);
     Edit42 = newField(QStringLiteral("Edit42"), 122, box);
-    Edit42->setText(ChannelTexts::Ohrana);
+    Edit42->setText(ChannelTexts::Guard);
     Edit42->setAlignment(Qt::AlignCenter);
     Edit43 = newField(QStringLiteral("Edit43"), 122, box);
-    Edit43->setText(ChannelTexts::Pitanie);
+    Edit43->setText(ChannelTexts::Power);
     Edit43->setAlignment(Qt::AlignCenter);
     column->addWidget(Edit42);
     column->addWidget(Edit43);
@@ -182,7 +182,7 @@ QWidget *LivePanel::buildClock(QWidget *parent)
     return box;
 }
 
-void LivePanel::tek_sost(const QString &s)
+void LivePanel::showStateAnswer(const QString &s)
 {
     const StateAnswer state = parseStateAnswer(s);
     paintIndicator(Edit42, guardColor(state.guard));
@@ -200,7 +200,7 @@ void LivePanel::tek_sost(const QString &s)
 void LivePanel::ras_VILKOR(const QString &piece)
 {
     const ModulePiece m = parseModulePiece(piece);
-    const bool m000 = m.nomer == QLatin1String("000");
+    const bool m000 = m.address == QLatin1String("000");
     const QVector<QLineEdit *> &discrete = m000 ? m_discrete000 : m_discrete999;
     // Every field of the module shows what this piece carries; a field it does not fill is emptied.
     for (int i = 0; i < discrete.size(); ++i) {
@@ -232,10 +232,10 @@ void LivePanel::ras_VILKOR(const QString &piece)
         }
     }
     if (!m.errorText.isEmpty())
-        m_host.ZvetRich(m.nomer + QLatin1Char(' ') + m.errorText, Colors::Red);
+        m_host.appendLog(m.address + QLatin1Char(' ') + m.errorText, Colors::Red);
 }
 
-void LivePanel::Otvet_kluch(const QString &s)
+void LivePanel::showOutputAnswer(const QString &s)
 {
     const std::optional<OutputAnswer> answer = parseOutputAnswer(s);
     if (!answer || !answer->state)
@@ -255,7 +255,7 @@ void LivePanel::Otvet_kluch(const QString &s)
 
 void LivePanel::Button29Click()
 {
-    temp_komand = QStringLiteral("!ZECD") + DataIvremiaText(QDateTime::currentDateTime(), false);
+    temp_komand = QStringLiteral("!ZECD") + controllerDateTimeText(QDateTime::currentDateTime(), false);
 }
 
 void LivePanel::clear()

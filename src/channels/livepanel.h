@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVector>
 
-class Host;
+class PageHost;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -18,16 +18,16 @@ class LivePanel : public QObject {
 public:
     // temp_komand and vilkor belong to the page; the panel fills the slot and the live values.
     // The two blocks are made as children of parent; the page places them.
-    LivePanel(Host &host, QString &temp_komand, zent::Vilkor &vilkor, QWidget *parent);
+    LivePanel(PageHost &host, QString &temp_komand, zent::Vilkor &vilkor, QWidget *parent);
 
     // The inputs of both modules (left half) and the outputs with the clock (right half).
     QWidget *inputsBlock() const { return m_inputs; }
     QWidget *outputsBlock() const { return m_outputsBlock; }
     QCheckBox *checkBox58() const { return CheckBox58; }
 
-    void tek_sost(const QString &s);
+    void showStateAnswer(const QString &s);
     void ras_VILKOR(const QString &piece);
-    void Otvet_kluch(const QString &s);
+    void showOutputAnswer(const QString &s);
     void Button29Click();
     // The live fields' part of the tab's clear routine.
     void clear();
@@ -38,7 +38,7 @@ private:
     QWidget *buildClock(QWidget *parent);
     QLineEdit *newField(const QString &name, int width, QWidget *parent);
 
-    Host &m_host;
+    PageHost &m_host;
     QString &temp_komand;
     zent::Vilkor &vilkor;
 

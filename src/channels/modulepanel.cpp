@@ -1,6 +1,6 @@
 #include "channels/modulepanel.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "channels/calibration.h"
 #include "channels/channeltexts.h"
 #include "channels/decimaltext.h"
@@ -66,7 +66,7 @@ int selected(const QComboBox *box)
 
 }  // namespace
 
-ModulePanel::ModulePanel(Host &host, QString &slot, Vilkor &values, QWidget *parent)
+ModulePanel::ModulePanel(PageHost &host, QString &slot, Vilkor &values, QWidget *parent)
     : QWidget(parent), m_host(host), temp_komand(slot), vilkor(values)
 {
     setObjectName(QStringLiteral("ModulePanel"));
@@ -233,21 +233,21 @@ void ModulePanel::KomandaProchitat(int x)
 void ModulePanel::Button30Click()
 {
     if (selected(ComboBox2) < 0) {
-        m_host.errorBox(ChannelTexts::NetNomera);
+        m_host.dialogs().errorBox(ChannelTexts::NetNomera);
         return;
     }
     const int channel = selected(ComboBox3) + 1;
     switch (PageControl2->currentIndex()) {
     case Analog:
         if (channel < 1)
-            m_host.errorBox(ChannelTexts::NetKanala);
+            m_host.dialogs().errorBox(ChannelTexts::NetKanala);
         else
             KomandaProchitat(channel);
         break;
     case Discrete: KomandaProchitat(9); break;
     case Calibration:
         if (channel < 1)
-            m_host.errorBox(ChannelTexts::NetKanala);
+            m_host.dialogs().errorBox(ChannelTexts::NetKanala);
         else
             queue(QStringLiteral("#VLK") + module() + QLatin1Char('d') + QString::number(channel));
         break;
@@ -259,7 +259,7 @@ void ModulePanel::Button30Click()
 void ModulePanel::Button31Click()
 {
     if (selected(ComboBox2) < 0) {
-        m_host.errorBox(ChannelTexts::NetNomera);
+        m_host.dialogs().errorBox(ChannelTexts::NetNomera);
         return;
     }
     switch (PageControl2->currentIndex()) {
@@ -267,16 +267,16 @@ void ModulePanel::Button31Click()
     case Discrete: writeDiscrete(); break;
     case Calibration:
         if (selected(ComboBox3) < 0)
-            m_host.errorBox(ChannelTexts::NetKanala);
-        else if (MaskEdit10->Text().size() != 4)
-            m_host.errorBox(ChannelTexts::KoefNePravilno);
+            m_host.dialogs().errorBox(ChannelTexts::NetKanala);
+        else if (MaskEdit10->enteredText().size() != 4)
+            m_host.dialogs().errorBox(ChannelTexts::KoefNePravilno);
         else
             queue(QStringLiteral("#VLK000D") + QString::number(selected(ComboBox3) + 1)
-                  + MaskEdit10->EditText());
+                  + MaskEdit10->shownText());
         break;
     case ZeroOffset:
         if (Edit45->text().size() != 4)
-            m_host.errorBox(ChannelTexts::KoefNePravilno);
+            m_host.dialogs().errorBox(ChannelTexts::KoefNePravilno);
         else
             queue(QStringLiteral("#VLK000Z0") + Edit45->text());
         break;
@@ -287,20 +287,20 @@ void ModulePanel::Button31Click()
 void ModulePanel::writeAnalog()
 {
     if (selected(ComboBox3) < 0) {
-        m_host.errorBox(ChannelTexts::NetKanala);
+        m_host.dialogs().errorBox(ChannelTexts::NetKanala);
         return;
     }
     if (ComboBox4->currentIndex() < 0) {
-        m_host.errorBox(ChannelTexts::NetTipa);
+        m_host.dialogs().errorBox(ChannelTexts::NetTipa);
         return;
     }
     const QString unit = unitCode(ComboBox5->currentIndex());
     QStringList texts;
     for (const MaskEdit *edit : m_limits)
-        texts << edit->Text();
+        texts << edit->enteredText();
     const LimitValues limits = checkLimits(texts);
     if (!limits.error.isEmpty()) {
-        m_host.errorBox(limits.error);
+        m_host.dialogs().errorBox(limits.error);
         return;
     }
     queue(analogWriteInner(selected(ComboBox3) + 1, ComboBox4->currentIndex(), unit, limits.values));
@@ -311,7 +311,7 @@ void ModulePanel::writeDiscrete()
     QString modes;
     for (const QComboBox *mode : m_modes) {
         if (mode->currentIndex() < 0) {
-            m_host.errorBox(ChannelTexts::NeVsePolia);
+            m_host.dialogs().errorBox(ChannelTexts::NeVsePolia);
             return;
         }
         modes += QString::number(mode->currentIndex());
@@ -322,17 +322,17 @@ void ModulePanel::writeDiscrete()
 void ModulePanel::Button32Click()
 {
     if (selected(ComboBox3) < 0) {
-        m_host.errorBox(ChannelTexts::NetKanala);
+        m_host.dialogs().errorBox(ChannelTexts::NetKanala);
         return;
     }
     const int kan = selected(ComboBox3) + 1;
     const CalibrationResult result =
         calculateCoefficient(Edit44->text(), vilkor[kan], ComboBox4->currentIndex());
     if (!result.error.isEmpty()) {
-        m_host.errorBox(result.error);
+        m_host.dialogs().errorBox(result.error);
         return;
     }
-    MaskEdit10->SetText(result.digits);
+    MaskEdit10->setEnteredText(result.digits);
 }
 
 void ModulePanel::Button33Click()
@@ -340,25 +340,25 @@ void ModulePanel::Button33Click()
     queue(QStringLiteral("#VLK000ZA"));
 }
 
-void ModulePanel::Uprav_ustr(const QString &bufer)
+void ModulePanel::showModuleAnswer(const QString &bufer)
 {
     const ModuleRouting r = routeModuleAnswer(bufer);
     if (!r.statusText.isEmpty()) {
-        m_host.ZvetRich(r.statusText, Colors::Red);
+        m_host.appendLog(r.statusText, Colors::Red);
         return;
     }
     const QString &s = r.fromTilde;
     // A setpoint answer that cannot be taken apart ends the answer's handling.
     if (r.u && !Poluchili_otvet_VILKOR(s)) {
-        m_host.ZvetRich(ChannelTexts::OshibkaChteniya, Colors::Red);
+        m_host.appendLog(ChannelTexts::OshibkaChteniya, Colors::Red);
         return;
     }
     if (r.U) {
         if (!Poluchili_otvet_VILKOR(s)) {
-            m_host.ZvetRich(ChannelTexts::OshibkaChteniya, Colors::Red);
+            m_host.appendLog(ChannelTexts::OshibkaChteniya, Colors::Red);
             return;
         }
-        m_host.ZvetRich(ChannelTexts::UstavkiZapisany, Colors::Blue);
+        m_host.appendLog(ChannelTexts::UstavkiZapisany, Colors::Blue);
     }
     if (r.d)
         PoluchenKoef(s);
@@ -369,7 +369,7 @@ void ModulePanel::Uprav_ustr(const QString &bufer)
     if (r.Z)
         PoluchenNol(s);
     if (r.A)
-        m_host.ZvetRich(ChannelTexts::YustirovkaZapisana, Colors::Blue);
+        m_host.appendLog(ChannelTexts::YustirovkaZapisana, Colors::Blue);
 }
 
 bool ModulePanel::Poluchili_otvet_VILKOR(const QString &s)
@@ -391,7 +391,7 @@ bool ModulePanel::Poluchili_otvet_VILKOR(const QString &s)
     if (a.badField)
         return false;
     for (int i = 0; i < a.limits.size(); ++i)
-        m_limits[i]->SetText(Plus(a.limits.at(i)));
+        m_limits[i]->setEnteredText(Plus(a.limits.at(i)));
     if (!channelValid)
         return true;
     // The sensor range for the calibration; a value that does not convert ends the storing.
@@ -427,8 +427,8 @@ void ModulePanel::clear()
     for (QComboBox *box : m_modes)
         box->setCurrentIndex(-1);
     for (MaskEdit *edit : m_limits)
-        edit->Clear();
-    MaskEdit10->Clear();
+        edit->clearEntry();
+    MaskEdit10->clearEntry();
     Edit44->clear();
     Edit45->clear();
 }

@@ -8,7 +8,7 @@
 #include <QVector>
 #include <QWidget>
 
-class Host;
+class PageHost;
 class MaskEdit;
 class QComboBox;
 class QLineEdit;
@@ -19,7 +19,7 @@ class ModulePanel : public QWidget {
     Q_OBJECT
 public:
     // temp_komand and vilkor belong to the page; the panel fills the slot and the channel ranges.
-    ModulePanel(Host &host, QString &temp_komand, zent::Vilkor &vilkor, QWidget *parent = nullptr);
+    ModulePanel(PageHost &host, QString &temp_komand, zent::Vilkor &vilkor, QWidget *parent = nullptr);
 
     enum Page { Analog = 0, Discrete = 1, Calibration = 2, ZeroOffset = 3 };
 
@@ -30,7 +30,7 @@ public:
     void Button33Click();
     void KomandaProchitat(int x);
 
-    void Uprav_ustr(const QString &bufer);
+    void showModuleAnswer(const QString &bufer);
     // False when a field that must be a number is not one: the answer's handling ends there.
     bool Poluchili_otvet_VILKOR(const QString &s);
     void PoluchenKoef(const QString &s);
@@ -51,7 +51,7 @@ private:
     void writeAnalog();
     void writeDiscrete();
 
-    Host &m_host;
+    PageHost &m_host;
     QString &temp_komand;
     zent::Vilkor &vilkor;
 

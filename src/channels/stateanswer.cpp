@@ -72,8 +72,8 @@ bool isModulePiece(const QString &piece)
 {
     if (!piece.startsWith(QLatin1Char('5')))
         return false;
-    const QString nomer = piece.mid(1, 3);
-    return nomer == QLatin1String("000") || nomer == QLatin1String("999");
+    const QString address = piece.mid(1, 3);
+    return address == QLatin1String("000") || address == QLatin1String("999");
 }
 
 ModulePiece parseModulePiece(const QString &piece)
@@ -81,7 +81,7 @@ ModulePiece parseModulePiece(const QString &piece)
     ModulePiece m;
     // The fields end at character 77; the CR closing the piece is none of them.
     const QString body = (piece.endsWith(CR) ? piece.chopped(1) : piece).left(77);
-    m.nomer = body.mid(1, 3);
+    m.address = body.mid(1, 3);
     const std::optional<QChar> status = at(body, 5);
     if (!status)
         return m;
@@ -135,10 +135,10 @@ std::optional<OutputAnswer> parseOutputAnswer(const QString &s)
     return answer;
 }
 
-QString DataIvremiaText(const QDateTime &when, bool vrem)
+QString controllerDateTimeText(const QDateTime &when, bool timeOnly)
 {
     const QString full = when.toString(QStringLiteral("yyMMddHHmmss"));
-    return vrem ? full.right(6) : full;
+    return timeOnly ? full.right(6) : full;
 }
 
 }  // namespace zent

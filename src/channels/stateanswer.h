@@ -27,7 +27,7 @@ std::optional<QString> datePieceText(const QString &piece, const QString &time);
 
 // One input-module piece of the state answer ("5", number, status, analog channels, pairs).
 struct ModulePiece {
-    QString nomer;  // "000" or "999"
+    QString address;  // "000" or "999"
     QString errorText;  // set when position 5 reports an error
     QVector<QString> analog;  // the complete seven-character channels carried, from channel 1
     QVector<QChar> discrete;  // the first character of each pair carried, from input 1
@@ -51,7 +51,7 @@ struct OutputAnswer {
 };
 std::optional<OutputAnswer> parseOutputAnswer(const QString &s);
 
-// yyMMddhhmmss of when, or only hhmmss with vrem.
-QString DataIvremiaText(const QDateTime &when, bool vrem);
+// yyMMddhhmmss of when, or only hhmmss with timeOnly.
+QString controllerDateTimeText(const QDateTime &when, bool timeOnly);
 
 }  // namespace zent

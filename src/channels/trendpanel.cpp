@@ -1,6 +1,6 @@
 #include "channels/trendpanel.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "channels/trendchart.h"
 #include "channels/trendtexts.h"
 
@@ -44,7 +44,8 @@ QIcon colorIcon(const QColor &color)
 
 }  // namespace
 
-TrendPanel::TrendPanel(Host &host, const TrendBuffer &buffer, QWidget *parent) : QWidget(parent), m_host(host)
+TrendPanel::TrendPanel(PageHost &host, const TrendBuffer &buffer, QWidget *parent)
+    : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TrendPanel"));
     m_chart = new TrendChart(buffer, this);
@@ -140,7 +141,7 @@ void TrendPanel::answerAdded(const TrendSample &sample)
 
 void TrendPanel::startRecording()
 {
-    const QString path = m_host.chooseFile(FileDialogKind::SaveCsv);
+    const QString path = m_host.dialogs().chooseFile(FileDialogKind::SaveCsv);
     if (path.isEmpty())
         return;
     QString error;
@@ -160,7 +161,7 @@ void TrendPanel::stopRecording()
 void TrendPanel::recordingFailed(const QString &message)
 {
     showRecordingState();
-    m_host.errorBox(message);
+    m_host.dialogs().errorBox(message);
 }
 
 void TrendPanel::showRecordingState()

@@ -7,7 +7,7 @@
 #include <QVector>
 #include <QWidget>
 
-class Host;
+class PageHost;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -20,7 +20,7 @@ class TrendChart;
 class TrendPanel : public QWidget {
     Q_OBJECT
 public:
-    TrendPanel(Host &host, const zent::TrendBuffer &buffer, QWidget *parent = nullptr);
+    TrendPanel(PageHost &host, const zent::TrendBuffer &buffer, QWidget *parent = nullptr);
 
     // The answer is in the buffer already: it is recorded, and the chart moves.
     void answerAdded(const zent::TrendSample &sample);
@@ -39,7 +39,7 @@ private:
     void showRecordingState();
     void recordingFailed(const QString &message);
 
-    Host &m_host;
+    PageHost &m_host;
     zent::CsvRecorder m_recorder;
     TrendChart *m_chart = nullptr;
     QWidget *m_controls = nullptr;

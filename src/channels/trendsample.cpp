@@ -18,7 +18,7 @@ TrendSample trendSample(const QString &stateAnswer, const QDateTime &time)
         if (!isModulePiece(piece))
             continue;
         const ModulePiece m = parseModulePiece(piece);
-        const int first = m.nomer == QLatin1String("000") ? 0 : ChannelsPerModule;
+        const int first = m.address == QLatin1String("000") ? 0 : ChannelsPerModule;
         // Like the fields: a piece sets every channel of its module, those it does not carry empty.
         for (int i = 0; i < ChannelsPerModule; ++i)
             sample.texts[first + i] =

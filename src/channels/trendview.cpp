@@ -11,7 +11,7 @@ using zent::trendSample;
 using zent::TrendSample;
 namespace TrendTexts = zent::TrendTexts;
 
-TrendView::TrendView(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
+TrendView::TrendView(PageHost &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TrendView"));
     m_toggle = new QPushButton(TrendTexts::Trendy, this);
@@ -27,7 +27,7 @@ TrendView::TrendView(Host &host, QWidget *parent) : QWidget(parent), m_host(host
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
-void TrendView::tek_sost(const QString &s)
+void TrendView::showStateAnswer(const QString &s)
 {
     const TrendSample sample = trendSample(s, m_clock());
     m_buffer.append(sample);

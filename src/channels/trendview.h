@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-class Host;
+class PageHost;
 class QHBoxLayout;
 class QPushButton;
 class TrendPanel;
@@ -17,10 +17,10 @@ class TrendPanel;
 class TrendView : public QWidget {
     Q_OBJECT
 public:
-    TrendView(Host &host, QWidget *parent = nullptr);
+    TrendView(PageHost &host, QWidget *parent = nullptr);
 
     // The state answer's channels, decoded as the fields are, with the time it was received.
-    void tek_sost(const QString &s);
+    void showStateAnswer(const QString &s);
     void setShown(bool shown);
 
     // The receive time of each answer: the PC's clock, in UTC, which spares a time-zone lookup
@@ -31,7 +31,7 @@ public:
     TrendPanel *panel() const { return m_panel; }
 
 private:
-    Host &m_host;
+    PageHost &m_host;
     zent::TrendBuffer m_buffer;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
     QPushButton *m_toggle = nullptr;

@@ -52,7 +52,8 @@ bool CliLine::open(const QString &portName, QString *errorText)
     QEventLoop settle;
     QTimer::singleShot(SettleMs, &settle, &QEventLoop::quit);
     settle.exec();
-    waitFor([this] { return m_link.buf().isEmpty() && !m_link.isAwaiting() && m_link.queued() == 0; });
+    waitFor(
+        [this] { return m_link.receivedText().isEmpty() && !m_link.isAwaiting() && m_link.queued() == 0; });
     return true;
 }
 
@@ -97,7 +98,7 @@ std::optional<QString> CliLine::ask(const QString &command, QString *errorText)
 {
     m_windowAnswer.reset();
     m_windowUnanswered = false;
-    m_link.pered_com(command, CommandOrigin::Window);
+    m_link.sendCommand(command, CommandOrigin::Window);
     const bool answered = waitFor([this] { return m_windowAnswer || m_windowUnanswered || m_lost; });
     if (!answered || m_windowUnanswered || m_lost) {
         if (errorText)

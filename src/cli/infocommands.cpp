@@ -20,7 +20,7 @@ using zent::blockName;
 using zent::BulkRowCount;
 using zent::bulkRowInfo;
 using zent::ColorRef;
-using zent::DataIvremiaText;
+using zent::controllerDateTimeText;
 using zent::datePieceText;
 using zent::discreteClosed;
 using zent::guardColor;
@@ -143,7 +143,7 @@ int runClock(const CliRequest &request, const CliOutput &out)
     int code = ExitOk;
     // The controller confirms with the command's letter.
     const std::optional<QString> answer =
-        askFor(request, out, QStringLiteral("!ZECD") + DataIvremiaText(now, false), QLatin1Char('D'),
+        askFor(request, out, QStringLiteral("!ZECD") + controllerDateTimeText(now, false), QLatin1Char('D'),
                CliTexts::ClockRefused, &code);
     if (!answer)
         return code;
@@ -164,8 +164,8 @@ int runState(const CliRequest &request, const CliOutput &out)
     const QString guard = meaning(guardColor(state.guard), QStringLiteral("green"), QStringLiteral("red"));
     const QString power = meaning(powerColor(state.power), QStringLiteral("green"), QStringLiteral("red"));
     QJsonArray inputs;
-    QStringList lines{QStringLiteral("%1\t%2").arg(ChannelTexts::Ohrana, guard),
-                      QStringLiteral("%1\t%2").arg(ChannelTexts::Pitanie, power)};
+    QStringList lines{QStringLiteral("%1\t%2").arg(ChannelTexts::Guard, guard),
+                      QStringLiteral("%1\t%2").arg(ChannelTexts::Power, power)};
     QString clock;
     for (const QString &piece : state.pieces) {
         if (piece.startsWith(QLatin1Char('D'))) {
@@ -176,12 +176,12 @@ int runState(const CliRequest &request, const CliOutput &out)
             continue;
         const ModulePiece m = parseModulePiece(piece);
         if (!m.errorText.isEmpty()) {
-            lines << QStringLiteral("%1\t%2").arg(m.nomer, m.errorText);
+            lines << QStringLiteral("%1\t%2").arg(m.address, m.errorText);
             inputs.append(
-                QJsonObject{{QStringLiteral("module"), m.nomer}, {QStringLiteral("error"), m.errorText}});
+                QJsonObject{{QStringLiteral("module"), m.address}, {QStringLiteral("error"), m.errorText}});
             continue;
         }
-        if (m.nomer == QLatin1String("000")) {
+        if (m.address == QLatin1String("000")) {
             for (int i = 0; i < m.analog.size(); ++i) {
                 const QString &field = m.analog.at(i);
                 // The window paints a channel red unless its state letter says normal.
@@ -198,9 +198,9 @@ int runState(const CliRequest &request, const CliOutput &out)
             const bool closed = discreteClosed(m.discrete.at(i));
             const QString text = closed ? ChannelTexts::Zamknut : ChannelTexts::Razomknut;
             inputs.append(
-                QJsonObject{{QStringLiteral("input"), QStringLiteral("%1/d%2").arg(m.nomer).arg(i + 1)},
+                QJsonObject{{QStringLiteral("input"), QStringLiteral("%1/d%2").arg(m.address).arg(i + 1)},
                             {QStringLiteral("value"), text}});
-            lines << QStringLiteral("%1/d%2\t%3").arg(m.nomer).arg(i + 1).arg(text);
+            lines << QStringLiteral("%1/d%2\t%3").arg(m.address).arg(i + 1).arg(text);
         }
     }
     if (!clock.isEmpty())

@@ -11,24 +11,24 @@ namespace zent {
 struct AnswerRoutes {
     using Handler = std::function<void(const QString &answer)>;
 
-    Handler Uprav_ustr;  // "$~": input-module answers (channels tab)
-    Handler RasRgimPerAvar;  // "X" class, code 257 (settings tab)
-    Handler RasUstakaKod;  // "X" class, other codes (settings tab)
-    Handler OtvetTaimaut;  // "a", "A"
-    Handler OtvetPeriod;  // "e", "E"
-    Handler RasKonfigTCP;  // "f", "F" with <tcp>
-    Handler RasFTP;  // "f", "F" with <ftp>
-    Handler RasNTP;  // "f", "F" with <ntp>
-    std::function<void()> Peredaca_nomerov;  // "F" without tag: next phone slot
-    Handler Ras_telefon;  // "f" without tag
-    Handler RasObnov;  // "l", "L"
-    Handler RasPC;  // "p", "P"
-    Handler RasPar;  // "r", "R"
-    Handler tek_sost;  // "T"
-    Handler Otvet_kluch;  // "W"
-    Handler RasUpravNasos;  // "x", "X"
-    Handler Obrabotka_konf;  // "c"
-    Handler RasK;  // "m"
+    Handler moduleAnswer;  // "$~": input-module answers (channels tab)
+    Handler limitedMode;  // "X" class, code 257 (settings tab)
+    Handler parameterByCode;  // "X" class, other codes (settings tab)
+    Handler levelTimeout;  // "a", "A"
+    Handler pollingPeriod;  // "e", "E"
+    Handler tcpBlock;  // "f", "F" with <tcp>
+    Handler ftpBlock;  // "f", "F" with <ftp>
+    Handler ntpBlock;  // "f", "F" with <ntp>
+    std::function<void()> phoneSlotConfirmed;  // "F" without tag: next phone slot
+    Handler phoneBlock;  // "f" without tag
+    Handler updateServer;  // "l", "L"
+    Handler koralPcBlock;  // "p", "P"
+    Handler alarmModes;  // "r", "R"
+    Handler stateAnswer;  // "T"
+    Handler outputAnswer;  // "W"
+    Handler pumpControl;  // "x", "X"
+    Handler deviceTable;  // "c"
+    Handler koralKBlock;  // "m"
     Handler showVersion;  // "V": the version text, head removed
     Handler refused;  // "K", "Z": the controller did not take the command
 };

@@ -29,7 +29,7 @@ void showVersion(QString answer, const AnswerRoutes &routes, const LogFn &log)
 {
     if (answer.endsWith(QChar(0)))
         answer.chop(1);
-    log(Mtext[MtextId::Version], Colors::Blue);
+    log(statusText[StatusId::Version], Colors::Blue);
     const QString version = answer.mid(5);
     if (!version.isEmpty())
         log(version, Colors::Blue);
@@ -40,22 +40,22 @@ void showVersion(QString answer, const AnswerRoutes &routes, const LogFn &log)
 void routeTagged(const QString &answer, bool write, const AnswerRoutes &routes, const LogFn &log)
 {
     if (answer.contains(QLatin1String("<tcp>"))) {
-        call(routes.RasKonfigTCP, answer);
+        call(routes.tcpBlock, answer);
         if (write)
-            log(Mtext[MtextId::TcpSet], Colors::Blue);
+            log(statusText[StatusId::TcpSet], Colors::Blue);
     } else if (answer.contains(QLatin1String("<ftp>"))) {
-        call(routes.RasFTP, answer);
+        call(routes.ftpBlock, answer);
         if (write)
-            log(Mtext[MtextId::FtpSet], Colors::Blue);
+            log(statusText[StatusId::FtpSet], Colors::Blue);
     } else if (answer.contains(QLatin1String("<ntp>"))) {
-        call(routes.RasNTP, answer);
+        call(routes.ntpBlock, answer);
         if (write)
-            log(Mtext[MtextId::NtpSet], Colors::Blue);
+            log(statusText[StatusId::NtpSet], Colors::Blue);
     } else if (write) {
-        if (routes.Peredaca_nomerov)
-            routes.Peredaca_nomerov();
+        if (routes.phoneSlotConfirmed)
+            routes.phoneSlotConfirmed();
     } else {
-        call(routes.Ras_telefon, answer);
+        call(routes.phoneBlock, answer);
     }
 }
 
@@ -64,65 +64,65 @@ void routeTagged(const QString &answer, bool write, const AnswerRoutes &routes, 
 void routeAnswer(const QString &answer, const AnswerRoutes &routes, const LogFn &log)
 {
     if (answer.size() >= 2 && answer.at(1) == QLatin1Char('~')) {
-        call(routes.Uprav_ustr, answer);
+        call(routes.moduleAnswer, answer);
         return;
     }
     if (answer.size() >= 4 && answer.at(3) == QLatin1Char('X')) {
         const int code = parameterCode(answer);
         if (code == 257)
-            call(routes.RasRgimPerAvar, answer);
+            call(routes.limitedMode, answer);
         else if (code >= 0)
-            call(routes.RasUstakaKod, answer);
+            call(routes.parameterByCode, answer);
         return;
     }
     if (answer.size() < 5)
         return;
 
-    const auto confirm = [&](const AnswerRoutes::Handler &handler, MtextId text) {
+    const auto confirm = [&](const AnswerRoutes::Handler &handler, StatusId text) {
         call(handler, answer);
-        log(Mtext[text], Colors::Blue);
+        log(statusText[text], Colors::Blue);
     };
     switch (answer.at(4).unicode()) {
-    case 'A': confirm(routes.OtvetTaimaut, MtextId::LevelTimeoutChanged); break;
-    case 'C': log(Mtext[MtextId::ConfigurationSet], Colors::Blue); break;
-    case 'D': log(Mtext[MtextId::DateTimeSet], Colors::Blue); break;
-    case 'E': confirm(routes.OtvetPeriod, MtextId::PeriodChanged); break;
+    case 'A': confirm(routes.levelTimeout, StatusId::LevelTimeoutChanged); break;
+    case 'C': log(statusText[StatusId::ConfigurationSet], Colors::Blue); break;
+    case 'D': log(statusText[StatusId::DateTimeSet], Colors::Blue); break;
+    case 'E': confirm(routes.pollingPeriod, StatusId::PeriodChanged); break;
     case 'F': routeTagged(answer, true, routes, log); break;
-    case 'J': log(Mtext[MtextId::FirmwareUpdate], Colors::Blue); break;
+    case 'J': log(statusText[StatusId::FirmwareUpdate], Colors::Blue); break;
     case 'K':
-        log(Mtext[MtextId::ChecksumMismatch], Colors::Red);
+        log(statusText[StatusId::ChecksumMismatch], Colors::Red);
         call(routes.refused, answer);
         break;
-    case 'L': confirm(routes.RasObnov, MtextId::UpdateServerChanged); break;
+    case 'L': confirm(routes.updateServer, StatusId::UpdateServerChanged); break;
     case 'M': log(QStringLiteral("Настройки КОРАЛ-К установлены"), Colors::Blue); break;
-    case 'P': confirm(routes.RasPC, MtextId::KoralPcSet); break;
-    case 'R': confirm(routes.RasPar, MtextId::AlarmModesSet); break;
-    case 'T': call(routes.tek_sost, answer); break;
+    case 'P': confirm(routes.koralPcBlock, StatusId::KoralPcSet); break;
+    case 'R': confirm(routes.alarmModes, StatusId::AlarmModesSet); break;
+    case 'T': call(routes.stateAnswer, answer); break;
     case 'V': showVersion(answer, routes, log); break;
-    case 'W': call(routes.Otvet_kluch, answer); break;
-    case 'X': confirm(routes.RasUpravNasos, MtextId::PumpControlSet); break;
+    case 'W': call(routes.outputAnswer, answer); break;
+    case 'X': confirm(routes.pumpControl, StatusId::PumpControlSet); break;
     case 'Z':
-        log(Mtext[MtextId::CommandRefused], Colors::Red);
+        log(statusText[StatusId::CommandRefused], Colors::Red);
         call(routes.refused, answer);
         break;
-    case 'a': call(routes.OtvetTaimaut, answer); break;
-    case 'c': call(routes.Obrabotka_konf, answer); break;
-    case 'e': call(routes.OtvetPeriod, answer); break;
+    case 'a': call(routes.levelTimeout, answer); break;
+    case 'c': call(routes.deviceTable, answer); break;
+    case 'e': call(routes.pollingPeriod, answer); break;
     case 'f': routeTagged(answer, false, routes, log); break;
-    case 'l': call(routes.RasObnov, answer); break;
-    case 'm': call(routes.RasK, answer); break;
-    case 'p': call(routes.RasPC, answer); break;
-    case 'r': call(routes.RasPar, answer); break;
-    case 'x': call(routes.RasUpravNasos, answer); break;
+    case 'l': call(routes.updateServer, answer); break;
+    case 'm': call(routes.koralKBlock, answer); break;
+    case 'p': call(routes.koralPcBlock, answer); break;
+    case 'r': call(routes.alarmModes, answer); break;
+    case 'x': call(routes.pumpControl, answer); break;
     default: break;  // a letter without handler: ignored
     }
 }
 
-void Otvet(const QString &bu, const AnswerRoutes &routes, const LogFn &log)
+void dispatchAnswer(const QString &bu, const AnswerRoutes &routes, const LogFn &log)
 {
     const std::optional<QString> answer = checkedAnswer(cutAnswer(bu));
     if (!answer) {
-        log(Mtext[MtextId::ChecksumMismatch], Colors::Red);
+        log(statusText[StatusId::ChecksumMismatch], Colors::Red);
         return;
     }
     routeAnswer(*answer, routes, log);

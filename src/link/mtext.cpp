@@ -2,7 +2,7 @@
 
 namespace zent {
 
-const QString detail::mtextTexts[MtextCount] = {
+const QString detail::statusTexts[StatusCount] = {
     QStringLiteral("Порт закрыт"),
     QStringLiteral("Порт открыт"),
     QStringLiteral("Не выбран порт"),

@@ -7,7 +7,7 @@
 
 namespace zent {
 
-enum class MtextId : int {
+enum class StatusId : int {
     PortClosed = 0,  // "Порт закрыт"
     PortOpened = 1,  // "Порт открыт"
     NoPortSelected = 2,  // "Не выбран порт"
@@ -52,13 +52,13 @@ enum class MtextId : int {
     PumpControlSet = 41,  // "Уставки Управление насосами -  установлены"
     TcpSet = 42,  // "Параметры TCP сервера установлены"
 };
-inline constexpr int MtextCount = static_cast<int>(MtextId::TcpSet) + 1;
+inline constexpr int StatusCount = static_cast<int>(StatusId::TcpSet) + 1;
 
 namespace detail {
-extern const QString mtextTexts[MtextCount];
+extern const QString statusTexts[StatusCount];
 }
 
-// Mtext[MtextId::Connected] and the like.
-inline constexpr EnumTable<MtextId, QString, MtextCount, detail::mtextTexts> Mtext{};
+// statusText[StatusId::Connected] and the like.
+inline constexpr EnumTable<StatusId, QString, StatusCount, detail::statusTexts> statusText{};
 
 }  // namespace zent

@@ -2,7 +2,7 @@
 
 namespace zent {
 
-const QString detail::otvTerHeads[OtvTerCount] = {
+const QString detail::commandHeads[CommandCount] = {
     QStringLiteral("!ZECf<ftp>"),  // ReadFtp
     QStringLiteral("!ZECr"),  // ReadAlarmModes
     QStringLiteral("!ZECR"),  // WriteAlarmModes

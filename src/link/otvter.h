@@ -7,7 +7,7 @@
 
 namespace zent {
 
-enum class OtvTer : int {
+enum class CommandId : int {
     ReadFtp = 0,  // "!ZECf<ftp>" read FTP settings
     ReadAlarmModes = 1,  // "!ZECr" read alarm transfer modes
     WriteAlarmModes = 2,  // "!ZECR" write alarm transfer modes
@@ -43,13 +43,13 @@ enum class OtvTer : int {
     ReadPumpSelection = 32,  // "!ZESx" read pump control selection
     WritePumpSelection = 33,  // "!ZESX" write pump control selection
 };
-inline constexpr int OtvTerCount = static_cast<int>(OtvTer::WritePumpSelection) + 1;
+inline constexpr int CommandCount = static_cast<int>(CommandId::WritePumpSelection) + 1;
 
 namespace detail {
-extern const QString otvTerHeads[OtvTerCount];
+extern const QString commandHeads[CommandCount];
 }
 
-// otv_ter[OtvTer::ReadVersion] and the like.
-inline constexpr EnumTable<OtvTer, QString, OtvTerCount, detail::otvTerHeads> otv_ter{};
+// commandHead[CommandId::ReadVersion] and the like.
+inline constexpr EnumTable<CommandId, QString, CommandCount, detail::commandHeads> commandHead{};
 
 }  // namespace zent

@@ -95,19 +95,19 @@ QString checksum(const QString &text)
     return QStringLiteral("%1").arg(checksumValue(text), 2, 16, QLatin1Char('0')).toUpper();
 }
 
-QString kontra(const QString &s)
+QString withChecksumAndCr(const QString &s)
 {
     return s + checksum(s) + QChar(13);
 }
 
-QString kontraTER(const QString &s)
+QString withChecksumAndLf(const QString &s)
 {
     return s + checksum(s) + QChar(10);
 }
 
 QString moduleCommand(const QString &inner)
 {
-    return QLatin1Char('!') + kontra(inner);
+    return QLatin1Char('!') + withChecksumAndCr(inner);
 }
 
 }  // namespace zent

@@ -13,9 +13,9 @@ int checksumValue(const QString &text);
 // The checksum as exactly two upper-case hexadecimal digits ("!ZESV" gives "69").
 QString checksum(const QString &text);
 // text, its checksum and CR: an inner (input-module) command.
-QString kontra(const QString &s);
+QString withChecksumAndCr(const QString &s);
 // text, its checksum and LF: a command line to the controller.
-QString kontraTER(const QString &s);
+QString withChecksumAndLf(const QString &s);
 // "!" and the inner command closed by its checksum and CR: an input-module command carried in a
 // controller command.
 QString moduleCommand(const QString &inner);

@@ -15,17 +15,17 @@ const QString FloodDropped = QStringLiteral("Ответ длиннее 64 КБ �
 
 ZentLink::ZentLink(std::unique_ptr<PortIo> port, QObject *parent) : QObject(parent), m_port(std::move(port))
 {
-    m_timer1.setObjectName(QStringLiteral("Timer1"));
-    m_timer1.setInterval(QuietMs);
-    m_timer1.setSingleShot(true);
+    m_quietTimer.setObjectName(QStringLiteral("Timer1"));
+    m_quietTimer.setInterval(QuietMs);
+    m_quietTimer.setSingleShot(true);
     // A coarse timer may fire up to 5 % early, closing an answer after 475 ms of quiet.
-    m_timer1.setTimerType(Qt::PreciseTimer);
-    m_timer2.setObjectName(QStringLiteral("Timer2"));
-    m_timer2.setInterval(7000);
-    m_timer2.setSingleShot(true);
-    connect(&m_timer1, &QTimer::timeout, this, &ZentLink::Timer1Timer);
-    connect(&m_timer2, &QTimer::timeout, this, &ZentLink::Timer2Timer);
-    connect(m_port.get(), &PortIo::readyRead, this, &ZentLink::BComPort1RxChar);
+    m_quietTimer.setTimerType(Qt::PreciseTimer);
+    m_answerTimer.setObjectName(QStringLiteral("Timer2"));
+    m_answerTimer.setInterval(7000);
+    m_answerTimer.setSingleShot(true);
+    connect(&m_quietTimer, &QTimer::timeout, this, &ZentLink::onLineQuiet);
+    connect(&m_answerTimer, &QTimer::timeout, this, &ZentLink::onAnswerOverdue);
+    connect(m_port.get(), &PortIo::readyRead, this, &ZentLink::onBytesReceived);
     connect(m_port.get(), &PortIo::lost, this, [this](const QString &errorText) {
         close();
         emit portLost(errorText);
@@ -46,8 +46,8 @@ void ZentLink::close()
     m_awaited.reset();
     m_framer.clear();
     m_dropped = 0;
-    m_timer1.stop();
-    m_timer2.stop();
+    m_quietTimer.stop();
+    m_answerTimer.stop();
 }
 
 bool ZentLink::isOpen() const
@@ -55,12 +55,12 @@ bool ZentLink::isOpen() const
     return m_port->isOpen();
 }
 
-QString ZentLink::buf() const
+QString ZentLink::receivedText() const
 {
     return fromWire(m_framer.bytes());
 }
 
-void ZentLink::pered_com(const QString &s_per, CommandOrigin origin)
+void ZentLink::sendCommand(const QString &command, CommandOrigin origin)
 {
     if (!m_port->isOpen()) {
         refuseWhileClosed(origin);
@@ -72,10 +72,10 @@ void ZentLink::pered_com(const QString &s_per, CommandOrigin origin)
             for (const Command &waiting : std::as_const(m_queue))
                 if (waiting.origin == CommandOrigin::StatePoll)
                     return;
-        m_queue.enqueue({s_per, origin});
+        m_queue.enqueue({command, origin});
         return;
     }
-    write({s_per, origin});
+    write({command, origin});
 }
 
 void ZentLink::refuseWhileClosed(CommandOrigin origin)
@@ -92,9 +92,10 @@ void ZentLink::refuseWhileClosed(CommandOrigin origin)
 void ZentLink::write(const Command &command)
 {
     m_awaited = command.origin;
-    m_timer2.start();
-    const QByteArray bytes =
-        m_framer.bytes().contains(ConfirmationText) ? toWire(command.text) : toWire(kontraTER(command.text));
+    m_answerTimer.start();
+    const QByteArray bytes = m_framer.bytes().contains(ConfirmationText)
+        ? toWire(command.text)
+        : toWire(withChecksumAndLf(command.text));
     m_port->write(bytes);
     trace(TrafficDirection::Sent, bytes);
 }
@@ -116,13 +117,13 @@ void ZentLink::sendNext()
 void ZentLink::releaseAwaited()
 {
     m_awaited.reset();
-    m_timer2.stop();
+    m_answerTimer.stop();
     sendNext();
 }
 
-void ZentLink::BComPort1RxChar()
+void ZentLink::onBytesReceived()
 {
-    m_timer1.stop();
+    m_quietTimer.stop();
     const QByteArray bytes = m_port->readAll();
     if (!bytes.isEmpty())
         trace(TrafficDirection::Received, bytes);
@@ -136,13 +137,13 @@ void ZentLink::BComPort1RxChar()
             m_framer.clear();
         }
     }
-    m_timer1.start(m_dropped == 0 && m_framer.isComplete() ? LineEndQuietMs : QuietMs);
+    m_quietTimer.start(m_dropped == 0 && m_framer.isComplete() ? LineEndQuietMs : QuietMs);
 }
 
-void ZentLink::Timer1Timer()
+void ZentLink::onLineQuiet()
 {
-    m_timer1.stop();
-    m_timer2.stop();
+    m_quietTimer.stop();
+    m_answerTimer.stop();
     const std::optional<CommandOrigin> awaited = m_awaited;
     m_awaited.reset();
     if (m_dropped > 0) {
@@ -188,10 +189,10 @@ ZentLink::PieceKind ZentLink::kindOf(const QByteArray &piece)
 void ZentLink::handlePiece(const QByteArray &piece, CommandOrigin origin)
 {
     switch (kindOf(piece)) {
-    case PieceKind::ModemQuery: pered_com(QLatin1String(IdentificationReply)); break;
+    case PieceKind::ModemQuery: sendCommand(QLatin1String(IdentificationReply)); break;
     case PieceKind::Confirmation:
-        emit logLine(Mtext[MtextId::Connected], Colors::Blue);
-        pered_com(QStringLiteral("!ZESV"));
+        emit logLine(statusText[StatusId::Connected], Colors::Blue);
+        sendCommand(QStringLiteral("!ZESV"));
         break;
     case PieceKind::Answer: emit answerBuffer(fromWire(piece), origin); break;
     case PieceKind::Other: break;  // dropped without a word
@@ -204,10 +205,10 @@ void ZentLink::endOverflow()
     m_dropped = 0;
 }
 
-void ZentLink::Timer2Timer()
+void ZentLink::onAnswerOverdue()
 {
-    m_timer2.stop();
-    emit logLine(Mtext[MtextId::NoAnswer], Colors::Red);
+    m_answerTimer.stop();
+    emit logLine(statusText[StatusId::NoAnswer], Colors::Red);
     // The warning gives up on the awaited command: the next one in the queue goes out.
     if (const std::optional<CommandOrigin> awaited = std::exchange(m_awaited, std::nullopt))
         emit unanswered(*awaited);

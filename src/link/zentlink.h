@@ -43,14 +43,14 @@ public:
     // Sends one command text: its checksum and LF are added, or it goes out bare while the
     // controller's confirmation text sits in the receive buffer. While an answer is awaited the
     // command waits its turn. While closed it is dropped with a red log line (none for the poll).
-    void pered_com(const QString &s_per, CommandOrigin origin = CommandOrigin::Window);
-    void send(const QString &command, CommandOrigin origin) override { pered_com(command, origin); }
+    void sendCommand(const QString &command, CommandOrigin origin = CommandOrigin::Window);
+    void send(const QString &command, CommandOrigin origin) override { sendCommand(command, origin); }
 
     // Whether an answer is awaited, and how many commands wait behind it.
     bool isAwaiting() const { return m_awaited.has_value(); }
     qsizetype queued() const { return m_queue.size(); }
 
-    QString buf() const;
+    QString receivedText() const;
 
 signals:
     // A finished buffer that holds a controller or module answer, and who sent the command it
@@ -73,9 +73,9 @@ private:
     // the tool uses, and sends the next.
     void releaseAwaited();
     // Receiving, framing (Timer1: the quiet after a piece) and the no-answer warning (Timer2).
-    void BComPort1RxChar();
-    void Timer1Timer();
-    void Timer2Timer();
+    void onBytesReceived();
+    void onLineQuiet();
+    void onAnswerOverdue();
 
     struct Command {
         QString text;
@@ -100,8 +100,8 @@ private:
     int m_handling = 0;  // depth of answer handling under way
     QString m_closedNotice = LinkText::PortNotOpen;
     bool m_refusalShown = false;  // a closed-port line was logged in this turn of the event loop
-    QTimer m_timer1;
-    QTimer m_timer2;
+    QTimer m_quietTimer;
+    QTimer m_answerTimer;
     SecretTraceMasker m_sentMasker;
     SecretTraceMasker m_receivedMasker;
 };

@@ -26,5 +26,5 @@ void LogFileKeeper::write(const QString &text)
         return;
     // Said once; the window's log goes on as before.
     m_failed = true;
-    m_log.ZvetRich(CannotWrite.arg(QDir::toNativeSeparators(m_file.folder())), Colors::Red);
+    m_log.appendLog(CannotWrite.arg(QDir::toNativeSeparators(m_file.folder())), Colors::Red);
 }

@@ -1,6 +1,6 @@
 #include "pumps/koralkpage.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "link/answerroutes.h"
 #include "pumps/koralkblock.h"
 #include "pumps/pumptexts.h"
@@ -41,7 +41,7 @@ QLineEdit *levelEdit(const char *name, QWidget *parent)
 
 }  // namespace
 
-KoralKPage::KoralKPage(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
+KoralKPage::KoralKPage(PageHost &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TabSheet7"));
 
@@ -250,12 +250,12 @@ std::array<QCheckBox *, 8> KoralKPage::outputBoxes() const
 
 void KoralKPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.RasK = [this](const QString &answer) { RasK(answer); };
+    routes.koralKBlock = [this](const QString &answer) { showKoralKBlock(answer); };
 }
 
-void KoralKPage::OchistitZENTK()
+void KoralKPage::clear()
 {
-    MaskEdit13->Clear();
+    MaskEdit13->clearEntry();
     RadioButton2->setChecked(true);
     CheckBox8->setChecked(false);
     CheckBox9->setChecked(false);
@@ -270,8 +270,8 @@ void KoralKPage::OchistitZENTK()
 
 void KoralKPage::Button45Click()
 {
-    OchistitZENTK();
-    m_host.pered_com(PumpText::ReadKoralK);
+    clear();
+    m_host.sendCommand(PumpText::ReadKoralK);
 }
 
 void KoralKPage::Button46Click()
@@ -279,7 +279,7 @@ void KoralKPage::Button46Click()
     KoralKValues v;
     v.kns = RadioButton1->isChecked();
     v.rotation = CheckBox9->isChecked();
-    v.sensor = MaskEdit13->Text();
+    v.sensor = MaskEdit13->enteredText();
     const std::array<QLineEdit *, 14> levels = levelEdits();
     for (int i = 0; i < KoralKLevelCount; ++i) {
         v.levels[i] = DobavitNol(levels[i]->text());
@@ -296,21 +296,21 @@ void KoralKPage::Button46Click()
     v.driveMode = qMax(0, RadioGroup1->ItemIndex());
     // Without a chosen item the block would carry channel "0", which names no channel.
     if (ComboBox18->currentIndex() < 0) {
-        m_host.errorBox(PumpText::NoChannel);
+        m_host.dialogs().errorBox(PumpText::NoChannel);
         return;
     }
     v.channelIndex = ComboBox18->currentIndex();
     v.enabled = CheckBox8->isChecked();
     v.delay = Edit62->text();
     v.mostPumps = Edit84->text();
-    m_host.pered_com(PumpText::WriteKoralK + buildKoralK(v));
+    m_host.sendCommand(PumpText::WriteKoralK + buildKoralK(v));
 }
 
 QString KoralKPage::DobavitNol(const QString &s)
 {
     if (const std::optional<QString> padded = padLevel(s))
         return *padded;
-    m_host.errorBox(PumpText::LevelsError);
+    m_host.dialogs().errorBox(PumpText::LevelsError);
     return QString();
 }
 
@@ -327,7 +327,7 @@ void KoralKPage::PerekluchitAktivnost()
         w->setEnabled(on);
 }
 
-void KoralKPage::RasK(const QString &tem)
+void KoralKPage::showKoralKBlock(const QString &tem)
 {
     const KoralKRead r = parseKoralK(tem.mid(5));
     if (r.bashnia)
@@ -335,7 +335,7 @@ void KoralKPage::RasK(const QString &tem)
     if (r.rotation)
         CheckBox9->setChecked(*r.rotation);
     if (r.sensor)
-        MaskEdit13->SetText(*r.sensor);
+        MaskEdit13->setEnteredText(*r.sensor);
     const std::array<QLineEdit *, 14> levels = levelEdits();
     for (int i = 0; i < KoralKLevelCount; ++i)
         if (r.levels[i])
@@ -362,6 +362,6 @@ void KoralKPage::RasK(const QString &tem)
     if (r.mostPumps)
         Edit84->setText(*r.mostPumps);
     if (r.error)
-        m_host.messageBox(PumpText::ReadError);
+        m_host.dialogs().messageBox(PumpText::ReadError);
     PerekluchitAktivnost();
 }

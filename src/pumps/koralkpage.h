@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-class Host;
+class PageHost;
 namespace zent {
 struct AnswerRoutes;
 }  // namespace zent
@@ -19,15 +19,15 @@ class QRadioButton;
 class KoralKPage : public QWidget {
     Q_OBJECT
 public:
-    KoralKPage(Host &host, QWidget *parent = nullptr);
+    KoralKPage(PageHost &host, QWidget *parent = nullptr);
 
-    void OchistitZENTK();
+    void clear();
     void registerRoutes(zent::AnswerRoutes &routes);
 
     void Button45Click();
     void Button46Click();
     void CheckBox8Click();
-    void RasK(const QString &tem);
+    void showKoralKBlock(const QString &tem);
 
 private:
     // A level padded to four characters; empty after refusing one that is longer.
@@ -43,7 +43,7 @@ private:
     QGroupBox *buildLevels();
     QGroupBox *buildZent65();
 
-    Host &m_host;
+    PageHost &m_host;
 
     QCheckBox *CheckBox8 = nullptr;
     QGroupBox *GroupBox3 = nullptr;

@@ -1,6 +1,6 @@
 #include "pumps/koralpcpage.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "link/answerroutes.h"
 #include "pumps/koralpcblock.h"
 #include "pumps/pumptexts.h"
@@ -37,7 +37,7 @@ T *fixedWidth(T *widget, int width)
 
 }  // namespace
 
-KoralPcPage::KoralPcPage(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
+KoralPcPage::KoralPcPage(PageHost &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TabSheet10"));
 
@@ -122,15 +122,15 @@ std::array<QLineEdit *, 6> KoralPcPage::valueEdits() const
 
 void KoralPcPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.RasPC = [this](const QString &answer) { RasPC(answer); };
+    routes.koralPcBlock = [this](const QString &answer) { showKoralPcBlock(answer); };
 }
 
-void KoralPcPage::OchistitZENTPC()
+void KoralPcPage::clear()
 {
     CheckBox49->setChecked(false);
-    MaskEdit12->Clear();
+    MaskEdit12->clearEntry();
     for (MaskEdit *edit : pressureEdits())
-        edit->Clear();
+        edit->clearEntry();
     ComboBox16->setCurrentIndex(0);
     for (QLineEdit *edit : valueEdits())
         edit->clear();
@@ -138,41 +138,41 @@ void KoralPcPage::OchistitZENTPC()
 
 void KoralPcPage::ProchitatClick()
 {
-    OchistitZENTPC();
-    m_host.pered_com(PumpText::ReadKoralPc);
+    clear();
+    m_host.sendCommand(PumpText::ReadKoralPc);
 }
 
 void KoralPcPage::ZapisatClick()
 {
     // Without a chosen item the block would carry channel "0", which names no channel.
     if (ComboBox16->currentIndex() < 0) {
-        m_host.errorBox(PumpText::NoChannel);
+        m_host.dialogs().errorBox(PumpText::NoChannel);
         return;
     }
     KoralPcValues v;
     v.rotation = CheckBox49->isChecked();
-    v.sensor = MaskEdit12->Text();
+    v.sensor = MaskEdit12->enteredText();
     const std::array<MaskEdit *, 4> pressures = pressureEdits();
     for (int i = 0; i < KoralPcPressureCount; ++i)
-        v.pressures[i] = pressures[i]->Text();
+        v.pressures[i] = pressures[i]->enteredText();
     v.channelIndex = ComboBox16->currentIndex();
     const std::array<QLineEdit *, 6> values = valueEdits();
     for (int i = 0; i < KoralPcValueCount; ++i)
         v.values[i] = values[i]->text();
-    m_host.pered_com(PumpText::WriteKoralPc + buildKoralPc(v));
+    m_host.sendCommand(PumpText::WriteKoralPc + buildKoralPc(v));
 }
 
-void KoralPcPage::RasPC(const QString &tem)
+void KoralPcPage::showKoralPcBlock(const QString &tem)
 {
     const KoralPcRead r = parseKoralPc(tem.mid(5));
     if (r.rotation)
         CheckBox49->setChecked(*r.rotation);
     if (r.sensor)
-        MaskEdit12->SetText(*r.sensor);
+        MaskEdit12->setEnteredText(*r.sensor);
     const std::array<MaskEdit *, 4> pressures = pressureEdits();
     for (int i = 0; i < KoralPcPressureCount; ++i)
         if (r.pressures[i])
-            pressures[i]->SetText(*r.pressures[i]);
+            pressures[i]->setEnteredText(*r.pressures[i]);
     if (r.channelIndex)
         ComboBox16->setCurrentIndex(*r.channelIndex);
     const std::array<QLineEdit *, 6> values = valueEdits();
@@ -180,5 +180,5 @@ void KoralPcPage::RasPC(const QString &tem)
         if (r.values[i])
             values[i]->setText(*r.values[i]);
     if (r.error)
-        m_host.messageBox(PumpText::ReadError);
+        m_host.dialogs().messageBox(PumpText::ReadError);
 }

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-class Host;
+class PageHost;
 namespace zent {
 struct AnswerRoutes;
 }  // namespace zent
@@ -16,21 +16,21 @@ class QPushButton;
 class KoralPcPage : public QWidget {
     Q_OBJECT
 public:
-    KoralPcPage(Host &host, QWidget *parent = nullptr);
+    KoralPcPage(PageHost &host, QWidget *parent = nullptr);
 
-    void OchistitZENTPC();
+    void clear();
     void registerRoutes(zent::AnswerRoutes &routes);
 
     void ProchitatClick();
     void ZapisatClick();
-    void RasPC(const QString &tem);
+    void showKoralPcBlock(const QString &tem);
 
 private:
     // The pressures (setpoints 3 to 6) and the free-text setpoints 8 to 13, in block order.
     std::array<MaskEdit *, 4> pressureEdits() const;
     std::array<QLineEdit *, 6> valueEdits() const;
 
-    Host &m_host;
+    PageHost &m_host;
 
     QCheckBox *CheckBox49 = nullptr;
     MaskEdit *MaskEdit12 = nullptr;

@@ -1,6 +1,6 @@
 #include "settings/devicetablepanel.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
@@ -18,11 +18,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using zent::commandHead;
+using zent::CommandId;
 using zent::DeviceRow;
 using zent::deviceTablePayload;
 using zent::MaxDevices;
-using zent::otv_ter;
-using zent::OtvTer;
 using zent::parseDeviceTable;
 using zent::Skoro;
 using zent::Tip_Us;
@@ -42,7 +42,7 @@ const QStringList &headings()
 
 }  // namespace
 
-DeviceTablePanel::DeviceTablePanel(Host &host, QWidget *parent)
+DeviceTablePanel::DeviceTablePanel(PageHost &host, QWidget *parent)
     : QGroupBox(QStringLiteral("Конфигурация"), parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxKonfiguracia"));
@@ -201,32 +201,32 @@ void DeviceTablePanel::StringGrid1SelectCell(int row)
 
 void DeviceTablePanel::Button14Click()
 {
-    m_host.pered_com(otv_ter[OtvTer::ReadDeviceTable]);
+    m_host.sendCommand(commandHead[CommandId::ReadDeviceTable]);
 }
 
 void DeviceTablePanel::Button5Click()
 {
     const int n = Skolko();
     if (n == 0) {
-        m_host.errorBox(SettingsText::NoDataToSend);
+        m_host.dialogs().errorBox(SettingsText::NoDataToSend);
         return;
     }
     QVector<DeviceRow> rows;
     for (int r = 1; r <= n; ++r)
         rows << row(r);
-    m_host.pered_com(QStringLiteral("!ZESC") + deviceTablePayload(rows));
+    m_host.sendCommand(QStringLiteral("!ZESC") + deviceTablePayload(rows));
 }
 
 void DeviceTablePanel::Button4Click()
 {
     // A thirteenth device would have no row to go to.
     if (Skolko() >= MaxDevices) {
-        m_host.errorBox(SettingsText::TableFull);
+        m_host.dialogs().errorBox(SettingsText::TableFull);
         return;
     }
     ComboBox14->setCurrentIndex(-1);
     ComboBox15->setCurrentIndex(-1);
-    MaskEdit11->Clear();
+    MaskEdit11->clearEntry();
     CheckBox12->setChecked(false);
     m_dobavitPribor = true;
     Label83->setText(SettingsText::PanelAdd);
@@ -237,7 +237,7 @@ void DeviceTablePanel::Button48Click()
 {
     // Only a device row can be changed: a row below the last device would leave a gap.
     if (m_viborPrib <= 0 || m_viborPrib > Skolko()) {
-        m_host.errorBox(SettingsText::NoRowSelected);
+        m_host.dialogs().errorBox(SettingsText::NoRowSelected);
         return;
     }
     m_dobavitPribor = false;
@@ -252,7 +252,7 @@ void DeviceTablePanel::Button48Click()
             break;
         }
     }
-    MaskEdit11->SetText(device.number);
+    MaskEdit11->setEnteredText(device.number);
     CheckBox12->setChecked(device.flag == QLatin1String("1"));
     showPanel();
 }
@@ -261,7 +261,7 @@ void DeviceTablePanel::Button3Click()
 {
     const int n = Skolko();
     if (m_viborPrib <= 0 || m_viborPrib > n) {
-        m_host.errorBox(SettingsText::NoRowSelected);
+        m_host.dialogs().errorBox(SettingsText::NoRowSelected);
         return;
     }
     for (int r = m_viborPrib; r < n; ++r)
@@ -272,29 +272,29 @@ void DeviceTablePanel::Button3Click()
 void DeviceTablePanel::Button37Click()
 {
     if (ComboBox14->currentIndex() < 0) {
-        m_host.errorBox(SettingsText::NoDeviceType);
+        m_host.dialogs().errorBox(SettingsText::NoDeviceType);
         return;
     }
     if (ComboBox15->currentIndex() < 0) {
-        m_host.errorBox(SettingsText::NoDeviceSpeed);
+        m_host.dialogs().errorBox(SettingsText::NoDeviceSpeed);
         return;
     }
-    if (MaskEdit11->Text().size() != 3) {
-        m_host.errorBox(SettingsText::NumberNeedsThreeDigits);
+    if (MaskEdit11->enteredText().size() != 3) {
+        m_host.dialogs().errorBox(SettingsText::NumberNeedsThreeDigits);
         return;
     }
     // A read while the panel was open may have changed the table under it.
     const int target = m_dobavitPribor ? Skolko() + 1 : m_viborPrib;
     if (m_dobavitPribor && target > MaxDevices) {
-        m_host.errorBox(SettingsText::TableFull);
+        m_host.dialogs().errorBox(SettingsText::TableFull);
         return;
     }
     if (!m_dobavitPribor && (target <= 0 || target > Skolko())) {
-        m_host.errorBox(SettingsText::NoRowSelected);
+        m_host.dialogs().errorBox(SettingsText::NoRowSelected);
         return;
     }
     setRow(target,
-           {ComboBox14->currentText(), ComboBox15->currentText(), MaskEdit11->Text(),
+           {ComboBox14->currentText(), ComboBox15->currentText(), MaskEdit11->enteredText(),
             CheckBox12->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
     Panel24->hide();
 }
@@ -304,7 +304,7 @@ void DeviceTablePanel::Button38Click()
     Panel24->hide();
 }
 
-void DeviceTablePanel::Obrabotka_konf(const QString &answer)
+void DeviceTablePanel::showDeviceTable(const QString &answer)
 {
     const QVector<DeviceRow> rows = parseDeviceTable(answer);
     for (int r = 1; r <= MaxDevices; ++r)

@@ -5,7 +5,7 @@
 
 #include <QGroupBox>
 
-class Host;
+class PageHost;
 class MaskEdit;
 class QCheckBox;
 class QComboBox;
@@ -17,7 +17,7 @@ class QTableWidget;
 class DeviceTablePanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit DeviceTablePanel(Host &host, QWidget *parent = nullptr);
+    explicit DeviceTablePanel(PageHost &host, QWidget *parent = nullptr);
 
     // The table emptied, the panel's lists filled, the panel hidden.
     void clear();
@@ -38,13 +38,13 @@ public:
     void Button37Click();
     void Button38Click();
     void StringGrid1SelectCell(int row);
-    void Obrabotka_konf(const QString &answer);
+    void showDeviceTable(const QString &answer);
 
 private:
     void setRow(int r, const zent::DeviceRow &device);
     void showPanel();
 
-    Host &m_host;
+    PageHost &m_host;
     QTableWidget *StringGrid1;
     QFrame *Panel24;
     QLabel *Label83;

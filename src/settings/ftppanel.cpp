@@ -1,6 +1,6 @@
 #include "settings/ftppanel.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
@@ -14,16 +14,16 @@
 #include <QPushButton>
 
 using zent::checkFtp;
+using zent::commandHead;
+using zent::CommandId;
 using zent::FtpForm;
 using zent::ftpWriteCommand;
 using zent::OperatorPresets;
-using zent::otv_ter;
-using zent::OtvTer;
 using zent::tagValue;
 using zent::TextFtp;
 namespace FtpTag = zent::FtpTag;
 
-FtpPanel::FtpPanel(Host &host, QWidget *parent) : QGroupBox(QStringLiteral("FTP"), parent), m_host(host)
+FtpPanel::FtpPanel(PageHost &host, QWidget *parent) : QGroupBox(QStringLiteral("FTP"), parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxFtp"));
     CheckBox1 =
@@ -81,7 +81,7 @@ void FtpPanel::clear()
 
 void FtpPanel::Button13Click()
 {
-    m_host.pered_com(otv_ter[OtvTer::ReadFtp]);
+    m_host.sendCommand(commandHead[CommandId::ReadFtp]);
 }
 
 void FtpPanel::Button7Click()
@@ -102,10 +102,10 @@ void FtpPanel::Button7Click()
     if (form.name != Edit2->text())
         Edit2->setText(form.name);
     if (!error.isEmpty()) {
-        m_host.errorBox(error);
+        m_host.dialogs().errorBox(error);
         return;
     }
-    m_host.pered_com(ftpWriteCommand(form));
+    m_host.sendCommand(ftpWriteCommand(form));
 }
 
 void FtpPanel::Button35Click()
@@ -118,7 +118,7 @@ void FtpPanel::Button36Click()
     Edit8->setText(QString::fromUtf8(OperatorPresets[1].profile));
 }
 
-void FtpPanel::RasFTP(const QString &answer)
+void FtpPanel::showFtpBlock(const QString &answer)
 {
     const QStringList &t = TextFtp();
     if (const auto v = tagValue(answer, t[FtpTag::Enable]))

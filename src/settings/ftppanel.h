@@ -3,7 +3,7 @@
 // command files, read and written as a tagged block.
 #include <QGroupBox>
 
-class Host;
+class PageHost;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -11,7 +11,7 @@ class QPushButton;
 class FtpPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit FtpPanel(Host &host, QWidget *parent = nullptr);
+    explicit FtpPanel(PageHost &host, QWidget *parent = nullptr);
 
     void clear();
 
@@ -19,10 +19,10 @@ public:
     void Button7Click();
     void Button35Click();
     void Button36Click();
-    void RasFTP(const QString &answer);
+    void showFtpBlock(const QString &answer);
 
 private:
-    Host &m_host;
+    PageHost &m_host;
     QCheckBox *CheckBox1;
     QLineEdit *Edit1;
     QLineEdit *Edit2;

@@ -1,6 +1,6 @@
 #include "settings/ntppanel.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/taggedblock.h"
@@ -13,15 +13,15 @@
 #include <QPushButton>
 
 using zent::checkNtp;
+using zent::commandHead;
+using zent::CommandId;
 using zent::NtpForm;
 using zent::ntpWriteCommand;
-using zent::otv_ter;
-using zent::OtvTer;
 using zent::tagValue;
 using zent::TextNtp;
 namespace NtpTag = zent::NtpTag;
 
-NtpPanel::NtpPanel(Host &host, QWidget *parent) : ElidedGroupBox(parent), m_host(host)
+NtpPanel::NtpPanel(PageHost &host, QWidget *parent) : ElidedGroupBox(parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxNtp"));
     setFullTitle(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"));
@@ -56,7 +56,7 @@ void NtpPanel::clear()
 
 void NtpPanel::Button55Click()
 {
-    m_host.pered_com(otv_ter[OtvTer::ReadNtp]);
+    m_host.sendCommand(commandHead[CommandId::ReadNtp]);
 }
 
 void NtpPanel::Button56Click()
@@ -64,13 +64,13 @@ void NtpPanel::Button56Click()
     const NtpForm form{Edit86->text(), Edit87->text(), CheckBox55->isChecked()};
     const QString error = checkNtp(form);
     if (!error.isEmpty()) {
-        m_host.errorBox(error);
+        m_host.dialogs().errorBox(error);
         return;
     }
-    m_host.pered_com(ntpWriteCommand(form));
+    m_host.sendCommand(ntpWriteCommand(form));
 }
 
-void NtpPanel::RasNTP(const QString &answer)
+void NtpPanel::showNtpBlock(const QString &answer)
 {
     const QStringList &t = TextNtp();
     if (const auto v = tagValue(answer, t[NtpTag::Server]))

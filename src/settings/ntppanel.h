@@ -2,7 +2,7 @@
 // The panel for the NTP time server the controller synchronises its clock with.
 #include "widgets/elidedgroupbox.h"
 
-class Host;
+class PageHost;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -10,16 +10,16 @@ class QPushButton;
 class NtpPanel : public ElidedGroupBox {
     Q_OBJECT
 public:
-    explicit NtpPanel(Host &host, QWidget *parent = nullptr);
+    explicit NtpPanel(PageHost &host, QWidget *parent = nullptr);
 
     void clear();
 
     void Button55Click();
     void Button56Click();
-    void RasNTP(const QString &answer);
+    void showNtpBlock(const QString &answer);
 
 private:
-    Host &m_host;
+    PageHost &m_host;
     QLineEdit *Edit86;
     QLineEdit *Edit87;
     QCheckBox *CheckBox55;

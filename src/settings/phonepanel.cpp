@@ -1,6 +1,6 @@
 #include "settings/phonepanel.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/phonerecords.h"
@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-using zent::otv_ter;
-using zent::OtvTer;
+using zent::commandHead;
+using zent::CommandId;
 using zent::PhoneDigits;
 using zent::PhoneSlot;
 using zent::phoneSlotCommand;
@@ -36,7 +36,7 @@ const QString PhoneMask = QStringLiteral("!\\8\\(999\\)999-99-99;0;*");
 
 }  // namespace
 
-PhonePanel::PhonePanel(Host &host, PhoneWriteChain &chain, QWidget *parent)
+PhonePanel::PhonePanel(PageHost &host, PhoneWriteChain &chain, QWidget *parent)
     : QGroupBox(QStringLiteral("Номера телефонов"), parent), m_host(host), m_chain(chain)
 {
     setObjectName(QStringLiteral("GroupBoxTelefony"));
@@ -70,7 +70,7 @@ PhonePanel::PhonePanel(Host &host, PhoneWriteChain &chain, QWidget *parent)
 void PhonePanel::clear()
 {
     for (int i = 0; i < PhoneSlots; ++i) {
-        m_number[i]->Clear();
+        m_number[i]->clearEntry();
         m_sms[i]->setChecked(false);
         m_csd[i]->setChecked(false);
     }
@@ -79,41 +79,41 @@ void PhonePanel::clear()
 
 void PhonePanel::Button8Click()
 {
-    m_host.pered_com(otv_ter[OtvTer::ReadPhones]);
+    m_host.sendCommand(commandHead[CommandId::ReadPhones]);
 }
 
 void PhonePanel::Button2Click()
 {
     // A number with some of its digits missing would go out as a record of the wrong length.
     for (int i = 0; i < PhoneSlots; ++i) {
-        const int typed = int(m_number[i]->Text().size());
+        const int typed = int(m_number[i]->enteredText().size());
         if (typed > 0 && typed != PhoneDigits) {
-            m_host.errorBox(SettingsText::PhoneIncomplete.arg(i + 1));
+            m_host.dialogs().errorBox(SettingsText::PhoneIncomplete.arg(i + 1));
             return;
         }
     }
     QStringList commands;
     for (int i = 0; i < PhoneSlots; ++i)
-        commands << phoneSlotCommand(i + 1, m_number[i]->Text(), m_sms[i]->isChecked(),
+        commands << phoneSlotCommand(i + 1, m_number[i]->enteredText(), m_sms[i]->isChecked(),
                                      m_csd[i]->isChecked());
     m_chain.setPhoneWrite(commands, 0);
-    m_chain.Peredaca_nomerov();
+    m_chain.sendNextSlot();
 }
 
-void PhonePanel::Ras_telefon(const QString &answer)
+void PhonePanel::showPhoneBlock(const QString &answer)
 {
     const QStringList records = splitPhoneRecords(answer);
     for (int i = 0; i < records.size(); ++i) {
         PhoneSlot slot;
         if (!readPhoneRecord(records.at(i), &slot)) {
-            m_host.ZvetRich(SettingsText::PhonesReadError, Colors::Red);
+            m_host.appendLog(SettingsText::PhonesReadError, Colors::Red);
             return;
         }
         if (i < m_readRecords.size())
             m_readRecords[i] = records.at(i);
         else
             m_readRecords << records.at(i);
-        m_number[i]->SetText(slot.digits);
+        m_number[i]->setEnteredText(slot.digits);
         m_sms[i]->setChecked(slot.sms);
         m_csd[i]->setChecked(slot.csd);
     }

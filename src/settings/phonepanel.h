@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
-class Host;
+class PageHost;
 class MaskEdit;
 namespace zent {
 class PhoneWriteChain;
@@ -15,19 +15,19 @@ class QPushButton;
 class PhonePanel : public QGroupBox {
     Q_OBJECT
 public:
-    PhonePanel(Host &host, zent::PhoneWriteChain &chain, QWidget *parent = nullptr);
+    PhonePanel(PageHost &host, zent::PhoneWriteChain &chain, QWidget *parent = nullptr);
 
     void clear();
 
     void Button8Click();
     void Button2Click();
-    void Ras_telefon(const QString &answer);
+    void showPhoneBlock(const QString &answer);
 
     // The records the last read brought, slot 1 first.
     const QStringList &readRecords() const { return m_readRecords; }
 
 private:
-    Host &m_host;
+    PageHost &m_host;
     zent::PhoneWriteChain &m_chain;
     MaskEdit *m_number[5];
     QCheckBox *m_sms[5];

@@ -7,7 +7,7 @@ namespace zent {
 
 PhoneWriteChain::PhoneWriteChain(CommandSink &line, QObject *parent) : QObject(parent), m_line(line) {}
 
-void PhoneWriteChain::Peredaca_nomerov()
+void PhoneWriteChain::sendNextSlot()
 {
     ++m_poriadok;
     if (m_poriadok < 6) {
@@ -19,7 +19,7 @@ void PhoneWriteChain::Peredaca_nomerov()
     }
     emit logLine(SettingsText::PhonesStored, Colors::Green);
     if (!m_inBulk)
-        m_line.send(otv_ter[OtvTer::ReadPhones], CommandOrigin::Window);
+        m_line.send(commandHead[CommandId::ReadPhones], CommandOrigin::Window);
     else
         emit writtenInBulk();
 }

@@ -16,7 +16,7 @@ public:
     explicit PhoneWriteChain(CommandSink &line, QObject *parent = nullptr);
 
     // Sends the next slot command, or ends the chain after the fifth.
-    void Peredaca_nomerov();
+    void sendNextSlot();
     // Hands over the five slot commands (empty list: none) and the slot already sent.
     void setPhoneWrite(const QStringList &commands, int poriadok, bool inBulk = false);
     // The controller refused a slot: a chain still going stops and says so.

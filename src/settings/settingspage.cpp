@@ -1,6 +1,6 @@
 #include "settings/settingspage.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "link/answerroutes.h"
 #include "settings/devicetablepanel.h"
 #include "settings/ftppanel.h"
@@ -19,7 +19,7 @@
 using zent::AnswerRoutes;
 using zent::PhoneWriteChain;
 
-SettingsPage::SettingsPage(Host &host, PhoneWriteChain &phoneChain, QWidget *parent)
+SettingsPage::SettingsPage(PageHost &host, PhoneWriteChain &phoneChain, QWidget *parent)
     : QWidget(parent), m_phoneChain(phoneChain)
 {
     setObjectName(QStringLiteral("TabSheet1"));
@@ -66,7 +66,7 @@ SettingsPage::SettingsPage(Host &host, PhoneWriteChain &phoneChain, QWidget *par
     columns->addWidget(ScrollBox1, 1);
 }
 
-void SettingsPage::OchistitNastroiki()
+void SettingsPage::clear()
 {
     m_deviceTable->clear();
     m_phones->clear();
@@ -82,7 +82,7 @@ void SettingsPage::prepareGrid()
     m_deviceTable->prepareGrid();
 }
 
-void SettingsPage::resetForOchistitVSE()
+void SettingsPage::clearForLinkStart()
 {
     m_singleValues->reset();
     m_tcp->reset();
@@ -90,20 +90,20 @@ void SettingsPage::resetForOchistitVSE()
 
 void SettingsPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.Obrabotka_konf = [this](const QString &a) { m_deviceTable->Obrabotka_konf(a); };
-    routes.Ras_telefon = [this](const QString &a) { m_phones->Ras_telefon(a); };
-    routes.Peredaca_nomerov = [this] { m_phoneChain.Peredaca_nomerov(); };
+    routes.deviceTable = [this](const QString &a) { m_deviceTable->showDeviceTable(a); };
+    routes.phoneBlock = [this](const QString &a) { m_phones->showPhoneBlock(a); };
+    routes.phoneSlotConfirmed = [this] { m_phoneChain.sendNextSlot(); };
     routes.refused = [this](const QString &) {
         if (!m_phoneChain.inBulk())
             m_phoneChain.phoneChainRefused();
     };
-    routes.RasPar = [this](const QString &a) { m_switches->RasPar(a); };
-    routes.RasFTP = [this](const QString &a) { m_ftp->RasFTP(a); };
-    routes.RasNTP = [this](const QString &a) { m_ntp->RasNTP(a); };
-    routes.RasKonfigTCP = [this](const QString &a) { m_tcp->RasKonfigTCP(a); };
-    routes.OtvetPeriod = [this](const QString &a) { m_singleValues->OtvetPeriod(a); };
-    routes.OtvetTaimaut = [this](const QString &a) { m_singleValues->OtvetTaimaut(a); };
-    routes.RasUpravNasos = [this](const QString &a) { m_singleValues->RasUpravNasos(a); };
-    routes.RasRgimPerAvar = [this](const QString &a) { m_singleValues->RasRgimPerAvar(a); };
-    routes.RasUstakaKod = [this](const QString &a) { m_singleValues->RasUstakaKod(a); };
+    routes.alarmModes = [this](const QString &a) { m_switches->showAlarmModes(a); };
+    routes.ftpBlock = [this](const QString &a) { m_ftp->showFtpBlock(a); };
+    routes.ntpBlock = [this](const QString &a) { m_ntp->showNtpBlock(a); };
+    routes.tcpBlock = [this](const QString &a) { m_tcp->showTcpBlock(a); };
+    routes.pollingPeriod = [this](const QString &a) { m_singleValues->showPollingPeriod(a); };
+    routes.levelTimeout = [this](const QString &a) { m_singleValues->showLevelTimeout(a); };
+    routes.pumpControl = [this](const QString &a) { m_singleValues->showPumpControl(a); };
+    routes.limitedMode = [this](const QString &a) { m_singleValues->showLimitedMode(a); };
+    routes.parameterByCode = [this](const QString &a) { m_singleValues->showParameterByCode(a); };
 }

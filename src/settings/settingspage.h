@@ -4,7 +4,7 @@
 // phone write chain it is given.
 #include <QWidget>
 
-class Host;
+class PageHost;
 namespace zent {
 struct AnswerRoutes;
 class PhoneWriteChain;
@@ -20,14 +20,14 @@ class SingleValuePanels;
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
-    SettingsPage(Host &host, zent::PhoneWriteChain &phoneChain, QWidget *parent = nullptr);
+    SettingsPage(PageHost &host, zent::PhoneWriteChain &phoneChain, QWidget *parent = nullptr);
 
     // Puts the tab into its empty state (the window's creation runs it first).
-    void OchistitNastroiki();
+    void clear();
     // The device table's widths, rows and headings, and no row selected.
     void prepareGrid();
     // What the data tab's clear routine resets here: limited mode, parameter by code, TCP block.
-    void resetForOchistitVSE();
+    void clearForLinkStart();
     void registerRoutes(zent::AnswerRoutes &routes);
 
     DeviceTablePanel &deviceTable() { return *m_deviceTable; }

@@ -11,18 +11,18 @@ namespace zent {
 namespace SettingsText {
 
 // Device table
-inline const QString &NoDataToSend = Mtext[MtextId::NoDataToSend];
-inline const QString &NoRowSelected = Mtext[MtextId::NoRowToDelete];
-inline const QString &NoDeviceType = Mtext[MtextId::NoDeviceType];
-inline const QString &NoDeviceSpeed = Mtext[MtextId::NoDeviceSpeed];
-inline const QString &NumberNeedsThreeDigits = Mtext[MtextId::NumberNeedsThreeDigits];
+inline const QString &NoDataToSend = statusText[StatusId::NoDataToSend];
+inline const QString &NoRowSelected = statusText[StatusId::NoRowToDelete];
+inline const QString &NoDeviceType = statusText[StatusId::NoDeviceType];
+inline const QString &NoDeviceSpeed = statusText[StatusId::NoDeviceSpeed];
+inline const QString &NumberNeedsThreeDigits = statusText[StatusId::NumberNeedsThreeDigits];
 inline const QString TableFull = QStringLiteral("В таблице уже 12 приборов, добавить ещё нельзя");
 inline const QString PanelAdd = QStringLiteral("Добавить");
 inline const QString PanelChange = QStringLiteral("Изменить");
 
 // Phones
-inline const QString &PhonesStored = Mtext[MtextId::PhonesSet];
-inline const QString &PhonesReadError = Mtext[MtextId::PhonesReadError];
+inline const QString &PhonesStored = statusText[StatusId::PhonesSet];
+inline const QString &PhonesReadError = statusText[StatusId::PhonesReadError];
 // %1: the row number 1..5.
 inline const QString PhoneIncomplete =
     QStringLiteral("Номер телефона %1 введён не полностью: нужно десять цифр");
@@ -52,8 +52,8 @@ inline const QString NoPumpControl = QStringLiteral("Не выбран режи�
 inline const QString LimitedModeWritten = QStringLiteral("Записать режим ограниченной передачи аварий.");
 inline const QString ParameterWritten = QStringLiteral("Записать уставку по коду.");
 
-inline const QString &ReadError = Mtext[MtextId::ReadError];
-inline const QString &WriteError = Mtext[MtextId::WriteError];
+inline const QString &ReadError = statusText[StatusId::ReadError];
+inline const QString &WriteError = statusText[StatusId::WriteError];
 
 }  // namespace SettingsText
 

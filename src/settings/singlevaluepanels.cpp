@@ -1,6 +1,6 @@
 #include "settings/singlevaluepanels.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
@@ -18,9 +18,9 @@
 #include <QPushButton>
 
 using zent::answerNumber;
+using zent::commandHead;
+using zent::CommandId;
 using zent::limitedModeChannel;
-using zent::otv_ter;
-using zent::OtvTer;
 using zent::parameterCommand;
 using zent::periodWrite;
 using zent::PeriodWrite;
@@ -52,7 +52,7 @@ QHBoxLayout *buttonRow(QPushButton *read, QPushButton *write)
 
 }  // namespace
 
-SingleValuePanels::SingleValuePanels(Host &host, QWidget *page) : QObject(page), m_host(host)
+SingleValuePanels::SingleValuePanels(PageHost &host, QWidget *page) : QObject(page), m_host(host)
 {
     buildPeriod(page);
     buildTimeout(page);
@@ -187,20 +187,20 @@ void SingleValuePanels::reset()
 
 void SingleValuePanels::Button39Click()
 {
-    m_host.pered_com(otv_ter[OtvTer::ReadPeriod]);
+    m_host.sendCommand(commandHead[CommandId::ReadPeriod]);
 }
 
 void SingleValuePanels::Button40Click()
 {
     const PeriodWrite write = periodWrite(Edit60->text(), Edit61->text());
     if (!write.error.isEmpty()) {
-        m_host.errorBox(write.error);
+        m_host.dialogs().errorBox(write.error);
         return;
     }
-    m_host.pered_com(write.command);
+    m_host.sendCommand(write.command);
 }
 
-void SingleValuePanels::OtvetPeriod(const QString &answer)
+void SingleValuePanels::showPollingPeriod(const QString &answer)
 {
     const std::optional<int> period = answerNumber(answer, 6, 3);
     if (!period)
@@ -212,20 +212,20 @@ void SingleValuePanels::OtvetPeriod(const QString &answer)
 
 void SingleValuePanels::Button50Click()
 {
-    m_host.pered_com(otv_ter[OtvTer::ReadLevelTimeout]);
+    m_host.sendCommand(commandHead[CommandId::ReadLevelTimeout]);
 }
 
 void SingleValuePanels::Button51Click()
 {
     const PeriodWrite write = timeoutWrite(Edit80->text());
     if (!write.error.isEmpty()) {
-        m_host.errorBox(write.error);
+        m_host.dialogs().errorBox(write.error);
         return;
     }
-    m_host.pered_com(write.command);
+    m_host.sendCommand(write.command);
 }
 
-void SingleValuePanels::OtvetTaimaut(const QString &answer)
+void SingleValuePanels::showLevelTimeout(const QString &answer)
 {
     if (const std::optional<int> seconds = answerNumber(answer, 6, 3))
         Edit80->setText(QString::number(*seconds));
@@ -233,24 +233,24 @@ void SingleValuePanels::OtvetTaimaut(const QString &answer)
 
 void SingleValuePanels::Button57Click()
 {
-    m_host.pered_com(otv_ter[OtvTer::ReadPumpSelection]);
+    m_host.sendCommand(commandHead[CommandId::ReadPumpSelection]);
 }
 
 void SingleValuePanels::Button58Click()
 {
     // With nothing chosen there is no selector value to send.
     if (ComboBox17->currentIndex() < 0) {
-        m_host.errorBox(SettingsText::NoPumpControl);
+        m_host.dialogs().errorBox(SettingsText::NoPumpControl);
         return;
     }
-    m_host.pered_com(QStringLiteral("!ZESX") + QString::number(ComboBox17->currentIndex()));
+    m_host.sendCommand(QStringLiteral("!ZESX") + QString::number(ComboBox17->currentIndex()));
 }
 
-void SingleValuePanels::RasUpravNasos(const QString &answer)
+void SingleValuePanels::showPumpControl(const QString &answer)
 {
     const std::optional<int> index = pumpControlIndex(answer, ComboBox17->count());
     if (!index) {
-        m_host.messageBox(SettingsText::ReadError);
+        m_host.dialogs().messageBox(SettingsText::ReadError);
         return;
     }
     ComboBox17->setCurrentIndex(*index);
@@ -259,26 +259,26 @@ void SingleValuePanels::RasUpravNasos(const QString &answer)
 void SingleValuePanels::Button47Click()
 {
     // The controller takes "0" for an active guard.
-    m_host.pered_com(QStringLiteral("!ZESO")
-                     + (CheckBox11->isChecked() ? QLatin1Char('0') : QLatin1Char('1')));
+    m_host.sendCommand(QStringLiteral("!ZESO")
+                       + (CheckBox11->isChecked() ? QLatin1Char('0') : QLatin1Char('1')));
 }
 
 void SingleValuePanels::Button59Click()
 {
-    m_host.pered_com(parameterCommand(257));
+    m_host.sendCommand(parameterCommand(257));
 }
 
 void SingleValuePanels::Button60Click()
 {
-    m_host.pered_com(parameterCommand(257, QString::number(SpinEdit1->Value())));
-    m_host.ZvetRich(SettingsText::LimitedModeWritten, Colors::Blue);
+    m_host.sendCommand(parameterCommand(257, QString::number(SpinEdit1->enteredValue())));
+    m_host.appendLog(SettingsText::LimitedModeWritten, Colors::Blue);
 }
 
-void SingleValuePanels::RasRgimPerAvar(const QString &answer)
+void SingleValuePanels::showLimitedMode(const QString &answer)
 {
     const std::optional<int> channel = limitedModeChannel(answer);
     if (!channel) {
-        m_host.messageBox(SettingsText::ReadError);
+        m_host.dialogs().messageBox(SettingsText::ReadError);
         return;
     }
     SpinEdit1->setValue(*channel);
@@ -286,16 +286,16 @@ void SingleValuePanels::RasRgimPerAvar(const QString &answer)
 
 void SingleValuePanels::Button61Click()
 {
-    m_host.pered_com(parameterCommand(SpinEdit2->Value()));
+    m_host.sendCommand(parameterCommand(SpinEdit2->enteredValue()));
 }
 
 void SingleValuePanels::Button62Click()
 {
-    m_host.pered_com(parameterCommand(SpinEdit2->Value(), Edit98->text()));
-    m_host.ZvetRich(SettingsText::ParameterWritten, Colors::Blue);
+    m_host.sendCommand(parameterCommand(SpinEdit2->enteredValue(), Edit98->text()));
+    m_host.appendLog(SettingsText::ParameterWritten, Colors::Blue);
 }
 
-void SingleValuePanels::RasUstakaKod(const QString &answer)
+void SingleValuePanels::showParameterByCode(const QString &answer)
 {
     Edit98->setText(answer.mid(7));
 }

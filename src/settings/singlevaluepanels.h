@@ -3,7 +3,7 @@
 // wait, timeout, pump-control selector, guard, limited alarm mode and a parameter by code.
 #include <QObject>
 
-class Host;
+class PageHost;
 class SpinEdit;
 class QCheckBox;
 class QComboBox;
@@ -16,7 +16,7 @@ class SingleValuePanels : public QObject {
     Q_OBJECT
 public:
     // The panels are made as children of page; the page lays them out.
-    SingleValuePanels(Host &host, QWidget *page);
+    SingleValuePanels(PageHost &host, QWidget *page);
 
     QGroupBox *periodPanel() const { return m_period; }
     QGroupBox *timeoutPanel() const { return m_timeout; }
@@ -32,20 +32,20 @@ public:
 
     void Button39Click();
     void Button40Click();
-    void OtvetPeriod(const QString &answer);
+    void showPollingPeriod(const QString &answer);
     void Button50Click();
     void Button51Click();
-    void OtvetTaimaut(const QString &answer);
+    void showLevelTimeout(const QString &answer);
     void Button57Click();
     void Button58Click();
-    void RasUpravNasos(const QString &answer);
+    void showPumpControl(const QString &answer);
     void Button47Click();
     void Button59Click();
     void Button60Click();
-    void RasRgimPerAvar(const QString &answer);
+    void showLimitedMode(const QString &answer);
     void Button61Click();
     void Button62Click();
-    void RasUstakaKod(const QString &answer);
+    void showParameterByCode(const QString &answer);
 
 private:
     void buildPeriod(QWidget *page);
@@ -55,7 +55,7 @@ private:
     void buildLimitedMode(QWidget *page);
     void buildParameter(QWidget *page);
 
-    Host &m_host;
+    PageHost &m_host;
     QGroupBox *m_period = nullptr;
     QGroupBox *m_timeout = nullptr;
     QGroupBox *m_pumpControl = nullptr;

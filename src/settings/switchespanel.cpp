@@ -1,6 +1,6 @@
 #include "settings/switchespanel.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "link/otvter.h"
 #include "settings/panelparts.h"
 #include "settings/phonerecords.h"
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using zent::otv_ter;
-using zent::OtvTer;
+using zent::commandHead;
+using zent::CommandId;
 using zent::SwitchCount;
 using zent::switchesCommand;
 using zent::switchesFromAnswer;
@@ -38,7 +38,7 @@ const SwitchWidget Switches[SwitchCount] = {
 
 }  // namespace
 
-SwitchesPanel::SwitchesPanel(Host &host, QWidget *parent)
+SwitchesPanel::SwitchesPanel(PageHost &host, QWidget *parent)
     : QGroupBox(QStringLiteral("Параметры передачи"), parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxParametryPeredachi"));
@@ -69,7 +69,7 @@ void SwitchesPanel::clear()
 
 void SwitchesPanel::Button10Click()
 {
-    m_host.pered_com(otv_ter[OtvTer::ReadAlarmModes]);
+    m_host.sendCommand(commandHead[CommandId::ReadAlarmModes]);
 }
 
 void SwitchesPanel::Button9Click()
@@ -77,10 +77,10 @@ void SwitchesPanel::Button9Click()
     QVector<bool> on;
     for (QCheckBox *box : m_switch)
         on << box->isChecked();
-    m_host.pered_com(switchesCommand(on));
+    m_host.sendCommand(switchesCommand(on));
 }
 
-void SwitchesPanel::RasPar(const QString &answer)
+void SwitchesPanel::showAlarmModes(const QString &answer)
 {
     const QVector<bool> on = switchesFromAnswer(answer);
     for (int k = 0; k < SwitchCount; ++k)

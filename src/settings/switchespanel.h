@@ -2,23 +2,23 @@
 // The group "Параметры передачи": the eight switches that decide how alarms and changes are passed on.
 #include <QGroupBox>
 
-class Host;
+class PageHost;
 class QCheckBox;
 class QPushButton;
 
 class SwitchesPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit SwitchesPanel(Host &host, QWidget *parent = nullptr);
+    explicit SwitchesPanel(PageHost &host, QWidget *parent = nullptr);
 
     void clear();
 
     void Button10Click();
     void Button9Click();
-    void RasPar(const QString &answer);
+    void showAlarmModes(const QString &answer);
 
 private:
-    Host &m_host;
+    PageHost &m_host;
     // In wire order.
     QCheckBox *m_switch[8];
     QPushButton *Button10;

@@ -1,6 +1,6 @@
 #include "settings/tcppanel.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/taggedblock.h"
@@ -23,7 +23,7 @@ namespace Colors = zent::Colors;
 namespace SettingsText = zent::SettingsText;
 namespace TcpTag = zent::TcpTag;
 
-TcpPanel::TcpPanel(Host &host, QWidget *parent) : QGroupBox(QStringLiteral("TCP"), parent), m_host(host)
+TcpPanel::TcpPanel(PageHost &host, QWidget *parent) : QGroupBox(QStringLiteral("TCP"), parent), m_host(host)
 {
     setObjectName(QStringLiteral("GroupBoxTcp"));
     CheckBox57 = named(new QCheckBox(QStringLiteral("Разрешить периодическую передачу состояния"), this),
@@ -65,23 +65,23 @@ void TcpPanel::reset()
 
 void TcpPanel::Button63Click()
 {
-    m_host.pered_com(QStringLiteral("!ZECf<tcp>"));
+    m_host.sendCommand(QStringLiteral("!ZECf<tcp>"));
 }
 
 void TcpPanel::Button64Click()
 {
     const TcpForm form{CheckBox57->isChecked(), Edit100->text(), Edit101->text(), Edit99->text(),
-                       SpinEdit6->Value()};
+                       SpinEdit6->enteredValue()};
     const QString error = checkTcp(form);
     if (!error.isEmpty()) {
-        m_host.errorBox(error);
+        m_host.dialogs().errorBox(error);
         return;
     }
-    m_host.pered_com(tcpWriteCommand(form));
-    m_host.ZvetRich(SettingsText::TcpWritten, Colors::Blue);
+    m_host.sendCommand(tcpWriteCommand(form));
+    m_host.appendLog(SettingsText::TcpWritten, Colors::Blue);
 }
 
-void TcpPanel::RasKonfigTCP(const QString &answer)
+void TcpPanel::showTcpBlock(const QString &answer)
 {
     const QStringList &t = TextTcp();
     if (const auto v = tagValue(answer, t[TcpTag::Enable]))

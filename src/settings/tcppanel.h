@@ -2,7 +2,7 @@
 // The panel "TCP": the server to which the controller reports alarms and state.
 #include <QGroupBox>
 
-class Host;
+class PageHost;
 class SpinEdit;
 class QCheckBox;
 class QLineEdit;
@@ -11,17 +11,17 @@ class QPushButton;
 class TcpPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit TcpPanel(Host &host, QWidget *parent = nullptr);
+    explicit TcpPanel(PageHost &host, QWidget *parent = nullptr);
 
     // What the data tab's clear routine resets here.
     void reset();
 
     void Button63Click();
     void Button64Click();
-    void RasKonfigTCP(const QString &answer);
+    void showTcpBlock(const QString &answer);
 
 private:
-    Host &m_host;
+    PageHost &m_host;
     QCheckBox *CheckBox57;
     SpinEdit *SpinEdit6;
     QLineEdit *Edit99;

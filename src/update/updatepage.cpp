@@ -1,6 +1,6 @@
 #include "update/updatepage.h"
 
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "link/answerroutes.h"
 #include "update/updateblock.h"
 #include "update/updatetexts.h"
@@ -28,7 +28,7 @@ QString withExample(const char *caption, const QString &example)
 
 }  // namespace
 
-UpdatePage::UpdatePage(Host &host, QWidget *parent) : QWidget(parent), m_host(host)
+UpdatePage::UpdatePage(PageHost &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TabSheet9"));
 
@@ -79,7 +79,7 @@ UpdatePage::UpdatePage(Host &host, QWidget *parent) : QWidget(parent), m_host(ho
     connect(Button54, &QPushButton::clicked, this, &UpdatePage::Button54Click);
 }
 
-void UpdatePage::resetForOchistitVSE()
+void UpdatePage::clear()
 {
     Edit81->clear();
     Edit82->clear();
@@ -89,12 +89,12 @@ void UpdatePage::resetForOchistitVSE()
 
 void UpdatePage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.RasObnov = [this](const QString &answer) { RasObnov(answer); };
+    routes.updateServer = [this](const QString &answer) { showUpdateServer(answer); };
 }
 
 void UpdatePage::Button52Click()
 {
-    m_host.pered_com(UpdateText::Read);
+    m_host.sendCommand(UpdateText::Read);
 }
 
 void UpdatePage::Button53Click()
@@ -107,21 +107,21 @@ void UpdatePage::Button53Click()
     };
     for (const auto &[box, message] : required) {
         if (box->text().isEmpty()) {
-            m_host.errorBox(*message);
+            m_host.dialogs().errorBox(*message);
             return;
         }
     }
-    m_host.pered_com(
+    m_host.sendCommand(
         UpdateText::Write
         + buildUpdateBlock(Edit81->text(), Edit82->text(), Edit83->text(), CheckBox35->isChecked()));
 }
 
 void UpdatePage::Button54Click()
 {
-    m_host.pered_com(UpdateText::Start);
+    m_host.sendCommand(UpdateText::Start);
 }
 
-void UpdatePage::RasObnov(const QString &tem)
+void UpdatePage::showUpdateServer(const QString &tem)
 {
     const QStringList fields = parseUpdateBlock(tem.mid(5));
     QLineEdit *const edits[] = {Edit81, Edit82, Edit83};

@@ -2,7 +2,7 @@
 // The tab "Обновление": the loader's HTTP server and file paths, and the update start.
 #include <QWidget>
 
-class Host;
+class PageHost;
 namespace zent {
 struct AnswerRoutes;
 }  // namespace zent
@@ -13,19 +13,19 @@ class QPushButton;
 class UpdatePage : public QWidget {
     Q_OBJECT
 public:
-    UpdatePage(Host &host, QWidget *parent = nullptr);
+    UpdatePage(PageHost &host, QWidget *parent = nullptr);
 
-    // Empties the three edits and unticks "Обновить eeprom" (part of the data tab's OchistitVSE).
-    void resetForOchistitVSE();
+    // Empties the three edits and unticks "Обновить eeprom" (part of the data tab's clearForLinkStart).
+    void clear();
     void registerRoutes(zent::AnswerRoutes &routes);
 
     void Button52Click();
     void Button53Click();
     void Button54Click();
-    void RasObnov(const QString &tem);
+    void showUpdateServer(const QString &tem);
 
 private:
-    Host &m_host;
+    PageHost &m_host;
 
     QLineEdit *Edit81 = nullptr;
     QLineEdit *Edit82 = nullptr;

@@ -19,13 +19,13 @@ MaskEdit::MaskEdit(const QString &delphiMask, QWidget *parent) : QLineEdit(paren
     connect(this, &QLineEdit::textChanged, this, &MaskEdit::takeOutsideChange);
 }
 
-void MaskEdit::SetText(const QString &text)
+void MaskEdit::setEnteredText(const QString &text)
 {
-    m_model.SetText(text);
+    m_model.setEnteredText(text);
     show(0);
 }
 
-void MaskEdit::Clear()
+void MaskEdit::clearEntry()
 {
     m_model.clear();
     show(0);
@@ -33,7 +33,7 @@ void MaskEdit::Clear()
 
 void MaskEdit::show(int cursor)
 {
-    const QString shown = m_model.EditText();
+    const QString shown = m_model.shownText();
     if (QLineEdit::text() != shown)
         QLineEdit::setText(shown);
     setCursorPosition(qBound(0, cursor, m_model.size()));
@@ -112,7 +112,7 @@ void MaskEdit::focusInEvent(QFocusEvent *event)
     if (event->reason() != Qt::MouseFocusReason)
         QTimer::singleShot(0, this, [this] {
             int pos = m_model.nextInput(0);
-            const QString shown = m_model.EditText();
+            const QString shown = m_model.shownText();
             while (pos < m_model.size() && shown.at(pos) != m_model.blank())
                 pos = m_model.nextInput(pos + 1);
             setCursorPosition(qMin(pos, m_model.size()));
@@ -146,7 +146,7 @@ void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
 void MaskEdit::takeOutsideChange()
 {
     const QString shown = QLineEdit::text();
-    const QString before = m_model.EditText();
+    const QString before = m_model.shownText();
     if (shown == before)
         return;
     qsizetype head = 0;

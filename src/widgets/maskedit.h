@@ -1,7 +1,7 @@
 #pragma once
 // A line edit that takes a Delphi edit mask: fixed characters stay in place, unfilled places show
 // the mask's blank character, and typing overwrites one place at a time. Every change of the shown
-// text goes through the mask model, so the edit always shows what Text() returns.
+// text goes through the mask model, so the edit always shows what enteredText() returns.
 #include "widgets/maskmodel.h"
 
 #include <QLineEdit>
@@ -12,12 +12,12 @@ public:
     explicit MaskEdit(const QString &delphiMask, QWidget *parent = nullptr);
 
     // The entered characters (fixed characters left out when the mask says ";0").
-    QString Text() const { return m_model.Text(); }
+    QString enteredText() const { return m_model.enteredText(); }
     // What the edit shows, fixed characters and blanks included.
-    QString EditText() const { return m_model.EditText(); }
+    QString shownText() const { return m_model.shownText(); }
     // Fills the input places in order from text.
-    void SetText(const QString &text);
-    void Clear();
+    void setEnteredText(const QString &text);
+    void clearEntry();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

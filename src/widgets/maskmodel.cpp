@@ -55,7 +55,7 @@ bool MaskModel::accepts(int pos, QChar c) const
     return false;
 }
 
-QString MaskModel::EditText() const
+QString MaskModel::shownText() const
 {
     QString shown;
     for (const Slot &s : m_slots)
@@ -63,7 +63,7 @@ QString MaskModel::EditText() const
     return shown;
 }
 
-QString MaskModel::Text() const
+QString MaskModel::enteredText() const
 {
     QString text;
     for (const Slot &s : m_slots) {
@@ -83,7 +83,7 @@ void MaskModel::clear()
         s.value = QChar();
 }
 
-void MaskModel::SetText(const QString &text)
+void MaskModel::setEnteredText(const QString &text)
 {
     clear();
     int pos = 0;

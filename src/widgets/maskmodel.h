@@ -16,13 +16,13 @@ public:
     QChar blank() const { return m_blank; }
 
     // As shown: literals, entered characters, and the blank character in unfilled places.
-    QString EditText() const;
+    QString shownText() const;
     // The entered characters in order, unfilled places left out; literals too unless the mask
     // says to keep them (";1").
-    QString Text() const;
+    QString enteredText() const;
     // Places the characters of text into the input positions in order (a literal position also
     // takes its own character when the mask keeps literals); unaccepted characters leave a gap.
-    void SetText(const QString &text);
+    void setEnteredText(const QString &text);
     void clear();
 
     // Puts c at the first input position at or after pos that exists; returns the position after

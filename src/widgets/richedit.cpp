@@ -37,19 +37,19 @@ QString RichEdit::timePrefix() const
     return QLocale::system().toString(QTime::currentTime(), m_timeFormat) + QLatin1Char(' ');
 }
 
-void RichEdit::ZvetRich(const QString &AText, ColorRef AColor)
+void RichEdit::appendLog(const QString &line, ColorRef color)
 {
     qsizetype start = 0;
-    while (start < AText.size() && (AText.at(start) == QChar(13) || AText.at(start) == QChar(10)))
+    while (start < line.size() && (line.at(start) == QChar(13) || line.at(start) == QChar(10)))
         ++start;
 
     QTextCharFormat format;
-    format.setForeground(QColor(colorRefRed(AColor), colorRefGreen(AColor), colorRefBlue(AColor)));
+    format.setForeground(QColor(colorRefRed(color), colorRefGreen(color), colorRefBlue(color)));
     QFont font;
     font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(10);
     format.setFont(font);
-    format.setProperty(QTextFormat::UserProperty, AColor);
+    format.setProperty(QTextFormat::UserProperty, color);
 
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
@@ -58,7 +58,7 @@ void RichEdit::ZvetRich(const QString &AText, ColorRef AColor)
     const QString prefix = timePrefix();
     format.setProperty(QTextFormat::UserProperty + 1, int(prefix.size()));
     // A CR or LF inside the text breaks the line where it stands, within this one log entry.
-    QString text = shownText(AText.mid(start));
+    QString text = shownText(line.mid(start));
     text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
     text.replace(QChar(13), QChar::LineSeparator);
     text.replace(QChar(10), QChar::LineSeparator);
@@ -67,7 +67,7 @@ void RichEdit::ZvetRich(const QString &AText, ColorRef AColor)
     // elsewhere stays in its field.
     setTextCursor(cursor);
     ensureCursorVisible();
-    emit lineAdded(AText.mid(start));
+    emit lineAdded(line.mid(start));
 }
 
 int RichEdit::lineCount() const

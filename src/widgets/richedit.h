@@ -30,7 +30,7 @@ public:
     bool saveTo(const QString &fileName, QString *errorText = nullptr);
 
     // Appends one line: leading CR and LF removed, the time of day and a blank in front.
-    void ZvetRich(const QString &AText, zent::ColorRef AColor);
+    void appendLog(const QString &line, zent::ColorRef color);
     // The line's text without the time prefix (the line at index; -1: the last); a line break
     // inside the text reads as QChar::LineSeparator.
     QString lineText(int index = -1) const;

@@ -10,7 +10,7 @@ SpinEdit::SpinEdit(QWidget *parent) : QSpinBox(parent)
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
 
-int SpinEdit::Value() const
+int SpinEdit::enteredValue() const
 {
     const std::optional<int> typed = wholeNumber(cleanText());
     return typed ? qBound(minimum(), *typed, maximum()) : minimum();

@@ -10,5 +10,5 @@ public:
 
     // The value the text stands for, held within the limits; the minimum when the text is not a
     // whole number.
-    int Value() const;
+    int enteredValue() const;
 };

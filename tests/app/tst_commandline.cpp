@@ -77,7 +77,7 @@ private slots:
     {
         QFETCH(QString, name);
         WindowFixture w;
-        w.form().setPortText(name);
+        w.window().setPortText(name);
         QCOMPARE(w.widget<QComboBox>(QStringLiteral("ComboBox1"))->currentText(), name);
         w.widget<QPushButton>(QStringLiteral("Button1"))->click();
         QVERIFY(w.messages.isEmpty());

@@ -27,8 +27,8 @@
 #include <QTest>
 
 using zent::missingRoutes;
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 namespace Colors = zent::Colors;
 namespace LinkText = zent::LinkText;
 
@@ -38,7 +38,7 @@ private slots:
     void startUp_showsTheEmptyStoppedWindow()
     {
         WindowFixture w;
-        QCOMPARE(w.form().windowTitle(), QStringLiteral("ПрогЗЕНТ1 0.59"));
+        QCOMPARE(w.window().windowTitle(), QStringLiteral("ПрогЗЕНТ1 0.59"));
         auto *tabs = w.widget<QTabWidget>(QStringLiteral("PageControl1"));
         const QStringList captions{"Настройка", "Каналы", "КОРАЛ-К", "КОРАЛ-ПЧ", "Данные", "Обновление"};
         const QStringList pages{"TabSheet1",  "TabSheet2", "TabSheet7",
@@ -59,39 +59,39 @@ private slots:
     void portList_isLookedAtJustAfterTheFirstPaint()
     {
         WindowFixture w;
-        QVERIFY(!w.form().portWatcher().isWatching());
-        w.form().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.form()));
-        QTRY_VERIFY(w.form().portWatcher().isWatching());
+        QVERIFY(!w.window().portWatcher().isWatching());
+        w.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        QTRY_VERIFY(w.window().portWatcher().isWatching());
     }
 
     void pages_builtWhenFirstShown_theTabsKeepTheirSize()
     {
         WindowFixture w;
-        w.form().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.form()));
-        auto *tabs = w.form().findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        w.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        auto *tabs = w.window().findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         const QRect before = tabs->geometry();
-        QVERIFY(w.form().findChild<QLineEdit *>(QStringLiteral("Edit10")) == nullptr);
+        QVERIFY(w.window().findChild<QLineEdit *>(QStringLiteral("Edit10")) == nullptr);
         tabs->setCurrentIndex(1);
-        QVERIFY(w.form().findChild<QLineEdit *>(QStringLiteral("Edit10")) != nullptr);
+        QVERIFY(w.window().findChild<QLineEdit *>(QStringLiteral("Edit10")) != nullptr);
         for (int i = 2; i < tabs->count(); ++i)
             tabs->setCurrentIndex(i);
         QApplication::processEvents();
         QCOMPARE(tabs->geometry(), before);
-        QCOMPARE(w.form().size(), QSize(741, 761));
+        QCOMPARE(w.window().size(), QSize(741, 761));
     }
 
     void answerForAPageNotBuilt_buildsItAndLands()
     {
         WindowFixture w;
         w.start();
-        QVERIFY(w.form().findChild<QLineEdit *>(QStringLiteral("Edit10")) == nullptr);
+        QVERIFY(w.window().findChild<QLineEdit *>(QStringLiteral("Edit10")) == nullptr);
         w.answer(QStringLiteral("$ZEST21204605x50000N012.50N003.000010\r"));
-        auto *field = w.form().findChild<QLineEdit *>(QStringLiteral("Edit10"));
+        auto *field = w.window().findChild<QLineEdit *>(QStringLiteral("Edit10"));
         QVERIFY(field != nullptr);
         QCOMPARE(field->text(), QStringLiteral("N012.50"));
-        QCOMPARE(w.form().findChild<QLineEdit *>(QStringLiteral("Edit26"))->text(),
+        QCOMPARE(w.window().findChild<QLineEdit *>(QStringLiteral("Edit26"))->text(),
                  QStringLiteral("N003.00"));
     }
 
@@ -99,16 +99,16 @@ private slots:
     void everyAnswerRoute_hasAHandler()
     {
         WindowFixture w;
-        QCOMPARE(missingRoutes(w.form().answerRoutes()), QStringList());
+        QCOMPARE(missingRoutes(w.window().answerRoutes()), QStringList());
         // A page built later takes its answers through its tab's slot: it must register each one.
-        w.form().buildAllPages();
-        for (const PageSlot *slot : w.form().findChildren<PageSlot *>())
+        w.window().buildAllPages();
+        for (const PageSlot *slot : w.window().findChildren<PageSlot *>())
             QVERIFY2(slot->forwardsEveryAnswer(), qPrintable(slot->objectName()));
     }
 
     void portList_isSortedWithoutRegardToCase()
     {
-        const QStringList names = TForm1::EnumComPorts();
+        const QStringList names = MainWindow::EnumComPorts();
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end(),
                   [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -123,17 +123,17 @@ private slots:
         QCOMPARE(w.port().openedName, QStringLiteral("/dev/pts/7"));
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Стоп"));
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
-        QCOMPARE(w.lastLog(), Mtext[MtextId::PortOpened] + QStringLiteral("  /dev/pts/7"));
+        QCOMPARE(w.lastLog(), statusText[StatusId::PortOpened] + QStringLiteral("  /dev/pts/7"));
         QCOMPARE(w.lastLogColor(), Colors::Black);
         // The port list is left alone while the port is open.
-        QVERIFY(!w.form().portWatcher().isWatching());
+        QVERIFY(!w.window().portWatcher().isWatching());
 
         w.widget<QPushButton>(QStringLiteral("Button1"))->click();
         QVERIFY(!w.port().isOpen());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
-        QCOMPARE(w.lastLog(), Mtext[MtextId::PortClosed]);
-        QVERIFY(w.form().portWatcher().isWatching());
+        QCOMPARE(w.lastLog(), statusText[StatusId::PortClosed]);
+        QVERIFY(w.window().portWatcher().isWatching());
     }
 
     void portBox_followsTheAdapters_data()
@@ -160,10 +160,10 @@ private slots:
         WindowFixture w;
         auto *box = w.widget<QComboBox>(QStringLiteral("ComboBox1"));
         w.ports = before;
-        w.form().portWatcher().refresh();
+        w.window().portWatcher().refresh();
         box->setEditText(shown);
         w.ports = after;
-        w.form().portWatcher().refresh();
+        w.window().portWatcher().refresh();
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(w.port().openedName, QStringLiteral("/dev/ttyUSB10"));
         QTest::keyClick(box->lineEdit(), Qt::Key_Return);
         QVERIFY(w.port().isOpen());
-        QVERIFY(w.form().Pusk_Knopka());
+        QVERIFY(w.window().isStarted());
     }
 
     void lastPortOpened_isShownAtTheNextStart()
@@ -236,9 +236,9 @@ private slots:
     {
         WindowFixture w;
         w.start(QStringLiteral("CO"));
-        QCOMPARE(w.messages, QStringList{Mtext[MtextId::NoPortSelected]});
+        QCOMPARE(w.messages, QStringList{statusText[StatusId::NoPortSelected]});
         QCOMPARE(w.beeps, QList<bool>{true});
-        QVERIFY(!w.form().Pusk_Knopka());
+        QVERIFY(!w.window().isStarted());
         QCOMPARE(w.log().lineCount(), 0);
         w.start(QStringLiteral("/dev/ttyS9"));
         QVERIFY(w.port().isOpen());
@@ -250,7 +250,7 @@ private slots:
         w.port().failOpenWith = QStringLiteral("Порт занят другой программой");
         w.start();
         QCOMPARE(w.messages, QStringList{QStringLiteral("Порт занят другой программой")});
-        QVERIFY(!w.form().Pusk_Knopka());
+        QVERIFY(!w.window().isStarted());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
         w.port().failOpenWith.clear();
         w.start();
@@ -260,11 +260,11 @@ private slots:
     void start_clearsTheBulkFlags()
     {
         WindowFixture w;
-        w.form().bulk().DannieDliaObnovlenia = true;
-        w.form().bulk().Sravnenie = true;
+        w.window().bulk().DannieDliaObnovlenia = true;
+        w.window().bulk().Sravnenie = true;
         w.start();
-        QVERIFY(!w.form().bulk().DannieDliaObnovlenia);
-        QVERIFY(!w.form().bulk().Sravnenie);
+        QVERIFY(!w.window().bulk().DannieDliaObnovlenia);
+        QVERIFY(!w.window().bulk().Sravnenie);
     }
 
     void versionAnswer_fillsLabelAndLog()
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(w.widget<QLabel>(QStringLiteral("Label44"))->text(), QStringLiteral("v3.07"));
         const QStringList lines = w.logLines();
         QCOMPARE(lines.mid(lines.size() - 2),
-                 (QStringList{Mtext[MtextId::Version], QStringLiteral("v3.07")}));
+                 (QStringList{statusText[StatusId::Version], QStringLiteral("v3.07")}));
     }
 
     void resetButton_sendsZECQ()
@@ -301,11 +301,11 @@ private slots:
                               LinkText::Retrying.arg(QStringLiteral("/dev/ttyUSB0"))}));
         QCOMPARE(w.log().lineColor(from), Colors::Red);
         // Still running: «Стоп» ends the retrying; the indicator says the port is not open.
-        QVERIFY(w.form().Pusk_Knopka());
-        QVERIFY(w.form().reconnector().isRetrying());
+        QVERIFY(w.window().isStarted());
+        QVERIFY(w.window().reconnector().isRetrying());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Стоп"));
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
-        w.form().reconnector().retry();
+        w.window().reconnector().retry();
         QCOMPARE(w.logLines().size(), from + 2);
         // A command meanwhile is told the port is being retried, not to press «Пуск».
         w.widget<QPushButton>(QStringLiteral("Button6"))->click();
@@ -313,11 +313,11 @@ private slots:
         QApplication::processEvents();
 
         w.port().failOpenWith.clear();
-        w.form().reconnector().retry();
+        w.window().reconnector().retry();
         QVERIFY(w.port().isOpen());
         QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
-        QCOMPARE(w.lastLog(), Mtext[MtextId::PortOpened] + QStringLiteral("  /dev/ttyUSB0"));
-        QVERIFY(!w.form().reconnector().isRetrying());
+        QCOMPARE(w.lastLog(), statusText[StatusId::PortOpened] + QStringLiteral("  /dev/ttyUSB0"));
+        QVERIFY(!w.window().reconnector().isRetrying());
     }
 
     void stopWhileRetrying_endsTheRetryingAndStops()
@@ -326,11 +326,11 @@ private slots:
         w.start(QStringLiteral("/dev/ttyUSB0"));
         w.port().vanish();
         w.widget<QPushButton>(QStringLiteral("Button1"))->click();
-        QVERIFY(!w.form().Pusk_Knopka());
-        QVERIFY(!w.form().reconnector().isRetrying());
+        QVERIFY(!w.window().isStarted());
+        QVERIFY(!w.window().reconnector().isRetrying());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
-        QCOMPARE(w.lastLog(), Mtext[MtextId::PortClosed]);
-        w.form().reconnector().retry();
+        QCOMPARE(w.lastLog(), statusText[StatusId::PortClosed]);
+        w.window().reconnector().retry();
         QVERIFY(!w.port().isOpen());
         w.widget<QPushButton>(QStringLiteral("Button6"))->click();
         QCOMPARE(w.lastLog(), LinkText::PortNotOpen);
@@ -342,9 +342,9 @@ private slots:
     void atTheMinimumSize_theBottomRowDoesNotOverlap()
     {
         WindowFixture w;
-        w.form().resize(w.form().minimumSize());
-        w.form().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.form()));
+        w.window().resize(w.window().minimumSize());
+        w.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
         QWidget *previous = nullptr;
         for (const char *name : {"ComboBox1", "Shape1", "Button1", "Button6", "Label44", "Button34"}) {
             QWidget *widget = w.widget<QWidget>(QString::fromLatin1(name));
@@ -354,40 +354,40 @@ private slots:
             previous = widget;
         }
         QVERIFY(w.widget<QComboBox>(QStringLiteral("ComboBox1"))->width()
-                > w.form().fontMetrics().horizontalAdvance(QStringLiteral("/dev/ttyUSB10")));
+                > w.window().fontMetrics().horizontalAdvance(QStringLiteral("/dev/ttyUSB10")));
         QVERIFY(w.log().isVisible() && w.log().height() > 0);
         // The pages scroll sideways instead of squeezing (and clipping) their right column.
         auto *tabs = w.widget<QTabWidget>(QStringLiteral("PageControl1"));
         QCOMPARE(tabs->width(), WindowLayout::DesignSize.width());
-        QVERIFY(w.form().findChild<QScrollArea *>()->horizontalScrollBar()->isVisible());
+        QVERIFY(w.window().findChild<QScrollArea *>()->horizontalScrollBar()->isVisible());
     }
 
     void atTheDesignSize_thePagesDoNotScrollSideways()
     {
         WindowFixture w;
-        w.form().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.form()));
-        QCOMPARE(w.form().size(), WindowLayout::DesignSize);
-        QVERIFY(!w.form().findChild<QScrollArea *>()->horizontalScrollBar()->isVisible());
+        w.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        QCOMPARE(w.window().size(), WindowLayout::DesignSize);
+        QVERIFY(!w.window().findChild<QScrollArea *>()->horizontalScrollBar()->isVisible());
     }
 
     void placeOnScreen_fitsAndCentresTheWindow()
     {
         WindowFixture w;
-        const QRect free = w.form().screen()->availableGeometry();
-        w.form().resize(free.size() + QSize(200, 200));
-        WindowLayout::placeOnScreen(w.form());
-        QVERIFY(w.form().height() < free.height());
-        QVERIFY(w.form().width() <= free.width());
-        QVERIFY(qAbs(w.form().frameGeometry().center().x() - free.center().x()) <= 1);
-        QVERIFY(qAbs(w.form().frameGeometry().center().y() - free.center().y()) <= 1);
+        const QRect free = w.window().screen()->availableGeometry();
+        w.window().resize(free.size() + QSize(200, 200));
+        WindowLayout::placeOnScreen(w.window());
+        QVERIFY(w.window().height() < free.height());
+        QVERIFY(w.window().width() <= free.width());
+        QVERIFY(qAbs(w.window().frameGeometry().center().x() - free.center().x()) <= 1);
+        QVERIFY(qAbs(w.window().frameGeometry().center().y() - free.center().y()) <= 1);
     }
 
     void everyField_hasAnAccessibleName()
     {
         WindowFixture w;
         QStringList nameless;
-        for (QWidget *field : w.form().findChildren<QWidget *>()) {
+        for (QWidget *field : w.window().findChildren<QWidget *>()) {
             const bool isField = qobject_cast<QLineEdit *>(field) || qobject_cast<QAbstractSpinBox *>(field)
                 || qobject_cast<QComboBox *>(field);
             // The edits inside a combo or spin box are named through their box; read-only displays
@@ -414,9 +414,9 @@ private slots:
     void keyboard_startsInThePortBoxAndTabLeavesTheDeviceTableInOneStep()
     {
         WindowFixture w;
-        w.form().show();
-        QApplication::setActiveWindow(&w.form());
-        QVERIFY(QTest::qWaitForWindowActive(&w.form()));
+        w.window().show();
+        QApplication::setActiveWindow(&w.window());
+        QVERIFY(QTest::qWaitForWindowActive(&w.window()));
         auto *box = w.widget<QComboBox>(QStringLiteral("ComboBox1"));
         QVERIFY(box->hasFocus() || box->lineEdit()->hasFocus());
         auto *grid = w.widget<QTableWidget>(QStringLiteral("StringGrid1"));
@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESe")});
         w.answer(QStringLiteral("$ZESe0300150"));
         QCOMPARE(w.widget<QLineEdit>(QStringLiteral("Edit66"))->text(), QStringLiteral("0300150"));
-        QCOMPARE(w.lastLog(), Mtext[MtextId::CommandDone]);
+        QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
     }
 };
 

@@ -22,11 +22,11 @@
 using zent::BlockDifference;
 using zent::BulkRowCount;
 using zent::bulkRowInfo;
-using zent::kontra;
-using zent::kontraTER;
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 using zent::toWire;
+using zent::withChecksumAndCr;
+using zent::withChecksumAndLf;
 namespace BackupTexts = zent::BackupTexts;
 namespace Colors = zent::Colors;
 namespace SettingsText = zent::SettingsText;
@@ -77,7 +77,7 @@ public:
     RowEdit *edit(int entry) { return m_w.widget<RowEdit>(bulkRowInfo(entry).edit); }
     QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(bulkRowInfo(entry).checkBox); }
     void click(const char *name) { m_w.widget<QAbstractButton>(QLatin1String(name))->click(); }
-    bool bulkMode() { return m_w.form().bulk().DannieDliaObnovlenia; }
+    bool bulkMode() { return m_w.window().bulk().DannieDliaObnovlenia; }
     void fillAll()
     {
         for (const RowCase &row : rowCases())
@@ -109,7 +109,7 @@ private slots:
         tab.edit(21)->setText(QStringLiteral("x"));
         tab.click("Button41");
         QVERIFY(w.sentCommands().isEmpty());
-        QCOMPARE(w.lastLog(), Mtext[MtextId::CommandDone]);
+        QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
         QCOMPARE(w.lastLogColor(), Colors::Blue);
         QVERIFY(tab.edit(21)->text().isEmpty());
         QVERIFY(!tab.bulkMode());
@@ -142,13 +142,14 @@ private slots:
             QCOMPARE(sent.size(), 1);
             const QString &head = expectedHeads.at(row.entry - 1);
             QCOMPARE(sent.first(),
-                     head.startsWith(QLatin1String("!#")) ? QLatin1Char('!') + kontra(head.mid(1)) : head);
+                     head.startsWith(QLatin1String("!#")) ? QLatin1Char('!') + withChecksumAndCr(head.mid(1))
+                                                          : head);
             QVERIFY(tab.bulkMode());
             w.answer(row.answer);
             QCOMPARE(tab.edit(row.entry)->text(), row.block);
         }
         QVERIFY(w.sentCommands().isEmpty());
-        QCOMPARE(w.lastLog(), Mtext[MtextId::CommandDone]);
+        QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
         QVERIFY(!tab.bulkMode());
     }
 
@@ -171,10 +172,10 @@ private slots:
             before[entry] = tab.edit(entry)->text();
         tab.click("Button43");
         tab.click("Button49");
-        QVERIFY(w.form().bulk().Sravnenie);
+        QVERIFY(w.window().bulk().Sravnenie);
         for (const RowCase &row : rowCases())
             w.answer(row.answer);
-        QCOMPARE(w.lastLog(), Mtext[MtextId::CommandDone]);
+        QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
         for (int entry = 1; entry <= BulkRowCount; ++entry) {
             QCOMPARE(tab.edit(entry)->text(), before[entry]);
             QCOMPARE(tab.edit(entry)->isMarked(), differing.contains(entry));
@@ -217,14 +218,14 @@ private slots:
         QTest::addColumn<QStringList>("logLines");
         QTest::newRow("checksum failure, password hidden")
             << QByteArray("$ZECf<ftp><user>zent\r<pass>s3cret\r</ftp>00\n")
-            << QStringList{Mtext[MtextId::ChecksumMismatch],
+            << QStringList{statusText[StatusId::ChecksumMismatch],
                            QStringLiteral("$ZECf<ftp><user>zent\r<pass>***\r</ftp>00"),
                            QStringLiteral("Чтение прервано: несовпадение контрольной суммы.")};
         QTest::newRow("module absent")
-            << toWire(kontraTER(QStringLiteral("$~N")))
+            << toWire(withChecksumAndLf(QStringLiteral("$~N")))
             << QStringList{QStringLiteral("Чтение прервано: модуль ввода отсутствует.")};
         QTest::newRow("date and time set")
-            << toWire(kontraTER(QStringLiteral("$ZECD")))
+            << toWire(withChecksumAndLf(QStringLiteral("$ZECD")))
             << QStringList{BackupTexts::TimeSet,
                            QStringLiteral("Чтение прервано: пришло подтверждение установки времени.")};
     }
@@ -341,7 +342,7 @@ private slots:
         tab.click("Button42");
         // The commands in list order, each with the confirmation the controller gives.
         QList<QPair<QString, QString>> steps;
-        const auto module = [](const QString &inner) { return QLatin1Char('!') + kontra(inner); };
+        const auto module = [](const QString &inner) { return QLatin1Char('!') + withChecksumAndCr(inner); };
         steps << qMakePair(module(QStringLiteral("#VLK000A001.00001.020")),
                            QStringLiteral("$~000A001.00001.0207F\r"));
         for (int ch = 1; ch <= 8; ++ch) {
@@ -381,11 +382,11 @@ private slots:
         for (int ch = 1; ch <= 8; ++ch)
             expected << ChannelSet.arg(ch);
         expected << Discrete000Set << Discrete999Set << PeriodSet << TimeoutSet << ConfigurationSet << FtpSet
-                 << Mtext[MtextId::PhonesSet] << ModesChanged << KoralKSet << NtpSet << KoralPcSet
-                 << PumpControlSet << Mtext[MtextId::CommandDone];
+                 << statusText[StatusId::PhonesSet] << ModesChanged << KoralKSet << NtpSet << KoralPcSet
+                 << PumpControlSet << statusText[StatusId::CommandDone];
         QCOMPARE(w.logLines().mid(linesBefore), expected);
         QVERIFY(!tab.bulkMode());
-        QVERIFY(!w.form().bulk().Sravnenie);
+        QVERIFY(!w.window().bulk().Sravnenie);
     }
 
     void write_refusedBlocks_areMarkedAndListed_andTheRunGoesOn()
@@ -411,7 +412,7 @@ private slots:
         }
         QVERIFY(w.sentCommands().isEmpty());
         QVERIFY(!tab.bulkMode());
-        QVERIFY(!w.logLines().contains(Mtext[MtextId::CommandDone]));
+        QVERIFY(!w.logLines().contains(statusText[StatusId::CommandDone]));
         QVERIFY(w.logLines().contains(SettingsText::PhoneChainRefused.arg(2)));
         QCOMPARE(w.messages.size(), 1);
         QCOMPARE(w.messages.first(),
@@ -539,7 +540,7 @@ private slots:
         tab.click("Button41");
         w.sentCommands();
         w.answer(rowCases().at(0).answer);
-        ZentLinkTestAccess::Timer2Timer(w.form().link());  // the controller falls silent
+        ZentLinkTestAccess::onAnswerOverdue(w.window().link());  // the controller falls silent
         QCOMPARE(w.messages.size(), 1);
         w.confirmAnswer = false;
         tab.click("SpeedButton5");

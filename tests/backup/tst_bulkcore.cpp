@@ -28,7 +28,7 @@ namespace {
 
 const QChar CR(13);
 
-// The read request of every entry as it must go to pered_com (inner checksums worked out by hand).
+// The read request of every entry as it must go to sendCommand (inner checksums worked out by hand).
 const QStringList ReadRequests{
     QStringLiteral("!#VLK000a031\r"), QStringLiteral("!#VLK000u146\r"), QStringLiteral("!#VLK000u247\r"),
     QStringLiteral("!#VLK000u348\r"), QStringLiteral("!#VLK000u449\r"), QStringLiteral("!#VLK000u54A\r"),

@@ -13,11 +13,11 @@ using zent::BulkSession;
 using zent::ColorRef;
 using zent::CommandOrigin;
 using zent::CommandSink;
-using zent::kontraTER;
 using zent::PhoneWriteChain;
 using zent::readRequest;
 using zent::RowTexts;
 using zent::RowTicks;
+using zent::withChecksumAndLf;
 namespace SettingsText = zent::SettingsText;
 
 namespace {
@@ -63,7 +63,7 @@ struct Engine {
         QObject::connect(&session, &BulkSession::runEnded, [this](const QString &m) { ended << m; });
     }
     // An answer line as the controller sends it: text, checksum and LF.
-    void answer(const QString &text) { session.answer(kontraTER(text)); }
+    void answer(const QString &text) { session.answer(withChecksumAndLf(text)); }
 };
 
 }  // namespace
@@ -206,7 +206,7 @@ private slots:
                             0);
         QSignalSpy bulkEnd(&chain, &PhoneWriteChain::writtenInBulk);
         for (int i = 0; i < 6; ++i)
-            chain.Peredaca_nomerov();
+            chain.sendNextSlot();
         QCOMPARE(line.commands, (QStringList{"a", "b", "c", "d", "e", "!ZESf"}));
         QCOMPARE(line.origins.count(CommandOrigin::Window), 6);
         QCOMPARE(bulkEnd.size(), 0);

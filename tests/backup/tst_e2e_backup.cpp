@@ -1,7 +1,7 @@
 // Copying a whole configuration through the real window and serial port: read everything from one
 // simulated controller, save it, load it into the emptied tab, compare, write it to a second
 // controller with other settings, and read that one back.
-#include "app/host.h"
+#include "ui/pagehost.h"
 #include "backup/backuppage.h"
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
@@ -15,8 +15,8 @@
 
 using zent::BulkRowCount;
 using zent::bulkRowInfo;
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 namespace BackupTexts = zent::BackupTexts;
 
 namespace {
@@ -64,7 +64,7 @@ class TestE2eBackup : public QObject {
     {
         const int from = int(f->logLines().size());
         click(button);
-        return f->waitForLog(Mtext[MtextId::CommandDone], 40000, from);
+        return f->waitForLog(statusText[StatusId::CommandDone], 40000, from);
     }
     QStringList rowTexts()
     {
@@ -88,7 +88,7 @@ private slots:
         QVERIFY2(secondPty.open(&error), qPrintable(error));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("kns7.ini"));
-        BackupPage &page = f->form().backupPage();
+        BackupPage &page = f->window().backupPage();
 
         // Read everything from the first controller.
         QVERIFY(f->start());
@@ -104,7 +104,7 @@ private slots:
         // Save, empty the tab, load, and compare with the controller: no row turns red.
         page.Sohranaem(file);
         QVERIFY(f->messages.isEmpty());
-        f->form().OchistitVSE();
+        f->window().clearForLinkStart();
         QCOMPARE(edit(15)->text(), QString());
         page.Chitaem(file);
         QCOMPARE(rowTexts(), first);
@@ -116,7 +116,7 @@ private slots:
         click("Button1");
         f->widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(secondPty.slavePath());
         click("Button1");
-        QVERIFY(f->form().Pusk_Knopka());
+        QVERIFY(f->window().isStarted());
         QCOMPARE(edit(12)->text(), QString());
         page.Chitaem(file);
         const int writeFrom = int(f->logLines().size());
@@ -125,7 +125,7 @@ private slots:
         const QStringList written = f->logLines().mid(writeFrom);
         for (const QString &line :
              {BackupTexts::CalibrationSet, BackupTexts::ChannelSet.arg(8), BackupTexts::Discrete999Set,
-              BackupTexts::FtpSet, Mtext[MtextId::PhonesSet], BackupTexts::NtpSet,
+              BackupTexts::FtpSet, statusText[StatusId::PhonesSet], BackupTexts::NtpSet,
               BackupTexts::PumpControlSet})
             QVERIFY2(written.contains(line), qPrintable(line));
         for (const QString &key : CopiedKeys)
@@ -146,7 +146,7 @@ private slots:
         click("Button43");
         const int from = int(fixture.logLines().size());
         click("Button41");
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().bulk().DannieDliaObnovlenia, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulk().DannieDliaObnovlenia, 5000);
         QTest::qWait(1000);
         QCOMPARE(fixture.sim().commands().size(), 1);
         QCOMPARE(fixture.logLines().mid(from),

@@ -20,7 +20,7 @@ using zent::CalibrationResult;
 using zent::checkLimits;
 using zent::coefficientDigits;
 using zent::coefficientText;
-using zent::DataIvremiaText;
+using zent::controllerDateTimeText;
 using zent::datePieceText;
 using zent::discreteClosed;
 using zent::discreteModes;
@@ -29,7 +29,6 @@ using zent::generalText;
 using zent::Indicator;
 using zent::isDiscreteAnswer;
 using zent::isModulePiece;
-using zent::kontraTER;
 using zent::LimitValues;
 using zent::moduleCommand;
 using zent::ModulePiece;
@@ -43,6 +42,7 @@ using zent::R_Kanal;
 using zent::routeModuleAnswer;
 using zent::StateAnswer;
 using zent::unitCode;
+using zent::withChecksumAndLf;
 using zent::zeroOffsetText;
 namespace ChannelTexts = zent::ChannelTexts;
 
@@ -184,7 +184,7 @@ private slots:
         QFETCH(QString, discrete);
         QVERIFY(isModulePiece(piece));
         const ModulePiece m = parseModulePiece(piece);
-        QCOMPARE(m.nomer, piece.mid(1, 3));
+        QCOMPARE(m.address, piece.mid(1, 3));
         QCOMPARE(m.errorText, error);
         QCOMPARE(QStringList(m.analog.begin(), m.analog.end()), analog);
         QString firsts;
@@ -260,9 +260,10 @@ private slots:
     void clockText()
     {
         const QDateTime when(QDate(2024, 1, 5), QTime(9, 3, 7));
-        QCOMPARE(QStringLiteral("!ZECD") + DataIvremiaText(when, false), QStringLiteral("!ZECD240105090307"));
-        QCOMPARE(DataIvremiaText(when, true), QStringLiteral("090307"));
-        QCOMPARE(DataIvremiaText(QDateTime(QDate(2016, 3, 26), QTime(20, 46, 5)), false),
+        QCOMPARE(QStringLiteral("!ZECD") + controllerDateTimeText(when, false),
+                 QStringLiteral("!ZECD240105090307"));
+        QCOMPARE(controllerDateTimeText(when, true), QStringLiteral("090307"));
+        QCOMPARE(controllerDateTimeText(QDateTime(QDate(2016, 3, 26), QTime(20, 46, 5)), false),
                  QStringLiteral("160326204605"));
     }
 
@@ -270,7 +271,7 @@ private slots:
     {
         const QString slot = moduleCommand(QStringLiteral("#VLK000u1"));
         QCOMPARE(slot, QStringLiteral("!#VLK000u146\r"));
-        QCOMPARE(kontraTER(slot), QStringLiteral("!#VLK000u146\rDE\n"));
+        QCOMPARE(withChecksumAndLf(slot), QStringLiteral("!#VLK000u146\rDE\n"));
     }
 
     void moduleRouting_data()

@@ -20,7 +20,7 @@
 
 using zent::checksum;
 using zent::ColorRef;
-using zent::DataIvremiaText;
+using zent::controllerDateTimeText;
 namespace ChannelTexts = zent::ChannelTexts;
 namespace Colors = zent::Colors;
 
@@ -248,9 +248,11 @@ private slots:
     void clockButton_queuesThePcTimeOfTheClick()
     {
         Page p;
-        const QString before = QStringLiteral("!ZECD") + DataIvremiaText(QDateTime::currentDateTime(), false);
+        const QString before =
+            QStringLiteral("!ZECD") + controllerDateTimeText(QDateTime::currentDateTime(), false);
         p.click(QStringLiteral("Button29"));
-        const QString after = QStringLiteral("!ZECD") + DataIvremiaText(QDateTime::currentDateTime(), false);
+        const QString after =
+            QStringLiteral("!ZECD") + controllerDateTimeText(QDateTime::currentDateTime(), false);
         const QString slot = p.page->pendingCommand();
         QVERIFY(QRegularExpression(QStringLiteral("^!ZECD\\d{12}$")).match(slot).hasMatch());
         QVERIFY(before <= slot && slot <= after);
@@ -353,7 +355,7 @@ private slots:
         p.combo(4)->setCurrentIndex(type);
         p.combo(5)->setCurrentIndex(unit);
         for (int i = 0; i < 4; ++i)
-            p.mask(6 + i)->SetText(limits.at(i));
+            p.mask(6 + i)->setEnteredText(limits.at(i));
         p.click(QStringLiteral("Button31"));
         QCOMPARE(p.f.messages, message.isEmpty() ? QStringList{} : QStringList{message});
         if (inner.isEmpty())
@@ -383,12 +385,12 @@ private slots:
         p.combo(2)->setCurrentIndex(1);
         p.combo(3)->setCurrentIndex(2);
         p.showPage(2);
-        p.mask(10)->SetText(QStringLiteral("102"));
+        p.mask(10)->setEnteredText(QStringLiteral("102"));
         p.click(QStringLiteral("Button31"));
         QCOMPARE(p.f.messages, QStringList{ChannelTexts::KoefNePravilno});
         QVERIFY(p.page->pendingCommand().isEmpty());
-        p.mask(10)->SetText(QStringLiteral("1023"));
-        QCOMPARE(p.mask(10)->EditText(), QStringLiteral("01.023"));
+        p.mask(10)->setEnteredText(QStringLiteral("1023"));
+        QCOMPARE(p.mask(10)->shownText(), QStringLiteral("01.023"));
         p.click(QStringLiteral("Button31"));
         QCOMPARE(p.queuedInner(), QStringLiteral("#VLK000D301.023"));
 
@@ -414,9 +416,9 @@ private slots:
         QCOMPARE(p.combo(3)->currentIndex(), 2);
         QCOMPARE(p.combo(4)->currentIndex(), 2);
         QCOMPARE(p.combo(5)->currentText(), QStringLiteral("F"));
-        QCOMPARE(p.mask(6)->EditText(), QStringLiteral("+12.5"));
-        QCOMPARE(p.mask(7)->EditText(), QStringLiteral("-02.5"));
-        QCOMPARE(p.mask(9)->EditText(), QStringLiteral("+00.5"));
+        QCOMPARE(p.mask(6)->shownText(), QStringLiteral("+12.5"));
+        QCOMPARE(p.mask(7)->shownText(), QStringLiteral("-02.5"));
+        QCOMPARE(p.mask(9)->shownText(), QStringLiteral("+00.5"));
         QCOMPARE(p.page->channelValues()[3].max, 12.5);
         QCOMPARE(p.page->channelValues()[3].min, -2.5);
 
@@ -453,7 +455,7 @@ private slots:
         p.f.answer(moduleAnswer(QStringLiteral("~000U5x05012.5-02.5010.0000.5")));
         QCOMPARE(p.combo(3)->currentIndex(), 4);
         QCOMPARE(p.combo(4)->currentIndex(), 1);
-        QVERIFY(p.mask(6)->Text().isEmpty());
+        QVERIFY(p.mask(6)->enteredText().isEmpty());
         QCOMPARE(p.f.logLines().mid(lines).size(), 1);
         QCOMPARE(p.f.lastLog(), ChannelTexts::OshibkaChteniya);
         QCOMPARE(p.page->channelValues()[5].max, -999.0);
@@ -511,7 +513,7 @@ private slots:
         p.f.answer(moduleAnswer(QStringLiteral("~000d101.000")));
         p.click(QStringLiteral("Button32"));
         QCOMPARE(p.f.messages, message.isEmpty() ? QStringList{} : QStringList{message});
-        QCOMPARE(p.mask(10)->EditText(), shown);
+        QCOMPARE(p.mask(10)->shownText(), shown);
         QVERIFY(p.page->pendingCommand().isEmpty());
     }
 

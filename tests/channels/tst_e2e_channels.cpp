@@ -20,9 +20,9 @@
 
 using zent::analogValue;
 using zent::ColorRef;
-using zent::Mtext;
-using zent::MtextId;
 using zent::NoValue;
+using zent::StatusId;
+using zent::statusText;
 using zent::TrendBuffer;
 namespace ChannelTexts = zent::ChannelTexts;
 namespace Colors = zent::Colors;
@@ -97,14 +97,14 @@ private slots:
         QCOMPARE(f.sim().store.value(QStringLiteral("out0")), QStringLiteral("1"));
 
         click("Button29");
-        QVERIFY(f.waitForLog(Mtext[MtextId::DateTimeSet]));
+        QVERIFY(f.waitForLog(statusText[StatusId::DateTimeSet]));
 
         f.widget<QComboBox>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
         f.widget<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentIndex(0);
         auto *upper = f.widget<MaskEdit>(QStringLiteral("MaskEdit6"));
         click("Button30");
-        QTRY_COMPARE_WITH_TIMEOUT(upper->EditText(), QStringLiteral("+20.0"), 5000);
-        upper->SetText(QStringLiteral("+25.0"));
+        QTRY_COMPARE_WITH_TIMEOUT(upper->shownText(), QStringLiteral("+20.0"), 5000);
+        upper->setEnteredText(QStringLiteral("+25.0"));
         click("Button31");
         QVERIFY(f.waitForLog(ChannelTexts::UstavkiZapisany));
         QCOMPARE(f.sim().store.value(QStringLiteral("000/u/1")), QStringLiteral("1202025.0000.0018.0002.0"));
@@ -119,12 +119,12 @@ private slots:
         click("Button32");
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('|'))));
         auto *coefficient = f.widget<MaskEdit>(QStringLiteral("MaskEdit10"));
-        QCOMPARE(coefficient->Text().size(), 4);
+        QCOMPARE(coefficient->enteredText().size(), 4);
         click("Button31");
-        QTRY_COMPARE_WITH_TIMEOUT(f.sim().store.value(QStringLiteral("000/d/1")), coefficient->EditText(),
+        QTRY_COMPARE_WITH_TIMEOUT(f.sim().store.value(QStringLiteral("000/d/1")), coefficient->shownText(),
                                   5000);
         QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit44"))->text(),
-                                  coefficient->EditText(), 5000);
+                                  coefficient->shownText(), 5000);
 
         pages->setCurrentIndex(3);
         click("Button33");

@@ -67,8 +67,8 @@ struct Trends {
     // The window on screen with the tab "Каналы" and the trends shown, laid out.
     void showWindow()
     {
-        f.form().resize(1000, 900);
-        f.form().show();
+        f.window().resize(1000, 900);
+        f.window().show();
         f.widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
         show();
     }
@@ -277,8 +277,8 @@ private slots:
     void panel_builtWhenFirstShown_withTheAnswersBefore()
     {
         Trends t;
-        QCOMPARE(t.f.form().findChild<TrendPanel *>(), nullptr);
-        QCOMPARE(t.f.form().findChild<TrendChart *>(), nullptr);
+        QCOMPARE(t.f.window().findChild<TrendPanel *>(), nullptr);
+        QCOMPARE(t.f.window().findChild<TrendChart *>(), nullptr);
         for (int v = 1; v <= 3; ++v)
             t.state(v);
         QCOMPARE(t.view->buffer().size(), 3);

@@ -13,18 +13,18 @@ SimFixture::SimFixture()
     if (!m_pty->open(&error))
         qFatal("cannot open a pseudo-terminal: %s", qPrintable(error));
     UiHooks hooks;
-    hooks.message = [this](const QString &text, bool) { messages << text; };
-    hooks.confirm = [this](const QString &question) {
+    hooks.dialogs.message = [this](const QString &text, bool) { messages << text; };
+    hooks.dialogs.question = [this](const QString &question) {
         questions << question;
         return true;
     };
-    hooks.chooseFile = [this](FileDialogKind) { return nextFile; };
-    m_form = std::make_unique<TForm1>(nullptr, hooks);
+    hooks.dialogs.fileChooser = [this](FileDialogKind) { return nextFile; };
+    m_window = std::make_unique<MainWindow>(nullptr, hooks);
 }
 
 SimFixture::~SimFixture()
 {
-    m_form.reset();
+    m_window.reset();
     m_pty.reset();
 }
 
@@ -32,7 +32,7 @@ bool SimFixture::start()
 {
     widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(m_pty->portPath());
     widget<QPushButton>(QStringLiteral("Button1"))->click();
-    return m_form->Pusk_Knopka();
+    return m_window->isStarted();
 }
 
 RichEdit &SimFixture::log()
@@ -42,7 +42,7 @@ RichEdit &SimFixture::log()
 
 QStringList SimFixture::logLines() const
 {
-    const RichEdit *log = m_form->findChild<RichEdit *>(QStringLiteral("RichEdit1"));
+    const RichEdit *log = m_window->findChild<RichEdit *>(QStringLiteral("RichEdit1"));
     QStringList lines;
     for (int i = 0; i < log->lineCount(); ++i)
         lines << log->lineText(i);

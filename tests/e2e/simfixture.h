@@ -1,7 +1,7 @@
 #pragma once
 // The real window with the real serial port, connected to an in-process simulator on a
 // pseudo-terminal. Message boxes are recorded as in WindowFixture.
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "findwidget.h"
 #include "simcontroller.h"
 #include "simpty.h"
@@ -16,18 +16,18 @@ public:
     SimFixture();
     ~SimFixture();
 
-    TForm1 &form() { return *m_form; }
+    MainWindow &window() { return *m_window; }
     SimController &sim() { return m_sim; }
     SimPty &pty() { return *m_pty; }
 
     template <typename T>
     T *widget(const QString &name)
     {
-        if (T *w = m_form->findChild<T *>(name))
+        if (T *w = m_window->findChild<T *>(name))
             return w;
         // The pages are built when first shown; a test may look at one before.
-        m_form->buildAllPages();
-        return findWidget<T>(*m_form, name);
+        m_window->buildAllPages();
+        return findWidget<T>(*m_window, name);
     }
 
     // Types the simulator's path and presses "Пуск"; true when the port opened.
@@ -46,5 +46,5 @@ public:
 private:
     SimController m_sim;
     std::unique_ptr<SimPty> m_pty;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_window;
 };

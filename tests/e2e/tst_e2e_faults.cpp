@@ -22,8 +22,8 @@
 
 using zent::BulkRowCount;
 using zent::bulkRowInfo;
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 namespace BackupTexts = zent::BackupTexts;
 namespace Colors = zent::Colors;
 namespace LinkText = zent::LinkText;
@@ -74,23 +74,23 @@ class TestE2eFaults : public QObject {
     void runUntilStopped(const QString &button, int timeoutMs = 15000)
     {
         click(button);
-        QTRY_VERIFY_WITH_TIMEOUT(!f->form().bulk().DannieDliaObnovlenia, timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->window().bulk().DannieDliaObnovlenia, timeoutMs);
     }
-    bool completed(int from) { return f->logLines().mid(from).contains(Mtext[MtextId::CommandDone]); }
+    bool completed(int from) { return f->logLines().mid(from).contains(statusText[StatusId::CommandDone]); }
     // Waits until nothing is on its way: no part of an answer still to come, nothing left to frame.
     void waitForQuiet(SimPty &pty)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!pty.busy() && !ZentLinkTestAccess::Timer1(f->form().link()).isActive(),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !pty.busy() && !ZentLinkTestAccess::quietTimer(f->window().link()).isActive(), 5000);
     }
     // Types the path of another pseudo-terminal into the port box and presses "Пуск".
     void reconnect(SimPty &pty)
     {
         f->widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(pty.slavePath());
         click(QStringLiteral("Button1"));
-        QVERIFY(f->form().Pusk_Knopka());
+        QVERIFY(f->window().isStarted());
         QCOMPARE(f->logLines().constLast(),
-                 Mtext[MtextId::PortOpened] + QStringLiteral("  ") + pty.slavePath());
+                 statusText[StatusId::PortOpened] + QStringLiteral("  ") + pty.slavePath());
     }
     // Every row of the list holds the simulator's block.
     void verifyRowsAsStored(const QList<int> &rows)
@@ -160,7 +160,8 @@ private slots:
             // a wrong text.
             QVERIFY(!completed(from));
             const QStringList log = fixture.logLines().mid(from);
-            QVERIFY(log.contains(Mtext[MtextId::ChecksumMismatch]) || log.contains(Mtext[MtextId::NoAnswer]));
+            QVERIFY(log.contains(statusText[StatusId::ChecksumMismatch])
+                    || log.contains(statusText[StatusId::NoAnswer]));
             QCOMPARE(fixture.log().lineColor(), Colors::Red);
             QVERIFY(edit(SomeRows.constLast())->text().isEmpty());
             verifyNoWrongRow();
@@ -184,8 +185,8 @@ private slots:
         fixture.sim().faults.noAnswer = true;
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button41"));
-        QVERIFY(fixture.waitForLog(Mtext[MtextId::NoAnswer], 10000, from));
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.form().bulk().DannieDliaObnovlenia, 2000);
+        QVERIFY(fixture.waitForLog(statusText[StatusId::NoAnswer], 10000, from));
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulk().DannieDliaObnovlenia, 2000);
         QVERIFY(!completed(from));
         QVERIFY(
             fixture.logLines().mid(from).contains(QStringLiteral("Чтение прервано: нет ответа от ЗЕНТ.")));
@@ -245,12 +246,12 @@ private slots:
         // The run ends with the loss; the window retries the port until «Стоп».
         QVERIFY(fixture.waitForLog(LinkText::Retrying.arg(oldPath), 10000, from));
         click(QStringLiteral("Button1"));
-        QVERIFY(!fixture.form().Pusk_Knopka());
-        QTRY_VERIFY_WITH_TIMEOUT(!ZentLinkTestAccess::Timer1(fixture.form().link()).isActive(), 5000);
+        QVERIFY(!fixture.window().isStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!ZentLinkTestAccess::quietTimer(fixture.window().link()).isActive(), 5000);
         const QStringList log = fixture.logLines().mid(from);
         QVERIFY(std::any_of(log.begin(), log.end(),
                             [&](const QString &line) { return line.startsWith(lostLine(oldPath)); }));
-        QVERIFY(log.contains(Mtext[MtextId::PortClosed]));
+        QVERIFY(log.contains(statusText[StatusId::PortClosed]));
         QVERIFY(!completed(from));
         QCOMPARE(fixture.widget<QAbstractButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
         // The two blocks that came whole are in their rows; the one cut off and the rest are not.
@@ -279,7 +280,7 @@ private slots:
         const QMap<QString, QString> before = fixture.sim().store;
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("other.ini"));
-        BackupPage &page = fixture.form().backupPage();
+        BackupPage &page = fixture.window().backupPage();
         QVERIFY(fixture.start());
         for (auto it = OtherTexts.begin(); it != OtherTexts.end(); ++it) {
             QVERIFY(before.value(RowKeys.value(it.key())) != it.value());
@@ -296,8 +297,8 @@ private slots:
         click(QStringLiteral("Button42"));
         QVERIFY(fixture.waitForLog(LinkText::Retrying.arg(fixture.pty().slavePath()), 10000, from));
         click(QStringLiteral("Button1"));
-        QVERIFY(!fixture.form().Pusk_Knopka());
-        QTRY_VERIFY_WITH_TIMEOUT(!ZentLinkTestAccess::Timer1(fixture.form().link()).isActive(), 5000);
+        QVERIFY(!fixture.window().isStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!ZentLinkTestAccess::quietTimer(fixture.window().link()).isActive(), 5000);
         const QStringList log = fixture.logLines().mid(from);
         QVERIFY(log.contains(BackupTexts::CalibrationSet));
         QVERIFY(log.contains(BackupTexts::ChannelSet.arg(2)));

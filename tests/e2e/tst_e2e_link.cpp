@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 namespace Colors = zent::Colors;
 namespace LinkText = zent::LinkText;
 
@@ -28,28 +28,28 @@ private slots:
         SimFixture f;
         QVERIFY(f.start());
         QCOMPARE(f.logLines().constLast(),
-                 Mtext[MtextId::PortOpened] + QStringLiteral("  ") + f.pty().slavePath());
+                 statusText[StatusId::PortOpened] + QStringLiteral("  ") + f.pty().slavePath());
         f.pty().sendAtGmm();
-        QVERIFY(f.waitForLog(Mtext[MtextId::Connected]));
+        QVERIFY(f.waitForLog(statusText[StatusId::Connected]));
         QVERIFY(f.sim().handshakeDone());
         QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLabel>(QStringLiteral("Label44"))->text(), f.sim().version, 5000);
         QVERIFY(f.logLines().contains(f.sim().version));
 
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();
-        QCOMPARE(f.logLines().constLast(), Mtext[MtextId::PortClosed]);
-        QVERIFY(!f.form().Pusk_Knopka());
+        QCOMPARE(f.logLines().constLast(), statusText[StatusId::PortClosed]);
+        QVERIFY(!f.window().isStarted());
     }
 
     void unknownCommandAndBadChecksum_areReportedByTheController()
     {
         SimFixture f;
         QVERIFY(f.start());
-        f.form().pered_com(QStringLiteral("!ZESy"));
-        QVERIFY(f.waitForLog(Mtext[MtextId::CommandRefused]));
+        f.window().sendCommand(QStringLiteral("!ZESy"));
+        QVERIFY(f.waitForLog(statusText[StatusId::CommandRefused]));
         f.sim().faults.badChecksum = true;
         const int before = int(f.logLines().size());
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(Mtext[MtextId::ChecksumMismatch], 5000, before));
+        QVERIFY(f.waitForLog(statusText[StatusId::ChecksumMismatch], 5000, before));
     }
 
     void noAnswer_warnsSevenSecondsAfterTheFirstCommand()
@@ -62,7 +62,7 @@ private slots:
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
         QTest::qWait(2000);
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(Mtext[MtextId::NoAnswer], 9000));
+        QVERIFY(f.waitForLog(statusText[StatusId::NoAnswer], 9000));
         QVERIFY2(clock.elapsed() < 8500, "the warning must count from the first command");
         QCOMPARE(f.log().lineColor(), Colors::Red);
     }
@@ -73,7 +73,7 @@ private slots:
         f.sim().faults.split = true;
         QVERIFY(f.start());
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(Mtext[MtextId::ChecksumMismatch], 5000));
+        QVERIFY(f.waitForLog(statusText[StatusId::ChecksumMismatch], 5000));
         QVERIFY(f.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
     }
 
@@ -84,14 +84,14 @@ private slots:
         const QString path = f.pty().slavePath();
         f.pty().close();
         QVERIFY(f.waitForLog(LinkText::Retrying.arg(path)));
-        QVERIFY(f.form().Pusk_Knopka());
+        QVERIFY(f.window().isStarted());
         // Nothing keeps reporting errors afterwards.
         const int lines = int(f.logLines().size());
         QTest::qWait(300);
         QCOMPARE(int(f.logLines().size()), lines);
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();
-        QCOMPARE(f.logLines().constLast(), Mtext[MtextId::PortClosed]);
-        QVERIFY(!f.form().Pusk_Knopka());
+        QCOMPARE(f.logLines().constLast(), statusText[StatusId::PortClosed]);
+        QVERIFY(!f.window().isStarted());
         QCOMPARE(f.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
     }
 
@@ -118,12 +118,12 @@ private slots:
         // The device comes back on the same path: started again, the handshake as usual.
         const int back = int(f.logLines().size());
         QVERIFY2(f.pty().comeBack(&error), qPrintable(error));
-        QVERIFY(f.waitForLog(Mtext[MtextId::PortOpened] + QStringLiteral("  ") + link, 8000, back));
-        QVERIFY(f.waitForLog(Mtext[MtextId::Connected], 8000, back));
+        QVERIFY(f.waitForLog(statusText[StatusId::PortOpened] + QStringLiteral("  ") + link, 8000, back));
+        QVERIFY(f.waitForLog(statusText[StatusId::Connected], 8000, back));
         QVERIFY(f.waitForLog(f.sim().version, 8000, back));
         QCOMPARE(f.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
         QCOMPARE(f.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Стоп"));
-        QVERIFY(!f.form().reconnector().isRetrying());
+        QVERIFY(!f.window().reconnector().isRetrying());
     }
 
     void portHeldByAnotherProgram_isRefused()
@@ -143,7 +143,7 @@ private slots:
         f.widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("/dev/ttyNOSUCH7"));
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();
         QCOMPARE(f.messages, QStringList{QStringLiteral("Попытка открыть несуществующий COM-порт")});
-        QVERIFY(!f.form().Pusk_Knopka());
+        QVERIFY(!f.window().isStarted());
     }
 };
 

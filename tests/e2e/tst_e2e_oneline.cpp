@@ -17,8 +17,8 @@
 
 using zent::BulkRowCount;
 using zent::bulkRowInfo;
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 
 class TestE2eOneLine : public QObject {
     Q_OBJECT
@@ -31,7 +31,7 @@ class TestE2eOneLine : public QObject {
     void runToItsEnd(const char *button)
     {
         click(button);
-        QTRY_VERIFY_WITH_TIMEOUT(!f->form().backupPage().isRunning(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->window().backupPage().isRunning(), 20000);
     }
 
 private slots:
@@ -47,7 +47,7 @@ private slots:
         auto *phone1 = fixture.widget<MaskEdit>(QStringLiteral("MaskEdit1"));
         QTRY_VERIFY_WITH_TIMEOUT(grid->item(0, 0) && !grid->item(0, 0)->text().isEmpty(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!phone1->text().isEmpty(), 5000);
-        QVERIFY(!fixture.logLines().contains(Mtext[MtextId::ChecksumMismatch]));
+        QVERIFY(!fixture.logLines().contains(statusText[StatusId::ChecksumMismatch]));
         f = nullptr;
     }
 
@@ -59,8 +59,8 @@ private slots:
         click("Button43");
         click("Button6");
         runToItsEnd("Button41");
-        QVERIFY(fixture.logLines().contains(Mtext[MtextId::CommandDone]));
-        QVERIFY(!fixture.logLines().contains(Mtext[MtextId::ChecksumMismatch]));
+        QVERIFY(fixture.logLines().contains(statusText[StatusId::CommandDone]));
+        QVERIFY(!fixture.logLines().contains(statusText[StatusId::ChecksumMismatch]));
         QVERIFY(fixture.messages.isEmpty());
         QVERIFY(!fixture.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -82,7 +82,7 @@ private slots:
         const int from = int(fixture.logLines().size());
         runToItsEnd("Button42");
         QCOMPARE(fixture.questions.size(), 1);
-        QVERIFY(!fixture.logLines().mid(from).contains(Mtext[MtextId::CommandDone]));
+        QVERIFY(!fixture.logLines().mid(from).contains(statusText[StatusId::CommandDone]));
         QCOMPARE(fixture.messages.size(), 1);
         // Every block was refused; the phone chain stopped at its first slot.
         QVERIFY(fixture.messages.first().startsWith(QStringLiteral("Записано блоков: 0 из 21.")));
@@ -100,7 +100,7 @@ private slots:
         click("Button43");
         fixture.sim().faults.silentAfter = 3;
         runToItsEnd("Button41");
-        QVERIFY(fixture.logLines().contains(Mtext[MtextId::NoAnswer]));
+        QVERIFY(fixture.logLines().contains(statusText[StatusId::NoAnswer]));
         QCOMPARE(fixture.messages.size(), 1);
         QVERIFY(fixture.messages.first().startsWith(
             QStringLiteral("Чтение прервано: нет ответа от ЗЕНТ.\nПрочитано блоков: 3 из 21.")));
@@ -117,7 +117,7 @@ private slots:
         f = &fixture;
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("cut.ini"));
-        BackupPage &page = fixture.form().backupPage();
+        BackupPage &page = fixture.window().backupPage();
         QVERIFY(fixture.start());
         click("Button43");
         runToItsEnd("Button41");
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(fixture.messages.first().startsWith(QStringLiteral("КОРАЛ-ПЧ")));
         QTest::qWait(300);
         QCOMPARE(fixture.sim().commands().size(), commandsBefore);
-        QVERIFY(!fixture.form().backupPage().isRunning());
+        QVERIFY(!fixture.window().backupPage().isRunning());
         f = nullptr;
     }
 };

@@ -13,16 +13,16 @@
 using zent::checkedAnswer;
 using zent::cutAnswer;
 using zent::fromWire;
-using zent::kontra;
-using zent::kontraTER;
 using zent::toWire;
+using zent::withChecksumAndCr;
+using zent::withChecksumAndLf;
 
 namespace {
 
 // Sends one command line and returns the answer text of the single line that comes back.
 QString ask(SimController &sim, const QString &command)
 {
-    const QVector<SimOutput> out = sim.receive(toWire(kontraTER(command)));
+    const QVector<SimOutput> out = sim.receive(toWire(withChecksumAndLf(command)));
     if (out.size() != 1)
         return QStringLiteral("<%1 outputs>").arg(out.size());
     const std::optional<QString> answer = checkedAnswer(cutAnswer(fromWire(out.at(0).bytes)));
@@ -37,7 +37,7 @@ private slots:
     void handshake_confirmsTheIdentificationReply()
     {
         SimController sim;
-        const QVector<SimOutput> out = sim.receive(toWire(kontraTER(QStringLiteral("PZENT"))));
+        const QVector<SimOutput> out = sim.receive(toWire(withChecksumAndLf(QStringLiteral("PZENT"))));
         QCOMPARE(out.size(), 1);
         QVERIFY(fromWire(out.at(0).bytes).startsWith(QStringLiteral("$PZENT")));
         QVERIFY(sim.handshakeDone());
@@ -48,8 +48,9 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("answer");
         QTest::newRow("bad checksum") << QByteArray("!ZESV00\n") << "$ZESK";
-        QTest::newRow("unknown command") << toWire(kontraTER(QStringLiteral("!ZESy"))) << "$ZESZ";
-        QTest::newRow("bad module checksum") << toWire(kontraTER(QStringLiteral("!#VLK000u100\r"))) << "$~S";
+        QTest::newRow("unknown command") << toWire(withChecksumAndLf(QStringLiteral("!ZESy"))) << "$ZESZ";
+        QTest::newRow("bad module checksum")
+            << toWire(withChecksumAndLf(QStringLiteral("!#VLK000u100\r"))) << "$~S";
     }
     void refusals()
     {
@@ -96,9 +97,10 @@ private slots:
     void moduleSetpoint_writeThenRead()
     {
         SimController sim;
-        const QString write = QLatin1Char('!') + kontra(QStringLiteral("#VLK000U3205020.0000.0018.0002.0"));
+        const QString write =
+            QLatin1Char('!') + withChecksumAndCr(QStringLiteral("#VLK000U3205020.0000.0018.0002.0"));
         QVERIFY(ask(sim, write).startsWith(QStringLiteral("$~000U3205020.0000.0018.0002.0")));
-        const QString read = ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK000u3")));
+        const QString read = ask(sim, QLatin1Char('!') + withChecksumAndCr(QStringLiteral("#VLK000u3")));
         QVERIFY2(read.startsWith(QStringLiteral("$~000u3205020.0000.0018.0002.0")), qPrintable(read));
         QVERIFY(read.endsWith(QChar(13)));
     }
@@ -107,26 +109,28 @@ private slots:
     {
         SimController sim;
         sim.faults.moduleAbsent = true;
-        QCOMPARE(ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK000u1"))), QStringLiteral("$~N"));
+        QCOMPARE(ask(sim, QLatin1Char('!') + withChecksumAndCr(QStringLiteral("#VLK000u1"))),
+                 QStringLiteral("$~N"));
     }
 
     void absentModule_answersNForThatModuleOnly()
     {
         SimController sim;
         sim.faults.absentModule = QStringLiteral("999");
-        QCOMPARE(ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK999u9"))), QStringLiteral("$~N"));
-        QVERIFY(ask(sim, QLatin1Char('!') + kontra(QStringLiteral("#VLK000u9")))
+        QCOMPARE(ask(sim, QLatin1Char('!') + withChecksumAndCr(QStringLiteral("#VLK999u9"))),
+                 QStringLiteral("$~N"));
+        QVERIFY(ask(sim, QLatin1Char('!') + withChecksumAndCr(QStringLiteral("#VLK000u9")))
                     .startsWith(QLatin1String("$~000u9")));
     }
 
     void randomSplit_cutsTheWholeLineIntoPartsAPauseApart()
     {
         SimController sim;
-        const QByteArray whole = sim.receive(toWire(kontraTER(QStringLiteral("!ZESV")))).at(0).bytes;
+        const QByteArray whole = sim.receive(toWire(withChecksumAndLf(QStringLiteral("!ZESV")))).at(0).bytes;
         sim.faults.split = sim.faults.splitRandom = true;
         sim.faults.splitPauseMs = 100;
         for (int run = 0; run < 20; ++run) {
-            const QVector<SimOutput> out = sim.receive(toWire(kontraTER(QStringLiteral("!ZESV"))));
+            const QVector<SimOutput> out = sim.receive(toWire(withChecksumAndLf(QStringLiteral("!ZESV"))));
             QVERIFY(out.size() >= 2 && out.size() <= 4);
             QByteArray joined;
             for (int i = 0; i < out.size(); ++i) {
@@ -144,7 +148,7 @@ private slots:
         SimController second;
         first.faults.garbage = second.faults.garbage = true;
         for (int run = 0; run < 50; ++run) {
-            const QByteArray line = toWire(kontraTER(QStringLiteral("!ZESe")));
+            const QByteArray line = toWire(withChecksumAndLf(QStringLiteral("!ZESe")));
             const QByteArray bytes = first.receive(line).at(0).bytes;
             QVERIFY(bytes.startsWith('$'));
             QVERIFY(!checkedAnswer(cutAnswer(fromWire(bytes))));
@@ -156,15 +160,15 @@ private slots:
     {
         SimController sim;
         sim.faults.vanishAfter = 1;
-        const QByteArray write = toWire(kontraTER(QStringLiteral("!ZESE0050200")));
-        const QByteArray read = toWire(kontraTER(QStringLiteral("!ZESe")));
+        const QByteArray write = toWire(withChecksumAndLf(QStringLiteral("!ZESE0050200")));
+        const QByteArray read = toWire(withChecksumAndLf(QStringLiteral("!ZESe")));
         QCOMPARE(sim.receive(read).size(), 1);
         QVERIFY(!sim.takeVanish());
         // The write and a read behind it arrive together: the write is carried out, half of its
         // answer goes out, and the read is lost with the device.
         const QVector<SimOutput> out = sim.receive(write + read);
         QCOMPARE(out.size(), 1);
-        const QByteArray full = toWire(kontraTER(QStringLiteral("$ZESE0050200")));
+        const QByteArray full = toWire(withChecksumAndLf(QStringLiteral("$ZESE0050200")));
         QCOMPARE(out.at(0).bytes, full.left(full.size() / 2));
         QCOMPARE(sim.store.value(QStringLiteral("e")), QStringLiteral("0050200"));
         QVERIFY(sim.takeVanish());

@@ -7,16 +7,16 @@
 
 using zent::AnswerFramer;
 using zent::checksum;
-using zent::kontra;
-using zent::kontraTER;
 using zent::splitAnswers;
 using zent::toWire;
+using zent::withChecksumAndCr;
+using zent::withChecksumAndLf;
 
 namespace {
 
 QByteArray line(const QString &answerText)
 {
-    return toWire(kontraTER(answerText));
+    return toWire(withChecksumAndLf(answerText));
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ private slots:
         const QByteArray version = line(QStringLiteral("$ZESV1.0"));
         const QByteArray period = line(QStringLiteral("$ZESe0010020"));
         const QByteArray module =
-            toWire(kontraTER(QStringLiteral("$~000u1") + kontra(QStringLiteral("1ABC"))));
+            toWire(withChecksumAndLf(QStringLiteral("$~000u1") + withChecksumAndCr(QStringLiteral("1ABC"))));
         QTest::newRow("verified line end") << version << QList<QByteArray>{version} << true;
         QTest::newRow("module answer with inner CR") << module << QList<QByteArray>{module} << true;
         QTest::newRow("two answers") << version + period << QList<QByteArray>{version, period} << true;

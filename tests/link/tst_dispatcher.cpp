@@ -11,16 +11,16 @@ using zent::AnswerRoutes;
 using zent::checkedAnswer;
 using zent::checksum;
 using zent::ColorRef;
-using zent::kontraTER;
+using zent::CommandCount;
+using zent::commandHead;
+using zent::CommandId;
+using zent::dispatchAnswer;
 using zent::LogFn;
 using zent::missingRoutes;
-using zent::Mtext;
-using zent::MtextCount;
-using zent::MtextId;
-using zent::otv_ter;
-using zent::Otvet;
-using zent::OtvTer;
-using zent::OtvTerCount;
+using zent::StatusCount;
+using zent::StatusId;
+using zent::statusText;
+using zent::withChecksumAndLf;
 namespace Colors = zent::Colors;
 
 namespace {
@@ -36,24 +36,24 @@ struct Recorder {
         auto rec = [this](const char *name) {
             return [this, name](const QString &a) { calls << QLatin1String(name) + QLatin1Char(':') + a; };
         };
-        routes.Uprav_ustr = rec("Uprav_ustr");
-        routes.RasRgimPerAvar = rec("RasRgimPerAvar");
-        routes.RasUstakaKod = rec("RasUstakaKod");
-        routes.OtvetTaimaut = rec("OtvetTaimaut");
-        routes.OtvetPeriod = rec("OtvetPeriod");
-        routes.RasKonfigTCP = rec("RasKonfigTCP");
-        routes.RasFTP = rec("RasFTP");
-        routes.RasNTP = rec("RasNTP");
-        routes.Peredaca_nomerov = [this] { calls << QStringLiteral("Peredaca_nomerov"); };
-        routes.Ras_telefon = rec("Ras_telefon");
-        routes.RasObnov = rec("RasObnov");
-        routes.RasPC = rec("RasPC");
-        routes.RasPar = rec("RasPar");
-        routes.tek_sost = rec("tek_sost");
-        routes.Otvet_kluch = rec("Otvet_kluch");
-        routes.RasUpravNasos = rec("RasUpravNasos");
-        routes.Obrabotka_konf = rec("Obrabotka_konf");
-        routes.RasK = rec("RasK");
+        routes.moduleAnswer = rec("moduleAnswer");
+        routes.limitedMode = rec("limitedMode");
+        routes.parameterByCode = rec("parameterByCode");
+        routes.levelTimeout = rec("levelTimeout");
+        routes.pollingPeriod = rec("pollingPeriod");
+        routes.tcpBlock = rec("tcpBlock");
+        routes.ftpBlock = rec("ftpBlock");
+        routes.ntpBlock = rec("ntpBlock");
+        routes.phoneSlotConfirmed = [this] { calls << QStringLiteral("phoneSlotConfirmed"); };
+        routes.phoneBlock = rec("phoneBlock");
+        routes.updateServer = rec("updateServer");
+        routes.koralPcBlock = rec("koralPcBlock");
+        routes.alarmModes = rec("alarmModes");
+        routes.stateAnswer = rec("stateAnswer");
+        routes.outputAnswer = rec("outputAnswer");
+        routes.pumpControl = rec("pumpControl");
+        routes.deviceTable = rec("deviceTable");
+        routes.koralKBlock = rec("koralKBlock");
         routes.showVersion = rec("showVersion");
     }
     LogFn log()
@@ -74,7 +74,7 @@ struct Recorder {
 
 QString line(const QString &answerText)
 {
-    return kontraTER(answerText);
+    return withChecksumAndLf(answerText);
 }
 
 }  // namespace
@@ -110,12 +110,12 @@ private slots:
     {
         QTest::addColumn<QString>("collected");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("good") << kontraTER(QStringLiteral("$ZESV1.0")).chopped(1) << true;
+        QTest::newRow("good") << withChecksumAndLf(QStringLiteral("$ZESV1.0")).chopped(1) << true;
         QTest::newRow("lower-case hex digits") << QStringLiteral("$#VLK000u146\rde") << false;
         QTest::newRow("upper-case hex digits")
             << QStringLiteral("$#VLK000u146\r") + checksum(QStringLiteral("$#VLK000u146\r")) << true;
         QTest::newRow("CR before LF")
-            << kontraTER(QStringLiteral("$ZESV1.0")).chopped(1) + QChar(13) << false;
+            << withChecksumAndLf(QStringLiteral("$ZESV1.0")).chopped(1) + QChar(13) << false;
         QTest::newRow("one character") << "$" << false;
         QTest::newRow("empty") << "" << false;
     }
@@ -133,68 +133,68 @@ private slots:
         QTest::addColumn<QString>("logLine");
         const QString none;
         QTest::newRow("~ module") << "$~000u1xx"
-                                  << "Uprav_ustr" << none;
+                                  << "moduleAnswer" << none;
         QTest::newRow("~ short status") << "$~N"
-                                        << "Uprav_ustr" << none;
+                                        << "moduleAnswer" << none;
         QTest::newRow("X 257") << "$ZEX25716"
-                               << "RasRgimPerAvar" << none;
+                               << "limitedMode" << none;
         QTest::newRow("X 012") << "$ZEX012abc"
-                               << "RasUstakaKod" << none;
+                               << "parameterByCode" << none;
         QTest::newRow("X letters") << "$ZEXabc1" << none << none;
         QTest::newRow("A") << "$ZESA030"
-                           << "OtvetTaimaut" << Mtext[MtextId::LevelTimeoutChanged] + " [blue]";
-        QTest::newRow("C") << "$ZESC" << none << Mtext[MtextId::ConfigurationSet] + " [blue]";
-        QTest::newRow("D") << "$ZECD" << none << Mtext[MtextId::DateTimeSet] + " [blue]";
+                           << "levelTimeout" << statusText[StatusId::LevelTimeoutChanged] + " [blue]";
+        QTest::newRow("C") << "$ZESC" << none << statusText[StatusId::ConfigurationSet] + " [blue]";
+        QTest::newRow("D") << "$ZECD" << none << statusText[StatusId::DateTimeSet] + " [blue]";
         QTest::newRow("E") << "$ZESE0300150"
-                           << "OtvetPeriod" << Mtext[MtextId::PeriodChanged] + " [blue]";
+                           << "pollingPeriod" << statusText[StatusId::PeriodChanged] + " [blue]";
         QTest::newRow("F tcp") << "$ZECF<tcp><ftp>"
-                               << "RasKonfigTCP" << Mtext[MtextId::TcpSet] + " [blue]";
+                               << "tcpBlock" << statusText[StatusId::TcpSet] + " [blue]";
         QTest::newRow("F ftp") << "$ZECF<ftp><ntp>"
-                               << "RasFTP" << Mtext[MtextId::FtpSet] + " [blue]";
+                               << "ftpBlock" << statusText[StatusId::FtpSet] + " [blue]";
         QTest::newRow("F ntp") << "$ZECF<ntp>"
-                               << "RasNTP" << Mtext[MtextId::NtpSet] + " [blue]";
+                               << "ntpBlock" << statusText[StatusId::NtpSet] + " [blue]";
         QTest::newRow("F no tag") << "$ZESF1"
-                                  << "Peredaca_nomerov" << none;
-        QTest::newRow("J") << "$ZESJ" << none << Mtext[MtextId::FirmwareUpdate] + " [blue]";
-        QTest::newRow("K") << "$ZESK" << none << Mtext[MtextId::ChecksumMismatch] + " [red]";
+                                  << "phoneSlotConfirmed" << none;
+        QTest::newRow("J") << "$ZESJ" << none << statusText[StatusId::FirmwareUpdate] + " [blue]";
+        QTest::newRow("K") << "$ZESK" << none << statusText[StatusId::ChecksumMismatch] + " [red]";
         QTest::newRow("L") << "$ZESLa\rb\rc\r1\r"
-                           << "RasObnov" << Mtext[MtextId::UpdateServerChanged] + " [blue]";
+                           << "updateServer" << statusText[StatusId::UpdateServerChanged] + " [blue]";
         QTest::newRow("M") << "$ZESM" << none << "Настройки КОРАЛ-К установлены [blue]";
         QTest::newRow("P") << "$ZESP1"
-                           << "RasPC" << Mtext[MtextId::KoralPcSet] + " [blue]";
+                           << "koralPcBlock" << statusText[StatusId::KoralPcSet] + " [blue]";
         QTest::newRow("R") << "$ZECR11110000"
-                           << "RasPar" << Mtext[MtextId::AlarmModesSet] + " [blue]";
+                           << "alarmModes" << statusText[StatusId::AlarmModesSet] + " [blue]";
         QTest::newRow("T") << "$ZEST00"
-                           << "tek_sost" << none;
+                           << "stateAnswer" << none;
         QTest::newRow("W") << "$ZECW01Y"
-                           << "Otvet_kluch" << none;
+                           << "outputAnswer" << none;
         QTest::newRow("X at 5") << "$ZESX1"
-                                << "RasUpravNasos" << Mtext[MtextId::PumpControlSet] + " [blue]";
-        QTest::newRow("Z") << "$ZESZ" << none << Mtext[MtextId::CommandRefused] + " [red]";
+                                << "pumpControl" << statusText[StatusId::PumpControlSet] + " [blue]";
+        QTest::newRow("Z") << "$ZESZ" << none << statusText[StatusId::CommandRefused] + " [red]";
         QTest::newRow("a") << "$ZESa030"
-                           << "OtvetTaimaut" << none;
+                           << "levelTimeout" << none;
         QTest::newRow("c") << "$ZESc00V"
-                           << "Obrabotka_konf" << none;
+                           << "deviceTable" << none;
         QTest::newRow("e") << "$ZESe0300150"
-                           << "OtvetPeriod" << none;
+                           << "pollingPeriod" << none;
         QTest::newRow("f tcp") << "$ZECf<tcp>"
-                               << "RasKonfigTCP" << none;
+                               << "tcpBlock" << none;
         QTest::newRow("f ftp") << "$ZECf<ftp>"
-                               << "RasFTP" << none;
+                               << "ftpBlock" << none;
         QTest::newRow("f ntp") << "$ZECf<ntp>"
-                               << "RasNTP" << none;
+                               << "ntpBlock" << none;
         QTest::newRow("f no tag") << "$ZESf"
-                                  << "Ras_telefon" << none;
+                                  << "phoneBlock" << none;
         QTest::newRow("l") << "$ZESl"
-                           << "RasObnov" << none;
+                           << "updateServer" << none;
         QTest::newRow("m") << "$ZESm"
-                           << "RasK" << none;
+                           << "koralKBlock" << none;
         QTest::newRow("p") << "$ZESp"
-                           << "RasPC" << none;
+                           << "koralPcBlock" << none;
         QTest::newRow("r") << "$ZECr"
-                           << "RasPar" << none;
+                           << "alarmModes" << none;
         QTest::newRow("x") << "$ZESx0"
-                           << "RasUpravNasos" << none;
+                           << "pumpControl" << none;
         QTest::newRow("Q reset logs nothing") << "$ZECQ" << none << none;
         QTest::newRow("shorter than five") << "$ZE" << none << none;
     }
@@ -204,9 +204,9 @@ private slots:
         QFETCH(QString, handler);
         QFETCH(QString, logLine);
         Recorder r;
-        Otvet(line(answer), r.routes, r.log());
+        dispatchAnswer(line(answer), r.routes, r.log());
         QCOMPARE(r.handlers(), handler.isEmpty() ? QStringList() : QStringList{handler});
-        if (!handler.isEmpty() && handler != QLatin1String("Peredaca_nomerov"))
+        if (!handler.isEmpty() && handler != QLatin1String("phoneSlotConfirmed"))
             QCOMPARE(r.calls.constFirst(), handler + QLatin1Char(':') + answer);
         QCOMPARE(r.logs, logLine.isEmpty() ? QStringList() : QStringList{logLine});
     }
@@ -214,25 +214,27 @@ private slots:
     void checksumMismatch_logsRedAndRunsNoHandler()
     {
         Recorder r;
-        Otvet(QStringLiteral("$ZESc00V00\n"), r.routes, r.log());
+        dispatchAnswer(QStringLiteral("$ZESc00V00\n"), r.routes, r.log());
         QVERIFY(r.calls.isEmpty());
-        QCOMPARE(r.logs, QStringList{Mtext[MtextId::ChecksumMismatch] + " [red]"});
+        QCOMPARE(r.logs, QStringList{statusText[StatusId::ChecksumMismatch] + " [red]"});
     }
 
     void twoAnswersInOneBuffer_giveOneChecksumError()
     {
         Recorder r;
-        Otvet(line(QStringLiteral("$ZESa030")) + line(QStringLiteral("$ZESe0300150")), r.routes, r.log());
+        dispatchAnswer(line(QStringLiteral("$ZESa030")) + line(QStringLiteral("$ZESe0300150")), r.routes,
+                       r.log());
         QVERIFY(r.calls.isEmpty());
-        QCOMPARE(r.logs, QStringList{Mtext[MtextId::ChecksumMismatch] + " [red]"});
+        QCOMPARE(r.logs, QStringList{statusText[StatusId::ChecksumMismatch] + " [red]"});
     }
 
     void noiseAroundTheLine_givesTheSameAnswer()
     {
         Recorder r;
-        Otvet(QStringLiteral("\x02garbage") + line(QStringLiteral("$ZESc00V")) + QStringLiteral("tail"),
-              r.routes, r.log());
-        QCOMPARE(r.calls, QStringList{QStringLiteral("Obrabotka_konf:$ZESc00V")});
+        dispatchAnswer(QStringLiteral("\x02garbage") + line(QStringLiteral("$ZESc00V"))
+                           + QStringLiteral("tail"),
+                       r.routes, r.log());
+        QCOMPARE(r.calls, QStringList{QStringLiteral("deviceTable:$ZESc00V")});
     }
 
     void version_data()
@@ -241,11 +243,13 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QStringList>("logs");
         QTest::newRow("plain") << "$ZESVv3.07"
-                               << "v3.07" << QStringList{Mtext[MtextId::Version] + " [blue]", "v3.07 [blue]"};
-        QTest::newRow("NUL at the end") << QStringLiteral("$ZESVv3.07") + QChar(0) << "v3.07"
-                                        << QStringList{Mtext[MtextId::Version] + " [blue]", "v3.07 [blue]"};
+                               << "v3.07"
+                               << QStringList{statusText[StatusId::Version] + " [blue]", "v3.07 [blue]"};
+        QTest::newRow("NUL at the end")
+            << QStringLiteral("$ZESVv3.07") + QChar(0) << "v3.07"
+            << QStringList{statusText[StatusId::Version] + " [blue]", "v3.07 [blue]"};
         QTest::newRow("empty version") << "$ZESV"
-                                       << "" << QStringList{Mtext[MtextId::Version] + " [blue]"};
+                                       << "" << QStringList{statusText[StatusId::Version] + " [blue]"};
     }
     void version()
     {
@@ -253,7 +257,7 @@ private slots:
         QFETCH(QString, version);
         QFETCH(QStringList, logs);
         Recorder r;
-        Otvet(line(answer), r.routes, r.log());
+        dispatchAnswer(line(answer), r.routes, r.log());
         QCOMPARE(r.calls, QStringList{QStringLiteral("showVersion:") + version});
         QCOMPARE(r.logs, logs);
     }
@@ -264,27 +268,28 @@ private slots:
         QString noise;
         for (int i = 0; i < 5000; ++i)
             noise.append(QChar((i * 7919) % 256));
-        Otvet(noise, r.routes, r.log());
+        dispatchAnswer(noise, r.routes, r.log());
         QVERIFY(r.logs.size() <= 1);
     }
 
     // A name added to a table without its text would send or log an empty line.
     void catalogues_haveATextForEveryName()
     {
-        for (int i = 0; i < MtextCount; ++i)
-            QVERIFY2(!Mtext[MtextId(i)].isEmpty(), qPrintable(QString::number(i)));
-        for (int i = 0; i < OtvTerCount; ++i)
-            QVERIFY2(otv_ter[OtvTer(i)].startsWith(QLatin1String("!ZE")), qPrintable(QString::number(i)));
+        for (int i = 0; i < StatusCount; ++i)
+            QVERIFY2(!statusText[StatusId(i)].isEmpty(), qPrintable(QString::number(i)));
+        for (int i = 0; i < CommandCount; ++i)
+            QVERIFY2(commandHead[CommandId(i)].startsWith(QLatin1String("!ZE")),
+                     qPrintable(QString::number(i)));
     }
 
     // The check the window's test relies on: an unset handler is named, a set one is not.
     void missingRoutes_namesTheUnsetHandlers()
     {
         AnswerRoutes routes;
-        routes.RasK = [](const QString &) {};
+        routes.koralKBlock = [](const QString &) {};
         const QStringList missing = missingRoutes(routes);
-        QVERIFY(!missing.contains(QLatin1String("RasK")));
-        QVERIFY(missing.contains(QLatin1String("Peredaca_nomerov")));
+        QVERIFY(!missing.contains(QLatin1String("koralKBlock")));
+        QVERIFY(missing.contains(QLatin1String("phoneSlotConfirmed")));
         QVERIFY(missing.contains(QLatin1String("refused")));
     }
 };

@@ -6,9 +6,9 @@
 #include <QTest>
 
 using zent::fromWire;
-using zent::kontraTER;
 using zent::moduleCommand;
 using zent::toWire;
+using zent::withChecksumAndLf;
 
 class TestWireText : public QObject {
     Q_OBJECT
@@ -36,15 +36,15 @@ private slots:
         QCOMPARE(zent::checksum(text), expected);
     }
 
-    void kontraTER_addsChecksumAndLf()
+    void withChecksumAndLf_addsChecksumAndLf()
     {
-        QCOMPARE(kontraTER(QStringLiteral("!ZESV")), QStringLiteral("!ZESV69\n"));
-        QCOMPARE(toWire(kontraTER(QStringLiteral("!ZESV"))).size(), 8);
+        QCOMPARE(withChecksumAndLf(QStringLiteral("!ZESV")), QStringLiteral("!ZESV69\n"));
+        QCOMPARE(toWire(withChecksumAndLf(QStringLiteral("!ZESV"))).size(), 8);
     }
 
     void moduleCommand_carriesTwoChecksums()
     {
-        const QString line = kontraTER(moduleCommand(QStringLiteral("#VLK000u1")));
+        const QString line = withChecksumAndLf(moduleCommand(QStringLiteral("#VLK000u1")));
         QCOMPARE(toWire(line), QByteArray("!#VLK000u146\rDE\n"));
     }
 

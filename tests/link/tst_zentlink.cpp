@@ -15,11 +15,11 @@ using zent::checksum;
 using zent::ColorRef;
 using zent::CommandOrigin;
 using zent::IdentificationReply;
-using zent::kontraTER;
-using zent::Mtext;
-using zent::MtextId;
 using zent::PortReconnector;
+using zent::StatusId;
+using zent::statusText;
 using zent::toWire;
+using zent::withChecksumAndLf;
 using zent::ZentLink;
 namespace Colors = zent::Colors;
 namespace LinkText = zent::LinkText;
@@ -39,19 +39,19 @@ private slots:
         QVERIFY(link->open(QStringLiteral("/dev/ttyFAKE0"), nullptr));
     }
 
-    void pered_com_writesTextChecksumAndLf()
+    void sendCommand_writesTextChecksumAndLf()
     {
-        link->pered_com(QStringLiteral("!ZESV"));
+        link->sendCommand(QStringLiteral("!ZESV"));
         QCOMPARE(port->takeWritten(), QByteArray("!ZESV69\n"));
-        QVERIFY(ZentLinkTestAccess::Timer2(*link).isActive());
+        QVERIFY(ZentLinkTestAccess::answerTimer(*link).isActive());
     }
 
-    void pered_com_whileClosed_sendsNothingAndStartsNoTimer()
+    void sendCommand_whileClosed_sendsNothingAndStartsNoTimer()
     {
         link->close();
-        link->pered_com(QStringLiteral("!ZESV"));
+        link->sendCommand(QStringLiteral("!ZESV"));
         QVERIFY(port->takeWritten().isEmpty());
-        QVERIFY(!ZentLinkTestAccess::Timer2(*link).isActive());
+        QVERIFY(!ZentLinkTestAccess::answerTimer(*link).isActive());
     }
 
     void commandsWhileClosed_logOneRedLinePerTurn_data()
@@ -72,7 +72,7 @@ private slots:
         link->close();
         QSignalSpy log(link.get(), &ZentLink::logLine);
         for (CommandOrigin origin : origins)
-            link->pered_com(QStringLiteral("!ZESV"), origin);
+            link->sendCommand(QStringLiteral("!ZESV"), origin);
         QCOMPARE(log.size(), lines);
         for (const QList<QVariant> &line : std::as_const(log)) {
             QCOMPARE(line.at(0).toString(), LinkText::PortNotOpen);
@@ -81,7 +81,7 @@ private slots:
         QVERIFY(port->takeWritten().isEmpty());
         // The next click, after the event loop has turned, is told again.
         QCoreApplication::processEvents();
-        link->pered_com(QStringLiteral("!ZESV"));
+        link->sendCommand(QStringLiteral("!ZESV"));
         QCOMPARE(log.size(), lines + 1);
     }
 
@@ -118,35 +118,35 @@ private slots:
         QCOMPARE(reconnected.size(), 0);
     }
 
-    void pered_com_withConfirmationInBuffer_goesOutBare()
+    void sendCommand_withConfirmationInBuffer_goesOutBare()
     {
         port->feed(QByteArray("$") + IdentificationReply + "3A\n");
-        link->pered_com(QStringLiteral("!ZESV"));
+        link->sendCommand(QStringLiteral("!ZESV"));
         QCOMPARE(port->takeWritten(), QByteArray("!ZESV"));
     }
 
     void secondCommand_waitsAndDoesNotRestartTheAnswerTimer()
     {
-        link->pered_com(QStringLiteral("!ZESV"));
+        link->sendCommand(QStringLiteral("!ZESV"));
         QTest::qWait(150);
-        const int before = ZentLinkTestAccess::Timer2(*link).remainingTime();
-        link->pered_com(QStringLiteral("!ZESc"));
-        QVERIFY(ZentLinkTestAccess::Timer2(*link).remainingTime() <= before);
+        const int before = ZentLinkTestAccess::answerTimer(*link).remainingTime();
+        link->sendCommand(QStringLiteral("!ZESc"));
+        QVERIFY(ZentLinkTestAccess::answerTimer(*link).remainingTime() <= before);
     }
 
     void chunks_restartTheFramingTimerAndJoinInOneBuffer()
     {
         QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
         port->feed("$ZES");
-        QVERIFY(ZentLinkTestAccess::Timer1(*link).isActive());
+        QVERIFY(ZentLinkTestAccess::quietTimer(*link).isActive());
         port->feed("V1.0");
-        QCOMPARE(link->buf(), QStringLiteral("$ZESV1.0"));
+        QCOMPARE(link->receivedText(), QStringLiteral("$ZESV1.0"));
         QVERIFY(answers.isEmpty());
-        ZentLinkTestAccess::Timer1Timer(*link);
+        ZentLinkTestAccess::onLineQuiet(*link);
         QCOMPARE(answers.size(), 1);
         QCOMPARE(answers.at(0).at(0).toString(), QStringLiteral("$ZESV1.0"));
-        QVERIFY(link->buf().isEmpty());
-        QVERIFY(!ZentLinkTestAccess::Timer1(*link).isActive());
+        QVERIFY(link->receivedText().isEmpty());
+        QVERIFY(!ZentLinkTestAccess::quietTimer(*link).isActive());
     }
 
     void framing_firesOnce500msAfterTheLastChunk()
@@ -165,14 +165,14 @@ private slots:
     {
         QSignalSpy logs(link.get(), &ZentLink::logLine);
         port->feed("at+gmm\r\n");
-        ZentLinkTestAccess::Timer1Timer(*link);
-        QCOMPARE(port->takeWritten(), toWire(kontraTER(QLatin1String(IdentificationReply))));
+        ZentLinkTestAccess::onLineQuiet(*link);
+        QCOMPARE(port->takeWritten(), toWire(withChecksumAndLf(QLatin1String(IdentificationReply))));
         QVERIFY(logs.isEmpty());
 
         port->feed(QByteArray("$") + IdentificationReply + "XX\n");
-        ZentLinkTestAccess::Timer1Timer(*link);
+        ZentLinkTestAccess::onLineQuiet(*link);
         QCOMPARE(logs.size(), 1);
-        QCOMPARE(logs.at(0).at(0).toString(), Mtext[MtextId::Connected]);
+        QCOMPARE(logs.at(0).at(0).toString(), statusText[StatusId::Connected]);
         QCOMPARE(port->takeWritten(), QByteArray("!ZESV69\n"));
     }
 
@@ -180,8 +180,8 @@ private slots:
     {
         QSignalSpy logs(link.get(), &ZentLink::logLine);
         port->feed(QByteArray("$") + IdentificationReply + "XX\nat+gmm\r\n");
-        ZentLinkTestAccess::Timer1Timer(*link);
-        QCOMPARE(port->takeWritten(), toWire(kontraTER(QLatin1String(IdentificationReply))));
+        ZentLinkTestAccess::onLineQuiet(*link);
+        QCOMPARE(port->takeWritten(), toWire(withChecksumAndLf(QLatin1String(IdentificationReply))));
         QVERIFY(logs.isEmpty());
     }
 
@@ -189,28 +189,28 @@ private slots:
     {
         QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
         port->feed("hello\r\n");
-        ZentLinkTestAccess::Timer1Timer(*link);
+        ZentLinkTestAccess::onLineQuiet(*link);
         QVERIFY(answers.isEmpty());
-        QVERIFY(link->buf().isEmpty());
+        QVERIFY(link->receivedText().isEmpty());
     }
 
     void anyReception_stopsTheAnswerTimer()
     {
-        link->pered_com(QStringLiteral("!ZESV"));
+        link->sendCommand(QStringLiteral("!ZESV"));
         port->feed("junk");
-        ZentLinkTestAccess::Timer1Timer(*link);
-        QVERIFY(!ZentLinkTestAccess::Timer2(*link).isActive());
+        ZentLinkTestAccess::onLineQuiet(*link);
+        QVERIFY(!ZentLinkTestAccess::answerTimer(*link).isActive());
     }
 
     void answerTimer_logsNoAnswerInRedOnce()
     {
         QSignalSpy logs(link.get(), &ZentLink::logLine);
-        link->pered_com(QStringLiteral("!ZESV"));
-        ZentLinkTestAccess::Timer2Timer(*link);
+        link->sendCommand(QStringLiteral("!ZESV"));
+        ZentLinkTestAccess::onAnswerOverdue(*link);
         QCOMPARE(logs.size(), 1);
-        QCOMPARE(logs.at(0).at(0).toString(), Mtext[MtextId::NoAnswer]);
+        QCOMPARE(logs.at(0).at(0).toString(), statusText[StatusId::NoAnswer]);
         QCOMPARE(logs.at(0).at(1).value<ColorRef>(), Colors::Red);
-        QVERIFY(!ZentLinkTestAccess::Timer2(*link).isActive());
+        QVERIFY(!ZentLinkTestAccess::answerTimer(*link).isActive());
     }
 
     void floodPast64K_isDroppedWithOneLogLineGivingItsSize()
@@ -218,14 +218,14 @@ private slots:
         QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
         QSignalSpy logs(link.get(), &ZentLink::logLine);
         QSignalSpy unanswered(link.get(), &ZentLink::unanswered);
-        link->pered_com(QStringLiteral("!ZESc"), CommandOrigin::Bulk);
+        link->sendCommand(QStringLiteral("!ZESc"), CommandOrigin::Bulk);
         port->takeWritten();
         QByteArray burst(1 << 20, 'x');
         burst.prepend("$ZESc");
         for (int i = 0; i < burst.size(); i += 4096)
             port->feed(burst.mid(i, 4096));
-        QVERIFY(link->buf().size() <= ZentLink::MaxBuffer);
-        ZentLinkTestAccess::Timer1Timer(*link);
+        QVERIFY(link->receivedText().size() <= ZentLink::MaxBuffer);
+        ZentLinkTestAccess::onLineQuiet(*link);
         QVERIFY(answers.isEmpty());
         QCOMPARE(logs.size(), 1);
         QVERIFY(logs.at(0).at(0).toString().contains(QString::number(burst.size())));
@@ -233,33 +233,33 @@ private slots:
         QCOMPARE(unanswered.size(), 1);
         QCOMPARE(unanswered.at(0).at(0).value<CommandOrigin>(), CommandOrigin::Bulk);
         // The line is usable again at once.
-        port->feed(toWire(kontraTER(QStringLiteral("$ZESV1.0"))));
-        ZentLinkTestAccess::Timer1Timer(*link);
+        port->feed(toWire(withChecksumAndLf(QStringLiteral("$ZESV1.0"))));
+        ZentLinkTestAccess::onLineQuiet(*link);
         QCOMPARE(answers.size(), 1);
     }
 
     void commandWhileAnAnswerIsAwaited_waitsForIt()
     {
-        link->pered_com(QStringLiteral("!ZESc"));
-        link->pered_com(QStringLiteral("!ZESf"));
+        link->sendCommand(QStringLiteral("!ZESc"));
+        link->sendCommand(QStringLiteral("!ZESf"));
         QCOMPARE(port->takeLines(), QStringList{QStringLiteral("!ZESc") + checksum(QStringLiteral("!ZESc"))});
         QCOMPARE(link->queued(), 1);
-        port->feed(toWire(kontraTER(QStringLiteral("$ZESc0"))));
-        ZentLinkTestAccess::Timer1Timer(*link);
+        port->feed(toWire(withChecksumAndLf(QStringLiteral("$ZESc0"))));
+        ZentLinkTestAccess::onLineQuiet(*link);
         QCOMPARE(port->takeLines(), QStringList{QStringLiteral("!ZESf") + checksum(QStringLiteral("!ZESf"))});
         QVERIFY(link->isAwaiting());
-        QVERIFY(ZentLinkTestAccess::Timer2(*link).isActive());
+        QVERIFY(ZentLinkTestAccess::answerTimer(*link).isActive());
     }
 
     void answer_goesToWhoeverSentItsCommand()
     {
         QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
-        link->pered_com(QStringLiteral("!ZESV"), CommandOrigin::Window);
-        link->pered_com(QStringLiteral("!ZESe"), CommandOrigin::Bulk);
-        port->feed(toWire(kontraTER(QStringLiteral("$ZESV1.0"))));
-        ZentLinkTestAccess::Timer1Timer(*link);
-        port->feed(toWire(kontraTER(QStringLiteral("$ZESe0010020"))));
-        ZentLinkTestAccess::Timer1Timer(*link);
+        link->sendCommand(QStringLiteral("!ZESV"), CommandOrigin::Window);
+        link->sendCommand(QStringLiteral("!ZESe"), CommandOrigin::Bulk);
+        port->feed(toWire(withChecksumAndLf(QStringLiteral("$ZESV1.0"))));
+        ZentLinkTestAccess::onLineQuiet(*link);
+        port->feed(toWire(withChecksumAndLf(QStringLiteral("$ZESe0010020"))));
+        ZentLinkTestAccess::onLineQuiet(*link);
         QCOMPARE(answers.size(), 2);
         QCOMPARE(answers.at(0).at(1).value<CommandOrigin>(), CommandOrigin::Window);
         QCOMPARE(answers.at(1).at(1).value<CommandOrigin>(), CommandOrigin::Bulk);
@@ -268,11 +268,12 @@ private slots:
     void twoAnswersInOneBuffer_areHandledInOrder_theLastAnsweringTheCommandOnTheLine()
     {
         QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
-        link->pered_com(QStringLiteral("!ZESe"), CommandOrigin::Bulk);
-        port->feed(toWire(kontraTER(QStringLiteral("$ZESV1.0")) + kontraTER(QStringLiteral("$ZESe0010020"))));
-        ZentLinkTestAccess::Timer1Timer(*link);
+        link->sendCommand(QStringLiteral("!ZESe"), CommandOrigin::Bulk);
+        port->feed(toWire(withChecksumAndLf(QStringLiteral("$ZESV1.0"))
+                          + withChecksumAndLf(QStringLiteral("$ZESe0010020"))));
+        ZentLinkTestAccess::onLineQuiet(*link);
         QCOMPARE(answers.size(), 2);
-        QCOMPARE(answers.at(0).at(0).toString(), kontraTER(QStringLiteral("$ZESV1.0")));
+        QCOMPARE(answers.at(0).at(0).toString(), withChecksumAndLf(QStringLiteral("$ZESV1.0")));
         QCOMPARE(answers.at(0).at(1).value<CommandOrigin>(), CommandOrigin::Window);
         QCOMPARE(answers.at(1).at(1).value<CommandOrigin>(), CommandOrigin::Bulk);
     }
@@ -280,47 +281,47 @@ private slots:
     void noAnswerWarning_givesUpOnTheCommandAndSendsTheNext()
     {
         QSignalSpy unanswered(link.get(), &ZentLink::unanswered);
-        link->pered_com(QStringLiteral("!ZESc"), CommandOrigin::Bulk);
-        link->pered_com(QStringLiteral("!ZESV"));
+        link->sendCommand(QStringLiteral("!ZESc"), CommandOrigin::Bulk);
+        link->sendCommand(QStringLiteral("!ZESV"));
         port->takeWritten();
-        ZentLinkTestAccess::Timer2Timer(*link);
+        ZentLinkTestAccess::onAnswerOverdue(*link);
         QCOMPARE(unanswered.size(), 1);
         QCOMPARE(unanswered.at(0).at(0).value<CommandOrigin>(), CommandOrigin::Bulk);
         QCOMPARE(port->takeWritten(), QByteArray("!ZESV69\n"));
-        QVERIFY(ZentLinkTestAccess::Timer2(*link).isActive());
+        QVERIFY(ZentLinkTestAccess::answerTimer(*link).isActive());
     }
 
     void statePoll_waitsInTheQueueAtMostOnce()
     {
-        link->pered_com(QStringLiteral("!ZESc"));
-        link->pered_com(QStringLiteral("!ZEST"), CommandOrigin::StatePoll);
-        link->pered_com(QStringLiteral("!ZEST"), CommandOrigin::StatePoll);
-        link->pered_com(QStringLiteral("!ZECW01"));
+        link->sendCommand(QStringLiteral("!ZESc"));
+        link->sendCommand(QStringLiteral("!ZEST"), CommandOrigin::StatePoll);
+        link->sendCommand(QStringLiteral("!ZEST"), CommandOrigin::StatePoll);
+        link->sendCommand(QStringLiteral("!ZECW01"));
         QCOMPARE(link->queued(), 2);
     }
 
     void close_forgetsTheQueueAndTheAwaitedAnswer()
     {
-        link->pered_com(QStringLiteral("!ZESc"));
-        link->pered_com(QStringLiteral("!ZESf"));
+        link->sendCommand(QStringLiteral("!ZESc"));
+        link->sendCommand(QStringLiteral("!ZESf"));
         port->feed("$ZES");
         link->close();
         QVERIFY(!link->isAwaiting());
         QCOMPARE(link->queued(), 0);
-        QVERIFY(link->buf().isEmpty());
-        QVERIFY(!ZentLinkTestAccess::Timer1(*link).isActive());
-        QVERIFY(!ZentLinkTestAccess::Timer2(*link).isActive());
+        QVERIFY(link->receivedText().isEmpty());
+        QVERIFY(!ZentLinkTestAccess::quietTimer(*link).isActive());
+        QVERIFY(!ZentLinkTestAccess::answerTimer(*link).isActive());
     }
 
     void verifiedLineEnd_closesTheAnswerAfterAShortQuiet_elseTheLongOne()
     {
         port->feed(toWire(QStringLiteral("$ZESa030")));
-        QCOMPARE(ZentLinkTestAccess::Timer1(*link).interval(), ZentLink::QuietMs);
+        QCOMPARE(ZentLinkTestAccess::quietTimer(*link).interval(), ZentLink::QuietMs);
         port->feed(toWire(checksum(QStringLiteral("$ZESa030")) + QLatin1Char('\n')));
-        QCOMPARE(ZentLinkTestAccess::Timer1(*link).interval(), ZentLink::LineEndQuietMs);
+        QCOMPARE(ZentLinkTestAccess::quietTimer(*link).interval(), ZentLink::LineEndQuietMs);
         // More text after the line end: back to the quiet rule.
         port->feed("$ZE");
-        QCOMPARE(ZentLinkTestAccess::Timer1(*link).interval(), ZentLink::QuietMs);
+        QCOMPARE(ZentLinkTestAccess::quietTimer(*link).interval(), ZentLink::QuietMs);
     }
 
     void vanishedDevice_isReported()

@@ -123,7 +123,7 @@ private slots:
     {
         WindowFixture w;
         auto *panel = w.widget<TrafficPanel>(QStringLiteral("TrafficPanel"));
-        w.form().show();
+        w.window().show();
         w.widget<QPushButton>(QStringLiteral("ButtonTraffic"))->click();
         w.start();
         w.port().feed(QByteArray("$ZESf<user>zent\r<pa"));
@@ -170,7 +170,7 @@ private slots:
         auto *panel = w.widget<TrafficPanel>(QStringLiteral("TrafficPanel"));
         QCOMPARE(button->text(), QStringLiteral("Обмен"));
         QVERIFY(button->isCheckable());
-        w.form().show();
+        w.window().show();
         QVERIFY(!panel->isVisible());
         w.start();
         w.widget<QPushButton>(QStringLiteral("Button6"))->click();
@@ -179,7 +179,7 @@ private slots:
         button->click();
         QVERIFY(panel->isVisible());
         w.port().feed(QByteArray("3\r\n"));
-        ZentLinkTestAccess::Timer1Timer(w.form().link());
+        ZentLinkTestAccess::onLineQuiet(w.window().link());
 
         const TrafficModel &model = panel->model();
         QCOMPARE(model.rowCount(), 3);
@@ -212,7 +212,7 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("zent.link.debug=true"));
         // Waits behind the first, which is then let go as if answered.
         w.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        ZentLinkTestAccess::releaseAwaited(w.form().link());
+        ZentLinkTestAccess::releaseAwaited(w.window().link());
         w.port().feed(QByteArray("$ZESv1\r\n"));
         QLoggingCategory::setFilterRules(QString());
         qInstallMessageHandler(previous);
@@ -222,7 +222,7 @@ private slots:
     void pause_holdsTheListStillClearEmptiesIt()
     {
         WindowFixture w;
-        w.form().show();
+        w.window().show();
         w.widget<QPushButton>(QStringLiteral("ButtonTraffic"))->click();
         auto *panel = w.widget<TrafficPanel>(QStringLiteral("TrafficPanel"));
         auto *pause = w.widget<QPushButton>(QStringLiteral("TrafficPause"));

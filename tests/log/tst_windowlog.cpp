@@ -16,8 +16,8 @@
 #include <QTest>
 
 using zent::DailyLog;
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 namespace Colors = zent::Colors;
 
 namespace {
@@ -55,24 +55,24 @@ private slots:
     {
         WindowFixture w;
         w.start();
-        w.form().ZvetRich(QStringLiteral("Нет ответа от ЗЕНТ"), Colors::Red);
+        w.window().appendLog(QStringLiteral("Нет ответа от ЗЕНТ"), Colors::Red);
         const QStringList lines = todaysFileLines();
         QVERIFY(lines.size() >= 2);
         const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         const QRegularExpression line(
             QStringLiteral("^%1 \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d Нет ответа от ЗЕНТ$").arg(date));
         QVERIFY2(line.match(lines.constLast()).hasMatch(), qPrintable(lines.constLast()));
-        QVERIFY2(
-            lines.at(lines.size() - 2)
-                .endsWith(QLatin1Char(' ') + Mtext[MtextId::PortOpened] + QStringLiteral("  /dev/ttyFAKE0")),
-            qPrintable(lines.at(lines.size() - 2)));
+        QVERIFY2(lines.at(lines.size() - 2)
+                     .endsWith(QLatin1Char(' ') + statusText[StatusId::PortOpened]
+                               + QStringLiteral("  /dev/ttyFAKE0")),
+                 qPrintable(lines.at(lines.size() - 2)));
     }
 
     void longLine_isShortenedOnScreenWithItsLengthAndWholeOnDisk()
     {
         WindowFixture w;
         const QString answer = QStringLiteral("$ZES") + QString(4996, QLatin1Char('7'));
-        w.form().ZvetRich(answer, Colors::Blue);
+        w.window().appendLog(answer, Colors::Blue);
         QCOMPARE(w.lastLog(), answer.left(RichEdit::ShownChars) + QStringLiteral("… (5000 символов)"));
         QVERIFY(todaysFileLines().constLast().endsWith(QLatin1Char(' ') + answer));
     }
@@ -85,7 +85,7 @@ private slots:
         RichEdit log;
         LogFileKeeper keeper(log, dir.filePath(QStringLiteral("file/logs")));
         for (int i = 0; i < 3; ++i)
-            log.ZvetRich(QString::number(i), Colors::Black);
+            log.appendLog(QString::number(i), Colors::Black);
         QCOMPARE(log.lineCount(), 4);
         QCOMPARE(log.lineText(0), QStringLiteral("0"));
         QVERIFY(log.lineText(1).startsWith(QStringLiteral("Журнал не записывается на диск")));
@@ -97,8 +97,8 @@ private slots:
     {
         WindowFixture w;
         QTemporaryDir dir;
-        w.form().ZvetRich(QStringLiteral("первая"), Colors::Black);
-        w.form().ZvetRich(QStringLiteral("вторая\rчасть"), Colors::Black);
+        w.window().appendLog(QStringLiteral("первая"), Colors::Black);
+        w.window().appendLog(QStringLiteral("вторая\rчасть"), Colors::Black);
         RichEdit &log = w.log();
         QMenu *menu = log.createLogMenu();
         QVERIFY(!menuAction(menu, QStringLiteral("Копировать"))->isEnabled());

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 
 class TestE2ePumps : public QObject {
     Q_OBJECT
@@ -46,13 +46,13 @@ private slots:
         f.widget<QPushButton>(QStringLiteral("Прочитать"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit93"))->text(), QStringLiteral("02"),
                                   5000);
-        QCOMPARE(f.widget<MaskEdit>(QStringLiteral("MaskEdit14"))->EditText(), QStringLiteral("03,50"));
+        QCOMPARE(f.widget<MaskEdit>(QStringLiteral("MaskEdit14"))->shownText(), QStringLiteral("03,50"));
 
         f.widget<QComboBox>(QStringLiteral("ComboBox16"))->setCurrentIndex(5);
         f.widget<QLineEdit>(QStringLiteral("Edit89"))->setText(QStringLiteral("12"));
         const int lines = int(f.logLines().size());
         f.widget<QPushButton>(QStringLiteral("Записать"))->click();
-        QVERIFY(f.waitForLog(Mtext[MtextId::KoralPcSet], 5000, lines));
+        QVERIFY(f.waitForLog(statusText[StatusId::KoralPcSet], 5000, lines));
         QCOMPARE(f.sim().store.value(QStringLiteral("p")),
                  QStringLiteral("10160350005002000600"
                                 "6"

@@ -91,7 +91,7 @@ private slots:
         t.f.answer(QStringLiteral("$ZESm") + FullK);
         QVERIFY(t.checked("RadioButton1"));
         QVERIFY(t.checked("CheckBox9"));
-        QCOMPARE(t.f.widget<MaskEdit>(QStringLiteral("MaskEdit13"))->EditText(), QStringLiteral("1,60"));
+        QCOMPARE(t.f.widget<MaskEdit>(QStringLiteral("MaskEdit13"))->shownText(), QStringLiteral("1,60"));
         QCOMPARE(t.edit("Edit46")->text(), QStringLiteral("0050"));
         QCOMPARE(t.edit("Edit47")->text(), QStringLiteral("0080"));
         QCOMPARE(t.edit("Edit58")->text(), QStringLiteral("0020"));
@@ -200,9 +200,9 @@ private slots:
     {
         Tab t;
         auto *sensor = t.f.widget<MaskEdit>(QStringLiteral("MaskEdit13"));
-        sensor->SetText(QStringLiteral("250"));
+        sensor->setEnteredText(QStringLiteral("250"));
         QCOMPARE(t.writtenBlock().mid(2, 3), QStringLiteral("250"));
-        sensor->Clear();
+        sensor->clearEntry();
         QCOMPARE(t.writtenBlock().mid(2, 3), QStringLiteral("000"));
     }
 

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 namespace Colors = zent::Colors;
 namespace PumpText = zent::PumpText;
 
@@ -63,9 +63,9 @@ private slots:
         Tab t;
         t.f.answer(QStringLiteral("$ZESp") + FullPc);
         QVERIFY(t.f.widget<QCheckBox>(QStringLiteral("CheckBox49"))->isChecked());
-        QCOMPARE(t.mask("MaskEdit12")->EditText(), QStringLiteral("0,16"));
-        QCOMPARE(t.mask("MaskEdit14")->EditText(), QStringLiteral("03,50"));
-        QCOMPARE(t.mask("MaskEdit17")->EditText(), QStringLiteral("06,00"));
+        QCOMPARE(t.mask("MaskEdit12")->shownText(), QStringLiteral("0,16"));
+        QCOMPARE(t.mask("MaskEdit14")->shownText(), QStringLiteral("03,50"));
+        QCOMPARE(t.mask("MaskEdit17")->shownText(), QStringLiteral("06,00"));
         QCOMPARE(t.channel(), 1);
         QCOMPARE(t.edit("Edit88")->text(), QStringLiteral("010"));
         QCOMPARE(t.edit("Edit93")->text(), QStringLiteral("02"));
@@ -109,7 +109,7 @@ private slots:
         pressure->setFocus();
         pressure->setCursorPosition(0);
         QTest::keyClicks(pressure, QStringLiteral("0350"));
-        QCOMPARE(pressure->EditText(), QStringLiteral("03,50"));
+        QCOMPARE(pressure->shownText(), QStringLiteral("03,50"));
         QCOMPARE(t.writtenBlock().mid(4, 4), QStringLiteral("0350"));
     }
 
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(t.edit("Edit93")->text().isEmpty());  // the read emptied the tab first
         t.f.answer(QStringLiteral("$ZESp") + FullPc.left(length));
         QCOMPARE(t.f.messages, readError ? QStringList{PumpText::ReadError} : QStringList{});
-        QCOMPARE(t.mask("MaskEdit17")->EditText(), QStringLiteral("06,00"));
+        QCOMPARE(t.mask("MaskEdit17")->shownText(), QStringLiteral("06,00"));
         QVERIFY(t.edit("Edit93")->text().isEmpty());
         QCOMPARE(t.edit("Edit92")->text(), readError ? QString() : QStringLiteral("03"));
         QCOMPARE(t.channel(), readError ? 0 : 1);
@@ -171,7 +171,7 @@ private slots:
         Tab t;
         t.f.answer(QStringLiteral("$ZESP") + FullPc);
         QCOMPARE(t.edit("Edit91")->text(), QStringLiteral("07"));
-        QCOMPARE(t.f.lastLog(), Mtext[MtextId::KoralPcSet]);
+        QCOMPARE(t.f.lastLog(), statusText[StatusId::KoralPcSet]);
         QCOMPARE(t.f.lastLogColor(), Colors::Blue);
     }
 };

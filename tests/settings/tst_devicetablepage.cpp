@@ -42,7 +42,7 @@ void storeDevice(WindowFixture &w, int type, int speed, const QString &number, b
 {
     w.widget<QComboBox>(QStringLiteral("ComboBox14"))->setCurrentIndex(type);
     w.widget<QComboBox>(QStringLiteral("ComboBox15"))->setCurrentIndex(speed);
-    w.widget<MaskEdit>(QStringLiteral("MaskEdit11"))->SetText(number);
+    w.widget<MaskEdit>(QStringLiteral("MaskEdit11"))->setEnteredText(number);
     w.widget<QCheckBox>(QStringLiteral("CheckBox12"))->setChecked(flag);
     click(w, "Button37");
 }
@@ -85,12 +85,12 @@ private slots:
         w.answer(ThreeDevices);
         click(w, "Button4");
         QCOMPARE(w.widget<QLabel>(QStringLiteral("Label83"))->text(), QStringLiteral("Добавить"));
-        QVERIFY(w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.form()));
+        QVERIFY(w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.window()));
         click(w, "Button37");
         w.widget<QComboBox>(QStringLiteral("ComboBox14"))->setCurrentIndex(5);
         click(w, "Button37");
         w.widget<QComboBox>(QStringLiteral("ComboBox15"))->setCurrentIndex(3);
-        w.widget<MaskEdit>(QStringLiteral("MaskEdit11"))->SetText(QStringLiteral("12"));
+        w.widget<MaskEdit>(QStringLiteral("MaskEdit11"))->setEnteredText(QStringLiteral("12"));
         click(w, "Button37");
         QCOMPARE(w.messages,
                  (QStringList{SettingsText::NoDeviceType, SettingsText::NoDeviceSpeed,
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(gridRow(w, 4), (QStringList{"", "", "", ""}));
         storeDevice(w, 5, 3, QStringLiteral("007"), true);
         QCOMPARE(gridRow(w, 4), (QStringList{"ВИЛКОР", "19200", "007", "1"}));
-        QVERIFY(!w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.form()));
+        QVERIFY(!w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.window()));
     }
 
     void deviceTable_addingAThirteenthDeviceIsRefused()
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(cell(w, 12, 2), QStringLiteral("111"));
         click(w, "Button4");
         QCOMPARE(w.messages, QStringList{SettingsText::TableFull});
-        QVERIFY(!w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.form()));
+        QVERIFY(!w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.window()));
     }
 
     void deviceTable_changeSelectsTheRowsEntries()
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(w.widget<QLabel>(QStringLiteral("Label83"))->text(), QStringLiteral("Изменить"));
         QCOMPARE(w.widget<QComboBox>(QStringLiteral("ComboBox14"))->currentText(), QStringLiteral("ДЕМАР"));
         QCOMPARE(w.widget<QComboBox>(QStringLiteral("ComboBox15"))->currentText(), QStringLiteral("2400"));
-        QCOMPARE(w.widget<MaskEdit>(QStringLiteral("MaskEdit11"))->Text(), QStringLiteral("000"));
+        QCOMPARE(w.widget<MaskEdit>(QStringLiteral("MaskEdit11"))->enteredText(), QStringLiteral("000"));
         QVERIFY(box(w, "CheckBox12")->isChecked());
         storeDevice(w, 2, 1, QStringLiteral("555"), false);
         QCOMPARE(gridRow(w, 3), (QStringList{"ВАРТО 4Э", "4800", "555", "0"}));
@@ -149,8 +149,8 @@ private slots:
     {
         WindowFixture w;
         w.answer(ThreeDevices);
-        w.form().show();
-        QVERIFY(QTest::qWaitForWindowActive(&w.form()));
+        w.window().show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window()));
         auto *grid = w.widget<QTableWidget>(QStringLiteral("StringGrid1"));
         grid->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(grid->hasFocus());
@@ -187,7 +187,7 @@ private slots:
         selectRow(w, 6);
         click(w, qPrintable(button));
         QCOMPARE(w.messages, (QStringList{SettingsText::NoRowSelected, SettingsText::NoRowSelected}));
-        QVERIFY(!w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.form()));
+        QVERIFY(!w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.window()));
         QCOMPARE(gridRow(w, 3), (QStringList{"ДЕМАР", "2400", "000", "1"}));
         QCOMPARE(gridRow(w, 6), (QStringList{"", "", "", ""}));
     }

@@ -15,8 +15,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 namespace SettingsText = zent::SettingsText;
 
 namespace {
@@ -42,8 +42,8 @@ public:
     // Waits until the last answer has been framed and routed, so that the next one stays apart.
     bool settle()
     {
-        return QTest::qWaitFor([this] { return !ZentLinkTestAccess::Timer2(m_f.form().link()).isActive(); },
-                               Wait);
+        return QTest::qWaitFor(
+            [this] { return !ZentLinkTestAccess::answerTimer(m_f.window().link()).isActive(); }, Wait);
     }
 
 private:
@@ -71,21 +71,21 @@ private slots:
         QCOMPARE(cell(0, 2), QStringLiteral("001"));
         grid->setCurrentCell(0, 0);
         run.click("Button3");
-        QVERIFY(run.write("Button5", Mtext[MtextId::ConfigurationSet]));
+        QVERIFY(run.write("Button5", statusText[StatusId::ConfigurationSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("c")), QStringLiteral("021234350002V01"));
 
         run.click("Button8");
         auto *first = f.widget<MaskEdit>(QStringLiteral("MaskEdit1"));
-        QTRY_COMPARE_WITH_TIMEOUT(first->Text(), QStringLiteral("9161234567"), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(first->enteredText(), QStringLiteral("9161234567"), Wait);
         QVERIFY(run.box("CheckBox43")->isChecked());
-        f.widget<MaskEdit>(QStringLiteral("MaskEdit3"))->SetText(QStringLiteral("3512223344"));
+        f.widget<MaskEdit>(QStringLiteral("MaskEdit3"))->setEnteredText(QStringLiteral("3512223344"));
         run.box("CheckBox45")->setChecked(true);
-        f.widget<MaskEdit>(QStringLiteral("MaskEdit4"))->Clear();
+        f.widget<MaskEdit>(QStringLiteral("MaskEdit4"))->clearEntry();
         QVERIFY(run.write("Button2", SettingsText::PhonesStored));
         QCOMPARE(f.sim().store.value(QStringLiteral("phone3")), QStringLiteral("8351222334401"));
         QCOMPARE(f.sim().store.value(QStringLiteral("phone4")), QStringLiteral("0000000000000"));
         // The chain ends by reading the numbers back.
-        QTRY_COMPARE_WITH_TIMEOUT(f.widget<MaskEdit>(QStringLiteral("MaskEdit4"))->Text(),
+        QTRY_COMPARE_WITH_TIMEOUT(f.widget<MaskEdit>(QStringLiteral("MaskEdit4"))->enteredText(),
                                   QStringLiteral("0000000000"), Wait);
         QVERIFY(f.messages.isEmpty());
     }
@@ -99,7 +99,7 @@ private slots:
         run.click("Button10");
         QTRY_VERIFY_WITH_TIMEOUT(run.box("CheckBox56")->isChecked(), Wait);
         run.box("CheckBox4")->setChecked(false);
-        QVERIFY(run.write("Button9", Mtext[MtextId::AlarmModesSet]));
+        QVERIFY(run.write("Button9", statusText[StatusId::AlarmModesSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("r")), QStringLiteral("00100101"));
 
         run.click("Button13");
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(run.edit("Edit97")->text(), QStringLiteral("600"));
         run.edit("Edit2")->setText(QStringLiteral("PUMPSTATION-12"));
         run.click("Button35");
-        QVERIFY(run.write("Button7", Mtext[MtextId::FtpSet]));
+        QVERIFY(run.write("Button7", statusText[StatusId::FtpSet]));
         const QString ftp = f.sim().store.value(QStringLiteral("ftp"));
         QVERIFY(ftp.contains("<name>PUMPSTATIO" + QString(CR)));
         QVERIFY(ftp.contains(QLatin1String("<profile>bearer_type=gprs;")));
@@ -120,7 +120,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit86")->text(), QStringLiteral("pool.ntp.org"), Wait);
         QVERIFY(run.box("CheckBox55")->isChecked());
         run.edit("Edit87")->setText(QStringLiteral("5"));
-        QVERIFY(run.write("Button56", Mtext[MtextId::NtpSet]));
+        QVERIFY(run.write("Button56", statusText[StatusId::NtpSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("ntp")),
                  "<ntp><server>pool.ntp.org" + QString(CR) + "<zone>5" + CR + "<enable>1" + CR + "</ntp>");
 
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(run.spin("SpinEdit6")->value(), 60);
         QVERIFY(run.box("CheckBox57")->isChecked());
         run.spin("SpinEdit6")->setValue(30);
-        QVERIFY(run.write("Button64", Mtext[MtextId::TcpSet]));
+        QVERIFY(run.write("Button64", statusText[StatusId::TcpSet]));
         QVERIFY(f.sim().store.value(QStringLiteral("tcp")).contains("<period>30" + QString(CR)));
         QVERIFY(f.logLines().contains(SettingsText::TcpWritten));
         QVERIFY(f.messages.isEmpty());
@@ -145,20 +145,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit61")->text(), QStringLiteral("150"), Wait);
         QCOMPARE(run.edit("Edit60")->text(), QStringLiteral("30"));
         run.edit("Edit60")->setText(QStringLiteral("5"));
-        QVERIFY(run.write("Button40", Mtext[MtextId::PeriodChanged]));
+        QVERIFY(run.write("Button40", statusText[StatusId::PeriodChanged]));
         QCOMPARE(f.sim().store.value(QStringLiteral("e")), QStringLiteral("0050150"));
 
         run.click("Button50");
         QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit80")->text(), QStringLiteral("45"), Wait);
         run.edit("Edit80")->setText(QStringLiteral("7"));
-        QVERIFY(run.write("Button51", Mtext[MtextId::LevelTimeoutChanged]));
+        QVERIFY(run.write("Button51", statusText[StatusId::LevelTimeoutChanged]));
         QCOMPARE(f.sim().store.value(QStringLiteral("a")), QStringLiteral("007"));
 
         auto *pumps = f.widget<QComboBox>(QStringLiteral("ComboBox17"));
         run.click("Button57");
         QTRY_COMPARE_WITH_TIMEOUT(pumps->currentIndex(), 1, Wait);
         pumps->setCurrentIndex(2);
-        QVERIFY(run.write("Button58", Mtext[MtextId::PumpControlSet]));
+        QVERIFY(run.write("Button58", statusText[StatusId::PumpControlSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("x")), QStringLiteral("2"));
 
         run.box("CheckBox11")->setChecked(true);

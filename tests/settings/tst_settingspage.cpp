@@ -15,8 +15,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 namespace Colors = zent::Colors;
 namespace SettingsText = zent::SettingsText;
 
@@ -59,20 +59,20 @@ private slots:
         QCOMPARE(grid->columnWidth(0), 90);
         QCOMPARE(w.widget<QComboBox>(QStringLiteral("ComboBox14"))->count(), 8);
         QCOMPARE(w.widget<QComboBox>(QStringLiteral("ComboBox15"))->count(), 4);
-        QVERIFY(!w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.form()));
+        QVERIFY(!w.widget<QWidget>(QStringLiteral("Panel24"))->isVisibleTo(&w.window()));
         QCOMPARE(w.widget<QComboBox>(QStringLiteral("ComboBox17"))->currentIndex(), -1);
         QCOMPARE(w.widget<QSpinBox>(QStringLiteral("SpinEdit6"))->value(), 15);
         QCOMPARE(edit(w, "Edit6")->echoMode(), QLineEdit::Password);
-        QCOMPARE(w.form().phoneChain().poriadok(), 0);
+        QCOMPARE(w.window().phoneChain().poriadok(), 0);
     }
 
     void phones_writeChainSendsFiveSlotsThenReadsBack()
     {
         WindowFixture w;
         w.start();
-        phone(w, 1)->SetText(QStringLiteral("9161234567"));
-        phone(w, 3)->SetText(QStringLiteral("4957654321"));
-        phone(w, 5)->SetText(QStringLiteral("8002003004"));
+        phone(w, 1)->setEnteredText(QStringLiteral("9161234567"));
+        phone(w, 3)->setEnteredText(QStringLiteral("4957654321"));
+        phone(w, 5)->setEnteredText(QStringLiteral("8002003004"));
         box(w, "CheckBox43")->setChecked(true);
         box(w, "CheckBox45")->setChecked(true);
         box(w, "CheckBox42")->setChecked(true);
@@ -98,7 +98,7 @@ private slots:
         WindowFixture w;
         w.start();
         for (int row = 1; row <= 5; ++row)
-            phone(w, row)->SetText(QStringLiteral("900000000%1").arg(row));
+            phone(w, row)->setEnteredText(QStringLiteral("900000000%1").arg(row));
         click(w, "Button2");
         w.answer(QStringLiteral("$ZESF1"));
         QCOMPARE(w.sentCommands().size(), 2);
@@ -106,7 +106,7 @@ private slots:
         const QString record = QStringLiteral("8111111111111");
         w.answer(QStringLiteral("$ZESf") + record + CR + record + CR + record + CR + record + CR + record
                  + CR);
-        QCOMPARE(phone(w, 4)->Text(), QStringLiteral("1111111111"));
+        QCOMPARE(phone(w, 4)->enteredText(), QStringLiteral("1111111111"));
         w.answer(QStringLiteral("$ZESF2"));
         w.answer(QStringLiteral("$ZESF3"));
         w.answer(QStringLiteral("$ZESF4"));
@@ -120,14 +120,14 @@ private slots:
         const QString a = QStringLiteral("8916123456710"), empty = QStringLiteral("0000000000000");
         w.answer(QStringLiteral("$ZESf") + a + CR + empty + CR + a + CR + empty + CR
                  + QStringLiteral("8495765432101") + CR + a + CR + a + CR);
-        QCOMPARE(phone(w, 1)->EditText(), QStringLiteral("8(916)123-45-67"));
-        QCOMPARE(phone(w, 2)->EditText(), QStringLiteral("8(000)000-00-00"));
-        QCOMPARE(phone(w, 5)->Text(), QStringLiteral("4957654321"));
+        QCOMPARE(phone(w, 1)->shownText(), QStringLiteral("8(916)123-45-67"));
+        QCOMPARE(phone(w, 2)->shownText(), QStringLiteral("8(000)000-00-00"));
+        QCOMPARE(phone(w, 5)->enteredText(), QStringLiteral("4957654321"));
         QVERIFY(box(w, "CheckBox43")->isChecked());
         QVERIFY(!box(w, "CheckBox2")->isChecked());
         QVERIFY(!box(w, "CheckBox42")->isChecked());
         QVERIFY(box(w, "CheckBox47")->isChecked());
-        QCOMPARE(w.form().settingsPage().phones().readRecords().size(), 5);
+        QCOMPARE(w.window().settingsPage().phones().readRecords().size(), 5);
         // A slot read back as empty writes "8" and ten zeros.
         w.start();
         click(w, "Button2");
@@ -143,8 +143,8 @@ private slots:
         WindowFixture w;
         w.answer(QStringLiteral("$ZESf") + QStringLiteral("8916123456710") + CR + QStringLiteral("891612")
                  + CR);
-        QCOMPARE(phone(w, 1)->Text(), QStringLiteral("9161234567"));
-        QVERIFY(phone(w, 2)->Text().isEmpty());
+        QCOMPARE(phone(w, 1)->enteredText(), QStringLiteral("9161234567"));
+        QVERIFY(phone(w, 2)->enteredText().isEmpty());
         QCOMPARE(w.lastLog(), SettingsText::PhonesReadError);
         QCOMPARE(w.lastLogColor(), Colors::Red);
     }
@@ -153,13 +153,13 @@ private slots:
     {
         WindowFixture w;
         w.start();
-        phone(w, 1)->SetText(QStringLiteral("9161234567"));
-        phone(w, 3)->SetText(QStringLiteral("91612"));
+        phone(w, 1)->setEnteredText(QStringLiteral("9161234567"));
+        phone(w, 3)->setEnteredText(QStringLiteral("91612"));
         click(w, "Button2");
         QCOMPARE(w.messages, QStringList{SettingsText::PhoneIncomplete.arg(3)});
         QCOMPARE(w.beeps, QList<bool>{true});
         QVERIFY(w.sentCommands().isEmpty());
-        QCOMPARE(w.form().phoneChain().poriadok(), 0);
+        QCOMPARE(w.window().phoneChain().poriadok(), 0);
     }
 
     void switches_readAndWrite()
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(w.sentCommands(), QStringList{"!ZECR11100101"});
         w.answer(QStringLiteral("$ZECR111"));
         QVERIFY(!box(w, "CheckBox56")->isChecked());
-        QCOMPARE(w.lastLog(), Mtext[MtextId::AlarmModesSet]);
+        QCOMPARE(w.lastLog(), statusText[StatusId::AlarmModesSet]);
     }
 
     void ftp_readFillsWhatTheAnswerHolds()
@@ -230,7 +230,7 @@ private slots:
                                    + "<name>ABCDEFGHIJ" + CR));
         QVERIFY(sent[0].contains("<pass>s3cret" + QString(CR) + "<ctrl_period>" + CR + "</ftp>"));
         w.answer(QStringLiteral("$ZECF") + sent[0].mid(5));
-        QCOMPARE(w.lastLog(), Mtext[MtextId::FtpSet]);
+        QCOMPARE(w.lastLog(), statusText[StatusId::FtpSet]);
         for (const QString &line : w.logLines())
             QVERIFY(!line.contains(QLatin1String("s3cret")));
     }
@@ -313,7 +313,7 @@ private slots:
         click(w, "Button51");
         QCOMPARE(w.sentCommands(), QStringList{"!ZESA030"});
         w.answer(QStringLiteral("$ZESA030"));
-        QCOMPARE(w.lastLog(), Mtext[MtextId::LevelTimeoutChanged]);
+        QCOMPARE(w.lastLog(), statusText[StatusId::LevelTimeoutChanged]);
         edit(w, "Edit80")->setText(QStringLiteral("1000"));
         click(w, "Button51");
         QCOMPARE(w.messages, QStringList{SettingsText::BadTimeout});

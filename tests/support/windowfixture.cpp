@@ -10,20 +10,20 @@
 
 using zent::BlockDifference;
 using zent::ColorRef;
-using zent::kontraTER;
 using zent::toWire;
+using zent::withChecksumAndLf;
 
 WindowFixture::WindowFixture(const QString &preferencesFile)
 {
     auto port = std::make_unique<FakePortIo>();
     m_port = port.get();
     UiHooks hooks;
-    hooks.message = [this](const QString &text, bool beep) {
+    hooks.dialogs.message = [this](const QString &text, bool beep) {
         messages << text;
         beeps << beep;
     };
-    hooks.chooseFile = [this](FileDialogKind) { return nextFile; };
-    hooks.confirm = [this](const QString &question) {
+    hooks.dialogs.fileChooser = [this](FileDialogKind) { return nextFile; };
+    hooks.dialogs.question = [this](const QString &question) {
         questions << question;
         return confirmAnswer;
     };
@@ -31,7 +31,7 @@ WindowFixture::WindowFixture(const QString &preferencesFile)
     hooks.preferencesFile = preferencesFile;
     hooks.openUrl = [this](const QUrl &url) { openedUrls << url; };
     hooks.showDifferences = [this](const QList<BlockDifference> &blocks) { shownDifferences << blocks; };
-    m_form = std::make_unique<TForm1>(std::move(port), hooks);
+    m_window = std::make_unique<MainWindow>(std::move(port), hooks);
 }
 
 void WindowFixture::start(const QString &portName)
@@ -42,13 +42,13 @@ void WindowFixture::start(const QString &portName)
 
 void WindowFixture::answer(const QString &answerText)
 {
-    receive(toWire(kontraTER(answerText)));
+    receive(toWire(withChecksumAndLf(answerText)));
 }
 
 void WindowFixture::receive(const QByteArray &bytes)
 {
     m_port->feed(bytes);
-    ZentLinkTestAccess::Timer1Timer(m_form->link());
+    ZentLinkTestAccess::onLineQuiet(m_window->link());
 }
 
 QStringList WindowFixture::sentCommands()
@@ -59,9 +59,9 @@ QStringList WindowFixture::sentCommands()
             commands << (line.size() >= 2 ? line.chopped(2) : line);
         // Commands waiting behind an unanswered one go out as if it had been answered; the last
         // one stays on the line, so that an answer the test gives next is its answer.
-        if (m_form->link().queued() == 0)
+        if (m_window->link().queued() == 0)
             return commands;
-        ZentLinkTestAccess::releaseAwaited(m_form->link());
+        ZentLinkTestAccess::releaseAwaited(m_window->link());
     }
 }
 
@@ -72,17 +72,17 @@ RichEdit &WindowFixture::log()
 
 QString WindowFixture::lastLog() const
 {
-    return m_form->findChild<RichEdit *>(QStringLiteral("RichEdit1"))->lineText();
+    return m_window->findChild<RichEdit *>(QStringLiteral("RichEdit1"))->lineText();
 }
 
 ColorRef WindowFixture::lastLogColor() const
 {
-    return m_form->findChild<RichEdit *>(QStringLiteral("RichEdit1"))->lineColor();
+    return m_window->findChild<RichEdit *>(QStringLiteral("RichEdit1"))->lineColor();
 }
 
 QStringList WindowFixture::logLines() const
 {
-    const RichEdit *log = m_form->findChild<RichEdit *>(QStringLiteral("RichEdit1"));
+    const RichEdit *log = m_window->findChild<RichEdit *>(QStringLiteral("RichEdit1"));
     QStringList lines;
     for (int i = 0; i < log->lineCount(); ++i)
         lines << log->lineText(i);

@@ -1,6 +1,6 @@
 #pragma once
 // The real window on a fake port, with message boxes and file dialogs recorded instead of shown.
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "backup/blockfields.h"
 #include "findwidget.h"
 #include "fakeportio.h"
@@ -16,18 +16,18 @@ public:
     // preferencesFile: where the window remembers its last port (empty: nowhere).
     explicit WindowFixture(const QString &preferencesFile = {});
 
-    TForm1 &form() { return *m_form; }
+    MainWindow &window() { return *m_window; }
     FakePortIo &port() { return *m_port; }
 
     // Finds a widget of the window by its form name; fails the test when there is none.
     template <typename T>
     T *widget(const QString &name)
     {
-        if (T *w = m_form->findChild<T *>(name))
+        if (T *w = m_window->findChild<T *>(name))
             return w;
         // The pages are built when first shown; a test may look at one before.
-        m_form->buildAllPages();
-        return findWidget<T>(*m_form, name);
+        m_window->buildAllPages();
+        return findWidget<T>(*m_window, name);
     }
 
     // Types the port name and presses "Пуск"; the fake port opens.
@@ -63,5 +63,5 @@ public:
 
 private:
     FakePortIo *m_port;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_window;
 };

@@ -4,13 +4,13 @@
 #include "link/zentlink.h"
 
 struct ZentLinkTestAccess {
-    static void BComPort1RxChar(zent::ZentLink &link) { link.BComPort1RxChar(); }
+    static void onBytesReceived(zent::ZentLink &link) { link.onBytesReceived(); }
     // The quiet after a received piece has passed: the piece is framed.
-    static void Timer1Timer(zent::ZentLink &link) { link.Timer1Timer(); }
+    static void onLineQuiet(zent::ZentLink &link) { link.onLineQuiet(); }
     // The no-answer time has passed.
-    static void Timer2Timer(zent::ZentLink &link) { link.Timer2Timer(); }
+    static void onAnswerOverdue(zent::ZentLink &link) { link.onAnswerOverdue(); }
     // The command on the line counts as answered with nothing the tool uses; the next goes out.
     static void releaseAwaited(zent::ZentLink &link) { link.releaseAwaited(); }
-    static QTimer &Timer1(zent::ZentLink &link) { return link.m_timer1; }
-    static QTimer &Timer2(zent::ZentLink &link) { return link.m_timer2; }
+    static QTimer &quietTimer(zent::ZentLink &link) { return link.m_quietTimer; }
+    static QTimer &answerTimer(zent::ZentLink &link) { return link.m_answerTimer; }
 };

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 
 class TestE2eUpdate : public QObject {
     Q_OBJECT
@@ -26,13 +26,13 @@ private slots:
         f.widget<QCheckBox>(QStringLiteral("CheckBox35"))->setChecked(true);
         int lines = int(f.logLines().size());
         f.widget<QPushButton>(QStringLiteral("Button53"))->click();
-        QVERIFY(f.waitForLog(Mtext[MtextId::UpdateServerChanged], 5000, lines));
+        QVERIFY(f.waitForLog(statusText[StatusId::UpdateServerChanged], 5000, lines));
         QCOMPARE(f.sim().store.value(QStringLiteral("l")),
                  QStringLiteral("update.example.org\r~user/новая.hex\r~user/firmware.eep\r1\r"));
 
         lines = int(f.logLines().size());
         f.widget<QPushButton>(QStringLiteral("Button54"))->click();
-        QVERIFY(f.waitForLog(Mtext[MtextId::FirmwareUpdate], 5000, lines));
+        QVERIFY(f.waitForLog(statusText[StatusId::FirmwareUpdate], 5000, lines));
         QVERIFY(f.messages.isEmpty());
     }
 };

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
-using zent::Mtext;
-using zent::MtextId;
+using zent::StatusId;
+using zent::statusText;
 namespace UpdateText = zent::UpdateText;
 
 namespace {
@@ -134,7 +134,7 @@ private slots:
                    + QStringLiteral("1") + CR);
         QCOMPARE(t.edit("Edit83")->text(), QStringLiteral("c"));
         QVERIFY(t.eeprom()->isChecked());
-        QCOMPARE(t.f.lastLog(), Mtext[MtextId::UpdateServerChanged]);
+        QCOMPARE(t.f.lastLog(), statusText[StatusId::UpdateServerChanged]);
     }
 
     void start_sendsWhateverTheBoxesHold()
@@ -143,7 +143,7 @@ private slots:
         t.click("Button54");
         QCOMPARE(t.f.sentCommands(), QStringList{UpdateText::Start});
         t.f.answer(QStringLiteral("$ZESJ"));
-        QCOMPARE(t.f.lastLog(), Mtext[MtextId::FirmwareUpdate]);
+        QCOMPARE(t.f.lastLog(), statusText[StatusId::FirmwareUpdate]);
     }
 
     void startingTheLink_emptiesTheTab()
@@ -152,7 +152,7 @@ private slots:
         t.fill(QStringLiteral("s"), QStringLiteral("f"), QStringLiteral("e"));
         t.eeprom()->setChecked(true);
         t.f.widget<QPushButton>(QStringLiteral("Button1"))->click();  // Стоп
-        t.f.start();  // Пуск: OchistitVSE
+        t.f.start();  // Пуск: clearForLinkStart
         QVERIFY(t.edit("Edit81")->text().isEmpty());
         QVERIFY(t.edit("Edit82")->text().isEmpty());
         QVERIFY(t.edit("Edit83")->text().isEmpty());

@@ -81,9 +81,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, editText);
         MaskModel model(mask);
-        model.SetText(input);
-        QCOMPARE(model.Text(), text);
-        QCOMPARE(model.EditText(), editText);
+        model.setEnteredText(input);
+        QCOMPARE(model.enteredText(), text);
+        QCOMPARE(model.shownText(), editText);
     }
 
     void typing_skipsLiteralsAndRefusesWrongCharacters()
@@ -91,35 +91,35 @@ private slots:
         MaskEdit edit(QStringLiteral("!\\8\\(999\\)999-99-99;0;*"));
         edit.setCursorPosition(0);
         QTest::keyClicks(&edit, QStringLiteral("91x61234567"));
-        QCOMPARE(edit.Text(), QStringLiteral("9161234567"));
+        QCOMPARE(edit.enteredText(), QStringLiteral("9161234567"));
         QCOMPARE(edit.text(), QStringLiteral("8(916)123-45-67"));
     }
 
     void backspace_emptiesThePlaceBefore()
     {
         MaskEdit edit(QStringLiteral("\\09\\.999;0;*"));
-        edit.SetText(QStringLiteral("1023"));
+        edit.setEnteredText(QStringLiteral("1023"));
         edit.setCursorPosition(6);
         QTest::keyClick(&edit, Qt::Key_Backspace);
-        QCOMPARE(edit.Text(), QStringLiteral("102"));
-        QCOMPARE(edit.EditText(), QStringLiteral("01.02*"));
+        QCOMPARE(edit.enteredText(), QStringLiteral("102"));
+        QCOMPARE(edit.shownText(), QStringLiteral("01.02*"));
         QTest::keyClick(&edit, Qt::Key_Backspace);
         QTest::keyClick(&edit, Qt::Key_Backspace);
-        QCOMPARE(edit.EditText(), QStringLiteral("01.***"));
+        QCOMPARE(edit.shownText(), QStringLiteral("01.***"));
     }
 
     void selectAndType_replacesTheSelection()
     {
         MaskEdit edit(QStringLiteral("999;0;*"));
-        edit.SetText(QStringLiteral("123"));
+        edit.setEnteredText(QStringLiteral("123"));
         edit.selectAll();
         QTest::keyClicks(&edit, QStringLiteral("7"));
-        QCOMPARE(edit.Text(), QStringLiteral("7"));
-        QCOMPARE(edit.EditText(), QStringLiteral("7**"));
+        QCOMPARE(edit.enteredText(), QStringLiteral("7"));
+        QCOMPARE(edit.shownText(), QStringLiteral("7**"));
     }
 
     // Paths by which QLineEdit changes its text by itself: each goes through the mask, so what is
-    // shown is what Text() gives the handlers.
+    // shown is what enteredText() gives the handlers.
     void changesPastTheKeys_goThroughTheMask_data()
     {
         QTest::addColumn<QString>("path");
@@ -151,7 +151,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         MaskEdit edit(QStringLiteral("!\\8\\(999\\)999-99-99;0;*"));
-        edit.SetText(QStringLiteral("9161234567"));
+        edit.setEnteredText(QStringLiteral("9161234567"));
         edit.setSelection(6, 3);
         if (path == QLatin1String("insert") || path == QLatin1String("undo")) {
             edit.insert(QStringLiteral("99"));
@@ -169,11 +169,11 @@ private slots:
         }
         if (path == QLatin1String("undo")) {
             edit.undo();
-            QCOMPARE(edit.QLineEdit::text(), edit.EditText());
+            QCOMPARE(edit.QLineEdit::text(), edit.shownText());
             edit.redo();
         }
-        QCOMPARE(edit.Text(), text);
-        QCOMPARE(edit.EditText(), shown);
+        QCOMPARE(edit.enteredText(), text);
+        QCOMPARE(edit.shownText(), shown);
         QCOMPARE(edit.QLineEdit::text(), shown);
     }
 };

@@ -17,8 +17,8 @@ private slots:
     void line_startsWithTimeAndKeepsColour()
     {
         RichEdit log;
-        log.ZvetRich(QStringLiteral("Порт закрыт"), Colors::Black);
-        log.ZvetRich(QStringLiteral("Нет ответа от ЗЕНТ"), Colors::Red);
+        log.appendLog(QStringLiteral("Порт закрыт"), Colors::Black);
+        log.appendLog(QStringLiteral("Нет ответа от ЗЕНТ"), Colors::Red);
         QCOMPARE(log.lineCount(), 2);
         QCOMPARE(log.lineText(0), QStringLiteral("Порт закрыт"));
         QCOMPARE(log.lineColor(1), Colors::Red);
@@ -32,7 +32,7 @@ private slots:
     void leadingCrLf_areRemovedInnerOnesStay()
     {
         RichEdit log;
-        log.ZvetRich(QStringLiteral("\r\n\rабв\rгд"), Colors::Blue);
+        log.appendLog(QStringLiteral("\r\n\rабв\rгд"), Colors::Blue);
         QCOMPARE(log.lineCount(), 1);
         QCOMPARE(log.lineText(), QStringLiteral("абв") + QChar(QChar::LineSeparator) + QStringLiteral("гд"));
         QCOMPARE(log.lineColor(), Colors::Blue);
@@ -44,7 +44,7 @@ private slots:
         log.resize(300, 100);
         log.show();
         for (int i = 0; i < 200; ++i)
-            log.ZvetRich(QString::number(i), Colors::Blue);
+            log.appendLog(QString::number(i), Colors::Blue);
         QCOMPARE(log.textCursor().position(), log.document()->characterCount() - 1);
         QTRY_VERIFY(log.viewport()->rect().contains(log.cursorRect()));
         QVERIFY(log.verticalScrollBar()->value() > 0);
@@ -66,7 +66,7 @@ private slots:
         QTRY_VERIFY(field->hasFocus());
         // Digits typed while lines arrive all land in the field.
         for (int i = 0; i < 50; ++i) {
-            log->ZvetRich(QString::number(i), Colors::Blue);
+            log->appendLog(QString::number(i), Colors::Blue);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + i % 10));
         }
         QVERIFY(field->hasFocus());
@@ -79,7 +79,7 @@ private slots:
     {
         RichEdit log;
         for (int i = 0; i < RichEdit::MaxLines + 3; ++i)
-            log.ZvetRich(QString::number(i), Colors::Blue);
+            log.appendLog(QString::number(i), Colors::Blue);
         QCOMPARE(log.lineCount(), RichEdit::MaxLines);
         QCOMPARE(log.lineText(0), QStringLiteral("3"));
         QCOMPARE(log.lineText(), QString::number(RichEdit::MaxLines + 2));

@@ -1,7 +1,7 @@
 // zent-shot: starts the window against an in-process simulator, connects, optionally shows a tab
 // and clicks buttons, waits, and saves a picture of the window. Used for the README's demo on a
 // machine without a display and for looking at each tab.
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "app/windowlayout.h"
 #include "backup/compareview.h"
 #include "simcontroller.h"
@@ -84,9 +84,11 @@ int main(int argc, char *argv[])
     }
     pty.setPacingBaud(parser.value(pace).toInt());
     UiHooks hooks;
-    hooks.message = [](const QString &text, bool) { QTextStream(stderr) << "message: " << text << '\n'; };
+    hooks.dialogs.message = [](const QString &text, bool) {
+        QTextStream(stderr) << "message: " << text << '\n';
+    };
     if (parser.isSet(file))
-        hooks.chooseFile = [path = parser.value(file)](FileDialogKind) { return path; };
+        hooks.dialogs.fileChooser = [path = parser.value(file)](FileDialogKind) { return path; };
     const QString compareFile = parser.value(compareOut);
     hooks.showDifferences = [compareFile](const QList<BlockDifference> &blocks) {
         CompareView view(blocks);
@@ -95,7 +97,7 @@ int main(int argc, char *argv[])
         if (!compareFile.isEmpty() && view.grab().save(compareFile))
             QTextStream(stdout) << "saved " << compareFile << '\n';
     };
-    TForm1 form(nullptr, hooks);
+    MainWindow form(nullptr, hooks);
     // As the program places it: fitted to the screen (at a large scale, smaller than its own size).
     WindowLayout::placeOnScreen(form);
     form.show();

@@ -9,8 +9,8 @@
 using zent::checksum;
 using zent::fromWire;
 using zent::IdentificationReply;
-using zent::kontraTER;
 using zent::toWire;
+using zent::withChecksumAndLf;
 
 SimController::SimController()
 {
@@ -51,7 +51,7 @@ QVector<SimOutput> SimController::receive(const QByteArray &bytes)
         const QString line = m_input.left(lf);
         m_input.remove(0, lf + 1);
         m_commands << line;
-        if (line == kontraTER(QLatin1String(IdentificationReply)).chopped(1)) {
+        if (line == withChecksumAndLf(QLatin1String(IdentificationReply)).chopped(1)) {
             m_handshakeDone = true;
             // The confirmation: "$" and the identification reply.
             out += frame(QLatin1Char('$') + QLatin1String(IdentificationReply));

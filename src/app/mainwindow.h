@@ -1,7 +1,8 @@
 #pragma once
 // The main window: creates the tabs, the link and the log, wires them together and runs the
 // start-up sequence. It is the one place where things are connected.
-#include "app/host.h"
+#include "backup/backuphost.h"
+#include "ui/pagehost.h"
 #include "app/preferences.h"
 #include "app/uihooks.h"
 #include "backup/bulksession.h"
@@ -37,26 +38,24 @@ class UpdatePage;
 
 inline constexpr char AppTitle[] = "ПрогЗЕНТ1 " ZENT_VERSION;
 
-class TForm1 : public QWidget, public Host {
+class MainWindow : public QWidget, public PageHost, public BackupHost {
     Q_OBJECT
 public:
     // port: the serial port to use (the real one when null); hooks: boxes and dialogs (the real
     // ones where a hook is empty).
-    explicit TForm1(std::unique_ptr<zent::PortIo> port = nullptr, UiHooks hooks = {},
-                    QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(std::unique_ptr<zent::PortIo> port = nullptr, UiHooks hooks = {},
+                        QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    // Host
-    void pered_com(const QString &command) override;
+    // PageHost
+    void sendCommand(const QString &command) override;
     void sendStatePoll(const QString &command) override;
-    void ZvetRich(const QString &text, zent::ColorRef color) override;
-    void errorBox(const QString &text) override;
-    void messageBox(const QString &text) override;
-    bool confirm(const QString &question) override;
+    void appendLog(const QString &text, zent::ColorRef color) override;
+    const Dialogs &dialogs() const override { return m_hooks.dialogs; }
+    // BackupHost
     QString versionText() const override;
-    QString chooseFile(FileDialogKind kind) override;
     void showDifferences(const QList<zent::BlockDifference> &blocks) override;
-    void OchistitVSE() override;
+    void clearForLinkStart() override;
 
     zent::ZentLink &link() { return *m_link; }
     zent::BulkSession &bulkSession() { return *m_session; }
@@ -68,7 +67,7 @@ public:
     // The pages are built when first shown or needed; this builds every one now.
     void buildAllPages();
     const zent::AnswerRoutes &answerRoutes() const { return m_routes; }
-    bool Pusk_Knopka() const { return m_puskKnopka; }
+    bool isStarted() const { return m_started; }
     PortWatcher &portWatcher() { return *m_portWatcher; }
     zent::PortReconnector &reconnector() { return *m_reconnector; }
     // Puts a port name into the port box, as if typed (the --port option).
@@ -89,7 +88,7 @@ private:
     void fillPortList();
     QWidget *buildBottomPanel();
     void FormCreate();
-    void OchistitNastroiki();
+    void clear();
     void Knopka();
     void Nachalo();
     void Konec();
@@ -108,7 +107,7 @@ private:
     PortWatcher *m_portWatcher = nullptr;
     Preferences m_preferences;
     zent::AnswerRoutes m_routes;
-    bool m_puskKnopka = false;
+    bool m_started = false;
     QString m_openPortName;
 
     QTabWidget *PageControl1 = nullptr;

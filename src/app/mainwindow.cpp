@@ -1,4 +1,4 @@
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 
 #include "app/afterfirstpaint.h"
 #include "app/fieldnames.h"
@@ -40,12 +40,12 @@ using zent::BulkSession;
 using zent::ColorRef;
 using zent::CommandOrigin;
 using zent::DailyLog;
-using zent::Mtext;
-using zent::MtextId;
-using zent::Otvet;
+using zent::dispatchAnswer;
 using zent::PhoneWriteChain;
 using zent::PortIo;
 using zent::PortReconnector;
+using zent::StatusId;
+using zent::statusText;
 using zent::ZentLink;
 namespace Colors = zent::Colors;
 namespace LinkText = zent::LinkText;
@@ -55,30 +55,30 @@ namespace {
 // Lets slot build its page when first needed: made, its answer handlers registered with the slot,
 // cleared as start-up leaves a page.
 template <typename Page, typename Make>
-void buildLater(PageSlot &slot, Page *&member, Make make, void (Page::*clear)())
+void buildLater(PageSlot &slot, Page *&member, Make make)
 {
-    slot.setBuild([&slot, &member, make, clear](QWidget *parent) {
+    slot.setBuild([&slot, &member, make](QWidget *parent) {
         member = make(parent);
         member->registerRoutes(slot.ownRoutes());
-        (member->*clear)();
+        member->clear();
         return member;
     });
 }
 
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
+MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     : QWidget(parent), m_hooks(std::move(hooks)), m_preferences(m_hooks.preferencesFile)
 {
     const UiHooks real = defaultUiHooks(this);
-    if (!m_hooks.message)
-        m_hooks.message = real.message;
-    if (!m_hooks.chooseFile)
-        m_hooks.chooseFile = real.chooseFile;
-    if (!m_hooks.confirm)
-        m_hooks.confirm = real.confirm;
+    if (!m_hooks.dialogs.message)
+        m_hooks.dialogs.message = real.dialogs.message;
+    if (!m_hooks.dialogs.fileChooser)
+        m_hooks.dialogs.fileChooser = real.dialogs.fileChooser;
+    if (!m_hooks.dialogs.question)
+        m_hooks.dialogs.question = real.dialogs.question;
     if (!m_hooks.listPorts)
-        m_hooks.listPorts = &TForm1::EnumComPorts;
+        m_hooks.listPorts = &MainWindow::EnumComPorts;
     if (!m_hooks.openUrl)
         m_hooks.openUrl = real.openUrl;
     if (!m_hooks.showDifferences)
@@ -95,26 +95,26 @@ TForm1::TForm1(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     buildWindow();
     buildLogAndTraffic();
 
-    connect(m_link.get(), &ZentLink::answerBuffer, this, &TForm1::onAnswerBuffer);
-    connect(m_link.get(), &ZentLink::unanswered, this, &TForm1::onUnanswered);
-    connect(m_link.get(), &ZentLink::logLine, this, &TForm1::ZvetRich);
-    connect(m_link.get(), &ZentLink::portLost, this, &TForm1::onPortLost);
-    connect(m_reconnector.get(), &PortReconnector::reconnected, this, &TForm1::onReconnected);
-    connect(m_phoneChain.get(), &PhoneWriteChain::logLine, this, &TForm1::ZvetRich);
-    connect(m_session.get(), &BulkSession::logLine, this, &TForm1::ZvetRich);
+    connect(m_link.get(), &ZentLink::answerBuffer, this, &MainWindow::onAnswerBuffer);
+    connect(m_link.get(), &ZentLink::unanswered, this, &MainWindow::onUnanswered);
+    connect(m_link.get(), &ZentLink::logLine, this, &MainWindow::appendLog);
+    connect(m_link.get(), &ZentLink::portLost, this, &MainWindow::onPortLost);
+    connect(m_reconnector.get(), &PortReconnector::reconnected, this, &MainWindow::onReconnected);
+    connect(m_phoneChain.get(), &PhoneWriteChain::logLine, this, &MainWindow::appendLog);
+    connect(m_session.get(), &BulkSession::logLine, this, &MainWindow::appendLog);
 
     m_routes.showVersion = [this](const QString &version) { Label44->setText(version); };
 
     FormCreate();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     // Closing the window closes the port with it, without a log line.
     m_link->close();
 }
 
-void TForm1::buildWindow()
+void MainWindow::buildWindow()
 {
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
@@ -135,32 +135,24 @@ void TForm1::buildWindow()
         return m_settings;
     });
     PageSlot *channels = addPage(QStringLiteral("TabSheet2"), QStringLiteral("Каналы"));
-    buildLater(
-        *channels, m_channels, [this](QWidget *parent) { return new ChannelsPage(*this, parent); },
-        &ChannelsPage::OchistitKanaki);
+    buildLater(*channels, m_channels, [this](QWidget *parent) { return new ChannelsPage(*this, parent); });
     channels->forwardAnswers(
-        m_routes, {&AnswerRoutes::tek_sost, &AnswerRoutes::Otvet_kluch, &AnswerRoutes::Uprav_ustr});
+        m_routes, {&AnswerRoutes::stateAnswer, &AnswerRoutes::outputAnswer, &AnswerRoutes::moduleAnswer});
     PageSlot *koralK = addPage(QStringLiteral("TabSheet7"), QStringLiteral("КОРАЛ-К"));
-    buildLater(
-        *koralK, m_koralK, [this](QWidget *parent) { return new KoralKPage(*this, parent); },
-        &KoralKPage::OchistitZENTK);
-    koralK->forwardAnswers(m_routes, {&AnswerRoutes::RasK});
+    buildLater(*koralK, m_koralK, [this](QWidget *parent) { return new KoralKPage(*this, parent); });
+    koralK->forwardAnswers(m_routes, {&AnswerRoutes::koralKBlock});
     PageSlot *koralPc = addPage(QStringLiteral("TabSheet10"), QStringLiteral("КОРАЛ-ПЧ"));
-    buildLater(
-        *koralPc, m_koralPc, [this](QWidget *parent) { return new KoralPcPage(*this, parent); },
-        &KoralPcPage::OchistitZENTPC);
-    koralPc->forwardAnswers(m_routes, {&AnswerRoutes::RasPC});
+    buildLater(*koralPc, m_koralPc, [this](QWidget *parent) { return new KoralPcPage(*this, parent); });
+    koralPc->forwardAnswers(m_routes, {&AnswerRoutes::koralPcBlock});
     addPage(QStringLiteral("TabSheet8"), QStringLiteral("Данные"))->setBuild([this](QWidget *parent) {
-        m_backup = new BackupPage(*this, *m_session, parent);
+        m_backup = new BackupPage(*this, *this, *m_session, parent);
         return m_backup;
     });
     PageSlot *update = addPage(QStringLiteral("TabSheet9"), QStringLiteral("Обновление"));
-    buildLater(
-        *update, m_update, [this](QWidget *parent) { return new UpdatePage(*this, parent); },
-        &UpdatePage::resetForOchistitVSE);
-    update->forwardAnswers(m_routes, {&AnswerRoutes::RasObnov});
+    buildLater(*update, m_update, [this](QWidget *parent) { return new UpdatePage(*this, parent); });
+    update->forwardAnswers(m_routes, {&AnswerRoutes::updateServer});
     settings->page();
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::onTabChanged);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -178,22 +170,22 @@ void TForm1::buildWindow()
     ComboBox1->setFocus();
 }
 
-void TForm1::buildLogAndTraffic()
+void MainWindow::buildLogAndTraffic()
 {
     m_logFile = new LogFileKeeper(*RichEdit1, DailyLog::defaultFolder(), this);
-    RichEdit1->chooseSaveFile = [this] { return chooseFile(FileDialogKind::SaveText); };
+    RichEdit1->chooseSaveFile = [this] { return m_hooks.dialogs.chooseFile(FileDialogKind::SaveText); };
     RichEdit1->openLogFolder = [this] {
         QDir().mkpath(m_logFile->folder());
         m_hooks.openUrl(QUrl::fromLocalFile(m_logFile->folder()));
     };
-    RichEdit1->saveFailed = [this](const QString &text) { errorBox(text); };
+    RichEdit1->saveFailed = [this](const QString &text) { m_hooks.dialogs.errorBox(text); };
     m_traffic->chooseSaveFile = RichEdit1->chooseSaveFile;
     m_traffic->saveFailed = RichEdit1->saveFailed;
     connect(m_link.get(), &ZentLink::traffic, m_traffic, &TrafficPanel::add);
     connect(ButtonTraffic, &QPushButton::toggled, m_traffic, &QWidget::setVisible);
 }
 
-PageSlot *TForm1::addPage(const QString &name, const QString &caption)
+PageSlot *MainWindow::addPage(const QString &name, const QString &caption)
 {
     auto *slot = new PageSlot(name);
     PageControl1->addTab(slot, caption);
@@ -201,25 +193,25 @@ PageSlot *TForm1::addPage(const QString &name, const QString &caption)
     return slot;
 }
 
-SettingsPage &TForm1::settingsPage()
+SettingsPage &MainWindow::settingsPage()
 {
     m_pages.at(0)->page();
     return *m_settings;
 }
 
-BackupPage &TForm1::backupPage()
+BackupPage &MainWindow::backupPage()
 {
     m_pages.at(4)->page();
     return *m_backup;
 }
 
-void TForm1::buildAllPages()
+void MainWindow::buildAllPages()
 {
     for (PageSlot *slot : m_pages)
         slot->page();
 }
 
-QWidget *TForm1::buildBottomPanel()
+QWidget *MainWindow::buildBottomPanel()
 {
     auto *Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -242,7 +234,7 @@ QWidget *TForm1::buildBottomPanel()
     // Wide enough for /dev/ttyUSB10 and a typed pseudo-terminal path.
     ComboBox1->setMinimumContentsLength(16);
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &TForm1::onPortReturnPressed);
+    connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &MainWindow::onPortReturnPressed);
     m_portWatcher = new PortWatcher(*ComboBox1, m_hooks.listPorts, this);
     // Looking at the system's ports takes a while: the window is shown first.
     afterFirstPaint(*this, *this, [this] { fillPortList(); });
@@ -259,9 +251,9 @@ QWidget *TForm1::buildBottomPanel()
     Label44->setObjectName(QStringLiteral("Label44"));
     Button34 = new QPushButton(QStringLiteral("Сброс тер."), Panel4);
     Button34->setObjectName(QStringLiteral("Button34"));
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(Button34, &QPushButton::clicked, this, &TForm1::Button34Click);
+    connect(Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
+    connect(Button6, &QPushButton::clicked, this, &MainWindow::Button6Click);
+    connect(Button34, &QPushButton::clicked, this, &MainWindow::Button34Click);
 
     auto *row = new QHBoxLayout(Panel4);
     row->setContentsMargins(4, 4, 4, 4);
@@ -281,13 +273,13 @@ QWidget *TForm1::buildBottomPanel()
     return Panel3;
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     ComboBox1->clear();
     ComboBox1->setEditText(QString());
     // The other pages are cleared as they are built.
-    OchistitNastroiki();
-    OchistitVSE();
+    clear();
+    clearForLinkStart();
     PageControl1->setCurrentIndex(0);
     m_session->flags() = {};
     ComboBox1->setEditText(m_preferences.lastPort());
@@ -295,36 +287,36 @@ void TForm1::FormCreate()
     // from then on the watcher follows the adapters while the port is closed.
     m_settings->prepareGrid();
     Shape1->setBrushColor(Colors::Red);
-    m_puskKnopka = false;
+    m_started = false;
     Button1->setText(QStringLiteral("Пуск"));
 }
 
-void TForm1::OchistitNastroiki()
+void MainWindow::clear()
 {
-    m_settings->OchistitNastroiki();
+    m_settings->clear();
     RichEdit1->clear();
     Label44->clear();
 }
 
-void TForm1::OchistitVSE()
+void MainWindow::clearForLinkStart()
 {
     if (m_backup)
-        m_backup->OchistitVSE();
+        m_backup->clear();
     else
         m_session->clearRows();
-    m_settings->resetForOchistitVSE();
+    m_settings->clearForLinkStart();
     if (m_update)
-        m_update->resetForOchistitVSE();
+        m_update->clear();
 }
 
-void TForm1::fillPortList()
+void MainWindow::fillPortList()
 {
     // The first look at the ports; what was typed meanwhile (or given with --port) stays in the box.
-    if (!m_link->isOpen() && !m_puskKnopka)
+    if (!m_link->isOpen() && !m_started)
         m_portWatcher->setWatching(true);
 }
 
-QStringList TForm1::EnumComPorts()
+QStringList MainWindow::EnumComPorts()
 {
     QStringList names;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
@@ -335,75 +327,55 @@ QStringList TForm1::EnumComPorts()
     return names;
 }
 
-void TForm1::pered_com(const QString &command)
+void MainWindow::sendCommand(const QString &command)
 {
-    m_link->pered_com(command, CommandOrigin::Window);
+    m_link->sendCommand(command, CommandOrigin::Window);
 }
 
-void TForm1::sendStatePoll(const QString &command)
+void MainWindow::sendStatePoll(const QString &command)
 {
-    m_link->pered_com(command, CommandOrigin::StatePoll);
+    m_link->sendCommand(command, CommandOrigin::StatePoll);
 }
 
-void TForm1::ZvetRich(const QString &text, ColorRef color)
+void MainWindow::appendLog(const QString &text, ColorRef color)
 {
-    RichEdit1->ZvetRich(text, color);
+    RichEdit1->appendLog(text, color);
 }
 
-void TForm1::errorBox(const QString &text)
-{
-    m_hooks.message(text, true);
-}
-
-void TForm1::messageBox(const QString &text)
-{
-    m_hooks.message(text, false);
-}
-
-bool TForm1::confirm(const QString &question)
-{
-    return m_hooks.confirm(question);
-}
-
-QString TForm1::versionText() const
+QString MainWindow::versionText() const
 {
     return Label44->text();
 }
 
-QString TForm1::chooseFile(FileDialogKind kind)
-{
-    return m_hooks.chooseFile(kind);
-}
-
-void TForm1::showDifferences(const QList<BlockDifference> &blocks)
+void MainWindow::showDifferences(const QList<BlockDifference> &blocks)
 {
     m_hooks.showDifferences(blocks);
 }
 
-void TForm1::Button1Click()
+void MainWindow::Button1Click()
 {
-    m_puskKnopka = !m_puskKnopka;
+    m_started = !m_started;
     Knopka();
 }
 
-void TForm1::Knopka()
+void MainWindow::Knopka()
 {
-    if (!m_puskKnopka) {
+    if (!m_started) {
         Konec();
         return;
     }
     const QString name = ComboBox1->currentText();
     if (name.size() < 4) {
-        m_puskKnopka = false;
-        errorBox(Mtext[MtextId::NoPortSelected]);
+        m_started = false;
+        m_hooks.dialogs.errorBox(statusText[StatusId::NoPortSelected]);
         return;
     }
-    OchistitVSE();
+    clearForLinkStart();
     m_session->flags() = {};
     QString error;
     if (!m_link->open(name, &error)) {
-        m_puskKnopka = false;
-        errorBox(error);
+        m_started = false;
+        m_hooks.dialogs.errorBox(error);
         return;
     }
     m_openPortName = name;
@@ -412,59 +384,59 @@ void TForm1::Knopka()
     Nachalo();
 }
 
-void TForm1::Nachalo()
+void MainWindow::Nachalo()
 {
     Button1->setText(QStringLiteral("Стоп"));
     Shape1->setBrushColor(Colors::Lime);
-    ZvetRich(Mtext[MtextId::PortOpened] + QStringLiteral("  ") + m_openPortName, Colors::Black);
+    appendLog(statusText[StatusId::PortOpened] + QStringLiteral("  ") + m_openPortName, Colors::Black);
 }
 
-void TForm1::Konec()
+void MainWindow::Konec()
 {
     Button1->setText(QStringLiteral("Пуск"));
     m_reconnector->stop();
     m_link->close();
     Shape1->setBrushColor(Colors::Red);
-    ZvetRich(Mtext[MtextId::PortClosed], Colors::Black);
+    appendLog(statusText[StatusId::PortClosed], Colors::Black);
     m_session->portClosed();
     m_portWatcher->setWatching(true);
 }
 
-void TForm1::onPortLost(const QString &errorText)
+void MainWindow::onPortLost(const QString &errorText)
 {
     // The run stays on: «Стоп» still shows, the indicator turns red, and the same port is tried
     // again until it opens or the engineer presses «Стоп».
-    ZvetRich(LinkText::PortLost.arg(m_openPortName, errorText), Colors::Red);
+    appendLog(LinkText::PortLost.arg(m_openPortName, errorText), Colors::Red);
     Shape1->setBrushColor(Colors::Red);
     m_session->portClosed();
-    ZvetRich(LinkText::Retrying.arg(m_openPortName), Colors::Blue);
+    appendLog(LinkText::Retrying.arg(m_openPortName), Colors::Blue);
     m_reconnector->start(m_openPortName);
 }
 
-void TForm1::onReconnected()
+void MainWindow::onReconnected()
 {
     // The controller's "at+gmm" starts the handshake as after any start.
     Nachalo();
 }
 
-void TForm1::onPortReturnPressed()
+void MainWindow::onPortReturnPressed()
 {
     // Enter starts; it never stops a running link.
-    if (!m_puskKnopka)
+    if (!m_started)
         Button1->click();
 }
 
-void TForm1::Button6Click()
+void MainWindow::Button6Click()
 {
-    pered_com(QStringLiteral("!ZESV"));
+    sendCommand(QStringLiteral("!ZESV"));
 }
 
-void TForm1::Button34Click()
+void MainWindow::Button34Click()
 {
-    pered_com(QStringLiteral("!ZECQ"));
+    sendCommand(QStringLiteral("!ZECQ"));
 }
 
-void TForm1::onAnswerBuffer(const QString &buffer, CommandOrigin origin)
+void MainWindow::onAnswerBuffer(const QString &buffer, CommandOrigin origin)
 {
     // An answer to a bulk command goes to the bulk session while its run goes on; after the run
     // ended (stopped, given up) it goes to the dispatcher like any other.
@@ -472,27 +444,27 @@ void TForm1::onAnswerBuffer(const QString &buffer, CommandOrigin origin)
         m_session->answer(buffer);
         return;
     }
-    Otvet(buffer, m_routes, [this](const QString &text, ColorRef color) { ZvetRich(text, color); });
+    dispatchAnswer(buffer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
 }
 
-void TForm1::onUnanswered(CommandOrigin origin)
+void MainWindow::onUnanswered(CommandOrigin origin)
 {
     if (origin == CommandOrigin::Bulk)
         m_session->unanswered();
 }
 
-void TForm1::onTabChanged(int index)
+void MainWindow::onTabChanged(int index)
 {
     if (index >= 0)
         m_pages.at(size_t(index))->page();
     if (m_shownTab == 1 && index != 1)
-        m_channels->TabSheet2Hide();
+        m_channels->stopPolling();
     if (index == 1 && m_shownTab != 1)
-        m_channels->TabSheet2Show();
+        m_channels->startPolling();
     m_shownTab = index;
 }
 
-void TForm1::setPortText(const QString &name)
+void MainWindow::setPortText(const QString &name)
 {
     ComboBox1->setEditText(name);
 }

@@ -1,0 +1,21 @@
+#pragma once
+// What the data tab asks of the window beyond any page's needs: the version shown beside «Версия»,
+// the compare view, and the clear routine that spans the tabs.
+#include <QList>
+#include <QString>
+
+namespace zent {
+struct BlockDifference;
+}  // namespace zent
+
+class BackupHost {
+public:
+    virtual ~BackupHost() = default;
+
+    // The controller's version text as last shown beside «Версия» (empty when not known).
+    virtual QString versionText() const = 0;
+    // Shows the blocks a compare found different (nothing is shown when there are none).
+    virtual void showDifferences(const QList<zent::BlockDifference> &blocks) = 0;
+    // Empties the data tab and the fields of other tabs that a start of the link resets.
+    virtual void clearForLinkStart() = 0;
+};

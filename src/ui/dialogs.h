@@ -1,0 +1,26 @@
+#pragma once
+// The boxes and dialogs a page may show. Each is a replaceable function, so that tests record
+// them instead of blocking; the window fills in the real ones where a function is empty.
+#include <QString>
+#include <functional>
+
+// Save and Open: an ini settings file; SaveCsv: the file a trend recording is written to;
+// SaveText: a text file the log or the traffic list is saved to.
+enum class FileDialogKind { Save, Open, SaveCsv, SaveText };
+
+struct Dialogs {
+    // Shows text in a modal box; beep adds the error sound first.
+    std::function<void(const QString &text, bool beep)> message;
+    // Asks a yes/no question; true for yes.
+    std::function<bool(const QString &question)> question;
+    // The file chosen in the dialog of that kind; empty when cancelled.
+    std::function<QString(FileDialogKind kind)> fileChooser;
+
+    // The error sound and a modal box: a wrong or missing input.
+    void errorBox(const QString &text) const { message(text, true); }
+    // A modal box without the sound.
+    void messageBox(const QString &text) const { message(text, false); }
+    // A yes/no question in a modal box; true for yes.
+    bool confirm(const QString &text) const { return question(text); }
+    QString chooseFile(FileDialogKind kind) const { return fileChooser(kind); }
+};
