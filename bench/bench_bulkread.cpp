@@ -3,7 +3,7 @@
 // line end, so the 500 ms of quiet after each answer no longer belongs to the floor.
 #include "benchsupport.h"
 #include "benchwindow.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "link/wiretext.h"
 #include "link/zentlink.h"
 #include "simpty.h"

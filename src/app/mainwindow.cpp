@@ -9,7 +9,7 @@
 #include "channels/channelspage.h"
 #include "link/dispatcher.h"
 #include "link/linktexts.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "link/portreconnector.h"
 #include "link/serialportio.h"
 #include "link/zentlink.h"

@@ -1,7 +1,7 @@
 #include "backup/bulkcommands.h"
 
 #include "backup/backuptexts.h"
-#include "link/otvter.h"
+#include "link/commandheads.h"
 #include "link/wiretext.h"
 #include "settings/phonerecords.h"
 

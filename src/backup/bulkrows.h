@@ -3,7 +3,7 @@
 // write its block, the answer that brings the block, and the names it has on the command line and
 // in a settings file. The bulk commands, the answer collector, the tab and the settings file all
 // read this table, so a row is described in one place.
-#include "link/otvter.h"
+#include "link/commandheads.h"
 
 #include <QString>
 #include <optional>

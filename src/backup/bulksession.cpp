@@ -4,7 +4,7 @@
 #include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
 #include "link/answerframe.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "settings/phonewritechain.h"
 
 namespace zent {

@@ -1,7 +1,7 @@
 #include "link/dispatcher.h"
 
 #include "link/answerframe.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 
 namespace zent {
 

@@ -1,7 +1,7 @@
 #include "link/zentlink.h"
 
 #include "link/linktexts.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "link/wiretext.h"
 
 namespace zent {

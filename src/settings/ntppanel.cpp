@@ -1,7 +1,7 @@
 #include "settings/ntppanel.h"
 
 #include "ui/pagehost.h"
-#include "link/otvter.h"
+#include "link/commandheads.h"
 #include "settings/panelparts.h"
 #include "settings/taggedblock.h"
 #include "widgets/named.h"

@@ -1,6 +1,6 @@
 #include "settings/phonewritechain.h"
 
-#include "link/otvter.h"
+#include "link/commandheads.h"
 #include "settings/settingstexts.h"
 
 namespace zent {

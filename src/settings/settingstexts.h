@@ -2,7 +2,7 @@
 // The texts of the tab "Настройка": message boxes, log lines and the operator presets, kept in one
 // place so that a typo cannot hide in a handler. Texts the window's status table already holds are
 // taken from it.
-#include "link/mtext.h"
+#include "link/statustext.h"
 
 #include <QString>
 

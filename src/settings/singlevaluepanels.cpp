@@ -1,7 +1,7 @@
 #include "settings/singlevaluepanels.h"
 
 #include "ui/pagehost.h"
-#include "link/otvter.h"
+#include "link/commandheads.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/singlevalues.h"

@@ -1,7 +1,7 @@
 #include "settings/switchespanel.h"
 
 #include "ui/pagehost.h"
-#include "link/otvter.h"
+#include "link/commandheads.h"
 #include "settings/panelparts.h"
 #include "settings/phonerecords.h"
 #include "widgets/named.h"

@@ -4,7 +4,7 @@
 #include "app/portwatcher.h"
 #include "app/windowlayout.h"
 #include "link/linktexts.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "link/portreconnector.h"
 #include "link/zentlink.h"
 #include "widgets/richedit.h"

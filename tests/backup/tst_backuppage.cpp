@@ -2,7 +2,7 @@
 // the file buttons.
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "link/wiretext.h"
 #include "settings/settingstexts.h"
 #include "widgets/richedit.h"

@@ -5,7 +5,7 @@
 #include "backup/backuppage.h"
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "simfixture.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "channels/channeltexts.h"
 #include "channels/fieldcolor.h"
 #include "channels/stateanswer.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "link/wiretext.h"
 #include "widgets/maskedit.h"
 #include "windowfixture.h"

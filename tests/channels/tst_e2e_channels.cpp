@@ -6,7 +6,7 @@
 #include "channels/trendbuffer.h"
 #include "channels/trendchart.h"
 #include "channels/trendview.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "simfixture.h"
 #include "widgets/maskedit.h"
 

@@ -7,7 +7,7 @@
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
 #include "link/linktexts.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "link/zentlink.h"
 #include "simfixture.h"
 #include "widgets/richedit.h"

@@ -1,7 +1,7 @@
 // The real window and serial port against the simulator: handshake, version, no answer, a lost
 // device retried and coming back on the same path.
 #include "link/linktexts.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "link/portreconnector.h"
 #include "simfixture.h"
 #include "widgets/richedit.h"

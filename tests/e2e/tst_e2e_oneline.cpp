@@ -4,7 +4,7 @@
 #include "backup/backuppage.h"
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "simfixture.h"
 #include "widgets/maskedit.h"
 

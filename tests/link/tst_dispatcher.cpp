@@ -1,8 +1,8 @@
 // Cutting answers out of buffers, the checksum check and the routing table.
 #include "link/dispatcher.h"
 #include "link/answerframe.h"
-#include "link/mtext.h"
-#include "link/otvter.h"
+#include "link/statustext.h"
+#include "link/commandheads.h"
 #include "link/wiretext.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // while closed, and retrying a lost port.
 #include "fakeportio.h"
 #include "link/linktexts.h"
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "link/portreconnector.h"
 #include "link/wiretext.h"
 #include "link/zentlink.h"

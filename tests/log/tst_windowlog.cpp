@@ -1,7 +1,7 @@
 // The window's log kept on disk and its context menu: every line in the daily file with its time
 // in milliseconds, a long line shortened on screen but whole on disk, one note when the file
 // cannot be written, and the menu's save, clear and open folder.
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "log/dailylog.h"
 #include "log/logfilekeeper.h"
 #include "widgets/richedit.h"

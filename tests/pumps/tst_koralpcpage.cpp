@@ -1,5 +1,5 @@
 // The tab "КОРАЛ-ПЧ" in the real window on a fake port: read, write, padding and the channel.
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "pumps/pumptexts.h"
 #include "widgets/maskedit.h"
 #include "windowfixture.h"

@@ -1,6 +1,6 @@
 // The tab "Настройка" end to end: the real window and serial port against the simulator; every
 // panel is read from the controller, changed, written, and the controller's store checked.
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "link/zentlink.h"
 #include "settings/settingstexts.h"
 #include "simfixture.h"

@@ -1,6 +1,6 @@
 // The tab "Настройка" in the real window on a fake port: start-up state, phones and their write
 // chain, switches, FTP/NTP/TCP and the single values: what is sent, what is shown, the checks.
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "settings/phonepanel.h"
 #include "settings/settingspage.h"
 #include "settings/settingstexts.h"

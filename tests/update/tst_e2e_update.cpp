@@ -1,5 +1,5 @@
 // "Обновление" through the real window and serial port against the simulator.
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "simfixture.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The tab "Обновление" in the real window on a fake port: the write with its checks, the read of
 // the loader's settings block, the update start and the emptying.
-#include "link/mtext.h"
+#include "link/statustext.h"
 #include "update/updatetexts.h"
 #include "windowfixture.h"
 

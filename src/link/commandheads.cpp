@@ -1,4 +1,4 @@
-#include "link/otvter.h"
+#include "link/commandheads.h"
 
 namespace zent {
 

@@ -1,4 +1,4 @@
-#include "link/mtext.h"
+#include "link/statustext.h"
 
 namespace zent {
 
