@@ -4,10 +4,10 @@
 
 using zent::DeviceRow;
 using zent::deviceTablePayload;
+using zent::deviceTypeNames;
+using zent::lineSpeeds;
 using zent::MaxDevices;
 using zent::parseDeviceTable;
-using zent::Skoro;
-using zent::Tip_Us;
 
 namespace {
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     bool allFlagged = true;
     bool noneFlagged = true;
     for (const DeviceRow &row : rows) {
-        require(known(Tip_Us(), row.type) && known(Skoro(), row.speed));
+        require(known(deviceTypeNames(), row.type) && known(lineSpeeds(), row.speed));
         require(row.number.size() <= 3 && row.flag.size() <= 1);
         allComplete = allComplete && complete(row);
         allFlagged = allFlagged && row.flag.size() == 1;

@@ -3,12 +3,12 @@
 #include "fuzzsupport.h"
 #include "settings/phonerecords.h"
 
+using zent::isAllDigits;
 using zent::PhoneDigits;
 using zent::PhoneRecordLength;
 using zent::PhoneSlot;
 using zent::phoneSlotCommand;
 using zent::PhoneSlots;
-using zent::ProvetitCifirki;
 using zent::readPhoneRecord;
 using zent::splitPhoneRecords;
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(command.size() == 6 + PhoneRecordLength);
         require(command.startsWith(QStringLiteral("!ZESF") + QString::number(i + 1)));
         const QString record = command.mid(6);
-        if (ProvetitCifirki(slot.digits))
+        if (isAllDigits(slot.digits))
             require(record
                     == QLatin1Char('8') + slot.digits + (slot.sms ? QLatin1Char('1') : QLatin1Char('0'))
                         + (slot.csd ? QLatin1Char('1') : QLatin1Char('0')));

@@ -8,10 +8,10 @@
 #include <algorithm>
 
 using zent::answerNumber;
+using zent::CheckedWrite;
 using zent::limitedModeChannel;
 using zent::parameterCommand;
 using zent::periodWrite;
-using zent::PeriodWrite;
 using zent::pumpControlIndex;
 using zent::timeoutWrite;
 using zent::wholeNumber;
@@ -25,7 +25,7 @@ void period(const QString &answer)
     if (!seconds)
         return;
     const std::optional<int> wait = answerNumber(answer, 9, 4);
-    const PeriodWrite write =
+    const CheckedWrite write =
         periodWrite(QString::number(*seconds), wait ? QString::number(*wait) : QString());
     require(write.command.isEmpty() != write.error.isEmpty());
     if (write.command.isEmpty())
@@ -40,7 +40,7 @@ void timeout(const QString &answer)
     const std::optional<int> seconds = answerNumber(answer, 6, 3);
     if (!seconds)
         return;
-    const PeriodWrite write = timeoutWrite(QString::number(*seconds));
+    const CheckedWrite write = timeoutWrite(QString::number(*seconds));
     require(write.command.isEmpty() != write.error.isEmpty());
     if (write.command.isEmpty())
         return;

@@ -7,15 +7,15 @@ using zent::checkFtp;
 using zent::checkNtp;
 using zent::checkTcp;
 using zent::FtpForm;
+using zent::ftpTags;
 using zent::ftpWriteCommand;
 using zent::NtpForm;
+using zent::ntpTags;
 using zent::ntpWriteCommand;
 using zent::tagValue;
 using zent::TcpForm;
+using zent::tcpTags;
 using zent::tcpWriteCommand;
-using zent::TextFtp;
-using zent::TextNtp;
-using zent::TextTcp;
 using zent::wholeNumber;
 
 namespace {
@@ -57,7 +57,7 @@ QString flag(bool on)
 
 void ftp(const QString &answer)
 {
-    const QStringList &t = TextFtp();
+    const QStringList &t = ftpTags();
     FtpForm form;
     form.enable = tagValue(answer, t[1]).value_or(QStringLiteral("0")) != QLatin1String("0");
     form.period = read(answer, t[2]);
@@ -66,9 +66,9 @@ void ftp(const QString &answer)
     form.port = read(answer, t[5]);
     form.profile = read(answer, t[6]);
     form.user = read(answer, t[7]);
-    form.pass = read(answer, t[8]);
+    form.password = read(answer, t[8]);
     form.folder = read(answer, t[10]);
-    form.ctrlPeriod = read(answer, t[12]);
+    form.commandPeriod = read(answer, t[12]);
     if (!checkFtp(form).isEmpty())
         return;
     require(form.name.size() <= 10);
@@ -81,13 +81,13 @@ void ftp(const QString &answer)
                   {t[5], form.port},
                   {t[6], form.profile},
                   {t[7], form.user},
-                  {t[8], form.pass},
-                  {t[12], form.ctrlPeriod}});
+                  {t[8], form.password},
+                  {t[12], form.commandPeriod}});
 }
 
 void ntp(const QString &answer)
 {
-    const QStringList &t = TextNtp();
+    const QStringList &t = ntpTags();
     const NtpForm form{read(answer, t[1]), read(answer, t[2]), read(answer, t[4]) == QLatin1String("1")};
     if (!checkNtp(form).isEmpty())
         return;
@@ -97,7 +97,7 @@ void ntp(const QString &answer)
 
 void tcp(const QString &answer)
 {
-    const QStringList &t = TextTcp();
+    const QStringList &t = tcpTags();
     TcpForm form;
     form.enable = tagValue(answer, t[2]).value_or(QStringLiteral("0")) != QLatin1String("0");
     if (const std::optional<QString> period = tagValue(answer, t[6]))

@@ -125,9 +125,9 @@ std::optional<QList<BlockField>> blockFields(int entry, const QString &text)
     case 10:
     case 11: return discreteFields(text);
     case 12: return periodFields(text);
-    case FtpEntry: return taggedFields(TextFtp(), text);
+    case FtpEntry: return taggedFields(ftpTags(), text);
     case 18: return koralKFields(text);
-    case NtpEntry: return taggedFields(TextNtp(), text);
+    case NtpEntry: return taggedFields(ntpTags(), text);
     case 20: return koralPcFields(text);
     default: return std::nullopt;
     }

@@ -242,7 +242,7 @@ std::optional<QString> BulkSession::prepareWrite(const RowTicks &ticks)
         if (std::optional<QString> problem = prepareRow(ticks, entry))
             return problem;
 
-    m_phones.setPhoneWrite({}, m_phones.poriadok());
+    m_phones.setPhoneWrite({}, m_phones.lastSentSlot());
     if (!ticks.at(std::size_t(PhoneEntry))) {
         M_Zaros[PhoneEntry].Razreshenie = false;
     } else {

@@ -37,6 +37,12 @@ const QString detail::commandHeads[CommandCount] = {
     QStringLiteral("!ZESP"),  // WritePressure
     QStringLiteral("!ZESx"),  // ReadPumpSelection
     QStringLiteral("!ZESX"),  // WritePumpSelection
+    QStringLiteral("!ZECf<tcp>"),  // ReadTcp
+    QStringLiteral("!ZECF<tcp>"),  // WriteTcp
+    QStringLiteral("!ZESC"),  // WriteDeviceTable
+    QStringLiteral("!ZESF"),  // WritePhoneSlot
+    QStringLiteral("!ZESO"),  // WriteGuard
+    QStringLiteral("!ZEX"),  // ParameterByCode
 };
 
 }  // namespace zent

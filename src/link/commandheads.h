@@ -42,8 +42,14 @@ enum class CommandId : int {
     WritePressure = 31,  // "!ZESP" write pressure control
     ReadPumpSelection = 32,  // "!ZESx" read pump control selection
     WritePumpSelection = 33,  // "!ZESX" write pump control selection
+    ReadTcp = 34,  // "!ZECf<tcp>" read TCP server settings
+    WriteTcp = 35,  // "!ZECF<tcp>" write TCP server settings
+    WriteDeviceTable = 36,  // "!ZESC" write device table
+    WritePhoneSlot = 37,  // "!ZESF" write one phone slot
+    WriteGuard = 38,  // "!ZESO" write guard on or off
+    ParameterByCode = 39,  // "!ZEX" read or write a parameter by its three-digit code
 };
-inline constexpr int CommandCount = static_cast<int>(CommandId::WritePumpSelection) + 1;
+inline constexpr int CommandCount = static_cast<int>(CommandId::ParameterByCode) + 1;
 
 namespace detail {
 extern const QString commandHeads[CommandCount];

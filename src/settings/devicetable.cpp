@@ -18,7 +18,7 @@ QString entry(const QStringList &list, int code)
 
 }  // namespace
 
-const QStringList &Tip_Us()
+const QStringList &deviceTypeNames()
 {
     static const QStringList names{QStringLiteral("ВАРТО 3М"),     QStringLiteral("ЛИН1"),
                                    QStringLiteral("ВАРТО 4Э"),     QStringLiteral("КВИР16"),
@@ -27,11 +27,19 @@ const QStringList &Tip_Us()
     return names;
 }
 
-const QStringList &Skoro()
+const QStringList &lineSpeeds()
 {
     static const QStringList speeds{QStringLiteral("2400"), QStringLiteral("4800"), QStringLiteral("9600"),
                                     QStringLiteral("19200")};
     return speeds;
+}
+
+int lineSpeedCode(const QString &speed)
+{
+    for (int code = 0; code < lineSpeeds().size(); ++code)
+        if (speed.contains(lineSpeeds().at(code)))
+            return code;
+    return -1;
 }
 
 QVector<DeviceRow> parseDeviceTable(const QString &answer)
@@ -43,9 +51,9 @@ QVector<DeviceRow> parseDeviceTable(const QString &answer)
         return rows;
 
     // Entries: type code, three-character number, speed code; position 8 is index 7.
-    int p = 7;
-    for (int i = 0; i < count; ++i, p += 5) {
-        const QString item = answer.mid(p, 5);
+    int position = 7;
+    for (int i = 0; i < count; ++i, position += 5) {
+        const QString item = answer.mid(position, 5);
         if (i >= MaxDevices)
             continue;
         DeviceRow row;
@@ -55,18 +63,18 @@ QVector<DeviceRow> parseDeviceTable(const QString &answer)
             rows.append(row);
             return rows;
         }
-        row.type = entry(Tip_Us(), type);
+        row.type = entry(deviceTypeNames(), type);
         const int speed = item.size() < 5 ? -1 : digitValue(item.at(4));
         if (speed < 0) {
             rows.append(row);
             return rows;
         }
-        row.speed = entry(Skoro(), speed);
+        row.speed = entry(lineSpeeds(), speed);
         rows.append(row);
     }
 
-    if (p < answer.size() && answer.at(p) == QLatin1Char('V')) {
-        const QString flags = answer.mid(p + 1, count);
+    if (position < answer.size() && answer.at(position) == QLatin1Char('V')) {
+        const QString flags = answer.mid(position + 1, count);
         for (int i = 0; i < rows.size() && i < flags.size(); ++i)
             rows[i].flag = flags.at(i);
     }
@@ -78,16 +86,13 @@ QString deviceTablePayload(const QVector<DeviceRow> &rows)
     QString payload = QString::number(rows.size()).rightJustified(2, QLatin1Char('0'));
     QString flags;
     for (const DeviceRow &row : rows) {
-        const int type = Tip_Us().indexOf(row.type);
+        const int type = deviceTypeNames().indexOf(row.type);
         if (type >= 0)
             payload += QString::number(type);
         payload += row.number;
-        for (int code = 0; code < Skoro().size(); ++code) {
-            if (row.speed.contains(Skoro().at(code))) {
-                payload += QString::number(code);
-                break;
-            }
-        }
+        const int speed = lineSpeedCode(row.speed);
+        if (speed >= 0)
+            payload += QString::number(speed);
         flags += row.flag;
     }
     return payload + QLatin1Char('V') + flags;

@@ -10,8 +10,11 @@ namespace zent {
 inline constexpr int MaxDevices = 12;
 
 // Device type names and line speeds; an entry's index is its code on the wire.
-const QStringList &Tip_Us();
-const QStringList &Skoro();
+const QStringList &deviceTypeNames();
+const QStringList &lineSpeeds();
+// The code of the first line speed that speed contains (a containment test, not equality: with the
+// four speeds it finds the one equal entry); -1 when none does.
+int lineSpeedCode(const QString &speed);
 
 // One table row as shown: type name, speed text, three-character number, flag ("1", "0" or empty).
 struct DeviceRow {

@@ -11,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QPushButton;
 class QTableWidget;
 
 class DeviceTablePanel : public QGroupBox {
@@ -25,43 +24,37 @@ public:
     void prepareGrid();
 
     // The number of the last grid row (1..12) whose device type is filled; 0 when none is.
-    int Skolko() const;
-    // Grid row r (1..12) as shown.
-    zent::DeviceRow row(int r) const;
-    int vibor_prib() const { return m_viborPrib; }
+    int lastDeviceRow() const;
+    // A grid row (1..12) as shown.
+    zent::DeviceRow row(int gridRow) const;
+    int selectedRow() const { return m_selectedRow; }
 
-    void Button14Click();
-    void Button5Click();
-    void Button4Click();
-    void Button48Click();
-    void Button3Click();
-    void Button37Click();
-    void Button38Click();
-    void StringGrid1SelectCell(int row);
+    void readDeviceTable();
+    void writeDeviceTable();
+    void startAdding();
+    void startChanging();
+    void deleteSelectedRow();
+    void storeEntry();
+    void cancelEntry();
+    // The grid reports the row (1..12) the engineer chose.
+    void selectRow(int gridRow);
     void showDeviceTable(const QString &answer);
 
 private:
-    void setRow(int r, const zent::DeviceRow &device);
-    void showPanel();
+    void setRow(int gridRow, const zent::DeviceRow &device);
+    void showEntryPanel();
 
     PageHost &m_host;
-    QTableWidget *StringGrid1;
-    QFrame *Panel24;
-    QLabel *Label83;
-    QComboBox *ComboBox14;
-    QComboBox *ComboBox15;
-    MaskEdit *MaskEdit11;
-    QCheckBox *CheckBox12;
-    QPushButton *Button37;
-    QPushButton *Button38;
-    QPushButton *Button3;
-    QPushButton *Button4;
-    QPushButton *Button48;
-    QPushButton *Button14;
-    QPushButton *Button5;
+    QTableWidget *m_grid;
+    QFrame *m_entryPanel;
+    QLabel *m_entryTitle;
+    QComboBox *m_typeBox;
+    QComboBox *m_speedBox;
+    MaskEdit *m_numberEdit;
+    QCheckBox *m_flagBox;
 
     // The grid row selected last (1..12); 0 when none is.
-    int m_viborPrib = 0;
+    int m_selectedRow = 0;
     // True while the panel adds a row, false while it changes the selected one.
-    bool m_dobavitPribor = false;
+    bool m_adding = false;
 };

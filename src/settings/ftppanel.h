@@ -1,12 +1,13 @@
 #pragma once
 // The panel "FTP": the server to which the controller uploads its state and from which it takes
 // command files, read and written as a tagged block.
+#include "settings/taggedblock.h"
+#include "settings/taggedblockfields.h"
+
 #include <QGroupBox>
 
 class PageHost;
-class QCheckBox;
 class QLineEdit;
-class QPushButton;
 
 class FtpPanel : public QGroupBox {
     Q_OBJECT
@@ -15,26 +16,13 @@ public:
 
     void clear();
 
-    void Button13Click();
-    void Button7Click();
-    void Button35Click();
-    void Button36Click();
+    void readFtpBlock();
+    void writeFtpBlock();
+    // Puts an operator's GPRS access settings (an index into OperatorPresets) into the profile field.
+    void applyOperatorPreset(int preset);
     void showFtpBlock(const QString &answer);
 
 private:
-    PageHost &m_host;
-    QCheckBox *CheckBox1;
-    QLineEdit *Edit1;
-    QLineEdit *Edit2;
-    QLineEdit *Edit3;
-    QLineEdit *Edit4;
-    QLineEdit *Edit5;
-    QLineEdit *Edit6;
-    QLineEdit *Edit7;
-    QLineEdit *Edit8;
-    QLineEdit *Edit97;
-    QPushButton *Button35;
-    QPushButton *Button36;
-    QPushButton *Button13;
-    QPushButton *Button7;
+    QLineEdit *m_profileEdit;
+    TaggedBlockFields<zent::FtpForm> m_fields;
 };

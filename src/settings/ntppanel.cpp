@@ -1,82 +1,64 @@
 #include "settings/ntppanel.h"
 
-#include "ui/pagehost.h"
-#include "link/commandheads.h"
 #include "settings/panelparts.h"
-#include "settings/taggedblock.h"
 #include "widgets/named.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 
-using zent::checkNtp;
-using zent::commandHead;
 using zent::CommandId;
 using zent::NtpForm;
-using zent::ntpWriteCommand;
-using zent::tagValue;
-using zent::TextNtp;
 namespace NtpTag = zent::NtpTag;
 
-NtpPanel::NtpPanel(PageHost &host, QWidget *parent) : ElidedGroupBox(parent), m_host(host)
+NtpPanel::NtpPanel(PageHost &host, QWidget *parent)
+    : ElidedGroupBox(parent),
+      m_fields(host, CommandId::ReadNtp, zent::ntpTags(), zent::checkNtp, zent::ntpWriteCommand)
 {
     setObjectName(QStringLiteral("GroupBoxNtp"));
     setFullTitle(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"));
-    Edit86 = named(new QLineEdit(this), QStringLiteral("Edit86"));
-    Edit87 = named(new QLineEdit(this), QStringLiteral("Edit87"));
-    CheckBox55 = named(new QCheckBox(QStringLiteral("включить синхронизацию времени"), this),
-                       QStringLiteral("CheckBox55"));
-    Button55 = namedButton(QStringLiteral("Button55"), QStringLiteral("Прочитать"), this);
-    Button56 = namedButton(QStringLiteral("Button56"), QStringLiteral("Записать"), this);
-    connect(Button55, &QPushButton::clicked, this, &NtpPanel::Button55Click);
-    connect(Button56, &QPushButton::clicked, this, &NtpPanel::Button56Click);
+    auto *serverEdit = named(new QLineEdit(this), "Edit86");
+    auto *zoneEdit = named(new QLineEdit(this), "Edit87");
+    auto *enabledBox =
+        named(new QCheckBox(QStringLiteral("включить синхронизацию времени"), this), "CheckBox55");
+    m_fields.addEdit(NtpTag::Server, serverEdit, &NtpForm::server);
+    m_fields.addEdit(NtpTag::Zone, zoneEdit, &NtpForm::zone);
+    m_fields.addSwitch(NtpTag::Enable, enabledBox, &NtpForm::enable, SwitchRule::OnOnlyForOne);
+
+    auto *readButton = namedButton(QStringLiteral("Button55"), QStringLiteral("Прочитать"), this);
+    auto *writeButton = namedButton(QStringLiteral("Button56"), QStringLiteral("Записать"), this);
+    connect(readButton, &QPushButton::clicked, this, &NtpPanel::readNtpBlock);
+    connect(writeButton, &QPushButton::clicked, this, &NtpPanel::writeNtpBlock);
 
     auto *form = new QFormLayout(this);
     form->setContentsMargins(6, 6, 6, 6);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->addRow(QStringLiteral("Адрес NTP сервера"), Edit86);
-    form->addRow(QStringLiteral("Часовая зона, значение от -47 до 48"), Edit87);
-    form->addRow(CheckBox55);
+    form->addRow(QStringLiteral("Адрес NTP сервера"), serverEdit);
+    form->addRow(QStringLiteral("Часовая зона, значение от -47 до 48"), zoneEdit);
+    form->addRow(enabledBox);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button55);
-    buttons->addWidget(Button56);
+    buttons->addWidget(readButton);
+    buttons->addWidget(writeButton);
     buttons->addStretch();
     form->addRow(buttons);
 }
 
 void NtpPanel::clear()
 {
-    Edit86->clear();
-    Edit87->clear();
-    CheckBox55->setChecked(false);
+    m_fields.clear();
 }
 
-void NtpPanel::Button55Click()
+void NtpPanel::readNtpBlock()
 {
-    m_host.sendCommand(commandHead[CommandId::ReadNtp]);
+    m_fields.read();
 }
 
-void NtpPanel::Button56Click()
+void NtpPanel::writeNtpBlock()
 {
-    const NtpForm form{Edit86->text(), Edit87->text(), CheckBox55->isChecked()};
-    const QString error = checkNtp(form);
-    if (!error.isEmpty()) {
-        m_host.dialogs().errorBox(error);
-        return;
-    }
-    m_host.sendCommand(ntpWriteCommand(form));
+    m_fields.write();
 }
 
 void NtpPanel::showNtpBlock(const QString &answer)
 {
-    const QStringList &t = TextNtp();
-    if (const auto v = tagValue(answer, t[NtpTag::Server]))
-        Edit86->setText(*v);
-    if (const auto v = tagValue(answer, t[NtpTag::Zone]))
-        Edit87->setText(*v);
-    if (const auto v = tagValue(answer, t[NtpTag::Enable]))
-        CheckBox55->setChecked(*v == QLatin1String("1"));
+    m_fields.show(answer);
 }

@@ -1,11 +1,10 @@
 #pragma once
 // The panel for the NTP time server the controller synchronises its clock with.
+#include "settings/taggedblock.h"
+#include "settings/taggedblockfields.h"
 #include "widgets/elidedgroupbox.h"
 
 class PageHost;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 
 class NtpPanel : public ElidedGroupBox {
     Q_OBJECT
@@ -14,15 +13,10 @@ public:
 
     void clear();
 
-    void Button55Click();
-    void Button56Click();
+    void readNtpBlock();
+    void writeNtpBlock();
     void showNtpBlock(const QString &answer);
 
 private:
-    PageHost &m_host;
-    QLineEdit *Edit86;
-    QLineEdit *Edit87;
-    QCheckBox *CheckBox55;
-    QPushButton *Button55;
-    QPushButton *Button56;
+    TaggedBlockFields<zent::NtpForm> m_fields;
 };

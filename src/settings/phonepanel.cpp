@@ -28,10 +28,13 @@ namespace SettingsText = zent::SettingsText;
 
 namespace {
 
-const char *const NumberNames[PhoneSlots] = {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"};
-const char *const SmsNames[PhoneSlots] = {"CheckBox43", "CheckBox44", "CheckBox40", "CheckBox41",
-                                          "CheckBox42"};
-const char *const CsdNames[PhoneSlots] = {"CheckBox2", "CheckBox3", "CheckBox45", "CheckBox46", "CheckBox47"};
+// The widgets' names, slot 1 first.
+const char *const NumberEditNames[PhoneSlots] = {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4",
+                                                 "MaskEdit5"};
+const char *const SmsBoxNames[PhoneSlots] = {"CheckBox43", "CheckBox44", "CheckBox40", "CheckBox41",
+                                             "CheckBox42"};
+const char *const CsdBoxNames[PhoneSlots] = {"CheckBox2", "CheckBox3", "CheckBox45", "CheckBox46",
+                                             "CheckBox47"};
 const QString PhoneMask = QStringLiteral("!\\8\\(999\\)999-99-99;0;*");
 
 }  // namespace
@@ -46,47 +49,46 @@ PhonePanel::PhonePanel(PageHost &host, PhoneWriteChain &chain, QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("sms"), this), 0, 2, Qt::AlignHCenter);
     grid->addWidget(new QLabel(QStringLiteral("csd"), this), 0, 3, Qt::AlignHCenter);
     for (int i = 0; i < PhoneSlots; ++i) {
-        m_number[i] = new MaskEdit(PhoneMask, this);
-        m_number[i]->setObjectName(QLatin1String(NumberNames[i]));
-        m_number[i]->setMaxLength(15);
-        m_sms[i] = named(new QCheckBox(QString(), this), QLatin1String(SmsNames[i]));
-        m_csd[i] = named(new QCheckBox(QString(), this), QLatin1String(CsdNames[i]));
+        m_numberEdits[i] = named(new MaskEdit(PhoneMask, this), NumberEditNames[i]);
+        m_numberEdits[i]->setMaxLength(15);
+        m_smsBoxes[i] = named(new QCheckBox(QString(), this), SmsBoxNames[i]);
+        m_csdBoxes[i] = named(new QCheckBox(QString(), this), CsdBoxNames[i]);
         grid->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), this), i + 1, 0);
-        grid->addWidget(m_number[i], i + 1, 1);
-        grid->addWidget(m_sms[i], i + 1, 2, Qt::AlignHCenter);
-        grid->addWidget(m_csd[i], i + 1, 3, Qt::AlignHCenter);
+        grid->addWidget(m_numberEdits[i], i + 1, 1);
+        grid->addWidget(m_smsBoxes[i], i + 1, 2, Qt::AlignHCenter);
+        grid->addWidget(m_csdBoxes[i], i + 1, 3, Qt::AlignHCenter);
     }
     grid->setColumnStretch(1, 1);
-    Button8 = namedButton(QStringLiteral("Button8"), QStringLiteral("Прочитать"), this);
-    Button2 = namedButton(QStringLiteral("Button2"), QStringLiteral("Записать"), this);
-    connect(Button8, &QPushButton::clicked, this, &PhonePanel::Button8Click);
-    connect(Button2, &QPushButton::clicked, this, &PhonePanel::Button2Click);
+    auto *readButton = namedButton(QStringLiteral("Button8"), QStringLiteral("Прочитать"), this);
+    auto *writeButton = namedButton(QStringLiteral("Button2"), QStringLiteral("Записать"), this);
+    connect(readButton, &QPushButton::clicked, this, &PhonePanel::readPhones);
+    connect(writeButton, &QPushButton::clicked, this, &PhonePanel::writePhones);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button8);
-    buttons->addWidget(Button2);
+    buttons->addWidget(readButton);
+    buttons->addWidget(writeButton);
     grid->addLayout(buttons, PhoneSlots + 1, 0, 1, 4);
 }
 
 void PhonePanel::clear()
 {
     for (int i = 0; i < PhoneSlots; ++i) {
-        m_number[i]->clearEntry();
-        m_sms[i]->setChecked(false);
-        m_csd[i]->setChecked(false);
+        m_numberEdits[i]->clearEntry();
+        m_smsBoxes[i]->setChecked(false);
+        m_csdBoxes[i]->setChecked(false);
     }
     m_readRecords.clear();
 }
 
-void PhonePanel::Button8Click()
+void PhonePanel::readPhones()
 {
     m_host.sendCommand(commandHead[CommandId::ReadPhones]);
 }
 
-void PhonePanel::Button2Click()
+void PhonePanel::writePhones()
 {
     // A number with some of its digits missing would go out as a record of the wrong length.
     for (int i = 0; i < PhoneSlots; ++i) {
-        const int typed = int(m_number[i]->enteredText().size());
+        const int typed = int(m_numberEdits[i]->enteredText().size());
         if (typed > 0 && typed != PhoneDigits) {
             m_host.dialogs().errorBox(SettingsText::PhoneIncomplete.arg(i + 1));
             return;
@@ -94,8 +96,8 @@ void PhonePanel::Button2Click()
     }
     QStringList commands;
     for (int i = 0; i < PhoneSlots; ++i)
-        commands << phoneSlotCommand(i + 1, m_number[i]->enteredText(), m_sms[i]->isChecked(),
-                                     m_csd[i]->isChecked());
+        commands << phoneSlotCommand(i + 1, m_numberEdits[i]->enteredText(), m_smsBoxes[i]->isChecked(),
+                                     m_csdBoxes[i]->isChecked());
     m_chain.setPhoneWrite(commands, 0);
     m_chain.sendNextSlot();
 }
@@ -113,8 +115,8 @@ void PhonePanel::showPhoneBlock(const QString &answer)
             m_readRecords[i] = records.at(i);
         else
             m_readRecords << records.at(i);
-        m_number[i]->setEnteredText(slot.digits);
-        m_sms[i]->setChecked(slot.sms);
-        m_csd[i]->setChecked(slot.csd);
+        m_numberEdits[i]->setEnteredText(slot.digits);
+        m_smsBoxes[i]->setChecked(slot.sms);
+        m_csdBoxes[i]->setChecked(slot.csd);
     }
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The panel "Номера телефонов": five alarm numbers with their sms/csd flags, read in one answer and
 // written slot by slot through the phone write chain.
+#include "settings/phonerecords.h"
+
 #include <QGroupBox>
 #include <QStringList>
+
+#include <array>
 
 class PageHost;
 class MaskEdit;
@@ -10,7 +14,6 @@ namespace zent {
 class PhoneWriteChain;
 }  // namespace zent
 class QCheckBox;
-class QPushButton;
 
 class PhonePanel : public QGroupBox {
     Q_OBJECT
@@ -19,8 +22,8 @@ public:
 
     void clear();
 
-    void Button8Click();
-    void Button2Click();
+    void readPhones();
+    void writePhones();
     void showPhoneBlock(const QString &answer);
 
     // The records the last read brought, slot 1 first.
@@ -29,11 +32,10 @@ public:
 private:
     PageHost &m_host;
     zent::PhoneWriteChain &m_chain;
-    MaskEdit *m_number[5];
-    QCheckBox *m_sms[5];
-    QCheckBox *m_csd[5];
-    QPushButton *Button8;
-    QPushButton *Button2;
+    // Slot 1 first.
+    std::array<MaskEdit *, zent::PhoneSlots> m_numberEdits;
+    std::array<QCheckBox *, zent::PhoneSlots> m_smsBoxes;
+    std::array<QCheckBox *, zent::PhoneSlots> m_csdBoxes;
     // The slot records of the last read answer. The write commands live in the chain, so a
     // read during a write chain does not change what the chain sends.
     QStringList m_readRecords;

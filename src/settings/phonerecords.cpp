@@ -1,5 +1,7 @@
 #include "settings/phonerecords.h"
 
+#include "link/commandheads.h"
+
 #include <QVector>
 
 namespace zent {
@@ -26,7 +28,7 @@ bool readPhoneRecord(const QString &record, PhoneSlot *slot)
     return true;
 }
 
-bool ProvetitCifirki(const QString &text)
+bool isAllDigits(const QString &text)
 {
     if (text.isEmpty())
         return false;
@@ -38,8 +40,8 @@ bool ProvetitCifirki(const QString &text)
 
 QString phoneSlotCommand(int slot, const QString &digits, bool sms, bool csd)
 {
-    const QString head = QStringLiteral("!ZESF") + QString::number(slot);
-    if (!ProvetitCifirki(digits))
+    const QString head = commandHead[CommandId::WritePhoneSlot] + QString::number(slot);
+    if (!isAllDigits(digits))
         return head + QString(PhoneRecordLength, QLatin1Char('0'));
     const auto flag = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
     return head + QLatin1Char('8') + digits + flag(sms) + flag(csd);
@@ -60,7 +62,7 @@ QString switchesCommand(const QVector<bool> &switches)
     for (int k = 0; k < SwitchCount && k < switches.size(); ++k)
         if (switches.at(k))
             bits[k] = QLatin1Char('1');
-    return QStringLiteral("!ZECR") + bits;
+    return commandHead[CommandId::WriteAlarmModes] + bits;
 }
 
 }  // namespace zent

@@ -25,10 +25,10 @@ struct PhoneSlot {
 bool readPhoneRecord(const QString &record, PhoneSlot *slot);
 
 // True exactly when text is not empty and holds decimal digits only.
-bool ProvetitCifirki(const QString &text);
+bool isAllDigits(const QString &text);
 
 // The write command of one slot (1..5): "!ZESF", the slot digit and the 13-character record,
-// thirteen "0" for a slot whose digits do not pass ProvetitCifirki.
+// thirteen "0" for a slot whose digits do not pass isAllDigits.
 QString phoneSlotCommand(int slot, const QString &digits, bool sms, bool csd);
 
 // The eight switches of a switch answer (positions 6 to 13, missing ones read as "0").

@@ -1,6 +1,7 @@
 #include "settings/phonewritechain.h"
 
 #include "link/commandheads.h"
+#include "settings/phonerecords.h"
 #include "settings/settingstexts.h"
 
 namespace zent {
@@ -9,12 +10,13 @@ PhoneWriteChain::PhoneWriteChain(CommandSink &line, QObject *parent) : QObject(p
 
 void PhoneWriteChain::sendNextSlot()
 {
-    ++m_poriadok;
-    if (m_poriadok < 6) {
-        if (m_poriadok > m_commands.size())
+    ++m_lastSentSlot;
+    if (m_lastSentSlot <= PhoneSlots) {
+        if (m_lastSentSlot > m_commands.size())
             return;
         // The slots of a bulk write belong to its run, so their answers come back to it.
-        m_line.send(m_commands.at(m_poriadok - 1), m_inBulk ? CommandOrigin::Bulk : CommandOrigin::Window);
+        m_line.send(m_commands.at(m_lastSentSlot - 1),
+                    m_inBulk ? CommandOrigin::Bulk : CommandOrigin::Window);
         return;
     }
     emit logLine(SettingsText::PhonesStored, Colors::Green);
@@ -26,23 +28,23 @@ void PhoneWriteChain::sendNextSlot()
 
 void PhoneWriteChain::phoneChainRefused()
 {
-    if (m_poriadok < 1 || m_poriadok > m_commands.size())
+    if (m_lastSentSlot < 1 || m_lastSentSlot > m_commands.size())
         return;
-    emit logLine(SettingsText::PhoneChainRefused.arg(m_poriadok), Colors::Red);
+    emit logLine(SettingsText::PhoneChainRefused.arg(m_lastSentSlot), Colors::Red);
     setPhoneWrite({}, 0);
 }
 
-void PhoneWriteChain::setPhoneWrite(const QStringList &commands, int poriadok, bool inBulk)
+void PhoneWriteChain::setPhoneWrite(const QStringList &commands, int lastSentSlot, bool inBulk)
 {
     m_commands = commands;
-    m_poriadok = poriadok;
+    m_lastSentSlot = lastSentSlot;
     m_inBulk = inBulk;
 }
 
 void PhoneWriteChain::clear()
 {
     m_commands.clear();
-    m_poriadok = 0;
+    m_lastSentSlot = 0;
 }
 
 }  // namespace zent

@@ -18,13 +18,15 @@ public:
     // Sends the next slot command, or ends the chain after the fifth.
     void sendNextSlot();
     // Hands over the five slot commands (empty list: none) and the slot already sent.
-    void setPhoneWrite(const QStringList &commands, int poriadok, bool inBulk = false);
+    void setPhoneWrite(const QStringList &commands, int lastSentSlot, bool inBulk = false);
     // The controller refused a slot: a chain still going stops and says so.
     void phoneChainRefused();
     // Forgets the commands and the slot reached (the settings tab's clear).
     void clear();
 
-    int poriadok() const { return m_poriadok; }
+    // The slot whose write command went out last: 0 before the first, 6 and more once the fifth
+    // was confirmed.
+    int lastSentSlot() const { return m_lastSentSlot; }
     bool inBulk() const { return m_inBulk; }
 
 signals:
@@ -37,8 +39,7 @@ private:
     // The five slot write commands ("!ZESF", slot digit, 13-character record). Kept apart from the
     // records a read brings, so that a read during a write chain cannot change what is sent.
     QStringList m_commands;
-    // The slot whose write command went out last; 0 before the first.
-    int m_poriadok = 0;
+    int m_lastSentSlot = 0;
     bool m_inBulk = false;
 };
 

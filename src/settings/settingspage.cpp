@@ -34,11 +34,11 @@ SettingsPage::SettingsPage(PageHost &host, PhoneWriteChain &phoneChain, QWidget 
     left->addStretch();
     left->addWidget(m_singleValues->timeoutPanel());
 
-    auto *ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(true);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new QWidget(ScrollBox1);
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget(scrollArea);
     content->setObjectName(QStringLiteral("ScrollBox1Content"));
     m_switches = new SwitchesPanel(host, content);
     m_ftp = new FtpPanel(host, content);
@@ -57,13 +57,13 @@ SettingsPage::SettingsPage(PageHost &host, PhoneWriteChain &phoneChain, QWidget 
     right->addWidget(m_singleValues->limitedModePanel());
     right->addWidget(m_singleValues->parameterPanel());
     right->addStretch();
-    ScrollBox1->setWidget(content);
+    scrollArea->setWidget(content);
 
     auto *columns = new QHBoxLayout(this);
     columns->setContentsMargins(4, 4, 4, 4);
     columns->setSpacing(4);
     columns->addLayout(left);
-    columns->addWidget(ScrollBox1, 1);
+    columns->addWidget(scrollArea, 1);
 }
 
 void SettingsPage::clear()
@@ -84,26 +84,26 @@ void SettingsPage::prepareGrid()
 
 void SettingsPage::clearForLinkStart()
 {
-    m_singleValues->reset();
-    m_tcp->reset();
+    m_singleValues->clearForLinkStart();
+    m_tcp->clear();
 }
 
 void SettingsPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.deviceTable = [this](const QString &a) { m_deviceTable->showDeviceTable(a); };
-    routes.phoneBlock = [this](const QString &a) { m_phones->showPhoneBlock(a); };
+    routes.deviceTable = [this](const QString &answer) { m_deviceTable->showDeviceTable(answer); };
+    routes.phoneBlock = [this](const QString &answer) { m_phones->showPhoneBlock(answer); };
     routes.phoneSlotConfirmed = [this] { m_phoneChain.sendNextSlot(); };
     routes.refused = [this](const QString &) {
         if (!m_phoneChain.inBulk())
             m_phoneChain.phoneChainRefused();
     };
-    routes.alarmModes = [this](const QString &a) { m_switches->showAlarmModes(a); };
-    routes.ftpBlock = [this](const QString &a) { m_ftp->showFtpBlock(a); };
-    routes.ntpBlock = [this](const QString &a) { m_ntp->showNtpBlock(a); };
-    routes.tcpBlock = [this](const QString &a) { m_tcp->showTcpBlock(a); };
-    routes.pollingPeriod = [this](const QString &a) { m_singleValues->showPollingPeriod(a); };
-    routes.levelTimeout = [this](const QString &a) { m_singleValues->showLevelTimeout(a); };
-    routes.pumpControl = [this](const QString &a) { m_singleValues->showPumpControl(a); };
-    routes.limitedMode = [this](const QString &a) { m_singleValues->showLimitedMode(a); };
-    routes.parameterByCode = [this](const QString &a) { m_singleValues->showParameterByCode(a); };
+    routes.alarmModes = [this](const QString &answer) { m_switches->showAlarmModes(answer); };
+    routes.ftpBlock = [this](const QString &answer) { m_ftp->showFtpBlock(answer); };
+    routes.ntpBlock = [this](const QString &answer) { m_ntp->showNtpBlock(answer); };
+    routes.tcpBlock = [this](const QString &answer) { m_tcp->showTcpBlock(answer); };
+    routes.pollingPeriod = [this](const QString &answer) { m_singleValues->showPollingPeriod(answer); };
+    routes.levelTimeout = [this](const QString &answer) { m_singleValues->showLevelTimeout(answer); };
+    routes.pumpControl = [this](const QString &answer) { m_singleValues->showPumpControl(answer); };
+    routes.limitedMode = [this](const QString &answer) { m_singleValues->showLimitedMode(answer); };
+    routes.parameterByCode = [this](const QString &answer) { m_singleValues->showParameterByCode(answer); };
 }

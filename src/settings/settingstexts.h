@@ -17,8 +17,9 @@ inline const QString &NoDeviceType = statusText[StatusId::NoDeviceType];
 inline const QString &NoDeviceSpeed = statusText[StatusId::NoDeviceSpeed];
 inline const QString &NumberNeedsThreeDigits = statusText[StatusId::NumberNeedsThreeDigits];
 inline const QString TableFull = QStringLiteral("В таблице уже 12 приборов, добавить ещё нельзя");
-inline const QString PanelAdd = QStringLiteral("Добавить");
-inline const QString PanelChange = QStringLiteral("Изменить");
+// The add/change panel's title while it adds a row and while it changes one.
+inline const QString AddingTitle = QStringLiteral("Добавить");
+inline const QString ChangingTitle = QStringLiteral("Изменить");
 
 // Phones
 inline const QString &PhonesStored = statusText[StatusId::PhonesSet];
@@ -59,7 +60,7 @@ inline const QString &WriteError = statusText[StatusId::WriteError];
 
 // A GPRS access preset of a mobile operator for the FTP panel's "Настройки GPRS ОПСОС" field.
 struct OperatorPreset {
-    const char *button;  // the preset button's caption
+    const char *caption;  // the preset button's caption
     const char *profile;  // the configuration text put into the field
 };
 

@@ -18,12 +18,13 @@
 #include <QPushButton>
 
 using zent::answerNumber;
+using zent::CheckedWrite;
 using zent::commandHead;
 using zent::CommandId;
 using zent::limitedModeChannel;
+using zent::LimitedModeCode;
 using zent::parameterCommand;
 using zent::periodWrite;
-using zent::PeriodWrite;
 using zent::pumpControlIndex;
 using zent::timeoutWrite;
 namespace Colors = zent::Colors;
@@ -64,135 +65,136 @@ SingleValuePanels::SingleValuePanels(PageHost &host, QWidget *page) : QObject(pa
 
 void SingleValuePanels::buildPeriod(QWidget *page)
 {
-    m_period = panel(QStringLiteral("GroupBoxPeriod"), QStringLiteral("Период опроса"), page);
-    Edit60 = named(new QLineEdit(m_period), QStringLiteral("Edit60"));
-    Edit61 = named(new QLineEdit(m_period), QStringLiteral("Edit61"));
-    auto *read = namedButton(QStringLiteral("Button39"), QStringLiteral("Прочитать"), m_period);
-    auto *write = namedButton(QStringLiteral("Button40"), QStringLiteral("Записать"), m_period);
-    connect(read, &QPushButton::clicked, this, &SingleValuePanels::Button39Click);
-    connect(write, &QPushButton::clicked, this, &SingleValuePanels::Button40Click);
-    auto *grid = new QGridLayout(m_period);
+    m_periodPanel = panel(QStringLiteral("GroupBoxPeriod"), QStringLiteral("Период опроса"), page);
+    m_periodEdit = named(new QLineEdit(m_periodPanel), QStringLiteral("Edit60"));
+    m_waitEdit = named(new QLineEdit(m_periodPanel), QStringLiteral("Edit61"));
+    auto *read = namedButton(QStringLiteral("Button39"), QStringLiteral("Прочитать"), m_periodPanel);
+    auto *write = namedButton(QStringLiteral("Button40"), QStringLiteral("Записать"), m_periodPanel);
+    connect(read, &QPushButton::clicked, this, &SingleValuePanels::readPollingPeriod);
+    connect(write, &QPushButton::clicked, this, &SingleValuePanels::writePollingPeriod);
+    auto *grid = new QGridLayout(m_periodPanel);
     grid->setContentsMargins(6, 4, 6, 6);
-    grid->addWidget(new QLabel(QStringLiteral("период"), m_period), 0, 0);
-    grid->addWidget(Edit60, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Сек."), m_period), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Ожидание"), m_period), 1, 0);
-    grid->addWidget(Edit61, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("мс"), m_period), 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("период"), m_periodPanel), 0, 0);
+    grid->addWidget(m_periodEdit, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Сек."), m_periodPanel), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Ожидание"), m_periodPanel), 1, 0);
+    grid->addWidget(m_waitEdit, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("мс"), m_periodPanel), 1, 2);
     grid->setColumnStretch(3, 1);
     grid->addLayout(buttonRow(read, write), 2, 0, 1, 4);
 }
 
 void SingleValuePanels::buildTimeout(QWidget *page)
 {
-    m_timeout = panel(QStringLiteral("GroupBoxTaimaut"), QStringLiteral("Таймаут"), page);
-    Edit80 = named(new QLineEdit(m_timeout), QStringLiteral("Edit80"));
-    Edit80->setMaximumWidth(60);
-    auto *read = namedButton(QStringLiteral("Button50"), QStringLiteral("Прочитать"), m_timeout);
-    auto *write = namedButton(QStringLiteral("Button51"), QStringLiteral("Записать"), m_timeout);
-    connect(read, &QPushButton::clicked, this, &SingleValuePanels::Button50Click);
-    connect(write, &QPushButton::clicked, this, &SingleValuePanels::Button51Click);
-    auto *row = new QHBoxLayout(m_timeout);
+    m_timeoutPanel = panel(QStringLiteral("GroupBoxTaimaut"), QStringLiteral("Таймаут"), page);
+    m_timeoutEdit = named(new QLineEdit(m_timeoutPanel), QStringLiteral("Edit80"));
+    m_timeoutEdit->setMaximumWidth(60);
+    auto *read = namedButton(QStringLiteral("Button50"), QStringLiteral("Прочитать"), m_timeoutPanel);
+    auto *write = namedButton(QStringLiteral("Button51"), QStringLiteral("Записать"), m_timeoutPanel);
+    connect(read, &QPushButton::clicked, this, &SingleValuePanels::readLevelTimeout);
+    connect(write, &QPushButton::clicked, this, &SingleValuePanels::writeLevelTimeout);
+    auto *row = new QHBoxLayout(m_timeoutPanel);
     row->setContentsMargins(6, 4, 6, 6);
-    row->addWidget(Edit80);
-    row->addWidget(new QLabel(QStringLiteral("сек"), m_timeout));
+    row->addWidget(m_timeoutEdit);
+    row->addWidget(new QLabel(QStringLiteral("сек"), m_timeoutPanel));
     row->addLayout(buttonRow(read, write), 1);
 }
 
 void SingleValuePanels::buildPumpControl(QWidget *page)
 {
-    m_pumpControl = panel(QStringLiteral("GroupBoxUpravNasos"), QStringLiteral("Управление насосами"), page);
-    ComboBox17 = new QComboBox(m_pumpControl);
-    ComboBox17->setObjectName(QStringLiteral("ComboBox17"));
-    ComboBox17->addItems({QStringLiteral("Управление запрещено"), QStringLiteral("Управление ВАРТО 3м"),
-                          QStringLiteral("Управление ПЧ")});
-    ComboBox17->setCurrentIndex(-1);
-    auto *read = namedButton(QStringLiteral("Button57"), QStringLiteral("Прочитать"), m_pumpControl);
-    auto *write = namedButton(QStringLiteral("Button58"), QStringLiteral("Записать"), m_pumpControl);
-    connect(read, &QPushButton::clicked, this, &SingleValuePanels::Button57Click);
-    connect(write, &QPushButton::clicked, this, &SingleValuePanels::Button58Click);
-    auto *row = new QHBoxLayout(m_pumpControl);
+    m_pumpControlPanel =
+        panel(QStringLiteral("GroupBoxUpravNasos"), QStringLiteral("Управление насосами"), page);
+    m_pumpControlBox = new QComboBox(m_pumpControlPanel);
+    m_pumpControlBox->setObjectName(QStringLiteral("ComboBox17"));
+    m_pumpControlBox->addItems({QStringLiteral("Управление запрещено"), QStringLiteral("Управление ВАРТО 3м"),
+                                QStringLiteral("Управление ПЧ")});
+    m_pumpControlBox->setCurrentIndex(-1);
+    auto *read = namedButton(QStringLiteral("Button57"), QStringLiteral("Прочитать"), m_pumpControlPanel);
+    auto *write = namedButton(QStringLiteral("Button58"), QStringLiteral("Записать"), m_pumpControlPanel);
+    connect(read, &QPushButton::clicked, this, &SingleValuePanels::readPumpControl);
+    connect(write, &QPushButton::clicked, this, &SingleValuePanels::writePumpControl);
+    auto *row = new QHBoxLayout(m_pumpControlPanel);
     row->setContentsMargins(6, 4, 6, 6);
-    row->addWidget(ComboBox17, 1);
+    row->addWidget(m_pumpControlBox, 1);
     row->addLayout(buttonRow(read, write));
 }
 
 void SingleValuePanels::buildGuard(QWidget *page)
 {
-    m_guard = panel(QStringLiteral("GroupBoxOhrana"), QStringLiteral("Охрана"), page);
-    CheckBox11 =
-        named(new QCheckBox(QStringLiteral("Охрана активна"), m_guard), QStringLiteral("CheckBox11"));
-    auto *write = namedButton(QStringLiteral("Button47"), QStringLiteral("Записать"), m_guard);
-    connect(write, &QPushButton::clicked, this, &SingleValuePanels::Button47Click);
-    auto *row = new QHBoxLayout(m_guard);
+    m_guardPanel = panel(QStringLiteral("GroupBoxOhrana"), QStringLiteral("Охрана"), page);
+    m_guardBox =
+        named(new QCheckBox(QStringLiteral("Охрана активна"), m_guardPanel), QStringLiteral("CheckBox11"));
+    auto *write = namedButton(QStringLiteral("Button47"), QStringLiteral("Записать"), m_guardPanel);
+    connect(write, &QPushButton::clicked, this, &SingleValuePanels::writeGuard);
+    auto *row = new QHBoxLayout(m_guardPanel);
     row->setContentsMargins(6, 4, 6, 6);
-    row->addWidget(CheckBox11);
+    row->addWidget(m_guardBox);
     row->addLayout(buttonRow(nullptr, write), 1);
 }
 
 void SingleValuePanels::buildLimitedMode(QWidget *page)
 {
-    m_limitedMode = panel(QStringLiteral("GroupBoxRgimPerAvar"),
-                          QStringLiteral("Режим ограниченной передачи аварий "), page);
-    SpinEdit1 = new SpinEdit(m_limitedMode);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(0, 16);
-    auto *read = namedButton(QStringLiteral("Button59"), QStringLiteral("Прочитать"), m_limitedMode);
-    auto *write = namedButton(QStringLiteral("Button60"), QStringLiteral("Записать"), m_limitedMode);
-    connect(read, &QPushButton::clicked, this, &SingleValuePanels::Button59Click);
-    connect(write, &QPushButton::clicked, this, &SingleValuePanels::Button60Click);
-    auto *row = new QHBoxLayout(m_limitedMode);
+    m_limitedModePanel = panel(QStringLiteral("GroupBoxRgimPerAvar"),
+                               QStringLiteral("Режим ограниченной передачи аварий "), page);
+    m_limitedModeChannelSpin = new SpinEdit(m_limitedModePanel);
+    m_limitedModeChannelSpin->setObjectName(QStringLiteral("SpinEdit1"));
+    m_limitedModeChannelSpin->setRange(0, 16);
+    auto *read = namedButton(QStringLiteral("Button59"), QStringLiteral("Прочитать"), m_limitedModePanel);
+    auto *write = namedButton(QStringLiteral("Button60"), QStringLiteral("Записать"), m_limitedModePanel);
+    connect(read, &QPushButton::clicked, this, &SingleValuePanels::readLimitedMode);
+    connect(write, &QPushButton::clicked, this, &SingleValuePanels::writeLimitedMode);
+    auto *row = new QHBoxLayout(m_limitedModePanel);
     row->setContentsMargins(6, 4, 6, 6);
-    row->addWidget(new QLabel(QStringLiteral("Канал"), m_limitedMode));
-    row->addWidget(SpinEdit1);
+    row->addWidget(new QLabel(QStringLiteral("Канал"), m_limitedModePanel));
+    row->addWidget(m_limitedModeChannelSpin);
     row->addLayout(buttonRow(read, write), 1);
 }
 
 void SingleValuePanels::buildParameter(QWidget *page)
 {
-    m_parameter =
+    m_parameterPanel =
         panel(QStringLiteral("GroupBoxKodParam"), QStringLiteral("Команды для параметров ЗЕНТ"), page);
-    SpinEdit2 = new SpinEdit(m_parameter);
-    SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
-    SpinEdit2->setRange(0, 999);
-    Edit98 = named(new QLineEdit(m_parameter), QStringLiteral("Edit98"));
-    auto *read = namedButton(QStringLiteral("Button61"), QStringLiteral("Прочитать"), m_parameter);
-    auto *write = namedButton(QStringLiteral("Button62"), QStringLiteral("Записать"), m_parameter);
-    connect(read, &QPushButton::clicked, this, &SingleValuePanels::Button61Click);
-    connect(write, &QPushButton::clicked, this, &SingleValuePanels::Button62Click);
-    auto *grid = new QGridLayout(m_parameter);
+    m_parameterCodeSpin = new SpinEdit(m_parameterPanel);
+    m_parameterCodeSpin->setObjectName(QStringLiteral("SpinEdit2"));
+    m_parameterCodeSpin->setRange(0, 999);
+    m_parameterValueEdit = named(new QLineEdit(m_parameterPanel), QStringLiteral("Edit98"));
+    auto *read = namedButton(QStringLiteral("Button61"), QStringLiteral("Прочитать"), m_parameterPanel);
+    auto *write = namedButton(QStringLiteral("Button62"), QStringLiteral("Записать"), m_parameterPanel);
+    connect(read, &QPushButton::clicked, this, &SingleValuePanels::readParameterByCode);
+    connect(write, &QPushButton::clicked, this, &SingleValuePanels::writeParameterByCode);
+    auto *grid = new QGridLayout(m_parameterPanel);
     grid->setContentsMargins(6, 4, 6, 6);
-    grid->addWidget(new QLabel(QStringLiteral("Адрес"), m_parameter), 0, 0);
-    grid->addWidget(SpinEdit2, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Данные"), m_parameter), 1, 0);
-    grid->addWidget(Edit98, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Адрес"), m_parameterPanel), 0, 0);
+    grid->addWidget(m_parameterCodeSpin, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Данные"), m_parameterPanel), 1, 0);
+    grid->addWidget(m_parameterValueEdit, 1, 1, 1, 2);
     grid->setColumnStretch(2, 1);
     grid->addLayout(buttonRow(read, write), 2, 0, 1, 3);
 }
 
 void SingleValuePanels::clear()
 {
-    Edit60->clear();
-    Edit61->clear();
-    Edit80->clear();
-    CheckBox11->setChecked(false);
+    m_periodEdit->clear();
+    m_waitEdit->clear();
+    m_timeoutEdit->clear();
+    m_guardBox->setChecked(false);
 }
 
-void SingleValuePanels::reset()
+void SingleValuePanels::clearForLinkStart()
 {
-    SpinEdit1->setValue(0);
-    SpinEdit2->setValue(0);
-    Edit98->clear();
+    m_limitedModeChannelSpin->setValue(0);
+    m_parameterCodeSpin->setValue(0);
+    m_parameterValueEdit->clear();
 }
 
-void SingleValuePanels::Button39Click()
+void SingleValuePanels::readPollingPeriod()
 {
     m_host.sendCommand(commandHead[CommandId::ReadPeriod]);
 }
 
-void SingleValuePanels::Button40Click()
+void SingleValuePanels::writePollingPeriod()
 {
-    const PeriodWrite write = periodWrite(Edit60->text(), Edit61->text());
+    const CheckedWrite write = periodWrite(m_periodEdit->text(), m_waitEdit->text());
     if (!write.error.isEmpty()) {
         m_host.dialogs().errorBox(write.error);
         return;
@@ -205,19 +207,19 @@ void SingleValuePanels::showPollingPeriod(const QString &answer)
     const std::optional<int> period = answerNumber(answer, 6, 3);
     if (!period)
         return;
-    Edit60->setText(QString::number(*period));
+    m_periodEdit->setText(QString::number(*period));
     if (const std::optional<int> wait = answerNumber(answer, 9, 4))
-        Edit61->setText(QString::number(*wait));
+        m_waitEdit->setText(QString::number(*wait));
 }
 
-void SingleValuePanels::Button50Click()
+void SingleValuePanels::readLevelTimeout()
 {
     m_host.sendCommand(commandHead[CommandId::ReadLevelTimeout]);
 }
 
-void SingleValuePanels::Button51Click()
+void SingleValuePanels::writeLevelTimeout()
 {
-    const PeriodWrite write = timeoutWrite(Edit80->text());
+    const CheckedWrite write = timeoutWrite(m_timeoutEdit->text());
     if (!write.error.isEmpty()) {
         m_host.dialogs().errorBox(write.error);
         return;
@@ -228,49 +230,51 @@ void SingleValuePanels::Button51Click()
 void SingleValuePanels::showLevelTimeout(const QString &answer)
 {
     if (const std::optional<int> seconds = answerNumber(answer, 6, 3))
-        Edit80->setText(QString::number(*seconds));
+        m_timeoutEdit->setText(QString::number(*seconds));
 }
 
-void SingleValuePanels::Button57Click()
+void SingleValuePanels::readPumpControl()
 {
     m_host.sendCommand(commandHead[CommandId::ReadPumpSelection]);
 }
 
-void SingleValuePanels::Button58Click()
+void SingleValuePanels::writePumpControl()
 {
     // With nothing chosen there is no selector value to send.
-    if (ComboBox17->currentIndex() < 0) {
+    if (m_pumpControlBox->currentIndex() < 0) {
         m_host.dialogs().errorBox(SettingsText::NoPumpControl);
         return;
     }
-    m_host.sendCommand(QStringLiteral("!ZESX") + QString::number(ComboBox17->currentIndex()));
+    m_host.sendCommand(commandHead[CommandId::WritePumpSelection]
+                       + QString::number(m_pumpControlBox->currentIndex()));
 }
 
 void SingleValuePanels::showPumpControl(const QString &answer)
 {
-    const std::optional<int> index = pumpControlIndex(answer, ComboBox17->count());
+    const std::optional<int> index = pumpControlIndex(answer, m_pumpControlBox->count());
     if (!index) {
         m_host.dialogs().messageBox(SettingsText::ReadError);
         return;
     }
-    ComboBox17->setCurrentIndex(*index);
+    m_pumpControlBox->setCurrentIndex(*index);
 }
 
-void SingleValuePanels::Button47Click()
+void SingleValuePanels::writeGuard()
 {
     // The controller takes "0" for an active guard.
-    m_host.sendCommand(QStringLiteral("!ZESO")
-                       + (CheckBox11->isChecked() ? QLatin1Char('0') : QLatin1Char('1')));
+    m_host.sendCommand(commandHead[CommandId::WriteGuard]
+                       + (m_guardBox->isChecked() ? QLatin1Char('0') : QLatin1Char('1')));
 }
 
-void SingleValuePanels::Button59Click()
+void SingleValuePanels::readLimitedMode()
 {
-    m_host.sendCommand(parameterCommand(257));
+    m_host.sendCommand(parameterCommand(LimitedModeCode));
 }
 
-void SingleValuePanels::Button60Click()
+void SingleValuePanels::writeLimitedMode()
 {
-    m_host.sendCommand(parameterCommand(257, QString::number(SpinEdit1->enteredValue())));
+    m_host.sendCommand(
+        parameterCommand(LimitedModeCode, QString::number(m_limitedModeChannelSpin->enteredValue())));
     m_host.appendLog(SettingsText::LimitedModeWritten, Colors::Blue);
 }
 
@@ -281,21 +285,21 @@ void SingleValuePanels::showLimitedMode(const QString &answer)
         m_host.dialogs().messageBox(SettingsText::ReadError);
         return;
     }
-    SpinEdit1->setValue(*channel);
+    m_limitedModeChannelSpin->setValue(*channel);
 }
 
-void SingleValuePanels::Button61Click()
+void SingleValuePanels::readParameterByCode()
 {
-    m_host.sendCommand(parameterCommand(SpinEdit2->enteredValue()));
+    m_host.sendCommand(parameterCommand(m_parameterCodeSpin->enteredValue()));
 }
 
-void SingleValuePanels::Button62Click()
+void SingleValuePanels::writeParameterByCode()
 {
-    m_host.sendCommand(parameterCommand(SpinEdit2->enteredValue(), Edit98->text()));
+    m_host.sendCommand(parameterCommand(m_parameterCodeSpin->enteredValue(), m_parameterValueEdit->text()));
     m_host.appendLog(SettingsText::ParameterWritten, Colors::Blue);
 }
 
 void SingleValuePanels::showParameterByCode(const QString &answer)
 {
-    Edit98->setText(answer.mid(7));
+    m_parameterValueEdit->setText(answer.mid(7));
 }

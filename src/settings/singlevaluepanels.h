@@ -18,33 +18,33 @@ public:
     // The panels are made as children of page; the page lays them out.
     SingleValuePanels(PageHost &host, QWidget *page);
 
-    QGroupBox *periodPanel() const { return m_period; }
-    QGroupBox *timeoutPanel() const { return m_timeout; }
-    QGroupBox *pumpControlPanel() const { return m_pumpControl; }
-    QGroupBox *guardPanel() const { return m_guard; }
-    QGroupBox *limitedModePanel() const { return m_limitedMode; }
-    QGroupBox *parameterPanel() const { return m_parameter; }
+    QGroupBox *periodPanel() const { return m_periodPanel; }
+    QGroupBox *timeoutPanel() const { return m_timeoutPanel; }
+    QGroupBox *pumpControlPanel() const { return m_pumpControlPanel; }
+    QGroupBox *guardPanel() const { return m_guardPanel; }
+    QGroupBox *limitedModePanel() const { return m_limitedModePanel; }
+    QGroupBox *parameterPanel() const { return m_parameterPanel; }
 
     // Period, wait and timeout emptied, guard unchecked.
     void clear();
     // What the data tab's clear routine resets here: limited mode, parameter code and value.
-    void reset();
+    void clearForLinkStart();
 
-    void Button39Click();
-    void Button40Click();
+    void readPollingPeriod();
+    void writePollingPeriod();
     void showPollingPeriod(const QString &answer);
-    void Button50Click();
-    void Button51Click();
+    void readLevelTimeout();
+    void writeLevelTimeout();
     void showLevelTimeout(const QString &answer);
-    void Button57Click();
-    void Button58Click();
+    void readPumpControl();
+    void writePumpControl();
     void showPumpControl(const QString &answer);
-    void Button47Click();
-    void Button59Click();
-    void Button60Click();
+    void writeGuard();
+    void readLimitedMode();
+    void writeLimitedMode();
     void showLimitedMode(const QString &answer);
-    void Button61Click();
-    void Button62Click();
+    void readParameterByCode();
+    void writeParameterByCode();
     void showParameterByCode(const QString &answer);
 
 private:
@@ -56,18 +56,18 @@ private:
     void buildParameter(QWidget *page);
 
     PageHost &m_host;
-    QGroupBox *m_period = nullptr;
-    QGroupBox *m_timeout = nullptr;
-    QGroupBox *m_pumpControl = nullptr;
-    QGroupBox *m_guard = nullptr;
-    QGroupBox *m_limitedMode = nullptr;
-    QGroupBox *m_parameter = nullptr;
-    QLineEdit *Edit60 = nullptr;
-    QLineEdit *Edit61 = nullptr;
-    QLineEdit *Edit80 = nullptr;
-    QComboBox *ComboBox17 = nullptr;
-    QCheckBox *CheckBox11 = nullptr;
-    SpinEdit *SpinEdit1 = nullptr;
-    SpinEdit *SpinEdit2 = nullptr;
-    QLineEdit *Edit98 = nullptr;
+    QGroupBox *m_periodPanel = nullptr;
+    QGroupBox *m_timeoutPanel = nullptr;
+    QGroupBox *m_pumpControlPanel = nullptr;
+    QGroupBox *m_guardPanel = nullptr;
+    QGroupBox *m_limitedModePanel = nullptr;
+    QGroupBox *m_parameterPanel = nullptr;
+    QLineEdit *m_periodEdit = nullptr;
+    QLineEdit *m_waitEdit = nullptr;
+    QLineEdit *m_timeoutEdit = nullptr;
+    QComboBox *m_pumpControlBox = nullptr;
+    QCheckBox *m_guardBox = nullptr;
+    SpinEdit *m_limitedModeChannelSpin = nullptr;
+    SpinEdit *m_parameterCodeSpin = nullptr;
+    QLineEdit *m_parameterValueEdit = nullptr;
 };

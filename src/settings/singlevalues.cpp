@@ -1,5 +1,6 @@
 #include "settings/singlevalues.h"
 
+#include "link/commandheads.h"
 #include "settings/settingstexts.h"
 #include "settings/taggedblock.h"
 
@@ -23,7 +24,7 @@ std::optional<int> answerNumber(const QString &answer, int from, int width)
     return wholeNumber(answer.mid(from - 1, width));
 }
 
-PeriodWrite periodWrite(const QString &period, const QString &wait)
+CheckedWrite periodWrite(const QString &period, const QString &wait)
 {
     const std::optional<int> seconds = fieldNumber(period, 3);
     if (!seconds)
@@ -31,15 +32,15 @@ PeriodWrite periodWrite(const QString &period, const QString &wait)
     const std::optional<int> ms = fieldNumber(wait, 4);
     if (!ms)
         return {QString(), SettingsText::BadWait};
-    return {QStringLiteral("!ZESE") + padded(*seconds, 3) + padded(*ms, 4), QString()};
+    return {commandHead[CommandId::WritePeriod] + padded(*seconds, 3) + padded(*ms, 4), QString()};
 }
 
-PeriodWrite timeoutWrite(const QString &seconds)
+CheckedWrite timeoutWrite(const QString &seconds)
 {
     const std::optional<int> value = fieldNumber(seconds, 3);
     if (!value)
         return {QString(), SettingsText::BadTimeout};
-    return {QStringLiteral("!ZESA") + padded(*value, 3), QString()};
+    return {commandHead[CommandId::WriteLevelTimeout] + padded(*value, 3), QString()};
 }
 
 std::optional<int> pumpControlIndex(const QString &answer, int itemCount)
@@ -59,7 +60,7 @@ std::optional<int> limitedModeChannel(const QString &answer)
 
 QString parameterCommand(int code, const QString &value)
 {
-    return QStringLiteral("!ZEX") + padded(code, 3) + value;
+    return commandHead[CommandId::ParameterByCode] + padded(code, 3) + value;
 }
 
 }  // namespace zent

@@ -15,18 +15,22 @@ QString padded(int value, int width);
 // The number at 1-based positions from..from+width-1 of an answer, or nothing when they hold none.
 std::optional<int> answerNumber(const QString &answer, int from, int width);
 
-// Period "!ZESE" + 3 digits + 4 digits; the text of the first failing entry's message when an
-// entry is not a number that fits its field.
-struct PeriodWrite {
+// A write command built from checked entries: the command, or the first failing entry's message
+// when an entry is not a number that fits its field.
+struct CheckedWrite {
     QString command;
     QString error;
 };
-PeriodWrite periodWrite(const QString &period, const QString &wait);
+// Period "!ZESE" + 3 digits + 4 digits, or the error text.
+CheckedWrite periodWrite(const QString &period, const QString &wait);
 // Timeout "!ZESA" + 3 digits, or the error text.
-PeriodWrite timeoutWrite(const QString &seconds);
+CheckedWrite timeoutWrite(const QString &seconds);
 
 // The item index in position 6 of a pump-control answer, when it is a digit below itemCount.
 std::optional<int> pumpControlIndex(const QString &answer, int itemCount);
+
+// The parameter code under which the controller keeps the limited alarm mode's channel.
+inline constexpr int LimitedModeCode = 257;
 
 // The value from position 8 of a parameter answer ("$ZEX" + code + value) as a whole number.
 std::optional<int> limitedModeChannel(const QString &answer);

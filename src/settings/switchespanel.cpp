@@ -19,13 +19,13 @@ using zent::switchesFromAnswer;
 
 namespace {
 
-struct SwitchWidget {
+struct SwitchBox {
     const char *name;
     const char *caption;
 };
 
 // Wire order; captions with their trailing blanks.
-const SwitchWidget Switches[SwitchCount] = {
+const SwitchBox SwitchBoxes[SwitchCount] = {
     {"CheckBox4", "Передача только по авариям "},
     {"CheckBox5", "Разрешить передачу аварий на ftp"},
     {"CheckBox6", "Разрешить передачу аварий по csd"},
@@ -46,36 +46,36 @@ SwitchesPanel::SwitchesPanel(PageHost &host, QWidget *parent)
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(2);
     for (int k = 0; k < SwitchCount; ++k) {
-        m_switch[k] = named(new QCheckBox(QString::fromUtf8(Switches[k].caption), this),
-                            QLatin1String(Switches[k].name));
-        column->addWidget(m_switch[k]);
+        m_switches[k] =
+            named(new QCheckBox(QString::fromUtf8(SwitchBoxes[k].caption), this), SwitchBoxes[k].name);
+        column->addWidget(m_switches[k]);
     }
-    Button10 = namedButton(QStringLiteral("Button10"), QStringLiteral("Прочитать"), this);
-    Button9 = namedButton(QStringLiteral("Button9"), QStringLiteral("Записать"), this);
-    connect(Button10, &QPushButton::clicked, this, &SwitchesPanel::Button10Click);
-    connect(Button9, &QPushButton::clicked, this, &SwitchesPanel::Button9Click);
+    auto *readButton = namedButton(QStringLiteral("Button10"), QStringLiteral("Прочитать"), this);
+    auto *writeButton = namedButton(QStringLiteral("Button9"), QStringLiteral("Записать"), this);
+    connect(readButton, &QPushButton::clicked, this, &SwitchesPanel::readAlarmModes);
+    connect(writeButton, &QPushButton::clicked, this, &SwitchesPanel::writeAlarmModes);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button10);
-    buttons->addWidget(Button9);
+    buttons->addWidget(readButton);
+    buttons->addWidget(writeButton);
     buttons->addStretch();
     column->addLayout(buttons);
 }
 
 void SwitchesPanel::clear()
 {
-    for (QCheckBox *box : m_switch)
+    for (QCheckBox *box : m_switches)
         box->setChecked(false);
 }
 
-void SwitchesPanel::Button10Click()
+void SwitchesPanel::readAlarmModes()
 {
     m_host.sendCommand(commandHead[CommandId::ReadAlarmModes]);
 }
 
-void SwitchesPanel::Button9Click()
+void SwitchesPanel::writeAlarmModes()
 {
     QVector<bool> on;
-    for (QCheckBox *box : m_switch)
+    for (QCheckBox *box : m_switches)
         on << box->isChecked();
     m_host.sendCommand(switchesCommand(on));
 }
@@ -84,5 +84,5 @@ void SwitchesPanel::showAlarmModes(const QString &answer)
 {
     const QVector<bool> on = switchesFromAnswer(answer);
     for (int k = 0; k < SwitchCount; ++k)
-        m_switch[k]->setChecked(on.at(k));
+        m_switches[k]->setChecked(on.at(k));
 }

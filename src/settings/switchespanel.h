@@ -1,10 +1,13 @@
 #pragma once
 // The group "Параметры передачи": the eight switches that decide how alarms and changes are passed on.
+#include "settings/phonerecords.h"
+
 #include <QGroupBox>
+
+#include <array>
 
 class PageHost;
 class QCheckBox;
-class QPushButton;
 
 class SwitchesPanel : public QGroupBox {
     Q_OBJECT
@@ -13,14 +16,12 @@ public:
 
     void clear();
 
-    void Button10Click();
-    void Button9Click();
+    void readAlarmModes();
+    void writeAlarmModes();
     void showAlarmModes(const QString &answer);
 
 private:
     PageHost &m_host;
     // In wire order.
-    QCheckBox *m_switch[8];
-    QPushButton *Button10;
-    QPushButton *Button9;
+    std::array<QCheckBox *, zent::SwitchCount> m_switches;
 };

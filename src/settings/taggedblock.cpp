@@ -1,5 +1,6 @@
 #include "settings/taggedblock.h"
 
+#include "link/commandheads.h"
 #include "settings/settingstexts.h"
 
 namespace zent {
@@ -21,7 +22,7 @@ QString flag(bool on)
 
 }  // namespace
 
-const QStringList &TextFtp()
+const QStringList &ftpTags()
 {
     static const QStringList tags{
         QStringLiteral("<ftp>"),        QStringLiteral("<enable>"), QStringLiteral("<period>"),
@@ -32,7 +33,7 @@ const QStringList &TextFtp()
     return tags;
 }
 
-const QStringList &TextNtp()
+const QStringList &ntpTags()
 {
     static const QStringList tags{QStringLiteral("<ntp>"), QStringLiteral("<server>"),
                                   QStringLiteral("<zone>"), QStringLiteral("</ntp>"),
@@ -40,7 +41,7 @@ const QStringList &TextNtp()
     return tags;
 }
 
-const QStringList &TextTcp()
+const QStringList &tcpTags()
 {
     static const QStringList tags{QStringLiteral("<tcp>"),    QStringLiteral("</tcp>"),
                                   QStringLiteral("<enable>"), QStringLiteral("<host>"),
@@ -49,12 +50,12 @@ const QStringList &TextTcp()
     return tags;
 }
 
-QString parser(const QString &s, int x)
+QString textUpToCr(const QString &text, int position)
 {
-    if (x < 1 || x > s.size())
+    if (position < 1 || position > text.size())
         return QString();
-    const qsizetype cr = s.indexOf(CR, x - 1);
-    return cr < 0 ? s.mid(x - 1) : s.mid(x - 1, cr - (x - 1));
+    const qsizetype cr = text.indexOf(CR, position - 1);
+    return cr < 0 ? text.mid(position - 1) : text.mid(position - 1, cr - (position - 1));
 }
 
 std::optional<QString> tagValue(const QString &text, const QString &tag)
@@ -62,7 +63,7 @@ std::optional<QString> tagValue(const QString &text, const QString &tag)
     const qsizetype at = text.indexOf(tag);
     if (at < 0)
         return std::nullopt;
-    return parser(text, int(at + tag.size()) + 1);
+    return textUpToCr(text, int(at + tag.size()) + 1);
 }
 
 QString checkFtp(FtpForm &form)
@@ -78,7 +79,7 @@ QString checkFtp(FtpForm &form)
         return SettingsText::NoFtpPort;
     if (form.user.isEmpty())
         return SettingsText::NoFtpUser;
-    if (form.pass.isEmpty())
+    if (form.password.isEmpty())
         return SettingsText::NoFtpPassword;
     if (form.profile.isEmpty())
         return SettingsText::NoFtpProfile;
@@ -87,13 +88,13 @@ QString checkFtp(FtpForm &form)
 
 QString ftpWriteCommand(const FtpForm &form)
 {
-    const QStringList &t = TextFtp();
-    return QStringLiteral("!ZECF") + t[FtpTag::Open] + field(t[FtpTag::Enable], flag(form.enable))
+    const QStringList &t = ftpTags();
+    return commandHead[CommandId::WriteFtp] + field(t[FtpTag::Enable], flag(form.enable))
         + field(t[FtpTag::Period], form.period) + field(t[FtpTag::Name], form.name)
         + field(t[FtpTag::Folder], form.folder) + field(t[FtpTag::Host], form.host)
         + field(t[FtpTag::Port], form.port) + field(t[FtpTag::Profile], form.profile)
-        + field(t[FtpTag::User], form.user) + field(t[FtpTag::Pass], form.pass)
-        + field(t[FtpTag::CtrlPeriod], form.ctrlPeriod) + t[FtpTag::Close];
+        + field(t[FtpTag::User], form.user) + field(t[FtpTag::Password], form.password)
+        + field(t[FtpTag::CommandPeriod], form.commandPeriod) + t[FtpTag::Close];
 }
 
 QString checkNtp(const NtpForm &form)
@@ -107,8 +108,8 @@ QString checkNtp(const NtpForm &form)
 
 QString ntpWriteCommand(const NtpForm &form)
 {
-    const QStringList &t = TextNtp();
-    return QStringLiteral("!ZECF") + t[NtpTag::Open] + field(t[NtpTag::Server], form.server)
+    const QStringList &t = ntpTags();
+    return commandHead[CommandId::WriteNtp] + field(t[NtpTag::Server], form.server)
         + field(t[NtpTag::Zone], form.zone) + field(t[NtpTag::Enable], flag(form.enable)) + t[NtpTag::Close];
 }
 
@@ -125,8 +126,8 @@ QString checkTcp(const TcpForm &form)
 
 QString tcpWriteCommand(const TcpForm &form)
 {
-    const QStringList &t = TextTcp();
-    return QStringLiteral("!ZECF") + t[TcpTag::Open] + field(t[TcpTag::Enable], flag(form.enable))
+    const QStringList &t = tcpTags();
+    return commandHead[CommandId::WriteTcp] + field(t[TcpTag::Enable], flag(form.enable))
         + field(t[TcpTag::Host], form.host) + field(t[TcpTag::Port], form.port)
         + field(t[TcpTag::Name], form.name) + field(t[TcpTag::Period], QString::number(form.period))
         + t[TcpTag::Close];

@@ -1,6 +1,7 @@
 #pragma once
 // The controller's tagged block (FTP, NTP, TCP settings): a tag, its value and CR per field.
-// Finding a field's value in an answer and building the three write commands.
+// Finding a field's value in an answer, checking the panels' entries and building the three write
+// commands.
 #include "link/numbertext.h"
 #include <QString>
 #include <QStringList>
@@ -19,11 +20,11 @@ enum : int {
     Port,
     Profile,
     User,
-    Pass,
+    Password,
     Close,
     Folder,
-    CtrlFolder,
-    CtrlPeriod
+    CommandFolder,
+    CommandPeriod
 };
 }
 namespace NtpTag {
@@ -32,21 +33,22 @@ enum : int { Open, Server, Zone, Close, Enable };
 namespace TcpTag {
 enum : int { Open, Close, Enable, Host, Port, Name, Period };
 }
-const QStringList &TextFtp();
-const QStringList &TextNtp();
-const QStringList &TextTcp();
+const QStringList &ftpTags();
+const QStringList &ntpTags();
+const QStringList &tcpTags();
 
-// The characters of s from 1-based position x up to the first CR at or after x, or to the end of
-// s; empty when x lies past the end.
-QString parser(const QString &s, int x);
+// The characters of text from 1-based position up to the first CR at or after it, or to the end
+// of text; empty when position lies past the end.
+QString textUpToCr(const QString &text, int position);
 
 // The value after the first occurrence of tag anywhere in text; nothing when the tag is absent.
 std::optional<QString> tagValue(const QString &text, const QString &tag);
 
-// The FTP panel's entries as typed; enable is the check box.
+// The FTP panel's entries as typed; enable is the check box. commandPeriod is how often the
+// controller looks for a command file, in seconds.
 struct FtpForm {
     bool enable = false;
-    QString period, name, folder, host, port, profile, user, pass, ctrlPeriod;
+    QString period, name, folder, host, port, profile, user, password, commandPeriod;
 };
 // Checks the entries in the controller's order and returns the first failure's message, or an empty
 // text. A name longer than 10 characters is cut to its first 10 in form.

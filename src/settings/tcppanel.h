@@ -1,32 +1,26 @@
 #pragma once
 // The panel "TCP": the server to which the controller reports alarms and state.
+#include "settings/taggedblock.h"
+#include "settings/taggedblockfields.h"
+
 #include <QGroupBox>
 
 class PageHost;
-class SpinEdit;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 
 class TcpPanel : public QGroupBox {
     Q_OBJECT
 public:
     explicit TcpPanel(PageHost &host, QWidget *parent = nullptr);
 
-    // What the data tab's clear routine resets here.
-    void reset();
+    // Switch off, period 15, the rest empty. The data tab's clear routine runs it, not the settings
+    // tab's.
+    void clear();
 
-    void Button63Click();
-    void Button64Click();
+    void readTcpBlock();
+    void writeTcpBlock();
     void showTcpBlock(const QString &answer);
 
 private:
     PageHost &m_host;
-    QCheckBox *CheckBox57;
-    SpinEdit *SpinEdit6;
-    QLineEdit *Edit99;
-    QLineEdit *Edit100;
-    QLineEdit *Edit101;
-    QPushButton *Button63;
-    QPushButton *Button64;
+    TaggedBlockFields<zent::TcpForm> m_fields;
 };

@@ -168,7 +168,7 @@ private slots:
         QVERIFY(!e.session.isRunning());
         QVERIFY(e.log.contains(SettingsText::PhoneChainRefused.arg(2)));
         QCOMPARE(e.session.progress().refusedEntries(), QList<int>{16});
-        QCOMPARE(e.phones.poriadok(), 0);
+        QCOMPARE(e.phones.lastSentSlot(), 0);
         QCOMPARE(e.line.take().size(), 2);
     }
 
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(e.session.pendingCount(), qsizetype(0));
         e.session.startWrite();
         QVERIFY(e.line.take().isEmpty());
-        QCOMPARE(e.phones.poriadok(), 0);
+        QCOMPARE(e.phones.lastSentSlot(), 0);
     }
 
     void standaloneChain_sendsThroughTheWindow_andAsksForTheNumbersAtItsEnd()

@@ -24,30 +24,31 @@ namespace {
 const int Wait = 5000;
 const QChar CR(13);
 
-class Run {
+// Clicks, reads and waits on the real window the fixture runs.
+class PanelDriver {
 public:
-    explicit Run(SimFixture &f) : m_f(f) {}
+    explicit PanelDriver(SimFixture &fixture) : m_fixture(fixture) {}
 
-    void click(const char *name) { m_f.widget<QPushButton>(QLatin1String(name))->click(); }
+    void click(const char *name) { m_fixture.widget<QPushButton>(QLatin1String(name))->click(); }
     // Clicks a write button and waits for the confirmation's log line written after the click.
     bool write(const char *name, const QString &logLine)
     {
-        const int from = int(m_f.logLines().size());
+        const int from = int(m_fixture.logLines().size());
         click(name);
-        return m_f.waitForLog(logLine, Wait, from);
+        return m_fixture.waitForLog(logLine, Wait, from);
     }
-    QLineEdit *edit(const char *name) { return m_f.widget<QLineEdit>(QLatin1String(name)); }
-    QCheckBox *box(const char *name) { return m_f.widget<QCheckBox>(QLatin1String(name)); }
-    QSpinBox *spin(const char *name) { return m_f.widget<QSpinBox>(QLatin1String(name)); }
+    QLineEdit *edit(const char *name) { return m_fixture.widget<QLineEdit>(QLatin1String(name)); }
+    QCheckBox *box(const char *name) { return m_fixture.widget<QCheckBox>(QLatin1String(name)); }
+    QSpinBox *spin(const char *name) { return m_fixture.widget<QSpinBox>(QLatin1String(name)); }
     // Waits until the last answer has been framed and routed, so that the next one stays apart.
     bool settle()
     {
         return QTest::qWaitFor(
-            [this] { return !ZentLinkTestAccess::answerTimer(m_f.window().link()).isActive(); }, Wait);
+            [this] { return !ZentLinkTestAccess::answerTimer(m_fixture.window().link()).isActive(); }, Wait);
     }
 
 private:
-    SimFixture &m_f;
+    SimFixture &m_fixture;
 };
 
 }  // namespace
@@ -55,33 +56,33 @@ private:
 class TestSettingsE2e : public QObject {
     Q_OBJECT
 private slots:
-    void deviceTableAndPhones_readChangeWrite()
+    void deviceTableAndPhones_areReadChangedAndWrittenBack()
     {
         SimFixture f;
         QVERIFY(f.start());
-        Run run(f);
+        PanelDriver driver(f);
         auto *grid = f.widget<QTableWidget>(QStringLiteral("StringGrid1"));
         const auto cell = [grid](int row, int column) {
             const QTableWidgetItem *item = grid->item(row, column);
             return item ? item->text() : QString();
         };
 
-        run.click("Button14");
+        driver.click("Button14");
         QTRY_COMPARE_WITH_TIMEOUT(cell(2, 0), QStringLiteral("ВИЛКОР"), Wait);
         QCOMPARE(cell(0, 2), QStringLiteral("001"));
         grid->setCurrentCell(0, 0);
-        run.click("Button3");
-        QVERIFY(run.write("Button5", statusText[StatusId::ConfigurationSet]));
+        driver.click("Button3");
+        QVERIFY(driver.write("Button5", statusText[StatusId::ConfigurationSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("c")), QStringLiteral("021234350002V01"));
 
-        run.click("Button8");
+        driver.click("Button8");
         auto *first = f.widget<MaskEdit>(QStringLiteral("MaskEdit1"));
         QTRY_COMPARE_WITH_TIMEOUT(first->enteredText(), QStringLiteral("9161234567"), Wait);
-        QVERIFY(run.box("CheckBox43")->isChecked());
+        QVERIFY(driver.box("CheckBox43")->isChecked());
         f.widget<MaskEdit>(QStringLiteral("MaskEdit3"))->setEnteredText(QStringLiteral("3512223344"));
-        run.box("CheckBox45")->setChecked(true);
+        driver.box("CheckBox45")->setChecked(true);
         f.widget<MaskEdit>(QStringLiteral("MaskEdit4"))->clearEntry();
-        QVERIFY(run.write("Button2", SettingsText::PhonesStored));
+        QVERIFY(driver.write("Button2", SettingsText::PhonesStored));
         QCOMPARE(f.sim().store.value(QStringLiteral("phone3")), QStringLiteral("8351222334401"));
         QCOMPARE(f.sim().store.value(QStringLiteral("phone4")), QStringLiteral("0000000000000"));
         // The chain ends by reading the numbers back.
@@ -90,25 +91,25 @@ private slots:
         QVERIFY(f.messages.isEmpty());
     }
 
-    void switchesAndServers_readChangeWrite()
+    void switchesAndServers_areReadChangedAndWrittenBack()
     {
         SimFixture f;
         QVERIFY(f.start());
-        Run run(f);
+        PanelDriver driver(f);
 
-        run.click("Button10");
-        QTRY_VERIFY_WITH_TIMEOUT(run.box("CheckBox56")->isChecked(), Wait);
-        run.box("CheckBox4")->setChecked(false);
-        QVERIFY(run.write("Button9", statusText[StatusId::AlarmModesSet]));
+        driver.click("Button10");
+        QTRY_VERIFY_WITH_TIMEOUT(driver.box("CheckBox56")->isChecked(), Wait);
+        driver.box("CheckBox4")->setChecked(false);
+        QVERIFY(driver.write("Button9", statusText[StatusId::AlarmModesSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("r")), QStringLiteral("00100101"));
 
-        run.click("Button13");
-        QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit3")->text(), QStringLiteral("ftp.example.org"), Wait);
-        QCOMPARE(run.edit("Edit7")->text(), QStringLiteral("/upload"));
-        QCOMPARE(run.edit("Edit97")->text(), QStringLiteral("600"));
-        run.edit("Edit2")->setText(QStringLiteral("PUMPSTATION-12"));
-        run.click("Button35");
-        QVERIFY(run.write("Button7", statusText[StatusId::FtpSet]));
+        driver.click("Button13");
+        QTRY_COMPARE_WITH_TIMEOUT(driver.edit("Edit3")->text(), QStringLiteral("ftp.example.org"), Wait);
+        QCOMPARE(driver.edit("Edit7")->text(), QStringLiteral("/upload"));
+        QCOMPARE(driver.edit("Edit97")->text(), QStringLiteral("600"));
+        driver.edit("Edit2")->setText(QStringLiteral("PUMPSTATION-12"));
+        driver.click("Button35");
+        QVERIFY(driver.write("Button7", statusText[StatusId::FtpSet]));
         const QString ftp = f.sim().store.value(QStringLiteral("ftp"));
         QVERIFY(ftp.contains("<name>PUMPSTATIO" + QString(CR)));
         QVERIFY(ftp.contains(QLatin1String("<profile>bearer_type=gprs;")));
@@ -116,68 +117,68 @@ private slots:
         for (const QString &line : f.logLines())
             QVERIFY(!line.contains(QLatin1String("zent-pass")));
 
-        run.click("Button55");
-        QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit86")->text(), QStringLiteral("pool.ntp.org"), Wait);
-        QVERIFY(run.box("CheckBox55")->isChecked());
-        run.edit("Edit87")->setText(QStringLiteral("5"));
-        QVERIFY(run.write("Button56", statusText[StatusId::NtpSet]));
+        driver.click("Button55");
+        QTRY_COMPARE_WITH_TIMEOUT(driver.edit("Edit86")->text(), QStringLiteral("pool.ntp.org"), Wait);
+        QVERIFY(driver.box("CheckBox55")->isChecked());
+        driver.edit("Edit87")->setText(QStringLiteral("5"));
+        QVERIFY(driver.write("Button56", statusText[StatusId::NtpSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("ntp")),
                  "<ntp><server>pool.ntp.org" + QString(CR) + "<zone>5" + CR + "<enable>1" + CR + "</ntp>");
 
-        run.click("Button63");
-        QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit100")->text(), QStringLiteral("tcp.example.org"), Wait);
-        QCOMPARE(run.spin("SpinEdit6")->value(), 60);
-        QVERIFY(run.box("CheckBox57")->isChecked());
-        run.spin("SpinEdit6")->setValue(30);
-        QVERIFY(run.write("Button64", statusText[StatusId::TcpSet]));
+        driver.click("Button63");
+        QTRY_COMPARE_WITH_TIMEOUT(driver.edit("Edit100")->text(), QStringLiteral("tcp.example.org"), Wait);
+        QCOMPARE(driver.spin("SpinEdit6")->value(), 60);
+        QVERIFY(driver.box("CheckBox57")->isChecked());
+        driver.spin("SpinEdit6")->setValue(30);
+        QVERIFY(driver.write("Button64", statusText[StatusId::TcpSet]));
         QVERIFY(f.sim().store.value(QStringLiteral("tcp")).contains("<period>30" + QString(CR)));
         QVERIFY(f.logLines().contains(SettingsText::TcpWritten));
         QVERIFY(f.messages.isEmpty());
     }
 
-    void singleValues_readChangeWrite()
+    void singleValues_areReadChangedAndWrittenBack()
     {
         SimFixture f;
         QVERIFY(f.start());
-        Run run(f);
+        PanelDriver driver(f);
 
-        run.click("Button39");
-        QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit61")->text(), QStringLiteral("150"), Wait);
-        QCOMPARE(run.edit("Edit60")->text(), QStringLiteral("30"));
-        run.edit("Edit60")->setText(QStringLiteral("5"));
-        QVERIFY(run.write("Button40", statusText[StatusId::PeriodChanged]));
+        driver.click("Button39");
+        QTRY_COMPARE_WITH_TIMEOUT(driver.edit("Edit61")->text(), QStringLiteral("150"), Wait);
+        QCOMPARE(driver.edit("Edit60")->text(), QStringLiteral("30"));
+        driver.edit("Edit60")->setText(QStringLiteral("5"));
+        QVERIFY(driver.write("Button40", statusText[StatusId::PeriodChanged]));
         QCOMPARE(f.sim().store.value(QStringLiteral("e")), QStringLiteral("0050150"));
 
-        run.click("Button50");
-        QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit80")->text(), QStringLiteral("45"), Wait);
-        run.edit("Edit80")->setText(QStringLiteral("7"));
-        QVERIFY(run.write("Button51", statusText[StatusId::LevelTimeoutChanged]));
+        driver.click("Button50");
+        QTRY_COMPARE_WITH_TIMEOUT(driver.edit("Edit80")->text(), QStringLiteral("45"), Wait);
+        driver.edit("Edit80")->setText(QStringLiteral("7"));
+        QVERIFY(driver.write("Button51", statusText[StatusId::LevelTimeoutChanged]));
         QCOMPARE(f.sim().store.value(QStringLiteral("a")), QStringLiteral("007"));
 
         auto *pumps = f.widget<QComboBox>(QStringLiteral("ComboBox17"));
-        run.click("Button57");
+        driver.click("Button57");
         QTRY_COMPARE_WITH_TIMEOUT(pumps->currentIndex(), 1, Wait);
         pumps->setCurrentIndex(2);
-        QVERIFY(run.write("Button58", statusText[StatusId::PumpControlSet]));
+        QVERIFY(driver.write("Button58", statusText[StatusId::PumpControlSet]));
         QCOMPARE(f.sim().store.value(QStringLiteral("x")), QStringLiteral("2"));
 
-        run.box("CheckBox11")->setChecked(true);
-        run.click("Button47");
+        driver.box("CheckBox11")->setChecked(true);
+        driver.click("Button47");
         QTRY_COMPARE_WITH_TIMEOUT(f.sim().store.value(QStringLiteral("guard")), QStringLiteral("0"), Wait);
-        QVERIFY(run.settle());
+        QVERIFY(driver.settle());
 
-        run.click("Button59");
-        QTRY_COMPARE_WITH_TIMEOUT(run.spin("SpinEdit1")->value(), 3, Wait);
-        run.spin("SpinEdit1")->setValue(16);
-        run.click("Button60");
+        driver.click("Button59");
+        QTRY_COMPARE_WITH_TIMEOUT(driver.spin("SpinEdit1")->value(), 3, Wait);
+        driver.spin("SpinEdit1")->setValue(16);
+        driver.click("Button60");
         QTRY_COMPARE_WITH_TIMEOUT(f.sim().store.value(QStringLiteral("X257")), QStringLiteral("16"), Wait);
         QVERIFY(f.logLines().contains(SettingsText::LimitedModeWritten));
-        QVERIFY(run.settle());
-        run.spin("SpinEdit2")->setValue(12);
-        run.click("Button61");
-        QTRY_COMPARE_WITH_TIMEOUT(run.edit("Edit98")->text(), QStringLiteral("abc 12"), Wait);
-        run.edit("Edit98")->setText(QStringLiteral("xyz"));
-        run.click("Button62");
+        QVERIFY(driver.settle());
+        driver.spin("SpinEdit2")->setValue(12);
+        driver.click("Button61");
+        QTRY_COMPARE_WITH_TIMEOUT(driver.edit("Edit98")->text(), QStringLiteral("abc 12"), Wait);
+        driver.edit("Edit98")->setText(QStringLiteral("xyz"));
+        driver.click("Button62");
         QTRY_COMPARE_WITH_TIMEOUT(f.sim().store.value(QStringLiteral("X012")), QStringLiteral("xyz"), Wait);
         QVERIFY(f.logLines().contains(SettingsText::ParameterWritten));
         QVERIFY(f.messages.isEmpty());

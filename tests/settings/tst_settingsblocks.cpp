@@ -9,6 +9,7 @@
 #include <QTest>
 
 using zent::answerNumber;
+using zent::CheckedWrite;
 using zent::checkFtp;
 using zent::checkNtp;
 using zent::checkTcp;
@@ -20,8 +21,6 @@ using zent::limitedModeChannel;
 using zent::ntpWriteCommand;
 using zent::parameterCommand;
 using zent::parseDeviceTable;
-using zent::parser;
-using zent::PeriodWrite;
 using zent::PhoneSlot;
 using zent::pumpControlIndex;
 using zent::readPhoneRecord;
@@ -29,6 +28,7 @@ using zent::splitPhoneRecords;
 using zent::switchesCommand;
 using zent::switchesFromAnswer;
 using zent::tcpWriteCommand;
+using zent::textUpToCr;
 namespace SettingsText = zent::SettingsText;
 
 using Rows = QVector<DeviceRow>;
@@ -38,7 +38,7 @@ namespace {
 
 const QChar CR(13);
 
-DeviceRow dev(const char *type, const char *speed, const char *number, const char *flag)
+DeviceRow device(const char *type, const char *speed, const char *number, const char *flag)
 {
     return {QString::fromUtf8(type), QString::fromUtf8(speed), QString::fromUtf8(number),
             QString::fromUtf8(flag)};
@@ -48,23 +48,23 @@ Rows twelveRows()
 {
     Rows rows;
     for (int i = 0; i < 12; ++i)
-        rows << dev("ВИЛКОР", "9600", qPrintable(QString::number(100 + i)), "1");
+        rows << device("ВИЛКОР", "9600", qPrintable(QString::number(100 + i)), "1");
     return rows;
 }
 
 // A complete FTP form that passes every check.
-FtpForm goodFtp()
+FtpForm completeFtpForm()
 {
-    FtpForm f;
-    f.enable = true;
-    f.period = QStringLiteral("30");
-    f.name = QStringLiteral("KNS-7");
-    f.host = QStringLiteral("ftp.example.org");
-    f.port = QStringLiteral("21");
-    f.user = QStringLiteral("zent");
-    f.pass = QStringLiteral("secret");
-    f.profile = QStringLiteral("access_point=internet");
-    return f;
+    FtpForm form;
+    form.enable = true;
+    form.period = QStringLiteral("30");
+    form.name = QStringLiteral("KNS-7");
+    form.host = QStringLiteral("ftp.example.org");
+    form.port = QStringLiteral("21");
+    form.user = QStringLiteral("zent");
+    form.password = QStringLiteral("secret");
+    form.profile = QStringLiteral("access_point=internet");
+    return form;
 }
 
 }  // namespace
@@ -72,25 +72,27 @@ FtpForm goodFtp()
 class TestSettingsBlocks : public QObject {
     Q_OBJECT
 private slots:
-    void deviceTable_parse_data()
+    void parseDeviceTable_fillsTheRowsTheAnswerHolds_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<Rows>("rows");
         QTest::newRow("two devices with flags")
             << "$ZESc020001212343V10"
-            << Rows{dev("ВАРТО 3М", "9600", "001", "1"), dev("ЛИН1", "19200", "234", "0")};
+            << Rows{device("ВАРТО 3М", "9600", "001", "1"), device("ЛИН1", "19200", "234", "0")};
         QTest::newRow("empty table") << "$ZESc00V" << Rows{};
-        QTest::newRow("no flag section") << "$ZESc0171230" << Rows{dev("ДЕМАР", "2400", "123", "")};
+        QTest::newRow("no flag section") << "$ZESc0171230" << Rows{device("ДЕМАР", "2400", "123", "")};
         QTest::newRow("fewer flags than rows")
             << "$ZESc025001150021V1"
-            << Rows{dev("ВИЛКОР", "4800", "001", "1"), dev("ВИЛКОР", "4800", "002", "")};
+            << Rows{device("ВИЛКОР", "4800", "001", "1"), device("ВИЛКОР", "4800", "002", "")};
         QTest::newRow("type and speed codes beyond the lists")
-            << "$ZESc028001050019V11" << Rows{dev("", "2400", "001", "1"), dev("ВИЛКОР", "", "001", "1")};
+            << "$ZESc028001050019V11"
+            << Rows{device("", "2400", "001", "1"), device("ВИЛКОР", "", "001", "1")};
         QTest::newRow("non-digit type code ends the reading")
-            << "$ZESc0200012x0012V11" << Rows{dev("ВАРТО 3М", "9600", "001", ""), dev("", "", "001", "")};
+            << "$ZESc0200012x0012V11"
+            << Rows{device("ВАРТО 3М", "9600", "001", ""), device("", "", "001", "")};
         QTest::newRow("count not a number") << "$ZESc0x00012V1" << Rows{};
     }
-    void deviceTable_parse()
+    void parseDeviceTable_fillsTheRowsTheAnswerHolds()
     {
         QFETCH(QString, answer);
         QFETCH(Rows, rows);
@@ -100,29 +102,30 @@ private slots:
     void deviceTable_countAboveTwelve_keepsTwelveRowsAndTheirFlags()
     {
         Rows thirteen = twelveRows();
-        thirteen << dev("ЖУРМ", "2400", "999", "0");
+        thirteen << device("ЖУРМ", "2400", "999", "0");
         // The payload builder is not limited; the reader must be.
         const QString answer = QStringLiteral("$ZESc") + deviceTablePayload(thirteen);
         QVERIFY(answer.startsWith(QLatin1String("$ZESc13")));
         QCOMPARE(parseDeviceTable(answer), twelveRows());
     }
 
-    void deviceTable_payload_data()
+    void deviceTablePayload_readsBackAsTheSameRows_data()
     {
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<QString>("payload");
-        QTest::newRow("example") << Rows{dev("ВАРТО 3М", "9600", "001", "1"),
-                                         dev("ЛИН1", "19200", "234", "0")}
+        QTest::newRow("example") << Rows{device("ВАРТО 3М", "9600", "001", "1"),
+                                         device("ЛИН1", "19200", "234", "0")}
                                  << "020001212343V10";
-        QTest::newRow("one device") << Rows{dev("ВАРТО 3М(V5)", "4800", "007", "0")} << "0160071V0";
-        QTest::newRow("flags missing after a read") << Rows{dev("КВИР16", "2400", "555", "")} << "0135550V";
+        QTest::newRow("one device") << Rows{device("ВАРТО 3М(V5)", "4800", "007", "0")} << "0160071V0";
+        QTest::newRow("flags missing after a read")
+            << Rows{device("КВИР16", "2400", "555", "")} << "0135550V";
         Rows twelve = twelveRows();
         QString expected = QStringLiteral("12");
         for (int i = 0; i < 12; ++i)
             expected += QLatin1Char('5') + QString::number(100 + i) + QLatin1Char('2');
         QTest::newRow("twelve devices") << twelve << expected + QStringLiteral("V111111111111");
     }
-    void deviceTable_payload()
+    void deviceTablePayload_readsBackAsTheSameRows()
     {
         QFETCH(Rows, rows);
         QFETCH(QString, payload);
@@ -131,7 +134,7 @@ private slots:
         QCOMPARE(parseDeviceTable(QStringLiteral("$ZESc") + payload), rows);
     }
 
-    void phoneRecords_split_data()
+    void splitPhoneRecords_takesFiveRecordsAtMost_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("records");
@@ -143,14 +146,14 @@ private slots:
         QTest::newRow("text after the last CR ignored") << "$ZESf" + a + CR + b << QStringList{a};
         QTest::newRow("none") << QStringLiteral("$ZESf") << QStringList{};
     }
-    void phoneRecords_split()
+    void splitPhoneRecords_takesFiveRecordsAtMost()
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, records);
         QCOMPARE(splitPhoneRecords(answer), records);
     }
 
-    void phoneRecord_read()
+    void readPhoneRecord_takesDigitsAndFlagsAndRefusesAShortRecord()
     {
         PhoneSlot slot;
         QVERIFY(readPhoneRecord(QStringLiteral("8495765432101"), &slot));
@@ -160,7 +163,7 @@ private slots:
         QVERIFY(!readPhoneRecord(QStringLiteral("849576543210"), &slot));
     }
 
-    void phoneSlotCommand_data()
+    void phoneSlotCommand_sendsTheDigitsOrAnEmptySlot_data()
     {
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("digits");
@@ -174,7 +177,7 @@ private slots:
         QTest::newRow("zeros are a number") << 5 << "0000000000" << false << false << "!ZESF58000000000000";
         QTest::newRow("not digits") << 4 << "91612a4567" << true << true << "!ZESF40000000000000";
     }
-    void phoneSlotCommand()
+    void phoneSlotCommand_sendsTheDigitsOrAnEmptySlot()
     {
         QFETCH(int, slot);
         QFETCH(QString, digits);
@@ -184,7 +187,7 @@ private slots:
         QCOMPARE(zent::phoneSlotCommand(slot, digits, sms, csd), command);
     }
 
-    void switches_data()
+    void switchesCommand_writesWhatTheAnswerSwitchedOn_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("written");
@@ -197,14 +200,14 @@ private slots:
         QTest::newRow("all on") << "$ZECr11111111"
                                 << "!ZECR11111111";
     }
-    void switches()
+    void switchesCommand_writesWhatTheAnswerSwitchedOn()
     {
         QFETCH(QString, answer);
         QFETCH(QString, written);
         QCOMPARE(switchesCommand(switchesFromAnswer(answer)), written);
     }
 
-    void tagValue_data()
+    void tagValue_findsTheValueAfterTheTag_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tag");
@@ -226,7 +229,7 @@ private slots:
         QTest::newRow("tag at the very end") << "$ZECf<tcp><name>"
                                              << "<name>" << true << "";
     }
-    void tagValue()
+    void tagValue_findsTheValueAfterTheTag()
     {
         QFETCH(QString, text);
         QFETCH(QString, tag);
@@ -238,16 +241,16 @@ private slots:
             QCOMPARE(*got, value);
     }
 
-    void parser_takesUpToTheCr()
+    void textUpToCr_stopsBeforeTheCr()
     {
         const QString s = "ab" + QString(CR) + "cd";
-        QCOMPARE(parser(s, 1), QStringLiteral("ab"));
-        QCOMPARE(parser(s, 4), QStringLiteral("cd"));
-        QCOMPARE(parser(s, 3), QString());
-        QCOMPARE(parser(s, 6), QString());
+        QCOMPARE(textUpToCr(s, 1), QStringLiteral("ab"));
+        QCOMPARE(textUpToCr(s, 4), QStringLiteral("cd"));
+        QCOMPARE(textUpToCr(s, 3), QString());
+        QCOMPARE(textUpToCr(s, 6), QString());
     }
 
-    void checkFtp_order_data()
+    void checkFtp_reportsTheFirstFailingEntry_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
@@ -265,23 +268,23 @@ private slots:
                               << "21a" << SettingsText::NoFtpPort;
         QTest::newRow("user") << "user"
                               << "" << SettingsText::NoFtpUser;
-        QTest::newRow("pass") << "pass"
-                              << "" << SettingsText::NoFtpPassword;
+        QTest::newRow("password") << "password"
+                                  << "" << SettingsText::NoFtpPassword;
         QTest::newRow("profile") << "profile"
                                  << "" << SettingsText::NoFtpProfile;
     }
-    void checkFtp_order()
+    void checkFtp_reportsTheFirstFailingEntry()
     {
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(QString, message);
-        const QStringList order{"period", "name", "host", "port", "user", "pass", "profile"};
-        auto set = [](FtpForm &f, const QString &which, const QString &v) {
-            QString *target[] = {&f.period, &f.name, &f.host, &f.port, &f.user, &f.pass, &f.profile};
-            const QStringList names{"period", "name", "host", "port", "user", "pass", "profile"};
-            *target[names.indexOf(which)] = v;
+        const QStringList order{"period", "name", "host", "port", "user", "password", "profile"};
+        // Sets the entry named in order.
+        auto set = [&order](FtpForm &f, const QString &entry, const QString &text) {
+            QString *target[] = {&f.period, &f.name, &f.host, &f.port, &f.user, &f.password, &f.profile};
+            *target[order.indexOf(entry)] = text;
         };
-        FtpForm form = goodFtp();
+        FtpForm form = completeFtpForm();
         set(form, field, value);
         QCOMPARE(checkFtp(form), message);
         // Every later entry broken as well changes nothing.
@@ -292,12 +295,12 @@ private slots:
 
     void checkFtp_cutsTheNameToTen()
     {
-        FtpForm form = goodFtp();
+        FtpForm form = completeFtpForm();
         form.name = QStringLiteral("ABCDEFGHIJKL");
         QCOMPARE(checkFtp(form), QString());
         QCOMPARE(form.name, QStringLiteral("ABCDEFGHIJ"));
         form.folder = QStringLiteral("/up");
-        form.ctrlPeriod = QString();
+        form.commandPeriod = QString();
         QCOMPARE(ftpWriteCommand(form),
                  "!ZECF<ftp><enable>1" + QString(CR) + "<period>30" + CR + "<name>ABCDEFGHIJ" + CR
                      + "<folder>/up" + CR + "<host>ftp.example.org" + CR + "<port>21" + CR
@@ -305,7 +308,7 @@ private slots:
                      + "<ctrl_period>" + CR + "</ftp>");
     }
 
-    void checkNtpAndTcp_order_data()
+    void checkNtpAndTcp_reportTheFirstFailingEntry_data()
     {
         QTest::addColumn<QString>("block");
         QTest::addColumn<QStringList>("values");
@@ -318,7 +321,7 @@ private slots:
         QTest::newRow("tcp port") << "tcp" << QStringList{"K", "h", ""} << SettingsText::NoTcpPort;
         QTest::newRow("tcp good") << "tcp" << QStringList{"K", "h", "p"} << QString();
     }
-    void checkNtpAndTcp_order()
+    void checkNtpAndTcp_reportTheFirstFailingEntry()
     {
         QFETCH(QString, block);
         QFETCH(QStringList, values);
@@ -329,7 +332,7 @@ private slots:
             QCOMPARE(checkTcp({true, values[1], values[2], values[0], 15}), message);
     }
 
-    void ntpAndTcp_commands()
+    void ntpAndTcpWriteCommands_sendTheFieldsInWireOrder()
     {
         QCOMPARE(ntpWriteCommand({QStringLiteral("S"), QStringLiteral("12"), true}),
                  "!ZECF<ntp><server>S" + QString(CR) + "<zone>12" + CR + "<enable>1" + CR + "</ntp>");
@@ -339,7 +342,7 @@ private slots:
                      + CR + "<period>60" + CR + "</tcp>");
     }
 
-    void periodWrite_data()
+    void periodWrite_padsOrRefusesTheEntries_data()
     {
         QTest::addColumn<QString>("period");
         QTest::addColumn<QString>("wait");
@@ -364,18 +367,18 @@ private slots:
         QTest::newRow("both bad: period first") << ""
                                                 << "" << QString() << SettingsText::BadPeriod;
     }
-    void periodWrite()
+    void periodWrite_padsOrRefusesTheEntries()
     {
         QFETCH(QString, period);
         QFETCH(QString, wait);
         QFETCH(QString, command);
         QFETCH(QString, error);
-        const PeriodWrite w = zent::periodWrite(period, wait);
+        const CheckedWrite w = zent::periodWrite(period, wait);
         QCOMPARE(w.command, command);
         QCOMPARE(w.error, error);
     }
 
-    void timeoutWrite_data()
+    void timeoutWrite_padsOrRefusesTheSeconds_data()
     {
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<QString>("command");
@@ -387,16 +390,16 @@ private slots:
         QTest::newRow("negative") << "-30" << QString();
         QTest::newRow("text") << "abc" << QString();
     }
-    void timeoutWrite()
+    void timeoutWrite_padsOrRefusesTheSeconds()
     {
         QFETCH(QString, seconds);
         QFETCH(QString, command);
-        const PeriodWrite w = zent::timeoutWrite(seconds);
+        const CheckedWrite w = zent::timeoutWrite(seconds);
         QCOMPARE(w.command, command);
         QCOMPARE(w.error, command.isEmpty() ? SettingsText::BadTimeout : QString());
     }
 
-    void singleValueAnswers()
+    void singleValueAnswers_areReadAtTheirPositions()
     {
         QCOMPARE(answerNumber(QStringLiteral("$ZESe0300150"), 6, 3), std::optional<int>(30));
         QCOMPARE(answerNumber(QStringLiteral("$ZESe0300150"), 9, 4), std::optional<int>(150));

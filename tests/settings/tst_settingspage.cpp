@@ -47,7 +47,7 @@ MaskEdit *phone(WindowFixture &w, int row)
 class TestSettingsPage : public QObject {
     Q_OBJECT
 private slots:
-    void startUp_gridHeadingsAndEmptyPanels()
+    void startUp_showsGridHeadingsAndEmptyPanels()
     {
         WindowFixture w;
         auto *grid = w.widget<QTableWidget>(QStringLiteral("StringGrid1"));
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(w.widget<QComboBox>(QStringLiteral("ComboBox17"))->currentIndex(), -1);
         QCOMPARE(w.widget<QSpinBox>(QStringLiteral("SpinEdit6"))->value(), 15);
         QCOMPARE(edit(w, "Edit6")->echoMode(), QLineEdit::Password);
-        QCOMPARE(w.window().phoneChain().poriadok(), 0);
+        QCOMPARE(w.window().phoneChain().lastSentSlot(), 0);
     }
 
     void phones_writeChainSendsFiveSlotsThenReadsBack()
@@ -159,10 +159,10 @@ private slots:
         QCOMPARE(w.messages, QStringList{SettingsText::PhoneIncomplete.arg(3)});
         QCOMPARE(w.beeps, QList<bool>{true});
         QVERIFY(w.sentCommands().isEmpty());
-        QCOMPARE(w.window().phoneChain().poriadok(), 0);
+        QCOMPARE(w.window().phoneChain().lastSentSlot(), 0);
     }
 
-    void switches_readAndWrite()
+    void switches_readShowsTheAnswerAndWriteSendsTheBoxes()
     {
         WindowFixture w;
         w.start();
@@ -235,7 +235,7 @@ private slots:
             QVERIFY(!line.contains(QLatin1String("s3cret")));
     }
 
-    void ntp_readAndWrite()
+    void ntp_readSwitchesOnOnlyForOneAndWriteChecksTheZone()
     {
         WindowFixture w;
         w.start();
@@ -255,7 +255,7 @@ private slots:
                              + CR + "</ntp>"});
     }
 
-    void tcp_readWriteAndLogLine()
+    void tcp_readFillsTheFieldsAndWriteSendsAndLogs()
     {
         WindowFixture w;
         w.start();
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(w.lastLogColor(), Colors::Blue);
     }
 
-    void period_readAndWrite()
+    void period_readShowsTheNumbersAndWriteRefusesWideEntries()
     {
         WindowFixture w;
         w.start();
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(w.sentCommands().isEmpty());
     }
 
-    void timeout_readAndWrite()
+    void timeout_readShowsTheSecondsAndWriteRefusesWideEntries()
     {
         WindowFixture w;
         w.start();
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(w.sentCommands().isEmpty());
     }
 
-    void pumpControl_readAndWrite()
+    void pumpControl_readSelectsTheItemAndWriteNeedsAChoice()
     {
         WindowFixture w;
         w.start();
@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(w.sentCommands(), (QStringList{"!ZESO1", "!ZESO0"}));
     }
 
-    void limitedModeAndParameter_readAndWrite()
+    void limitedModeAndParameter_areReadAndWrittenByCode()
     {
         WindowFixture w;
         w.start();

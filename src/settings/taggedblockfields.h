@@ -1,0 +1,132 @@
+#pragma once
+// What the FTP, NTP and TCP panels share: each of a panel's widgets shows one tag of its tagged
+// block and stands for one entry of the block's form. A panel states its widgets with their tags and
+// form entries, its read head, its check and its write command; this sends the read, fills the
+// widgets from an answer, empties them, and checks and sends the write.
+#include "link/commandheads.h"
+#include "settings/taggedblock.h"
+#include "ui/pagehost.h"
+#include "widgets/spinedit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// How a check box takes its tag's value: the FTP and TCP blocks switch on for anything but "0",
+// the NTP block only for "1".
+enum class SwitchRule { OnUnlessZero, OnOnlyForOne };
+
+template <typename Form>
+class TaggedBlockFields {
+public:
+    using Check = std::function<QString(Form &)>;
+    using WriteCommand = std::function<QString(const Form &)>;
+
+    // tags is the block's tag table; a field names its tag by its place in it.
+    TaggedBlockFields(PageHost &host, zent::CommandId readHead, const QStringList &tags, Check check,
+                      WriteCommand writeCommand)
+        : m_host(host), m_readHead(readHead), m_tags(tags), m_check(std::move(check)),
+          m_writeCommand(std::move(writeCommand))
+    {
+    }
+
+    // Fields are filled from an answer in the order they are added.
+    void addEdit(int tag, QLineEdit *edit, QString Form::*entry)
+    {
+        m_fields.push_back(EditField{tag, edit, entry});
+    }
+    void addSwitch(int tag, QCheckBox *box, bool Form::*entry, SwitchRule rule)
+    {
+        m_fields.push_back(SwitchField{tag, box, entry, rule});
+    }
+    // A value that is not a whole number shows 0; clear() puts startValue into the spin edit.
+    void addSpin(int tag, SpinEdit *spin, int Form::*entry, int startValue)
+    {
+        m_fields.push_back(SpinField{tag, spin, entry, startValue});
+    }
+
+    // Edits emptied, check boxes off, spin edits at their start value.
+    void clear()
+    {
+        for (const Field &field : m_fields)
+            std::visit([](const auto &f) { f.clear(); }, field);
+    }
+
+    void read() { m_host.sendCommand(zent::commandHead[m_readHead]); }
+
+    // Each widget whose tag the answer holds takes its value; the others keep theirs.
+    void show(const QString &answer)
+    {
+        for (const Field &field : m_fields)
+            std::visit(
+                [&](const auto &f) {
+                    if (const std::optional<QString> value = zent::tagValue(answer, m_tags.at(f.tag)))
+                        f.show(*value);
+                },
+                field);
+    }
+
+    // Checks the entries and sends the write command; false, after the error box, when a check fails.
+    bool write()
+    {
+        Form form;
+        for (const Field &field : m_fields)
+            std::visit([&](const auto &f) { f.take(form); }, field);
+        const QString error = m_check(form);
+        // A check may cut an entry to what the controller keeps; the edit shows what would be sent.
+        for (const Field &field : m_fields)
+            if (const auto *f = std::get_if<EditField>(&field); f && f->edit->text() != form.*f->entry)
+                f->edit->setText(form.*f->entry);
+        if (!error.isEmpty()) {
+            m_host.dialogs().errorBox(error);
+            return false;
+        }
+        m_host.sendCommand(m_writeCommand(form));
+        return true;
+    }
+
+private:
+    struct EditField {
+        int tag;
+        QLineEdit *edit;
+        QString Form::*entry;
+        void clear() const { edit->clear(); }
+        void show(const QString &value) const { edit->setText(value); }
+        void take(Form &form) const { form.*entry = edit->text(); }
+    };
+    struct SwitchField {
+        int tag;
+        QCheckBox *box;
+        bool Form::*entry;
+        SwitchRule rule;
+        void clear() const { box->setChecked(false); }
+        void show(const QString &value) const
+        {
+            box->setChecked(rule == SwitchRule::OnUnlessZero ? value != QLatin1String("0")
+                                                             : value == QLatin1String("1"));
+        }
+        void take(Form &form) const { form.*entry = box->isChecked(); }
+    };
+    struct SpinField {
+        int tag;
+        SpinEdit *spin;
+        int Form::*entry;
+        int startValue;
+        void clear() const { spin->setValue(startValue); }
+        void show(const QString &value) const { spin->setValue(zent::wholeNumber(value).value_or(0)); }
+        void take(Form &form) const { form.*entry = spin->enteredValue(); }
+    };
+    using Field = std::variant<EditField, SwitchField, SpinField>;
+
+    PageHost &m_host;
+    zent::CommandId m_readHead;
+    QStringList m_tags;
+    Check m_check;
+    WriteCommand m_writeCommand;
+    std::vector<Field> m_fields;
+};
