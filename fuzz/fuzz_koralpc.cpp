@@ -14,9 +14,9 @@ using zent::parseKoralPc;
 
 namespace {
 
-void field(const std::optional<QString> &value, const QString &block, int pos, int width)
+void field(const std::optional<QString> &value, const QString &block, int position, int width)
 {
-    require(value.has_value() == (block.size() >= pos - 1 + width));
+    require(value.has_value() == (block.size() >= position - 1 + width));
     require(!value || value->size() == width);
 }
 
@@ -33,36 +33,36 @@ bool canonical(const QString &block)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString block = wireInput(data, size).mid(5);
-    const KoralPcRead r = parseKoralPc(block);
+    const KoralPcRead read = parseKoralPc(block);
 
-    field(r.sensor, block, 2, 3);
+    field(read.sensor, block, 2, 3);
     for (int i = 0; i < KoralPcPressureCount; ++i)
-        field(r.pressures[i], block, 5 + 4 * i, 4);
-    require(r.error == !r.channelIndex);
-    if (r.error) {
-        for (const std::optional<QString> &value : r.values)
+        field(read.pressures[i], block, 5 + 4 * i, 4);
+    require(read.error == !read.channelIndex);
+    if (read.error) {
+        for (const std::optional<QString> &value : read.values)
             require(!value);
         return 0;
     }
-    require(*r.channelIndex >= -1 && *r.channelIndex < 8);
-    int pos = 22;
+    require(*read.channelIndex >= -1 && *read.channelIndex < 8);
+    int position = 22;
     for (int i = 0; i < KoralPcValueCount; ++i) {
-        field(r.values[i], block, pos, KoralPcValueWidths[i]);
-        pos += KoralPcValueWidths[i];
+        field(read.values[i], block, position, KoralPcValueWidths[i]);
+        position += KoralPcValueWidths[i];
     }
 
     // What the tab writes after this read; a read that chose no channel is refused.
-    if (*r.channelIndex < 0)
+    if (*read.channelIndex < 0)
         return 0;
-    KoralPcValues v;
-    v.rotation = r.rotation.value_or(false);
-    v.sensor = r.sensor.value_or(QString());
+    KoralPcValues values;
+    values.rotation = read.rotation.value_or(false);
+    values.sensor = read.sensor.value_or(QString());
     for (int i = 0; i < KoralPcPressureCount; ++i)
-        v.pressures[i] = r.pressures[i].value_or(QString());
-    v.channelIndex = *r.channelIndex;
+        values.pressures[i] = read.pressures[i].value_or(QString());
+    values.channelIndex = *read.channelIndex;
     for (int i = 0; i < KoralPcValueCount; ++i)
-        v.values[i] = r.values[i].value_or(QString());
-    const QString written = buildKoralPc(v);
+        values.values[i] = read.values[i].value_or(QString());
+    const QString written = buildKoralPc(values);
     require(written.size() == KoralPcBlockLength);
     if (canonical(block))
         require(written == block.left(KoralPcBlockLength));

@@ -65,7 +65,7 @@ QList<BlockField> discreteFields(const QString &row)
 QList<BlockField> koralKFields(const QString &block)
 {
     const KoralKRead read = parseKoralK(block);
-    QList<BlockField> fields{{QStringLiteral("Башня"), text(read.bashnia)},
+    QList<BlockField> fields{{QStringLiteral("Башня"), text(read.towerMode)},
                              {QStringLiteral("Чередование"), text(read.rotation)},
                              {QStringLiteral("Датчик"), text(read.sensor)}};
     for (int i = 0; i < KoralKLevelCount; ++i)

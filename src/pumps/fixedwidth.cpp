@@ -7,22 +7,22 @@ QString padCut(const QString &text, int width)
     return (QString(width, QLatin1Char('0')) + text).right(width);
 }
 
-std::optional<QString> blockField(const QString &block, int pos, int length)
+std::optional<QString> blockField(const QString &block, int position, int length)
 {
-    if (pos < 1 || block.size() < pos - 1 + length)
+    if (position < 1 || block.size() < position - 1 + length)
         return std::nullopt;
-    return block.mid(pos - 1, length);
+    return block.mid(position - 1, length);
 }
 
-std::optional<bool> blockFlag(const QString &block, int pos)
+std::optional<bool> blockFlag(const QString &block, int position)
 {
-    const std::optional<QString> c = blockField(block, pos, 1);
-    if (!c)
+    const std::optional<QString> character = blockField(block, position, 1);
+    if (!character)
         return std::nullopt;
-    return *c != QLatin1String("0");
+    return *character != QLatin1String("0");
 }
 
-std::optional<int> channelItem(QChar digit)
+std::optional<int> channelItemIndex(QChar digit)
 {
     if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
         return std::nullopt;

@@ -9,15 +9,15 @@ namespace zent {
 // "1234", 3 gives "234"; "" gives all zeros).
 QString padCut(const QString &text, int width);
 
-// The `length` characters of block from 1-based position `pos`, or nothing when the block ends
+// The `length` characters of block from 1-based position `position`, or nothing when the block ends
 // before the field does: a cut-short field is never taken for a whole one.
-std::optional<QString> blockField(const QString &block, int pos, int length);
+std::optional<QString> blockField(const QString &block, int position, int length);
 
-// The single character at 1-based position pos as a flag: anything but "0" is on.
-std::optional<bool> blockFlag(const QString &block, int pos);
+// The single character at 1-based position `position` as a flag: anything but "0" is on.
+std::optional<bool> blockFlag(const QString &block, int position);
 
 // A channel digit as the item index of the list "1" to "8" (the digit minus 1), -1 for a digit
 // that names no item ("0", "9"), nothing when the character is not a digit.
-std::optional<int> channelItem(QChar digit);
+std::optional<int> channelItemIndex(QChar digit);
 
 }  // namespace zent

@@ -15,60 +15,60 @@ QChar flag(bool on)
 
 KoralKRead parseKoralK(const QString &block)
 {
-    KoralKRead r;
-    r.bashnia = blockFlag(block, 1);
-    r.rotation = blockFlag(block, 2);
-    r.sensor = blockField(block, 3, 3);
+    KoralKRead read;
+    read.towerMode = blockFlag(block, 1);
+    read.rotation = blockFlag(block, 2);
+    read.sensor = blockField(block, 3, 3);
     for (int i = 0; i < KoralKLevelCount; ++i)
-        r.levels[i] = blockField(block, 6 + 4 * i, 4);
-    r.reportingAllowed = blockFlag(block, 62);
-    if (block.size() < KoralKMiddleLength)
-        return r;
+        read.levels[i] = blockField(block, 6 + 4 * i, 4);
+    read.reportingAllowed = blockFlag(block, 62);
+    if (block.size() < KoralKMiddleMinLength)
+        return read;
 
-    r.middleRead = true;
+    read.middleRead = true;
     for (int i = 0; i < 4; ++i)
-        r.outputs[i] = blockFlag(block, 63 + i);
-    r.discreteSensor = blockFlag(block, 67);
+        read.outputs[i] = blockFlag(block, 63 + i);
+    read.discreteSensor = blockFlag(block, 67);
     if (const std::optional<bool> drive = blockFlag(block, 68))
-        r.driveMode = *drive ? 1 : 0;
+        read.driveMode = *drive ? 1 : 0;
     if (const std::optional<QString> channel = blockField(block, 69, 1)) {
-        r.channelIndex = channelItem(channel->at(0));
-        if (!r.channelIndex) {
-            r.error = true;
-            return r;
+        read.channelIndex = channelItemIndex(channel->at(0));
+        if (!read.channelIndex) {
+            read.error = true;
+            return read;
         }
     }
-    r.enabled = blockFlag(block, 70);
-    r.delay = blockField(block, 71, 3);
-    if (block.size() <= KoralKLongerThan)
-        return r;
+    read.enabled = blockFlag(block, 70);
+    read.delay = blockField(block, 71, 3);
+    if (block.size() <= KoralKMiddleMaxLength)
+        return read;
 
     for (int i = 0; i < 4; ++i)
-        r.outputs[4 + i] = blockFlag(block, 74 + i);
-    r.mostPumps = blockField(block, 78, 2);
-    return r;
+        read.outputs[4 + i] = blockFlag(block, 74 + i);
+    read.mostPumps = blockField(block, 78, 2);
+    return read;
 }
 
-QString buildKoralK(const KoralKValues &v)
+QString buildKoralK(const KoralKValues &values)
 {
-    QString s;
-    s += v.kns ? QLatin1Char('0') : QLatin1Char('1');
-    s += flag(v.rotation);
-    s += padCut(v.sensor, 3);
-    for (const QString &level : v.levels)
-        s += level;
-    s += v.reportingForbidden ? QLatin1Char('0') : QLatin1Char('1');
+    QString block;
+    block += values.pumpingStationMode ? QLatin1Char('0') : QLatin1Char('1');
+    block += flag(values.rotation);
+    block += padCut(values.sensor, 3);
+    for (const QString &level : values.levels)
+        block += level;
+    block += values.reportingForbidden ? QLatin1Char('0') : QLatin1Char('1');
     for (int i = 0; i < 4; ++i)
-        s += flag(v.outputs[i]);
-    s += v.analogSensor ? QLatin1Char('0') : QLatin1Char('1');
-    s += QString::number(v.driveMode);
-    s += QString::number(v.channelIndex + 1);
-    s += flag(v.enabled);
-    s += padCut(v.delay, 3);
+        block += flag(values.outputs[i]);
+    block += values.analogSensor ? QLatin1Char('0') : QLatin1Char('1');
+    block += QString::number(values.driveMode);
+    block += QString::number(values.channelIndex + 1);
+    block += flag(values.enabled);
+    block += padCut(values.delay, 3);
     for (int i = 4; i < KoralKOutputCount; ++i)
-        s += flag(v.outputs[i]);
-    s += padCut(v.mostPumps, 2);
-    return s;
+        block += flag(values.outputs[i]);
+    block += padCut(values.mostPumps, 2);
+    return block;
 }
 
 std::optional<QString> padLevel(const QString &level)

@@ -10,15 +10,16 @@ namespace zent {
 inline constexpr int KoralKLevelCount = 14;  // lower 1-6, upper 1-6, alarm lower, alarm upper
 inline constexpr int KoralKOutputCount = 8;  // "ТК1" to "ТК8"
 inline constexpr int KoralKBlockLength = 79;  // what the tool always writes
-// Blocks shorter than this carry only the fields up to the reporting choice (position 62).
-inline constexpr int KoralKMiddleLength = 67;
-// Blocks longer than this also carry "ТК5" to "ТК8" and the most pumps at once.
-inline constexpr int KoralKLongerThan = 78;
+// A block shorter than the middle one carries only the fields up to the reporting choice
+// (position 62); the middle one carries them up to the delay (position 73); a longer one also
+// carries "ТК5" to "ТК8" and the most pumps at once.
+inline constexpr int KoralKMiddleMinLength = 67;
+inline constexpr int KoralKMiddleMaxLength = 78;
 
 // What a read block carries. A field the block does not hold in full stays empty, so its widget
 // keeps what the emptying before the read gave it.
 struct KoralKRead {
-    std::optional<bool> bashnia;  // 1: anything but "0" is "Башня"
+    std::optional<bool> towerMode;  // 1: anything but "0" is "Башня"
     std::optional<bool> rotation;  // 2
     std::optional<QString> sensor;  // 3-5, digits without the comma
     std::array<std::optional<QString>, KoralKLevelCount> levels;  // 6-61, four characters each
@@ -41,7 +42,7 @@ KoralKRead parseKoralK(const QString &block);
 
 // The widgets' state for a write; levels already padded to four characters.
 struct KoralKValues {
-    bool kns = false;
+    bool pumpingStationMode = false;  // "КНС" chosen; otherwise "Башня"
     bool rotation = false;
     QString sensor;  // digits of the sensor box
     std::array<QString, KoralKLevelCount> levels;

@@ -54,23 +54,23 @@ KoralKPage::KoralKPage(PageHost &host, QWidget *parent) : QWidget(parent), m_hos
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(panel);
 
-    Button45 = named(new QPushButton(QStringLiteral("Прочитать"), this), "Button45");
-    Button46 = named(new QPushButton(QStringLiteral("Записать"), this), "Button46");
+    m_readButton = named(new QPushButton(QStringLiteral("Прочитать"), this), "Button45");
+    m_writeButton = named(new QPushButton(QStringLiteral("Записать"), this), "Button46");
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Button45);
-    buttons->addWidget(Button46);
+    buttons->addWidget(m_readButton);
+    buttons->addWidget(m_writeButton);
 
     auto *page = new QVBoxLayout(this);
     page->addWidget(scroll, 1);
     page->addLayout(buttons);
 
-    connect(Button45, &QPushButton::clicked, this, &KoralKPage::Button45Click);
-    connect(Button46, &QPushButton::clicked, this, &KoralKPage::Button46Click);
+    connect(m_readButton, &QPushButton::clicked, this, &KoralKPage::readSetpoints);
+    connect(m_writeButton, &QPushButton::clicked, this, &KoralKPage::writeSetpoints);
     // Only a change of state runs the handler, as when the tool sets the box itself.
-    connect(CheckBox8, &QCheckBox::toggled, this, &KoralKPage::CheckBox8Click);
+    connect(m_pumpControlBox, &QCheckBox::toggled, this, &KoralKPage::updateSetpointGroupsEnabled);
 
-    GroupBox3->setEnabled(false);
+    m_levelsGroup->setEnabled(false);
 }
 
 QWidget *KoralKPage::buildLeftColumn()
@@ -78,75 +78,71 @@ QWidget *KoralKPage::buildLeftColumn()
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    CheckBox8 = named(new QCheckBox(QStringLiteral("Включить управление насосами"), column), "CheckBox8");
-    layout->addWidget(CheckBox8);
-    layout->addWidget(buildLevels());
+    m_pumpControlBox =
+        named(new QCheckBox(QStringLiteral("Включить управление насосами"), column), "CheckBox8");
+    layout->addWidget(m_pumpControlBox);
+    layout->addWidget(buildLevelsGroup());
 
-    CheckBox9 = named(new QCheckBox(QStringLiteral("Ротация"), column), "CheckBox9");
-    layout->addWidget(CheckBox9);
+    m_rotationBox = named(new QCheckBox(QStringLiteral("Ротация"), column), "CheckBox9");
+    layout->addWidget(m_rotationBox);
 
-    GroupBox1 = named(new QGroupBox(QStringLiteral("Датчик"), column), "GroupBox1");
-    MaskEdit13 = named(new MaskEdit(QStringLiteral("0,00;0;*"), GroupBox1), "MaskEdit13");
-    MaskEdit13->setFixedWidth(64);
-    auto *sensor = new QHBoxLayout(GroupBox1);
-    sensor->addWidget(MaskEdit13);
-    sensor->addWidget(new QLabel(QStringLiteral("МПа"), GroupBox1));
+    m_sensorGroup = named(new QGroupBox(QStringLiteral("Датчик"), column), "GroupBox1");
+    m_sensorRangeEdit = named(new MaskEdit(QStringLiteral("0,00;0;*"), m_sensorGroup), "MaskEdit13");
+    m_sensorRangeEdit->setFixedWidth(64);
+    auto *sensor = new QHBoxLayout(m_sensorGroup);
+    sensor->addWidget(m_sensorRangeEdit);
+    sensor->addWidget(new QLabel(QStringLiteral("МПа"), m_sensorGroup));
     sensor->addStretch(1);
-    layout->addWidget(GroupBox1);
+    layout->addWidget(m_sensorGroup);
 
-    GroupBox2 = named(new QGroupBox(QStringLiteral("Режим"), column), "GroupBox2");
-    RadioButton1 = named(new QRadioButton(QStringLiteral("КНС"), GroupBox2), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QStringLiteral("Башня"), GroupBox2), "RadioButton2");
-    auto *mode = new QHBoxLayout(GroupBox2);
-    mode->addWidget(RadioButton1);
-    mode->addWidget(RadioButton2);
+    m_modeGroup = named(new QGroupBox(QStringLiteral("Режим"), column), "GroupBox2");
+    m_pumpingStationButton = named(new QRadioButton(QStringLiteral("КНС"), m_modeGroup), "RadioButton1");
+    m_towerButton = named(new QRadioButton(QStringLiteral("Башня"), m_modeGroup), "RadioButton2");
+    auto *mode = new QHBoxLayout(m_modeGroup);
+    mode->addWidget(m_pumpingStationButton);
+    mode->addWidget(m_towerButton);
     mode->addStretch(1);
-    layout->addWidget(GroupBox2);
+    layout->addWidget(m_modeGroup);
 
-    GroupBox4 = named(new QGroupBox(QStringLiteral("Передача по уровню"), column), "GroupBox4");
-    RadioButton3 = named(new QRadioButton(QStringLiteral("Запрещена"), GroupBox4), "RadioButton3");
-    RadioButton4 = named(new QRadioButton(QStringLiteral("Разрешена"), GroupBox4), "RadioButton4");
-    RadioButton3->setChecked(true);
-    auto *reporting = new QHBoxLayout(GroupBox4);
-    reporting->addWidget(RadioButton3);
-    reporting->addWidget(RadioButton4);
+    m_reportingGroup = named(new QGroupBox(QStringLiteral("Передача по уровню"), column), "GroupBox4");
+    m_reportingForbiddenButton =
+        named(new QRadioButton(QStringLiteral("Запрещена"), m_reportingGroup), "RadioButton3");
+    m_reportingAllowedButton =
+        named(new QRadioButton(QStringLiteral("Разрешена"), m_reportingGroup), "RadioButton4");
+    m_reportingForbiddenButton->setChecked(true);
+    auto *reporting = new QHBoxLayout(m_reportingGroup);
+    reporting->addWidget(m_reportingForbiddenButton);
+    reporting->addWidget(m_reportingAllowedButton);
     reporting->addStretch(1);
-    layout->addWidget(GroupBox4);
+    layout->addWidget(m_reportingGroup);
     return column;
 }
 
-QGroupBox *KoralKPage::buildLevels()
+QGroupBox *KoralKPage::buildLevelsGroup()
 {
-    GroupBox3 = named(new QGroupBox(QStringLiteral("Уровни (См)")), "GroupBox3");
-    Edit46 = levelEdit("Edit46", GroupBox3);
-    Edit47 = levelEdit("Edit47", GroupBox3);
-    Edit48 = levelEdit("Edit48", GroupBox3);
-    Edit49 = levelEdit("Edit49", GroupBox3);
-    Edit50 = levelEdit("Edit50", GroupBox3);
-    Edit51 = levelEdit("Edit51", GroupBox3);
-    Edit52 = levelEdit("Edit52", GroupBox3);
-    Edit53 = levelEdit("Edit53", GroupBox3);
-    Edit54 = levelEdit("Edit54", GroupBox3);
-    Edit55 = levelEdit("Edit55", GroupBox3);
-    Edit56 = levelEdit("Edit56", GroupBox3);
-    Edit57 = levelEdit("Edit57", GroupBox3);
-    Edit58 = levelEdit("Edit58", GroupBox3);
-    Edit59 = levelEdit("Edit59", GroupBox3);
+    struct LevelRow {
+        const char *caption;
+        const char *lowerName;
+        const char *upperName;
+    };
+    static const LevelRow rows[LevelRowCount] = {
+        {"1.", "Edit46", "Edit47"},    {"2.", "Edit48", "Edit49"}, {"3.", "Edit50", "Edit51"},
+        {"4.", "Edit52", "Edit53"},    {"5.", "Edit54", "Edit55"}, {"6.", "Edit56", "Edit57"},
+        {"Авар.", "Edit58", "Edit59"},
+    };
 
-    QLineEdit *const rows[7][2] = {{Edit46, Edit47}, {Edit48, Edit49}, {Edit50, Edit51}, {Edit52, Edit53},
-                                   {Edit54, Edit55}, {Edit56, Edit57}, {Edit58, Edit59}};
-    const QString captions[7] = {QStringLiteral("1."),   QStringLiteral("2."), QStringLiteral("3."),
-                                 QStringLiteral("4."),   QStringLiteral("5."), QStringLiteral("6."),
-                                 QStringLiteral("Авар.")};
-    auto *grid = new QGridLayout(GroupBox3);
-    grid->addWidget(new QLabel(QStringLiteral("Нижний"), GroupBox3), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Верхний"), GroupBox3), 0, 2);
-    for (int row = 0; row < 7; ++row) {
-        grid->addWidget(new QLabel(captions[row], GroupBox3), row + 1, 0);
-        grid->addWidget(rows[row][0], row + 1, 1);
-        grid->addWidget(rows[row][1], row + 1, 2);
+    m_levelsGroup = named(new QGroupBox(QStringLiteral("Уровни (См)")), "GroupBox3");
+    auto *grid = new QGridLayout(m_levelsGroup);
+    grid->addWidget(new QLabel(QStringLiteral("Нижний"), m_levelsGroup), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Верхний"), m_levelsGroup), 0, 2);
+    for (int row = 0; row < LevelRowCount; ++row) {
+        m_lowerLevelEdits[row] = levelEdit(rows[row].lowerName, m_levelsGroup);
+        m_upperLevelEdits[row] = levelEdit(rows[row].upperName, m_levelsGroup);
+        grid->addWidget(new QLabel(QString::fromUtf8(rows[row].caption), m_levelsGroup), row + 1, 0);
+        grid->addWidget(m_lowerLevelEdits[row], row + 1, 1);
+        grid->addWidget(m_upperLevelEdits[row], row + 1, 2);
     }
-    return GroupBox3;
+    return m_levelsGroup;
 }
 
 QWidget *KoralKPage::buildRightColumn()
@@ -157,11 +153,11 @@ QWidget *KoralKPage::buildRightColumn()
 
     auto *delayLabel = new QLabel(QStringLiteral("Задержка управления по пересечению уровня (сек)"), column);
     delayLabel->setWordWrap(true);
-    Edit62 = named(new QLineEdit(column), "Edit62");
-    Edit62->setFixedWidth(64);
+    m_delayEdit = named(new QLineEdit(column), "Edit62");
+    m_delayEdit->setFixedWidth(64);
     auto *delay = new QHBoxLayout;
     delay->addWidget(delayLabel, 1);
-    delay->addWidget(Edit62, 0, Qt::AlignTop);
+    delay->addWidget(m_delayEdit, 0, Qt::AlignTop);
     layout->addLayout(delay);
 
     auto *note = new QGroupBox(column);
@@ -174,78 +170,84 @@ QWidget *KoralKPage::buildRightColumn()
     (new QVBoxLayout(note))->addWidget(noteText);
     layout->addWidget(note);
 
-    layout->addWidget(buildZent65());
+    layout->addWidget(buildZent65Group());
     return column;
 }
 
-QGroupBox *KoralKPage::buildZent65()
+QGroupBox *KoralKPage::buildZent65Group()
 {
-    GroupBox7 = named(new QGroupBox(QStringLiteral("Для ЗЕНТ 65")), "GroupBox7");
-    auto *layout = new QVBoxLayout(GroupBox7);
+    m_zent65Group = named(new QGroupBox(QStringLiteral("Для ЗЕНТ 65")), "GroupBox7");
+    auto *layout = new QVBoxLayout(m_zent65Group);
 
-    RadioGroup1 = named(
+    m_driveModeGroup = named(
         new RadioGroup(QStringLiteral("Режим управления"),
                        {QStringLiteral("по интерфейсу rs-485"), QStringLiteral("через дискретные выходы")},
-                       GroupBox7),
+                       m_zent65Group),
         "RadioGroup1");
-    RadioGroup1->setItemIndex(0);
-    layout->addWidget(RadioGroup1);
+    m_driveModeGroup->setItemIndex(0);
+    layout->addWidget(m_driveModeGroup);
 
-    GroupBox5 = named(new QGroupBox(QStringLiteral("Управление"), GroupBox7), "GroupBox5");
-    RadioButton5 = named(new QRadioButton(QStringLiteral("Аналоговый датчик"), GroupBox5), "RadioButton5");
-    RadioButton6 = named(new QRadioButton(QStringLiteral("Дискретный датчик"), GroupBox5), "RadioButton6");
-    RadioButton5->setChecked(true);
-    auto *control = new QHBoxLayout(GroupBox5);
-    control->addWidget(RadioButton5);
-    control->addWidget(RadioButton6);
+    m_controllingSensorGroup = named(new QGroupBox(QStringLiteral("Управление"), m_zent65Group), "GroupBox5");
+    m_analogSensorButton = named(
+        new QRadioButton(QStringLiteral("Аналоговый датчик"), m_controllingSensorGroup), "RadioButton5");
+    m_discreteSensorButton = named(
+        new QRadioButton(QStringLiteral("Дискретный датчик"), m_controllingSensorGroup), "RadioButton6");
+    m_analogSensorButton->setChecked(true);
+    auto *control = new QHBoxLayout(m_controllingSensorGroup);
+    control->addWidget(m_analogSensorButton);
+    control->addWidget(m_discreteSensorButton);
     control->addStretch(1);
-    layout->addWidget(GroupBox5);
+    layout->addWidget(m_controllingSensorGroup);
 
-    GroupBox6 = named(new QGroupBox(QStringLiteral("Дискретные выходы"), GroupBox7), "GroupBox6");
-    CheckBox13 = named(new QCheckBox(QStringLiteral("ТК1"), GroupBox6), "CheckBox13");
-    CheckBox14 = named(new QCheckBox(QStringLiteral("ТК2"), GroupBox6), "CheckBox14");
-    CheckBox15 = named(new QCheckBox(QStringLiteral("ТК3"), GroupBox6), "CheckBox15");
-    CheckBox16 = named(new QCheckBox(QStringLiteral("ТК4"), GroupBox6), "CheckBox16");
-    CheckBox36 = named(new QCheckBox(QStringLiteral("ТК5"), GroupBox6), "CheckBox36");
-    CheckBox37 = named(new QCheckBox(QStringLiteral("ТК6"), GroupBox6), "CheckBox37");
-    CheckBox38 = named(new QCheckBox(QStringLiteral("ТК7"), GroupBox6), "CheckBox38");
-    CheckBox39 = named(new QCheckBox(QStringLiteral("ТК8"), GroupBox6), "CheckBox39");
-    auto *outputs = new QGridLayout(GroupBox6);
-    const std::array<QCheckBox *, 8> boxes = outputBoxes();
-    for (int i = 0; i < 8; ++i)
-        outputs->addWidget(boxes[i], i / 4, i % 4);
-    layout->addWidget(GroupBox6);
+    struct Output {
+        const char *caption;
+        const char *name;
+    };
+    static const Output outputs[KoralKOutputCount] = {
+        {"ТК1", "CheckBox13"}, {"ТК2", "CheckBox14"}, {"ТК3", "CheckBox15"}, {"ТК4", "CheckBox16"},
+        {"ТК5", "CheckBox36"}, {"ТК6", "CheckBox37"}, {"ТК7", "CheckBox38"}, {"ТК8", "CheckBox39"},
+    };
+    m_outputsGroup = named(new QGroupBox(QStringLiteral("Дискретные выходы"), m_zent65Group), "GroupBox6");
+    auto *outputGrid = new QGridLayout(m_outputsGroup);
+    for (int i = 0; i < KoralKOutputCount; ++i) {
+        m_outputBoxes[i] =
+            named(new QCheckBox(QString::fromUtf8(outputs[i].caption), m_outputsGroup), outputs[i].name);
+        outputGrid->addWidget(m_outputBoxes[i], i / 4, i % 4);
+    }
+    layout->addWidget(m_outputsGroup);
 
-    ComboBox18 = named(new QComboBox(GroupBox7), "ComboBox18");
+    m_channelBox = named(new QComboBox(m_zent65Group), "ComboBox18");
     for (int i = 1; i <= 8; ++i)
-        ComboBox18->addItem(QString::number(i));
+        m_channelBox->addItem(QString::number(i));
     auto *channel = new QHBoxLayout;
-    channel->addWidget(new QLabel(QStringLiteral("Номер канала АС"), GroupBox7));
-    channel->addWidget(ComboBox18);
+    channel->addWidget(new QLabel(QStringLiteral("Номер канала АС"), m_zent65Group));
+    channel->addWidget(m_channelBox);
     channel->addStretch(1);
     layout->addLayout(channel);
 
     auto *pumpsLabel =
-        new QLabel(QStringLiteral("Максимальное кол-во одновременно запущенных насосов"), GroupBox7);
+        new QLabel(QStringLiteral("Максимальное кол-во одновременно запущенных насосов"), m_zent65Group);
     pumpsLabel->setWordWrap(true);
-    Edit84 = named(new QLineEdit(GroupBox7), "Edit84");
-    Edit84->setFixedWidth(64);
+    m_mostPumpsEdit = named(new QLineEdit(m_zent65Group), "Edit84");
+    m_mostPumpsEdit->setFixedWidth(64);
     auto *pumps = new QHBoxLayout;
     pumps->addWidget(pumpsLabel, 1);
-    pumps->addWidget(Edit84, 0, Qt::AlignTop);
+    pumps->addWidget(m_mostPumpsEdit, 0, Qt::AlignTop);
     layout->addLayout(pumps);
-    return GroupBox7;
+    return m_zent65Group;
 }
 
-std::array<QLineEdit *, 14> KoralKPage::levelEdits() const
+std::array<QLineEdit *, KoralKLevelCount> KoralKPage::levelEditsInBlockOrder() const
 {
-    return {Edit46, Edit48, Edit50, Edit52, Edit54, Edit56, Edit47,
-            Edit49, Edit51, Edit53, Edit55, Edit57, Edit58, Edit59};
-}
-
-std::array<QCheckBox *, 8> KoralKPage::outputBoxes() const
-{
-    return {CheckBox13, CheckBox14, CheckBox15, CheckBox16, CheckBox36, CheckBox37, CheckBox38, CheckBox39};
+    static_assert(2 * LevelRowCount == KoralKLevelCount);
+    std::array<QLineEdit *, KoralKLevelCount> edits{};
+    for (int row = 0; row < NumberedLevelRowCount; ++row) {
+        edits[row] = m_lowerLevelEdits[row];
+        edits[NumberedLevelRowCount + row] = m_upperLevelEdits[row];
+    }
+    edits[KoralKLevelCount - 2] = m_lowerLevelEdits[AlarmLevelRow];
+    edits[KoralKLevelCount - 1] = m_upperLevelEdits[AlarmLevelRow];
+    return edits;
 }
 
 void KoralKPage::registerRoutes(AnswerRoutes &routes)
@@ -255,113 +257,109 @@ void KoralKPage::registerRoutes(AnswerRoutes &routes)
 
 void KoralKPage::clear()
 {
-    MaskEdit13->clearEntry();
-    RadioButton2->setChecked(true);
-    CheckBox8->setChecked(false);
-    CheckBox9->setChecked(false);
-    for (QLineEdit *edit : levelEdits())
+    m_sensorRangeEdit->clearEntry();
+    m_towerButton->setChecked(true);
+    m_pumpControlBox->setChecked(false);
+    m_rotationBox->setChecked(false);
+    for (QLineEdit *edit : m_lowerLevelEdits)
         edit->clear();
-    Edit62->clear();
-    Edit84->clear();
-    for (QCheckBox *box : outputBoxes())
+    for (QLineEdit *edit : m_upperLevelEdits)
+        edit->clear();
+    m_delayEdit->clear();
+    m_mostPumpsEdit->clear();
+    for (QCheckBox *box : m_outputBoxes)
         box->setChecked(false);
-    ComboBox18->setCurrentIndex(0);
+    m_channelBox->setCurrentIndex(0);
 }
 
-void KoralKPage::Button45Click()
+void KoralKPage::readSetpoints()
 {
     clear();
     m_host.sendCommand(PumpText::ReadKoralK);
 }
 
-void KoralKPage::Button46Click()
+void KoralKPage::writeSetpoints()
 {
-    KoralKValues v;
-    v.kns = RadioButton1->isChecked();
-    v.rotation = CheckBox9->isChecked();
-    v.sensor = MaskEdit13->enteredText();
-    const std::array<QLineEdit *, 14> levels = levelEdits();
+    KoralKValues values;
+    values.pumpingStationMode = m_pumpingStationButton->isChecked();
+    values.rotation = m_rotationBox->isChecked();
+    values.sensor = m_sensorRangeEdit->enteredText();
+    const std::array<QLineEdit *, KoralKLevelCount> levels = levelEditsInBlockOrder();
     for (int i = 0; i < KoralKLevelCount; ++i) {
-        v.levels[i] = DobavitNol(levels[i]->text());
-        if (v.levels[i].isEmpty())
+        values.levels[i] = paddedLevel(levels[i]->text());
+        if (values.levels[i].isEmpty())
             return;
     }
-    v.reportingForbidden = RadioButton3->isChecked();
-    const std::array<QCheckBox *, 8> outputs = outputBoxes();
+    values.reportingForbidden = m_reportingForbiddenButton->isChecked();
     for (int i = 0; i < KoralKOutputCount; ++i)
-        v.outputs[i] = outputs[i]->isChecked();
-    v.analogSensor = RadioButton5->isChecked();
+        values.outputs[i] = m_outputBoxes[i]->isChecked();
+    values.analogSensor = m_analogSensorButton->isChecked();
     // The group always holds a choice (item 0 from the start, reads choose one); none would
     // otherwise write "-1" into a one-digit field.
-    v.driveMode = qMax(0, RadioGroup1->ItemIndex());
+    values.driveMode = qMax(0, m_driveModeGroup->itemIndex());
     // Without a chosen item the block would carry channel "0", which names no channel.
-    if (ComboBox18->currentIndex() < 0) {
-        m_host.dialogs().errorBox(PumpText::NoChannel);
+    if (m_channelBox->currentIndex() < 0) {
+        m_host.dialogs().errorBox(PumpText::NoChannelSelected);
         return;
     }
-    v.channelIndex = ComboBox18->currentIndex();
-    v.enabled = CheckBox8->isChecked();
-    v.delay = Edit62->text();
-    v.mostPumps = Edit84->text();
-    m_host.sendCommand(PumpText::WriteKoralK + buildKoralK(v));
+    values.channelIndex = m_channelBox->currentIndex();
+    values.enabled = m_pumpControlBox->isChecked();
+    values.delay = m_delayEdit->text();
+    values.mostPumps = m_mostPumpsEdit->text();
+    m_host.sendCommand(PumpText::WriteKoralK + buildKoralK(values));
 }
 
-QString KoralKPage::DobavitNol(const QString &s)
+QString KoralKPage::paddedLevel(const QString &level)
 {
-    if (const std::optional<QString> padded = padLevel(s))
+    if (const std::optional<QString> padded = padLevel(level))
         return *padded;
-    m_host.dialogs().errorBox(PumpText::LevelsError);
+    m_host.dialogs().errorBox(PumpText::LevelTooLong);
     return QString();
 }
 
-void KoralKPage::CheckBox8Click()
+void KoralKPage::updateSetpointGroupsEnabled()
 {
-    PerekluchitAktivnost();
+    const bool on = m_pumpControlBox->isChecked();
+    for (QWidget *group : std::initializer_list<QWidget *>{
+             m_rotationBox, m_sensorGroup, m_modeGroup, m_levelsGroup, m_reportingGroup,
+             m_controllingSensorGroup, m_outputsGroup, m_driveModeGroup, m_channelBox})
+        group->setEnabled(on);
 }
 
-void KoralKPage::PerekluchitAktivnost()
+void KoralKPage::showKoralKBlock(const QString &answer)
 {
-    const bool on = CheckBox8->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox9, GroupBox1, GroupBox2, GroupBox3, GroupBox4,
-                                                       GroupBox5, GroupBox6, RadioGroup1, ComboBox18})
-        w->setEnabled(on);
-}
-
-void KoralKPage::showKoralKBlock(const QString &tem)
-{
-    const KoralKRead r = parseKoralK(tem.mid(5));
-    if (r.bashnia)
-        (*r.bashnia ? RadioButton2 : RadioButton1)->setChecked(true);
-    if (r.rotation)
-        CheckBox9->setChecked(*r.rotation);
-    if (r.sensor)
-        MaskEdit13->setEnteredText(*r.sensor);
-    const std::array<QLineEdit *, 14> levels = levelEdits();
+    const KoralKRead read = parseKoralK(answer.mid(5));
+    if (read.towerMode)
+        (*read.towerMode ? m_towerButton : m_pumpingStationButton)->setChecked(true);
+    if (read.rotation)
+        m_rotationBox->setChecked(*read.rotation);
+    if (read.sensor)
+        m_sensorRangeEdit->setEnteredText(*read.sensor);
+    const std::array<QLineEdit *, KoralKLevelCount> levels = levelEditsInBlockOrder();
     for (int i = 0; i < KoralKLevelCount; ++i)
-        if (r.levels[i])
-            levels[i]->setText(*r.levels[i]);
-    if (r.reportingAllowed)
-        (*r.reportingAllowed ? RadioButton4 : RadioButton3)->setChecked(true);
-    if (!r.middleRead)
+        if (read.levels[i])
+            levels[i]->setText(*read.levels[i]);
+    if (read.reportingAllowed)
+        (*read.reportingAllowed ? m_reportingAllowedButton : m_reportingForbiddenButton)->setChecked(true);
+    if (!read.middleRead)
         return;
 
-    const std::array<QCheckBox *, 8> outputs = outputBoxes();
     for (int i = 0; i < KoralKOutputCount; ++i)
-        if (r.outputs[i])
-            outputs[i]->setChecked(*r.outputs[i]);
-    if (r.discreteSensor)
-        (*r.discreteSensor ? RadioButton6 : RadioButton5)->setChecked(true);
-    if (r.driveMode)
-        RadioGroup1->setItemIndex(*r.driveMode);
-    if (r.channelIndex)
-        ComboBox18->setCurrentIndex(*r.channelIndex);
-    if (r.enabled)
-        CheckBox8->setChecked(*r.enabled);
-    if (r.delay)
-        Edit62->setText(*r.delay);
-    if (r.mostPumps)
-        Edit84->setText(*r.mostPumps);
-    if (r.error)
+        if (read.outputs[i])
+            m_outputBoxes[i]->setChecked(*read.outputs[i]);
+    if (read.discreteSensor)
+        (*read.discreteSensor ? m_discreteSensorButton : m_analogSensorButton)->setChecked(true);
+    if (read.driveMode)
+        m_driveModeGroup->setItemIndex(*read.driveMode);
+    if (read.channelIndex)
+        m_channelBox->setCurrentIndex(*read.channelIndex);
+    if (read.enabled)
+        m_pumpControlBox->setChecked(*read.enabled);
+    if (read.delay)
+        m_delayEdit->setText(*read.delay);
+    if (read.mostPumps)
+        m_mostPumpsEdit->setText(*read.mostPumps);
+    if (read.error)
         m_host.dialogs().messageBox(PumpText::ReadError);
-    PerekluchitAktivnost();
+    updateSetpointGroupsEnabled();
 }

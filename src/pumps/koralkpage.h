@@ -1,5 +1,7 @@
 #pragma once
 // The tab "КОРАЛ-К": the level-based pump control setpoint block.
+#include "pumps/koralkblock.h"
+
 #include <QWidget>
 #include <array>
 
@@ -24,50 +26,53 @@ public:
     void clear();
     void registerRoutes(zent::AnswerRoutes &routes);
 
-    void Button45Click();
-    void Button46Click();
-    void CheckBox8Click();
-    void showKoralKBlock(const QString &tem);
+    void readSetpoints();
+    void writeSetpoints();
+    void showKoralKBlock(const QString &answer);
 
 private:
+    // The levels group has the rows "1." to "6." and, last, the alarm row "Авар.".
+    static constexpr int NumberedLevelRowCount = 6;
+    static constexpr int AlarmLevelRow = NumberedLevelRowCount;
+    static constexpr int LevelRowCount = NumberedLevelRowCount + 1;
+
     // A level padded to four characters; empty after refusing one that is longer.
-    QString DobavitNol(const QString &s);
-    void PerekluchitAktivnost();
+    QString paddedLevel(const QString &level);
+    // The setpoint groups are enabled while pump control is switched on.
+    void updateSetpointGroupsEnabled();
     // The level boxes in block order: lower 1-6, upper 1-6, alarm lower, alarm upper.
-    std::array<QLineEdit *, 14> levelEdits() const;
-    // The outputs "ТК1" to "ТК8".
-    std::array<QCheckBox *, 8> outputBoxes() const;
+    std::array<QLineEdit *, zent::KoralKLevelCount> levelEditsInBlockOrder() const;
 
     QWidget *buildLeftColumn();
     QWidget *buildRightColumn();
-    QGroupBox *buildLevels();
-    QGroupBox *buildZent65();
+    QGroupBox *buildLevelsGroup();
+    QGroupBox *buildZent65Group();
 
     PageHost &m_host;
 
-    QCheckBox *CheckBox8 = nullptr;
-    QGroupBox *GroupBox3 = nullptr;
-    QLineEdit *Edit46 = nullptr, *Edit47 = nullptr, *Edit48 = nullptr, *Edit49 = nullptr;
-    QLineEdit *Edit50 = nullptr, *Edit51 = nullptr, *Edit52 = nullptr, *Edit53 = nullptr;
-    QLineEdit *Edit54 = nullptr, *Edit55 = nullptr, *Edit56 = nullptr, *Edit57 = nullptr;
-    QLineEdit *Edit58 = nullptr, *Edit59 = nullptr;
-    QCheckBox *CheckBox9 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    MaskEdit *MaskEdit13 = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
-    QGroupBox *GroupBox4 = nullptr;
-    QRadioButton *RadioButton3 = nullptr, *RadioButton4 = nullptr;
-    QLineEdit *Edit62 = nullptr;
-    QGroupBox *GroupBox7 = nullptr;
-    RadioGroup *RadioGroup1 = nullptr;
-    QGroupBox *GroupBox5 = nullptr;
-    QRadioButton *RadioButton5 = nullptr, *RadioButton6 = nullptr;
-    QGroupBox *GroupBox6 = nullptr;
-    QCheckBox *CheckBox13 = nullptr, *CheckBox14 = nullptr, *CheckBox15 = nullptr, *CheckBox16 = nullptr;
-    QCheckBox *CheckBox36 = nullptr, *CheckBox37 = nullptr, *CheckBox38 = nullptr, *CheckBox39 = nullptr;
-    QComboBox *ComboBox18 = nullptr;
-    QLineEdit *Edit84 = nullptr;
-    QPushButton *Button45 = nullptr;
-    QPushButton *Button46 = nullptr;
+    QCheckBox *m_pumpControlBox = nullptr;
+    QGroupBox *m_levelsGroup = nullptr;
+    std::array<QLineEdit *, LevelRowCount> m_lowerLevelEdits{};
+    std::array<QLineEdit *, LevelRowCount> m_upperLevelEdits{};
+    QCheckBox *m_rotationBox = nullptr;
+    QGroupBox *m_sensorGroup = nullptr;
+    MaskEdit *m_sensorRangeEdit = nullptr;
+    QGroupBox *m_modeGroup = nullptr;
+    QRadioButton *m_pumpingStationButton = nullptr;
+    QRadioButton *m_towerButton = nullptr;
+    QGroupBox *m_reportingGroup = nullptr;
+    QRadioButton *m_reportingForbiddenButton = nullptr;
+    QRadioButton *m_reportingAllowedButton = nullptr;
+    QLineEdit *m_delayEdit = nullptr;
+    QGroupBox *m_zent65Group = nullptr;
+    RadioGroup *m_driveModeGroup = nullptr;
+    QGroupBox *m_controllingSensorGroup = nullptr;
+    QRadioButton *m_analogSensorButton = nullptr;
+    QRadioButton *m_discreteSensorButton = nullptr;
+    QGroupBox *m_outputsGroup = nullptr;
+    std::array<QCheckBox *, zent::KoralKOutputCount> m_outputBoxes{};
+    QComboBox *m_channelBox = nullptr;
+    QLineEdit *m_mostPumpsEdit = nullptr;
+    QPushButton *m_readButton = nullptr;
+    QPushButton *m_writeButton = nullptr;
 };

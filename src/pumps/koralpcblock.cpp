@@ -6,36 +6,36 @@ namespace zent {
 
 KoralPcRead parseKoralPc(const QString &block)
 {
-    KoralPcRead r;
-    r.rotation = blockFlag(block, 1);
-    r.sensor = blockField(block, 2, 3);
+    KoralPcRead read;
+    read.rotation = blockFlag(block, 1);
+    read.sensor = blockField(block, 2, 3);
     for (int i = 0; i < KoralPcPressureCount; ++i)
-        r.pressures[i] = blockField(block, 5 + 4 * i, 4);
+        read.pressures[i] = blockField(block, 5 + 4 * i, 4);
     const std::optional<QString> channel = blockField(block, 21, 1);
-    r.channelIndex = channel ? channelItem(channel->at(0)) : std::nullopt;
-    if (!r.channelIndex) {
-        r.error = true;
-        return r;
+    read.channelIndex = channel ? channelItemIndex(channel->at(0)) : std::nullopt;
+    if (!read.channelIndex) {
+        read.error = true;
+        return read;
     }
-    int pos = 22;
+    int position = 22;
     for (int i = 0; i < KoralPcValueCount; ++i) {
-        r.values[i] = blockField(block, pos, KoralPcValueWidths[i]);
-        pos += KoralPcValueWidths[i];
+        read.values[i] = blockField(block, position, KoralPcValueWidths[i]);
+        position += KoralPcValueWidths[i];
     }
-    return r;
+    return read;
 }
 
-QString buildKoralPc(const KoralPcValues &v)
+QString buildKoralPc(const KoralPcValues &values)
 {
-    QString s;
-    s += v.rotation ? QLatin1Char('1') : QLatin1Char('0');
-    s += padCut(v.sensor, 3);
-    for (const QString &pressure : v.pressures)
-        s += padCut(pressure, 4);
-    s += QString::number(v.channelIndex + 1);
+    QString block;
+    block += values.rotation ? QLatin1Char('1') : QLatin1Char('0');
+    block += padCut(values.sensor, 3);
+    for (const QString &pressure : values.pressures)
+        block += padCut(pressure, 4);
+    block += QString::number(values.channelIndex + 1);
     for (int i = 0; i < KoralPcValueCount; ++i)
-        s += padCut(v.values[i], KoralPcValueWidths[i]);
-    return s;
+        block += padCut(values.values[i], KoralPcValueWidths[i]);
+    return block;
 }
 
 }  // namespace zent

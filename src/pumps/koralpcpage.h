@@ -1,5 +1,7 @@
 #pragma once
 // The tab "КОРАЛ-ПЧ": the frequency-converter pressure control setpoint block.
+#include "pumps/koralpcblock.h"
+
 #include <QWidget>
 #include <array>
 
@@ -21,23 +23,20 @@ public:
     void clear();
     void registerRoutes(zent::AnswerRoutes &routes);
 
-    void ProchitatClick();
-    void ZapisatClick();
-    void showKoralPcBlock(const QString &tem);
+    void readSetpoints();
+    void writeSetpoints();
+    void showKoralPcBlock(const QString &answer);
 
 private:
-    // The pressures (setpoints 3 to 6) and the free-text setpoints 8 to 13, in block order.
-    std::array<MaskEdit *, 4> pressureEdits() const;
-    std::array<QLineEdit *, 6> valueEdits() const;
-
     PageHost &m_host;
 
-    QCheckBox *CheckBox49 = nullptr;
-    MaskEdit *MaskEdit12 = nullptr;
-    MaskEdit *MaskEdit14 = nullptr, *MaskEdit15 = nullptr, *MaskEdit16 = nullptr, *MaskEdit17 = nullptr;
-    QComboBox *ComboBox16 = nullptr;
-    QLineEdit *Edit88 = nullptr, *Edit89 = nullptr, *Edit90 = nullptr;
-    QLineEdit *Edit91 = nullptr, *Edit92 = nullptr, *Edit93 = nullptr;
-    QPushButton *Prochitat = nullptr;
-    QPushButton *Zapisat = nullptr;
+    QCheckBox *m_rotationBox = nullptr;
+    MaskEdit *m_sensorRangeEdit = nullptr;
+    // Set pressure, largest deviation, lower and upper alarm level (setpoints 3 to 6), in block order.
+    std::array<MaskEdit *, zent::KoralPcPressureCount> m_pressureEdits{};
+    QComboBox *m_channelBox = nullptr;
+    // The free-text setpoints 8 to 13, from the control period to the most pumps, in block order.
+    std::array<QLineEdit *, zent::KoralPcValueCount> m_valueEdits{};
+    QPushButton *m_readButton = nullptr;
+    QPushButton *m_writeButton = nullptr;
 };

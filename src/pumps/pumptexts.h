@@ -11,10 +11,12 @@ inline const QString WriteKoralK = QStringLiteral("!ZESM");
 inline const QString ReadKoralPc = QStringLiteral("!ZESp");
 inline const QString WriteKoralPc = QStringLiteral("!ZESP");
 
-inline const QString LevelsError = QStringLiteral("Ошибка! Проверте уровни!");
+// A level longer than its four characters.
+inline const QString LevelTooLong = QStringLiteral("Ошибка! Проверте уровни!");
+// A block whose channel position holds no digit.
 inline const QString ReadError = QStringLiteral("Ошибка чтения уставок");
 // A write whose channel list has no item chosen: the block would carry channel "0".
-inline const QString NoChannel = QStringLiteral("Не выбран номер аналогового канала");
+inline const QString NoChannelSelected = QStringLiteral("Не выбран номер аналогового канала");
 
 }  // namespace PumpText
 

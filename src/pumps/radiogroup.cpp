@@ -15,7 +15,7 @@ RadioGroup::RadioGroup(const QString &caption, const QStringList &items, QWidget
     }
 }
 
-int RadioGroup::ItemIndex() const
+int RadioGroup::itemIndex() const
 {
     return m_buttons->checkedId();
 }

@@ -11,7 +11,7 @@ public:
     RadioGroup(const QString &caption, const QStringList &items, QWidget *parent = nullptr);
 
     // The chosen item's index, -1 when none is chosen.
-    int ItemIndex() const;
+    int itemIndex() const;
     // Chooses the item; an index outside the items chooses none.
     void setItemIndex(int index);
 

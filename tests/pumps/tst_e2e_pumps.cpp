@@ -15,45 +15,46 @@ using zent::statusText;
 class TestE2ePumps : public QObject {
     Q_OBJECT
 private slots:
-    void koralK_readEditWrite()
+    void koralK_readEditAndWrite_changesOnlyTheEditedFields()
     {
-        SimFixture f;
-        QVERIFY(f.start());
-        f.widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
-        f.widget<QPushButton>(QStringLiteral("Button45"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit84"))->text(), QStringLiteral("02"),
-                                  5000);
-        QCOMPARE(f.widget<QLineEdit>(QStringLiteral("Edit46"))->text(), QStringLiteral("0050"));
-        QCOMPARE(f.widget<QComboBox>(QStringLiteral("ComboBox18"))->currentIndex(), 2);
+        SimFixture fixture;
+        QVERIFY(fixture.start());
+        fixture.widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
+        fixture.widget<QPushButton>(QStringLiteral("Button45"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.widget<QLineEdit>(QStringLiteral("Edit84"))->text(),
+                                  QStringLiteral("02"), 5000);
+        QCOMPARE(fixture.widget<QLineEdit>(QStringLiteral("Edit46"))->text(), QStringLiteral("0050"));
+        QCOMPARE(fixture.widget<QComboBox>(QStringLiteral("ComboBox18"))->currentIndex(), 2);
 
-        const QString before = f.sim().store.value(QStringLiteral("m"));
-        f.widget<QLineEdit>(QStringLiteral("Edit46"))->setText(QStringLiteral("45"));
-        f.widget<QLineEdit>(QStringLiteral("Edit62"))->setText(QStringLiteral("7"));
-        const int lines = int(f.logLines().size());
-        f.widget<QPushButton>(QStringLiteral("Button46"))->click();
-        QVERIFY(f.waitForLog(QStringLiteral("Настройки КОРАЛ-К установлены"), 5000, lines));
+        const QString before = fixture.sim().store.value(QStringLiteral("m"));
+        fixture.widget<QLineEdit>(QStringLiteral("Edit46"))->setText(QStringLiteral("45"));
+        fixture.widget<QLineEdit>(QStringLiteral("Edit62"))->setText(QStringLiteral("7"));
+        const int lines = int(fixture.logLines().size());
+        fixture.widget<QPushButton>(QStringLiteral("Button46"))->click();
+        QVERIFY(fixture.waitForLog(QStringLiteral("Настройки КОРАЛ-К установлены"), 5000, lines));
         QString expected = before;
         expected.replace(5, 4, QStringLiteral("0045"));
         expected.replace(70, 3, QStringLiteral("007"));
-        QCOMPARE(f.sim().store.value(QStringLiteral("m")), expected);
-        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(fixture.sim().store.value(QStringLiteral("m")), expected);
+        QVERIFY(fixture.messages.isEmpty());
     }
 
-    void koralPc_readEditWriteAndConfirmation()
+    void koralPc_readEditAndWrite_confirmationRefillsTheTab()
     {
-        SimFixture f;
-        QVERIFY(f.start());
-        f.widget<QPushButton>(QStringLiteral("Прочитать"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit93"))->text(), QStringLiteral("02"),
-                                  5000);
-        QCOMPARE(f.widget<MaskEdit>(QStringLiteral("MaskEdit14"))->shownText(), QStringLiteral("03,50"));
+        SimFixture fixture;
+        QVERIFY(fixture.start());
+        fixture.widget<QPushButton>(QStringLiteral("Прочитать"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.widget<QLineEdit>(QStringLiteral("Edit93"))->text(),
+                                  QStringLiteral("02"), 5000);
+        QCOMPARE(fixture.widget<MaskEdit>(QStringLiteral("MaskEdit14"))->shownText(),
+                 QStringLiteral("03,50"));
 
-        f.widget<QComboBox>(QStringLiteral("ComboBox16"))->setCurrentIndex(5);
-        f.widget<QLineEdit>(QStringLiteral("Edit89"))->setText(QStringLiteral("12"));
-        const int lines = int(f.logLines().size());
-        f.widget<QPushButton>(QStringLiteral("Записать"))->click();
-        QVERIFY(f.waitForLog(statusText[StatusId::KoralPcSet], 5000, lines));
-        QCOMPARE(f.sim().store.value(QStringLiteral("p")),
+        fixture.widget<QComboBox>(QStringLiteral("ComboBox16"))->setCurrentIndex(5);
+        fixture.widget<QLineEdit>(QStringLiteral("Edit89"))->setText(QStringLiteral("12"));
+        const int lines = int(fixture.logLines().size());
+        fixture.widget<QPushButton>(QStringLiteral("Записать"))->click();
+        QVERIFY(fixture.waitForLog(statusText[StatusId::KoralPcSet], 5000, lines));
+        QCOMPARE(fixture.sim().store.value(QStringLiteral("p")),
                  QStringLiteral("10160350005002000600"
                                 "6"
                                 "010"
@@ -63,8 +64,8 @@ private slots:
                                 "03"
                                 "02"));
         // The confirmation carried the block back into the tab.
-        QCOMPARE(f.widget<QComboBox>(QStringLiteral("ComboBox16"))->currentIndex(), 5);
-        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(fixture.widget<QComboBox>(QStringLiteral("ComboBox16"))->currentIndex(), 5);
+        QVERIFY(fixture.messages.isEmpty());
     }
 };
 

@@ -38,27 +38,30 @@ QString otherWayRound()
 }
 
 // The setpoint groups that follow "Включить управление насосами" (GroupBox3 is checked apart).
-const char *const Followers[] = {"CheckBox9", "GroupBox1", "GroupBox2",   "GroupBox4",
-                                 "GroupBox5", "GroupBox6", "RadioGroup1", "ComboBox18"};
+const char *const GroupsFollowingTheSwitch[] = {"CheckBox9", "GroupBox1", "GroupBox2",   "GroupBox4",
+                                                "GroupBox5", "GroupBox6", "RadioGroup1", "ComboBox18"};
 const char *const AlwaysEnabled[] = {"Edit62", "Edit84", "CheckBox8", "Button45", "Button46"};
 
 struct Tab {
-    WindowFixture f;
+    WindowFixture fixture;
     Tab()
     {
-        f.start();
-        f.sentCommands();
+        fixture.start();
+        fixture.sentCommands();
     }
-    void click(const char *name) { f.widget<QAbstractButton>(QString::fromUtf8(name))->click(); }
-    QLineEdit *edit(const char *name) { return f.widget<QLineEdit>(QString::fromUtf8(name)); }
-    bool checked(const char *name) { return f.widget<QAbstractButton>(QString::fromUtf8(name))->isChecked(); }
-    bool enabled(const char *name) { return f.widget<QWidget>(QString::fromUtf8(name))->isEnabled(); }
-    int channel() { return f.widget<QComboBox>(QStringLiteral("ComboBox18"))->currentIndex(); }
+    void click(const char *name) { fixture.widget<QAbstractButton>(QString::fromUtf8(name))->click(); }
+    QLineEdit *edit(const char *name) { return fixture.widget<QLineEdit>(QString::fromUtf8(name)); }
+    bool checked(const char *name)
+    {
+        return fixture.widget<QAbstractButton>(QString::fromUtf8(name))->isChecked();
+    }
+    bool enabled(const char *name) { return fixture.widget<QWidget>(QString::fromUtf8(name))->isEnabled(); }
+    int channel() { return fixture.widget<QComboBox>(QStringLiteral("ComboBox18"))->currentIndex(); }
     // The block of the one write command sent, or a note of what was sent instead.
     QString writtenBlock()
     {
         click("Button46");
-        const QStringList sent = f.sentCommands();
+        const QStringList sent = fixture.sentCommands();
         if (sent.size() != 1 || !sent.at(0).startsWith(PumpText::WriteKoralK))
             return QStringLiteral("<sent: %1>").arg(sent.join(QLatin1Char('|')));
         return sent.at(0).mid(5);
@@ -73,48 +76,49 @@ private slots:
     void readThenWrite_sendsTheSameBlock_data()
     {
         QTest::addColumn<QString>("block");
-        QTest::newRow("controller's block") << FullK;
+        QTest::newRow("controller's block") << SimulatorKoralKBlock;
         QTest::newRow("every choice the other way") << otherWayRound();
     }
     void readThenWrite_sendsTheSameBlock()
     {
         QFETCH(QString, block);
-        Tab t;
-        t.f.answer(QStringLiteral("$ZESm") + block);
-        QVERIFY(t.f.messages.isEmpty());
-        QCOMPARE(t.writtenBlock(), block);
+        Tab tab;
+        tab.fixture.answer(QStringLiteral("$ZESm") + block);
+        QVERIFY(tab.fixture.messages.isEmpty());
+        QCOMPARE(tab.writtenBlock(), block);
     }
 
     void read_fillsTheWidgetsFromTheirPositions()
     {
-        Tab t;
-        t.f.answer(QStringLiteral("$ZESm") + FullK);
-        QVERIFY(t.checked("RadioButton1"));
-        QVERIFY(t.checked("CheckBox9"));
-        QCOMPARE(t.f.widget<MaskEdit>(QStringLiteral("MaskEdit13"))->shownText(), QStringLiteral("1,60"));
-        QCOMPARE(t.edit("Edit46")->text(), QStringLiteral("0050"));
-        QCOMPARE(t.edit("Edit47")->text(), QStringLiteral("0080"));
-        QCOMPARE(t.edit("Edit58")->text(), QStringLiteral("0020"));
-        QVERIFY(t.checked("RadioButton4"));
-        QVERIFY(t.checked("CheckBox15") && !t.checked("CheckBox16"));
-        QVERIFY(t.checked("RadioButton5"));
-        QCOMPARE(t.f.widget<RadioGroup>(QStringLiteral("RadioGroup1"))->ItemIndex(), 0);
-        QCOMPARE(t.channel(), 2);
-        QVERIFY(t.checked("CheckBox8"));
-        QCOMPARE(t.edit("Edit62")->text(), QStringLiteral("030"));
-        QVERIFY(t.checked("CheckBox37") && !t.checked("CheckBox38"));
-        QCOMPARE(t.edit("Edit84")->text(), QStringLiteral("02"));
+        Tab tab;
+        tab.fixture.answer(QStringLiteral("$ZESm") + SimulatorKoralKBlock);
+        QVERIFY(tab.checked("RadioButton1"));
+        QVERIFY(tab.checked("CheckBox9"));
+        QCOMPARE(tab.fixture.widget<MaskEdit>(QStringLiteral("MaskEdit13"))->shownText(),
+                 QStringLiteral("1,60"));
+        QCOMPARE(tab.edit("Edit46")->text(), QStringLiteral("0050"));
+        QCOMPARE(tab.edit("Edit47")->text(), QStringLiteral("0080"));
+        QCOMPARE(tab.edit("Edit58")->text(), QStringLiteral("0020"));
+        QVERIFY(tab.checked("RadioButton4"));
+        QVERIFY(tab.checked("CheckBox15") && !tab.checked("CheckBox16"));
+        QVERIFY(tab.checked("RadioButton5"));
+        QCOMPARE(tab.fixture.widget<RadioGroup>(QStringLiteral("RadioGroup1"))->itemIndex(), 0);
+        QCOMPARE(tab.channel(), 2);
+        QVERIFY(tab.checked("CheckBox8"));
+        QCOMPARE(tab.edit("Edit62")->text(), QStringLiteral("030"));
+        QVERIFY(tab.checked("CheckBox37") && !tab.checked("CheckBox38"));
+        QCOMPARE(tab.edit("Edit84")->text(), QStringLiteral("02"));
     }
 
     // A shorter block fills what it carries in full; the rest keeps what the emptying gave it.
     void readByLength_leavesUncarriedFieldsEmptied_data()
     {
         QTest::addColumn<int>("length");
-        QTest::addColumn<bool>("tk1");
+        QTest::addColumn<bool>("firstOutput");
         QTest::addColumn<int>("channel");
         QTest::addColumn<QString>("delay");
-        QTest::addColumn<bool>("tk8");
-        QTest::addColumn<QString>("pumps");
+        QTest::addColumn<bool>("lastOutput");
+        QTest::addColumn<QString>("mostPumps");
         QTest::newRow("62") << 62 << false << 0 << "" << false << "";
         QTest::newRow("72: delay cut short") << 72 << true << 2 << "" << false << "";
         QTest::newRow("73") << 73 << true << 2 << "030" << false << "";
@@ -123,34 +127,34 @@ private slots:
     void readByLength_leavesUncarriedFieldsEmptied()
     {
         QFETCH(int, length);
-        QFETCH(bool, tk1);
+        QFETCH(bool, firstOutput);
         QFETCH(int, channel);
         QFETCH(QString, delay);
-        QFETCH(bool, tk8);
-        QFETCH(QString, pumps);
-        Tab t;
-        t.f.answer(QStringLiteral("$ZESm") + otherWayRound());  // state the emptying must undo
-        t.click("Button45");
-        QCOMPARE(t.f.sentCommands(), QStringList{PumpText::ReadKoralK});
-        t.f.answer(QStringLiteral("$ZESm") + FullK.left(length));
-        QVERIFY(t.f.messages.isEmpty());
-        QCOMPARE(t.edit("Edit59")->text(), QStringLiteral("0400"));
-        QVERIFY(t.checked("RadioButton4"));
-        QCOMPARE(t.checked("CheckBox13"), tk1);
-        QCOMPARE(t.channel(), channel);
-        QCOMPARE(t.edit("Edit62")->text(), delay);
-        QCOMPARE(t.checked("CheckBox39"), tk8);
-        QCOMPARE(t.edit("Edit84")->text(), pumps);
+        QFETCH(bool, lastOutput);
+        QFETCH(QString, mostPumps);
+        Tab tab;
+        tab.fixture.answer(QStringLiteral("$ZESm") + otherWayRound());  // state the emptying must undo
+        tab.click("Button45");
+        QCOMPARE(tab.fixture.sentCommands(), QStringList{PumpText::ReadKoralK});
+        tab.fixture.answer(QStringLiteral("$ZESm") + SimulatorKoralKBlock.left(length));
+        QVERIFY(tab.fixture.messages.isEmpty());
+        QCOMPARE(tab.edit("Edit59")->text(), QStringLiteral("0400"));
+        QVERIFY(tab.checked("RadioButton4"));
+        QCOMPARE(tab.checked("CheckBox13"), firstOutput);
+        QCOMPARE(tab.channel(), channel);
+        QCOMPARE(tab.edit("Edit62")->text(), delay);
+        QCOMPARE(tab.checked("CheckBox39"), lastOutput);
+        QCOMPARE(tab.edit("Edit84")->text(), mostPumps);
     }
 
     void writeAfterEmptying_sendsZerosAndTheKeptChoices()
     {
-        Tab t;
-        t.f.answer(QStringLiteral("$ZESm") + otherWayRound());
-        t.click("Button45");
-        t.f.sentCommands();
+        Tab tab;
+        tab.fixture.answer(QStringLiteral("$ZESm") + otherWayRound());
+        tab.click("Button45");
+        tab.fixture.sentCommands();
         // Reporting, sensor kind and drive mode keep the state the read gave them.
-        QCOMPARE(t.writtenBlock(),
+        QCOMPARE(tab.writtenBlock(),
                  QStringLiteral("10000") + QString(56, QLatin1Char('0'))
                      + QStringLiteral("0"
                                       "0000"
@@ -188,61 +192,61 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, position);
         QFETCH(QString, expected);
-        Tab t;
-        t.f.answer(QStringLiteral("$ZESm") + FullK);
-        t.f.widget<QLineEdit>(widget)->setText(text);
-        const QString block = t.writtenBlock();
+        Tab tab;
+        tab.fixture.answer(QStringLiteral("$ZESm") + SimulatorKoralKBlock);
+        tab.fixture.widget<QLineEdit>(widget)->setText(text);
+        const QString block = tab.writtenBlock();
         QCOMPARE(block.size(), 79);
         QCOMPARE(block.mid(position - 1, expected.size()), expected);
     }
 
     void write_sensorDigitsWithoutComma()
     {
-        Tab t;
-        auto *sensor = t.f.widget<MaskEdit>(QStringLiteral("MaskEdit13"));
+        Tab tab;
+        auto *sensor = tab.fixture.widget<MaskEdit>(QStringLiteral("MaskEdit13"));
         sensor->setEnteredText(QStringLiteral("250"));
-        QCOMPARE(t.writtenBlock().mid(2, 3), QStringLiteral("250"));
+        QCOMPARE(tab.writtenBlock().mid(2, 3), QStringLiteral("250"));
         sensor->clearEntry();
-        QCOMPARE(t.writtenBlock().mid(2, 3), QStringLiteral("000"));
+        QCOMPARE(tab.writtenBlock().mid(2, 3), QStringLiteral("000"));
     }
 
     void levelTooLong_showsTheMessageOnceAndSendsNothing()
     {
-        Tab t;
-        t.edit("Edit50")->setText(QStringLiteral("12345"));
-        t.edit("Edit52")->setText(QStringLiteral("99999"));
-        t.click("Button46");
-        QCOMPARE(t.f.messages, QStringList{PumpText::LevelsError});
-        QCOMPARE(t.f.beeps, QList<bool>{true});
-        QVERIFY(t.f.sentCommands().isEmpty());
+        Tab tab;
+        tab.edit("Edit50")->setText(QStringLiteral("12345"));
+        tab.edit("Edit52")->setText(QStringLiteral("99999"));
+        tab.click("Button46");
+        QCOMPARE(tab.fixture.messages, QStringList{PumpText::LevelTooLong});
+        QCOMPARE(tab.fixture.beeps, QList<bool>{true});
+        QVERIFY(tab.fixture.sentCommands().isEmpty());
     }
 
     void noChannelChosen_refusesTheWrite()
     {
-        Tab t;
-        QString block = FullK;
+        Tab tab;
+        QString block = SimulatorKoralKBlock;
         block[68] = QLatin1Char('0');
-        t.f.answer(QStringLiteral("$ZESm") + block);
-        QVERIFY(t.f.messages.isEmpty());
-        QCOMPARE(t.channel(), -1);
-        t.click("Button46");
-        QCOMPARE(t.f.messages, QStringList{PumpText::NoChannel});
-        QCOMPARE(t.f.beeps, QList<bool>{true});
-        QVERIFY(t.f.sentCommands().isEmpty());
+        tab.fixture.answer(QStringLiteral("$ZESm") + block);
+        QVERIFY(tab.fixture.messages.isEmpty());
+        QCOMPARE(tab.channel(), -1);
+        tab.click("Button46");
+        QCOMPARE(tab.fixture.messages, QStringList{PumpText::NoChannelSelected});
+        QCOMPARE(tab.fixture.beeps, QList<bool>{true});
+        QVERIFY(tab.fixture.sentCommands().isEmpty());
     }
 
     void channelNotADigit_reportsAndKeepsWhatWasSet()
     {
-        Tab t;
-        QString block = FullK;
+        Tab tab;
+        QString block = SimulatorKoralKBlock;
         block[68] = QLatin1Char('x');
-        t.f.answer(QStringLiteral("$ZESm") + block);
-        QCOMPARE(t.f.messages, QStringList{PumpText::ReadError});
-        QCOMPARE(t.f.beeps, QList<bool>{false});
-        QVERIFY(t.checked("CheckBox13"));  // before the digit: set
-        QVERIFY(t.edit("Edit62")->text().isEmpty());  // after it: not
+        tab.fixture.answer(QStringLiteral("$ZESm") + block);
+        QCOMPARE(tab.fixture.messages, QStringList{PumpText::ReadError});
+        QCOMPARE(tab.fixture.beeps, QList<bool>{false});
+        QVERIFY(tab.checked("CheckBox13"));  // before the digit: set
+        QVERIFY(tab.edit("Edit62")->text().isEmpty());  // after it: not
         // The enabled state is still recomputed: control stays off, so the groups are disabled.
-        QVERIFY(!t.enabled("GroupBox1"));
+        QVERIFY(!tab.enabled("GroupBox1"));
     }
 
     void enabledState_followsTheControlSwitch_data()
@@ -263,24 +267,24 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(bool, levels);
         QFETCH(bool, others);
-        Tab t;
+        Tab tab;
         for (const QString &step : steps) {
             if (step.startsWith(QLatin1String("CheckBox")) || step.startsWith(QLatin1String("Button"))) {
-                t.click(step.toUtf8().constData());
+                tab.click(step.toUtf8().constData());
                 continue;
             }
-            QString block = FullK.left(step.left(2).toInt());
+            QString block = SimulatorKoralKBlock.left(step.left(2).toInt());
             if (step.endsWith(QLatin1String("off")))
                 block[69] = QLatin1Char('0');
-            t.f.answer(QStringLiteral("$ZESm") + block);
+            tab.fixture.answer(QStringLiteral("$ZESm") + block);
         }
-        QCOMPARE(t.enabled("GroupBox3"), levels);
-        for (const char *name : Followers)
-            QVERIFY2(t.enabled(name) == others, name);
+        QCOMPARE(tab.enabled("GroupBox3"), levels);
+        for (const char *name : GroupsFollowingTheSwitch)
+            QVERIFY2(tab.enabled(name) == others, name);
         for (const char *name : AlwaysEnabled)
-            QVERIFY2(t.enabled(name), name);
+            QVERIFY2(tab.enabled(name), name);
         // Disabling a group disables what it holds.
-        QCOMPARE(t.edit("Edit46")->isEnabled(), levels);
+        QCOMPARE(tab.edit("Edit46")->isEnabled(), levels);
     }
 };
 

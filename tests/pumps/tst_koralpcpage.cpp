@@ -19,19 +19,19 @@ namespace PumpText = zent::PumpText;
 namespace {
 
 struct Tab {
-    WindowFixture f;
+    WindowFixture fixture;
     Tab()
     {
-        f.start();
-        f.sentCommands();
+        fixture.start();
+        fixture.sentCommands();
     }
-    QLineEdit *edit(const char *name) { return f.widget<QLineEdit>(QString::fromUtf8(name)); }
-    MaskEdit *mask(const char *name) { return f.widget<MaskEdit>(QString::fromUtf8(name)); }
-    int channel() { return f.widget<QComboBox>(QStringLiteral("ComboBox16"))->currentIndex(); }
+    QLineEdit *edit(const char *name) { return fixture.widget<QLineEdit>(QString::fromUtf8(name)); }
+    MaskEdit *mask(const char *name) { return fixture.widget<MaskEdit>(QString::fromUtf8(name)); }
+    int channel() { return fixture.widget<QComboBox>(QStringLiteral("ComboBox16"))->currentIndex(); }
     QString writtenBlock()
     {
-        f.widget<QPushButton>(QStringLiteral("Записать"))->click();
-        const QStringList sent = f.sentCommands();
+        fixture.widget<QPushButton>(QStringLiteral("Записать"))->click();
+        const QStringList sent = fixture.sentCommands();
         if (sent.size() != 1 || !sent.at(0).startsWith(PumpText::WriteKoralPc))
             return QStringLiteral("<sent: %1>").arg(sent.join(QLatin1Char('|')));
         return sent.at(0).mid(5);
@@ -46,29 +46,29 @@ private slots:
     void readThenWrite_sendsTheSame35Characters_data()
     {
         QTest::addColumn<QString>("block");
-        QTest::newRow("controller's block") << FullPc;
+        QTest::newRow("controller's block") << SimulatorKoralPcBlock;
         QTest::newRow("other values") << QStringLiteral("06009950123400009999812345998877665");
     }
     void readThenWrite_sendsTheSame35Characters()
     {
         QFETCH(QString, block);
-        Tab t;
-        t.f.answer(QStringLiteral("$ZESp") + block);
-        QVERIFY(t.f.messages.isEmpty());
-        QCOMPARE(t.writtenBlock(), block);
+        Tab tab;
+        tab.fixture.answer(QStringLiteral("$ZESp") + block);
+        QVERIFY(tab.fixture.messages.isEmpty());
+        QCOMPARE(tab.writtenBlock(), block);
     }
 
     void read_fillsTheWidgets()
     {
-        Tab t;
-        t.f.answer(QStringLiteral("$ZESp") + FullPc);
-        QVERIFY(t.f.widget<QCheckBox>(QStringLiteral("CheckBox49"))->isChecked());
-        QCOMPARE(t.mask("MaskEdit12")->shownText(), QStringLiteral("0,16"));
-        QCOMPARE(t.mask("MaskEdit14")->shownText(), QStringLiteral("03,50"));
-        QCOMPARE(t.mask("MaskEdit17")->shownText(), QStringLiteral("06,00"));
-        QCOMPARE(t.channel(), 1);
-        QCOMPARE(t.edit("Edit88")->text(), QStringLiteral("010"));
-        QCOMPARE(t.edit("Edit93")->text(), QStringLiteral("02"));
+        Tab tab;
+        tab.fixture.answer(QStringLiteral("$ZESp") + SimulatorKoralPcBlock);
+        QVERIFY(tab.fixture.widget<QCheckBox>(QStringLiteral("CheckBox49"))->isChecked());
+        QCOMPARE(tab.mask("MaskEdit12")->shownText(), QStringLiteral("0,16"));
+        QCOMPARE(tab.mask("MaskEdit14")->shownText(), QStringLiteral("03,50"));
+        QCOMPARE(tab.mask("MaskEdit17")->shownText(), QStringLiteral("06,00"));
+        QCOMPARE(tab.channel(), 1);
+        QCOMPARE(tab.edit("Edit88")->text(), QStringLiteral("010"));
+        QCOMPARE(tab.edit("Edit93")->text(), QStringLiteral("02"));
     }
 
     void write_padsAndCutsFields_data()
@@ -94,23 +94,23 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, position);
         QFETCH(QString, expected);
-        Tab t;
-        t.f.answer(QStringLiteral("$ZESp") + FullPc);
-        t.f.widget<QLineEdit>(widget)->setText(text);
-        const QString block = t.writtenBlock();
+        Tab tab;
+        tab.fixture.answer(QStringLiteral("$ZESp") + SimulatorKoralPcBlock);
+        tab.fixture.widget<QLineEdit>(widget)->setText(text);
+        const QString block = tab.writtenBlock();
         QCOMPARE(block.size(), 35);
         QCOMPARE(block.mid(position - 1, expected.size()), expected);
     }
 
     void write_typedPressureGoesAsItsFourDigits()
     {
-        Tab t;
-        MaskEdit *pressure = t.mask("MaskEdit14");
+        Tab tab;
+        MaskEdit *pressure = tab.mask("MaskEdit14");
         pressure->setFocus();
         pressure->setCursorPosition(0);
         QTest::keyClicks(pressure, QStringLiteral("0350"));
         QCOMPARE(pressure->shownText(), QStringLiteral("03,50"));
-        QCOMPARE(t.writtenBlock().mid(4, 4), QStringLiteral("0350"));
+        QCOMPARE(tab.writtenBlock().mid(4, 4), QStringLiteral("0350"));
     }
 
     void channelDigit_choosesTheItem_data()
@@ -124,22 +124,22 @@ private slots:
     {
         QFETCH(QChar, digit);
         QFETCH(int, index);
-        Tab t;
-        QString block = FullPc;
+        Tab tab;
+        QString block = SimulatorKoralPcBlock;
         block[20] = digit;
-        t.f.answer(QStringLiteral("$ZESp") + block);
-        QCOMPARE(t.channel(), index);
-        QVERIFY(t.f.messages.isEmpty());
+        tab.fixture.answer(QStringLiteral("$ZESp") + block);
+        QCOMPARE(tab.channel(), index);
+        QVERIFY(tab.fixture.messages.isEmpty());
     }
 
     void noChannelChosen_refusesTheWrite()
     {
-        Tab t;
-        t.f.widget<QComboBox>(QStringLiteral("ComboBox16"))->setCurrentIndex(-1);
-        t.f.widget<QPushButton>(QStringLiteral("Записать"))->click();
-        QCOMPARE(t.f.messages, QStringList{PumpText::NoChannel});
-        QCOMPARE(t.f.beeps, QList<bool>{true});
-        QVERIFY(t.f.sentCommands().isEmpty());
+        Tab tab;
+        tab.fixture.widget<QComboBox>(QStringLiteral("ComboBox16"))->setCurrentIndex(-1);
+        tab.fixture.widget<QPushButton>(QStringLiteral("Записать"))->click();
+        QCOMPARE(tab.fixture.messages, QStringList{PumpText::NoChannelSelected});
+        QCOMPARE(tab.fixture.beeps, QList<bool>{true});
+        QVERIFY(tab.fixture.sentCommands().isEmpty());
     }
 
     void shortBlock_keepsUncarriedFieldsEmptied_data()
@@ -153,26 +153,26 @@ private slots:
     {
         QFETCH(int, length);
         QFETCH(bool, readError);
-        Tab t;
-        t.f.answer(QStringLiteral("$ZESp") + FullPc);
-        t.f.widget<QPushButton>(QStringLiteral("Прочитать"))->click();
-        QCOMPARE(t.f.sentCommands(), QStringList{PumpText::ReadKoralPc});
-        QVERIFY(t.edit("Edit93")->text().isEmpty());  // the read emptied the tab first
-        t.f.answer(QStringLiteral("$ZESp") + FullPc.left(length));
-        QCOMPARE(t.f.messages, readError ? QStringList{PumpText::ReadError} : QStringList{});
-        QCOMPARE(t.mask("MaskEdit17")->shownText(), QStringLiteral("06,00"));
-        QVERIFY(t.edit("Edit93")->text().isEmpty());
-        QCOMPARE(t.edit("Edit92")->text(), readError ? QString() : QStringLiteral("03"));
-        QCOMPARE(t.channel(), readError ? 0 : 1);
+        Tab tab;
+        tab.fixture.answer(QStringLiteral("$ZESp") + SimulatorKoralPcBlock);
+        tab.fixture.widget<QPushButton>(QStringLiteral("Прочитать"))->click();
+        QCOMPARE(tab.fixture.sentCommands(), QStringList{PumpText::ReadKoralPc});
+        QVERIFY(tab.edit("Edit93")->text().isEmpty());  // the read emptied the tab first
+        tab.fixture.answer(QStringLiteral("$ZESp") + SimulatorKoralPcBlock.left(length));
+        QCOMPARE(tab.fixture.messages, readError ? QStringList{PumpText::ReadError} : QStringList{});
+        QCOMPARE(tab.mask("MaskEdit17")->shownText(), QStringLiteral("06,00"));
+        QVERIFY(tab.edit("Edit93")->text().isEmpty());
+        QCOMPARE(tab.edit("Edit92")->text(), readError ? QString() : QStringLiteral("03"));
+        QCOMPARE(tab.channel(), readError ? 0 : 1);
     }
 
     void confirmation_refillsAndLogs()
     {
-        Tab t;
-        t.f.answer(QStringLiteral("$ZESP") + FullPc);
-        QCOMPARE(t.edit("Edit91")->text(), QStringLiteral("07"));
-        QCOMPARE(t.f.lastLog(), statusText[StatusId::KoralPcSet]);
-        QCOMPARE(t.f.lastLogColor(), Colors::Blue);
+        Tab tab;
+        tab.fixture.answer(QStringLiteral("$ZESP") + SimulatorKoralPcBlock);
+        QCOMPARE(tab.edit("Edit91")->text(), QStringLiteral("07"));
+        QCOMPARE(tab.fixture.lastLog(), statusText[StatusId::KoralPcSet]);
+        QCOMPARE(tab.fixture.lastLogColor(), Colors::Blue);
     }
 };
 

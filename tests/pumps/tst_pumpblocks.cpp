@@ -16,10 +16,6 @@ using zent::padLevel;
 using zent::parseKoralK;
 using zent::parseKoralPc;
 
-namespace {
-
-}  // namespace
-
 class TestPumpBlocks : public QObject {
     Q_OBJECT
 private slots:
@@ -67,7 +63,7 @@ private slots:
         QCOMPARE(padded.value_or(QStringLiteral("refused")), expected);
     }
 
-    void koralK_fieldsTakenByLength_data()
+    void koralK_takesTheFieldsItsLengthCarries_data()
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("middle");
@@ -82,40 +78,40 @@ private slots:
         QTest::newRow("78: tail not looked at") << 78 << true << true << true << false;
         QTest::newRow("79: full block") << 79 << true << true << true << true;
     }
-    void koralK_fieldsTakenByLength()
+    void koralK_takesTheFieldsItsLengthCarries()
     {
         QFETCH(int, length);
         QFETCH(bool, middle);
         QFETCH(bool, channel);
         QFETCH(bool, delay);
         QFETCH(bool, tail);
-        const KoralKRead r = parseKoralK(FullK.left(length));
-        QVERIFY(!r.error);
-        QCOMPARE(r.bashnia, std::optional<bool>(false));
-        QCOMPARE(r.sensor, std::optional<QString>(QStringLiteral("160")));
-        QCOMPARE(r.levels[0], std::optional<QString>(QStringLiteral("0050")));
-        QCOMPARE(r.levels[6], std::optional<QString>(QStringLiteral("0080")));
-        QCOMPARE(r.levels[13], std::optional<QString>(QStringLiteral("0400")));
-        QCOMPARE(r.reportingAllowed, std::optional<bool>(true));
-        QCOMPARE(r.middleRead, middle);
-        QCOMPARE(r.outputs[0].has_value(), middle);
-        QCOMPARE(r.channelIndex, channel ? std::optional<int>(2) : std::nullopt);
-        QCOMPARE(r.delay, delay ? std::optional<QString>(QStringLiteral("030")) : std::nullopt);
-        QCOMPARE(r.outputs[5], tail ? std::optional<bool>(true) : std::nullopt);
-        QCOMPARE(r.mostPumps, tail ? std::optional<QString>(QStringLiteral("02")) : std::nullopt);
+        const KoralKRead read = parseKoralK(SimulatorKoralKBlock.left(length));
+        QVERIFY(!read.error);
+        QCOMPARE(read.towerMode, std::optional<bool>(false));
+        QCOMPARE(read.sensor, std::optional<QString>(QStringLiteral("160")));
+        QCOMPARE(read.levels[0], std::optional<QString>(QStringLiteral("0050")));
+        QCOMPARE(read.levels[6], std::optional<QString>(QStringLiteral("0080")));
+        QCOMPARE(read.levels[13], std::optional<QString>(QStringLiteral("0400")));
+        QCOMPARE(read.reportingAllowed, std::optional<bool>(true));
+        QCOMPARE(read.middleRead, middle);
+        QCOMPARE(read.outputs[0].has_value(), middle);
+        QCOMPARE(read.channelIndex, channel ? std::optional<int>(2) : std::nullopt);
+        QCOMPARE(read.delay, delay ? std::optional<QString>(QStringLiteral("030")) : std::nullopt);
+        QCOMPARE(read.outputs[5], tail ? std::optional<bool>(true) : std::nullopt);
+        QCOMPARE(read.mostPumps, tail ? std::optional<QString>(QStringLiteral("02")) : std::nullopt);
     }
 
     void koralK_shortBlockNeverReadsPastItsEnd()
     {
-        const KoralKRead r = parseKoralK(FullK.left(20));
-        QCOMPARE(r.levels[2], std::optional<QString>(QStringLiteral("0150")));
-        QVERIFY(!r.levels[3]);
-        QVERIFY(!r.reportingAllowed);
-        QVERIFY(!r.middleRead);
-        QVERIFY(!parseKoralK(QString()).bashnia);
+        const KoralKRead read = parseKoralK(SimulatorKoralKBlock.left(20));
+        QCOMPARE(read.levels[2], std::optional<QString>(QStringLiteral("0150")));
+        QVERIFY(!read.levels[3]);
+        QVERIFY(!read.reportingAllowed);
+        QVERIFY(!read.middleRead);
+        QVERIFY(!parseKoralK(QString()).towerMode);
     }
 
-    void koralK_channelDigit_data()
+    void koralK_channelDigit_choosesAnItemOrStopsTheRead_data()
     {
         QTest::addColumn<QChar>("digit");
         QTest::addColumn<int>("index");  // -2: the read fails here
@@ -126,25 +122,25 @@ private slots:
         QTest::newRow("letter") << QChar('x') << -2;
         QTest::newRow("blank") << QChar(' ') << -2;
     }
-    void koralK_channelDigit()
+    void koralK_channelDigit_choosesAnItemOrStopsTheRead()
     {
         QFETCH(QChar, digit);
         QFETCH(int, index);
-        QString block = FullK;
+        QString block = SimulatorKoralKBlock;
         block[68] = digit;
-        const KoralKRead r = parseKoralK(block);
-        QCOMPARE(r.error, index == -2);
+        const KoralKRead read = parseKoralK(block);
+        QCOMPARE(read.error, index == -2);
         if (index == -2) {
             // Fields before the digit were taken, those after it were not.
-            QCOMPARE(r.driveMode, std::optional<int>(0));
-            QVERIFY(!r.enabled);
-            QVERIFY(!r.delay);
+            QCOMPARE(read.driveMode, std::optional<int>(0));
+            QVERIFY(!read.enabled);
+            QVERIFY(!read.delay);
         } else {
-            QCOMPARE(r.channelIndex, std::optional<int>(index));
+            QCOMPARE(read.channelIndex, std::optional<int>(index));
         }
     }
 
-    void koralPc_blockEndingEarly_data()
+    void koralPc_blockEndingEarly_takesOnlyWholeFields_data()
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("error");
@@ -155,32 +151,34 @@ private slots:
         QTest::newRow("21: channel only") << 21 << false << 0;
         QTest::newRow("20: no channel digit") << 20 << true << 0;
     }
-    void koralPc_blockEndingEarly()
+    void koralPc_blockEndingEarly_takesOnlyWholeFields()
     {
         QFETCH(int, length);
         QFETCH(bool, error);
         QFETCH(int, valuesTaken);
-        const KoralPcRead r = parseKoralPc(FullPc.left(length));
-        QCOMPARE(r.error, error);
-        QCOMPARE(r.pressures[3], std::optional<QString>(QStringLiteral("0600")));
+        const KoralPcRead read = parseKoralPc(SimulatorKoralPcBlock.left(length));
+        QCOMPARE(read.error, error);
+        QCOMPARE(read.pressures[3], std::optional<QString>(QStringLiteral("0600")));
         int taken = 0;
-        for (const std::optional<QString> &value : r.values)
+        for (const std::optional<QString> &value : read.values)
             taken += value.has_value();
         QCOMPARE(taken, valuesTaken);
         if (valuesTaken > 0)
-            QCOMPARE(r.values[0], std::optional<QString>(QStringLiteral("010")));
+            QCOMPARE(read.values[0], std::optional<QString>(QStringLiteral("010")));
     }
 
     void koralPc_buildPadsAndCutsEachField()
     {
-        KoralPcValues v;
-        v.rotation = true;
-        v.sensor = QStringLiteral("16");
-        v.pressures = {QStringLiteral("350"), QString(), QStringLiteral("12345"), QStringLiteral("0600")};
-        v.channelIndex = 7;
-        v.values = {QString(),           QStringLiteral("7"), QStringLiteral("1234"), QStringLiteral("123"),
-                    QStringLiteral("5"), QStringLiteral("10")};
-        QCOMPARE(buildKoralPc(v),
+        KoralPcValues values;
+        values.rotation = true;
+        values.sensor = QStringLiteral("16");
+        values.pressures = {QStringLiteral("350"), QString(), QStringLiteral("12345"),
+                            QStringLiteral("0600")};
+        values.channelIndex = 7;
+        values.values = {
+            QString(),           QStringLiteral("7"), QStringLiteral("1234"), QStringLiteral("123"),
+            QStringLiteral("5"), QStringLiteral("10")};
+        QCOMPARE(buildKoralPc(values),
                  QStringLiteral("1"
                                 "016"
                                 "0350"
