@@ -7,7 +7,7 @@
 #include "link/wiretext.h"
 #include "link/zentlink.h"
 #include "simpty.h"
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     });
 
     bench.fixture().widget<QAbstractButton>(QStringLiteral("Button43"))->click();
-    RichEdit &log = bench.fixture().log();
+    LogView &log = bench.fixture().log();
     const double cpuBefore = cpuTimeMs();
     QElapsedTimer clock;
     clock.start();

@@ -1,6 +1,6 @@
 // The message log: the cost of one more line when it holds 1 000 and 100 000 lines, and its memory.
 #include "benchsupport.h"
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,7 +16,7 @@ struct Cost {
 
 // Mean cost of one line, repaint included, over a batch appended after the log already holds
 // `lines` lines.
-Cost appendCost(RichEdit &log, int lines)
+Cost appendCost(LogView &log, int lines)
 {
     while (log.lineCount() < lines)
         log.appendLog(QStringLiteral("Параметры для синхронизации времени  установлены"), Colors::Blue);
@@ -37,7 +37,7 @@ Cost appendCost(RichEdit &log, int lines)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    RichEdit log;
+    LogView log;
     log.resize(741, 89);
     log.show();
     QApplication::processEvents();

@@ -9,7 +9,7 @@
 #include "app/mainwindow.h"
 #include "benchsupport.h"
 #include "link/zentlink.h"
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,26 +118,26 @@ int main(int argc, char *argv[])
 
     UiHooks hooks;
     hooks.dialogs.message = [](const QString &, bool) {};
-    auto form = std::make_unique<MainWindow>(nullptr, hooks);
-    form->show();
-    form->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(path);
-    form->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
-    auto *version = form->findChild<QLabel *>(QStringLiteral("Label44"));
-    if (!form->isStarted() || !runUntil([&] { return !version->text().isEmpty(); }, 20000)) {
+    auto window = std::make_unique<MainWindow>(nullptr, hooks);
+    window->show();
+    window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(path);
+    window->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
+    auto *version = window->findChild<QLabel *>(QStringLiteral("Label44"));
+    if (!window->isStarted() || !runUntil([&] { return !version->text().isEmpty(); }, 20000)) {
         QTextStream(stderr) << "bench_polling: no handshake with zent-sim\n";
         return 1;
     }
     if (!idle)
-        form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     if (trends) {
-        form->findChild<QAbstractButton *>(QStringLiteral("TrendToggle"))->click();
+        window->findChild<QAbstractButton *>(QStringLiteral("TrendToggle"))->click();
         for (int c = 1; c <= 16; ++c)
-            form->findChild<QAbstractButton *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(true);
+            window->findChild<QAbstractButton *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(true);
     }
 
-    auto *log = form->findChild<RichEdit *>(QStringLiteral("RichEdit1"));
+    auto *log = window->findChild<LogView *>(QStringLiteral("RichEdit1"));
     int states = 0;
-    QObject::connect(&form->link(), &ZentLink::answerBuffer, [&](const QString &buffer) {
+    QObject::connect(&window->link(), &ZentLink::answerBuffer, [&](const QString &buffer) {
         if (buffer.contains(QLatin1String("$ZEST")))
             ++states;
     });
@@ -204,7 +204,7 @@ int main(int argc, char *argv[])
                 << Qt::endl;
     }
     // The window closes its port before the simulator ends.
-    form.reset();
+    window.reset();
     sim.kill();
     sim.waitForFinished();
     return 0;

@@ -6,6 +6,7 @@
 #include "app/appicon.h"
 #include "app/pluginsafterfirstpaint.h"
 #include "app/mainwindow.h"
+#include "app/portwatcher.h"
 #include "backup/backuppage.h"
 #include "benchsupport.h"
 #include "channels/channelspage.h"
@@ -111,15 +112,15 @@ double timedMs(const std::function<void()> &step)
 
 // Builds each page once more on its own, with the window as its host and its engines. The styles
 // and fonts are warm by now, so this is the pages' own cost.
-void reportPages(MainWindow &form)
+void reportPages(MainWindow &window)
 {
     const std::pair<const char *, std::function<QWidget *()>> pages[] = {
-        {"Настройка", [&] { return new SettingsPage(form, form.phoneChain()); }},
-        {"Каналы", [&] { return new ChannelsPage(form); }},
-        {"КОРАЛ-К", [&] { return new KoralKPage(form); }},
-        {"КОРАЛ-ПЧ", [&] { return new KoralPcPage(form); }},
-        {"Данные", [&] { return new BackupPage(form, form, form.bulkSession()); }},
-        {"Обновление", [&] { return new UpdatePage(form); }},
+        {"Настройка", [&] { return new SettingsPage(window, window.phoneChain()); }},
+        {"Каналы", [&] { return new ChannelsPage(window); }},
+        {"КОРАЛ-К", [&] { return new KoralKPage(window); }},
+        {"КОРАЛ-ПЧ", [&] { return new KoralPcPage(window); }},
+        {"Данные", [&] { return new BackupPage(window, window, window.bulkSession()); }},
+        {"Обновление", [&] { return new UpdatePage(window); }},
     };
     for (const auto &entry : pages) {
         std::unique_ptr<QWidget> page;
@@ -162,25 +163,25 @@ int main(int argc, char *argv[])
     if (phases) {
         // Done ahead here, so that the window's own figure below leaves them out.
         fontsMs = timedMs([] { QFontDatabase::families(); });
-        portsMs = timedMs([] { MainWindow::EnumComPorts(); });
+        portsMs = timedMs([] { PortWatcher::systemPorts(); });
     }
 
     UiHooks hooks;
     hooks.dialogs.message = [](const QString &, bool) {};
-    std::unique_ptr<MainWindow> form;
-    const double beforeFormMiB = residentMemoryMiB();
-    const double formMs = timedMs([&] { form = std::make_unique<MainWindow>(nullptr, hooks); });
-    const double formMiB = residentMemoryMiB();
+    std::unique_ptr<MainWindow> window;
+    const double beforeWindowMiB = residentMemoryMiB();
+    const double windowMs = timedMs([&] { window = std::make_unique<MainWindow>(nullptr, hooks); });
+    const double windowMiB = residentMemoryMiB();
     QElapsedTimer showClock;
     showClock.start();
-    plugins.releaseAfterFirstPaintOf(*form);
-    form->show();
+    plugins.releaseAfterFirstPaintOf(*window);
+    window->show();
     if (child) {
-        const int code = reportWhenExposed(*form);
-        form.reset();
+        const int code = reportWhenExposed(*window);
+        window.reset();
         return code;
     }
-    onFirstShown(*form, [&] {
+    onFirstShown(*window, [&] {
         const double shownAt = processAgeMs();
         reportLoad();
         report(QStringLiteral("start-up to window shown"), shownAt, QStringLiteral("ms"));
@@ -192,20 +193,20 @@ int main(int argc, char *argv[])
             report(QStringLiteral("  translator"), translatorMs, QStringLiteral("ms"));
             report(QStringLiteral("  font database"), fontsMs, QStringLiteral("ms"));
             report(QStringLiteral("  serial port list"), portsMs, QStringLiteral("ms"));
-            report(QStringLiteral("  window built (fonts and ports done before)"), formMs,
+            report(QStringLiteral("  window built (fonts and ports done before)"), windowMs,
                    QStringLiteral("ms"));
             report(QStringLiteral("  show to exposed"), double(showClock.nsecsElapsed()) / 1e6,
                    QStringLiteral("ms"));
             report(QStringLiteral("  resident memory after QApplication"), appMiB, QStringLiteral("MiB"));
-            report(QStringLiteral("  memory the window's construction added"), formMiB - beforeFormMiB,
+            report(QStringLiteral("  memory the window's construction added"), windowMiB - beforeWindowMiB,
                    QStringLiteral("MiB"));
-            report(QStringLiteral("  memory showing it added"), residentMemoryMiB() - formMiB,
+            report(QStringLiteral("  memory showing it added"), residentMemoryMiB() - windowMiB,
                    QStringLiteral("MiB"));
-            reportPages(*form);
+            reportPages(*window);
         }
         QApplication::quit();
     });
     const int code = QApplication::exec();
-    form.reset();
+    window.reset();
     return code;
 }

@@ -1,7 +1,7 @@
 #include "benchwindow.h"
 
 #include "link/zentlink.h"
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 #include "zentlinktestaccess.h"
 
 #include <QElapsedTimer>

@@ -67,11 +67,11 @@ int main(int argc, char *argv[])
 
     UiHooks hooks;
     hooks.preferencesFile = Preferences::userFile();
-    MainWindow Form1(nullptr, hooks);
+    MainWindow window(nullptr, hooks);
     if (!line.port.isEmpty())
-        Form1.setPortText(line.port);
-    WindowLayout::placeOnScreen(Form1);
-    plugins.releaseAfterFirstPaintOf(Form1);
-    Form1.show();
+        window.setPortText(line.port);
+    WindowLayout::placeOnScreen(window);
+    plugins.releaseAfterFirstPaintOf(window);
+    window.show();
     return QApplication::exec();
 }

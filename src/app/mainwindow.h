@@ -1,40 +1,31 @@
 #pragma once
 // The main window: creates the tabs, the link and the log, wires them together and runs the
 // start-up sequence. It is the one place where things are connected.
-#include "backup/backuphost.h"
-#include "ui/pagehost.h"
 #include "app/preferences.h"
 #include "app/uihooks.h"
+#include "backup/backuphost.h"
 #include "backup/bulksession.h"
 #include "link/answerroutes.h"
 #include "link/portio.h"
 #include "link/zentlink.h"
 #include "settings/phonewritechain.h"
+#include "ui/pagehost.h"
 
 #include <QWidget>
-#include <functional>
 #include <memory>
-#include <vector>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTabWidget;
-class RichEdit;
-class Shape;
-class PageSlot;
 class BackupPage;
-class ChannelsPage;
-class KoralKPage;
+class LinkRun;
+class LogFileKeeper;
+class LogView;
+class PageTabs;
+class PortBar;
+class PortWatcher;
+class SettingsPage;
+class TrafficPanel;
 namespace zent {
 class PortReconnector;
 }  // namespace zent
-class PortWatcher;
-class KoralPcPage;
-class LogFileKeeper;
-class TrafficPanel;
-class SettingsPage;
-class UpdatePage;
 
 inline constexpr char AppTitle[] = "ПрогЗЕНТ1 " ZENT_VERSION;
 
@@ -67,66 +58,35 @@ public:
     // The pages are built when first shown or needed; this builds every one now.
     void buildAllPages();
     const zent::AnswerRoutes &answerRoutes() const { return m_routes; }
-    bool isStarted() const { return m_started; }
-    PortWatcher &portWatcher() { return *m_portWatcher; }
-    zent::PortReconnector &reconnector() { return *m_reconnector; }
+    bool isStarted() const;
+    PortWatcher &portWatcher();
+    zent::PortReconnector &reconnector();
     // Puts a port name into the port box, as if typed (the --port option).
     void setPortText(const QString &name);
 
-    void Button1Click();
-    void Button6Click();
-    void Button34Click();
-
-    // The system's serial port names, sorted as text without regard to case.
-    static QStringList EnumComPorts();
-
 private:
     void buildWindow();
-    // The log kept on disk, the log's menu and the traffic panel with its button «Обмен».
-    void buildLogAndTraffic();
-    PageSlot *addPage(const QString &name, const QString &caption);
-    void fillPortList();
+    // The log, the port bar under it and the traffic panel above them.
     QWidget *buildBottomPanel();
-    void FormCreate();
+    // The log kept on disk, the log's menu and the traffic panel's saving.
+    void connectLogAndTraffic();
+    void showStartUpState();
+    // Empties the window as at start-up: the settings page, the log and the version.
     void clear();
-    void Knopka();
-    void Nachalo();
-    void Konec();
     void onAnswerBuffer(const QString &buffer, zent::CommandOrigin origin);
     void onUnanswered(zent::CommandOrigin origin);
-    void onPortLost(const QString &errorText);
-    void onReconnected();
-    void onPortReturnPressed();
-    void onTabChanged(int index);
 
     UiHooks m_hooks;
     std::unique_ptr<zent::ZentLink> m_link;
     std::unique_ptr<zent::PhoneWriteChain> m_phoneChain;
     std::unique_ptr<zent::BulkSession> m_session;
-    std::unique_ptr<zent::PortReconnector> m_reconnector;
-    PortWatcher *m_portWatcher = nullptr;
     Preferences m_preferences;
     zent::AnswerRoutes m_routes;
-    bool m_started = false;
-    QString m_openPortName;
 
-    QTabWidget *PageControl1 = nullptr;
-    std::vector<PageSlot *> m_pages;  // in tab order
-    SettingsPage *m_settings = nullptr;
-    ChannelsPage *m_channels = nullptr;
-    KoralKPage *m_koralK = nullptr;
-    KoralPcPage *m_koralPc = nullptr;
-    BackupPage *m_backup = nullptr;
-    UpdatePage *m_update = nullptr;
-    RichEdit *RichEdit1 = nullptr;
-    QComboBox *ComboBox1 = nullptr;
-    Shape *Shape1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button6 = nullptr;
-    QLabel *Label44 = nullptr;
-    QPushButton *Button34 = nullptr;
-    QPushButton *ButtonTraffic = nullptr;
+    PageTabs *m_tabs = nullptr;
+    LogView *m_log = nullptr;
+    PortBar *m_portBar = nullptr;
+    LinkRun *m_run = nullptr;
     TrafficPanel *m_traffic = nullptr;
     LogFileKeeper *m_logFile = nullptr;
-    int m_shownTab = 0;
 };

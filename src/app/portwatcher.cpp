@@ -2,47 +2,60 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QSerialPortInfo>
+#include <algorithm>
 
 PortWatcher::PortWatcher(QComboBox &box, PortList listPorts, QObject *parent)
-    : QObject(parent), m_box(box), m_listPorts(std::move(listPorts))
+    : QObject(parent), m_portBox(box), m_listPorts(std::move(listPorts))
 {
-    m_timer.setInterval(PollMs);
-    connect(&m_timer, &QTimer::timeout, this, &PortWatcher::refresh);
+    m_pollTimer.setInterval(PollMs);
+    connect(&m_pollTimer, &QTimer::timeout, this, &PortWatcher::refresh);
+}
+
+QStringList PortWatcher::systemPorts()
+{
+    QStringList names;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        names << info.portName();
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
 }
 
 void PortWatcher::setWatching(bool on)
 {
     if (!on) {
-        m_timer.stop();
+        m_pollTimer.stop();
         return;
     }
     refresh();
-    m_timer.start();
+    m_pollTimer.start();
 }
 
 void PortWatcher::refresh()
 {
     // Refilling an open list would pull it from under the engineer's mouse: wait for the next look.
-    if (m_box.view() && m_box.view()->isVisible())
+    if (m_portBox.view() && m_portBox.view()->isVisible())
         return;
     const QStringList names = m_listPorts();
-    if (m_primed && names == m_known)
+    if (m_lookedBefore && names == m_knownPorts)
         return;
     // The first look only learns what is there: an adapter counts as plugged when it comes later.
     QString plugged;
-    if (m_primed)
+    if (m_lookedBefore)
         for (const QString &name : names)
-            if (!m_known.contains(name))
+            if (!m_knownPorts.contains(name))
                 plugged = name;
-    m_known = names;
-    m_primed = true;
-    const QString typed = m_box.currentText();
-    m_box.clear();
-    m_box.addItems(names);
+    m_knownPorts = names;
+    m_lookedBefore = true;
+    const QString typed = m_portBox.currentText();
+    m_portBox.clear();
+    m_portBox.addItems(names);
     if (typed.isEmpty() && !plugged.isEmpty()) {
-        m_box.setCurrentIndex(int(names.indexOf(plugged)));
+        m_portBox.setCurrentIndex(int(names.indexOf(plugged)));
         return;
     }
-    m_box.setCurrentIndex(-1);
-    m_box.setEditText(typed);
+    m_portBox.setCurrentIndex(-1);
+    m_portBox.setEditText(typed);
 }

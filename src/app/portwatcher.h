@@ -17,16 +17,19 @@ public:
 
     PortWatcher(QComboBox &box, PortList listPorts, QObject *parent = nullptr);
 
+    // The system's serial port names, sorted as text without regard to case.
+    static QStringList systemPorts();
+
     // Fills the box from the list now and polls while on (the window turns it off while open).
     void setWatching(bool on);
-    bool isWatching() const { return m_timer.isActive(); }
+    bool isWatching() const { return m_pollTimer.isActive(); }
     // One look at the list; the timer calls it, tests may too.
     void refresh();
 
 private:
-    QComboBox &m_box;
+    QComboBox &m_portBox;
     PortList m_listPorts;
-    QStringList m_known;
-    bool m_primed = false;
-    QTimer m_timer;
+    QStringList m_knownPorts;
+    bool m_lookedBefore = false;
+    QTimer m_pollTimer;
 };

@@ -1,6 +1,7 @@
 #include "app/uihooks.h"
 
 #include "app/mainwindow.h"
+#include "app/portwatcher.h"
 #include "backup/compareview.h"
 
 #include <QApplication>
@@ -10,7 +11,9 @@
 
 using zent::BlockDifference;
 
-UiHooks defaultUiHooks(QWidget *parent)
+namespace {
+
+UiHooks realHooks(QWidget *parent)
 {
     UiHooks hooks;
     hooks.dialogs.message = [parent](const QString &text, bool beep) {
@@ -57,5 +60,25 @@ UiHooks defaultUiHooks(QWidget *parent)
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->show();
     };
+    hooks.listPorts = &PortWatcher::systemPorts;
     return hooks;
+}
+
+}  // namespace
+
+void fillEmptyHooks(UiHooks &hooks, QWidget *parent)
+{
+    UiHooks real = realHooks(parent);
+    if (!hooks.dialogs.message)
+        hooks.dialogs.message = std::move(real.dialogs.message);
+    if (!hooks.dialogs.fileChooser)
+        hooks.dialogs.fileChooser = std::move(real.dialogs.fileChooser);
+    if (!hooks.dialogs.question)
+        hooks.dialogs.question = std::move(real.dialogs.question);
+    if (!hooks.listPorts)
+        hooks.listPorts = std::move(real.listPorts);
+    if (!hooks.openUrl)
+        hooks.openUrl = std::move(real.openUrl);
+    if (!hooks.showDifferences)
+        hooks.showDifferences = std::move(real.showDifferences);
 }

@@ -24,5 +24,5 @@ struct UiHooks {
     std::function<void(const QList<zent::BlockDifference> &blocks)> showDifferences;
 };
 
-// The real boxes and dialogs.
-UiHooks defaultUiHooks(QWidget *parent);
+// Puts the real boxes, dialogs and port list in place of the hooks left empty.
+void fillEmptyHooks(UiHooks &hooks, QWidget *parent);

@@ -118,9 +118,9 @@ void routeAnswer(const QString &answer, const AnswerRoutes &routes, const LogFn 
     }
 }
 
-void dispatchAnswer(const QString &bu, const AnswerRoutes &routes, const LogFn &log)
+void dispatchAnswer(const QString &buffer, const AnswerRoutes &routes, const LogFn &log)
 {
-    const std::optional<QString> answer = checkedAnswer(cutAnswer(bu));
+    const std::optional<QString> answer = checkedAnswer(cutAnswer(buffer));
     if (!answer) {
         log(statusText[StatusId::ChecksumMismatch], Colors::Red);
         return;

@@ -11,7 +11,7 @@ namespace zent {
 using LogFn = std::function<void(const QString &text, ColorRef color)>;
 
 // Handles one finished receive buffer outside bulk mode.
-void dispatchAnswer(const QString &bu, const AnswerRoutes &routes, const LogFn &log);
+void dispatchAnswer(const QString &buffer, const AnswerRoutes &routes, const LogFn &log);
 
 // Routes an answer text that has passed its checksum check (positions from 1 at "$").
 void routeAnswer(const QString &answer, const AnswerRoutes &routes, const LogFn &log);

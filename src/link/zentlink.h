@@ -72,7 +72,7 @@ private:
     // Ends the wait for the command on the line as if the controller had answered with nothing
     // the tool uses, and sends the next.
     void releaseAwaited();
-    // Receiving, framing (Timer1: the quiet after a piece) and the no-answer warning (Timer2).
+    // Receiving, framing once the line is quiet after a piece, and the no-answer warning.
     void onBytesReceived();
     void onLineQuiet();
     void onAnswerOverdue();

@@ -1,6 +1,6 @@
 #include "log/logfilekeeper.h"
 
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 
 #include <QDir>
 
@@ -13,11 +13,11 @@ const QString CannotWrite = QStringLiteral("Журнал не записывае
 
 }  // namespace
 
-LogFileKeeper::LogFileKeeper(RichEdit &log, const QString &folder, QObject *parent)
+LogFileKeeper::LogFileKeeper(LogView &log, const QString &folder, QObject *parent)
     : QObject(parent), m_log(log), m_file(folder)
 {
     m_file.removeOld();
-    connect(&m_log, &RichEdit::lineAdded, this, &LogFileKeeper::write);
+    connect(&m_log, &LogView::lineAdded, this, &LogFileKeeper::write);
 }
 
 void LogFileKeeper::write(const QString &text)

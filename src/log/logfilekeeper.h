@@ -5,20 +5,20 @@
 
 #include <QObject>
 
-class RichEdit;
+class LogView;
 
 class LogFileKeeper : public QObject {
     Q_OBJECT
 public:
     // Removes the files older than the days kept, then follows the log.
-    LogFileKeeper(RichEdit &log, const QString &folder, QObject *parent = nullptr);
+    LogFileKeeper(LogView &log, const QString &folder, QObject *parent = nullptr);
 
     QString folder() const { return m_file.folder(); }
 
 private:
     void write(const QString &text);
 
-    RichEdit &m_log;
+    LogView &m_log;
     zent::DailyLog m_file;
     bool m_failed = false;
 };

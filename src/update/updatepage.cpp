@@ -1,9 +1,10 @@
 #include "update/updatepage.h"
 
-#include "ui/pagehost.h"
 #include "link/answerroutes.h"
+#include "ui/pagehost.h"
 #include "update/updateblock.h"
 #include "update/updatetexts.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,6 +21,21 @@ namespace UpdateText = zent::UpdateText;
 
 namespace {
 
+// How each of the loader's texts is shown and what is said when it is missing, in block order.
+struct FieldText {
+    const char *objectName;
+    const char *caption;
+    const QString &example;
+    const QString &missing;
+};
+const FieldText fieldTexts[] = {
+    {"Edit81", "Адрес http сервера", UpdateText::ExampleServer, UpdateText::NoServer},
+    {"Edit82", "http ресурс (URI), путь к файлу с прошивкой", UpdateText::ExampleFirmware,
+     UpdateText::NoFirmwarePath},
+    {"Edit83", "http ресурс (URI), путь к файлу с eeprom", UpdateText::ExampleEeprom,
+     UpdateText::NoEepromPath},
+};
+
 // "caption (напр. «example»)"
 QString withExample(const char *caption, const QString &example)
 {
@@ -32,59 +48,45 @@ UpdatePage::UpdatePage(PageHost &host, QWidget *parent) : QWidget(parent), m_hos
 {
     setObjectName(QStringLiteral("TabSheet9"));
 
-    const auto edit = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromUtf8(name));
-        e->setFixedWidth(500);
-        return e;
-    };
-    Edit81 = edit("Edit81");
-    Edit82 = edit("Edit82");
-    Edit83 = edit("Edit83");
-    CheckBox35 = new QCheckBox(QStringLiteral("Обновить eeprom"), this);
-    CheckBox35->setObjectName(QStringLiteral("CheckBox35"));
-    Button52 = new QPushButton(QStringLiteral("Прочитать"), this);
-    Button52->setObjectName(QStringLiteral("Button52"));
-    Button53 = new QPushButton(QStringLiteral("Установить"), this);
-    Button53->setObjectName(QStringLiteral("Button53"));
-    Button54 = new QPushButton(QStringLiteral("Обновить"), this);
-    Button54->setObjectName(QStringLiteral("Button54"));
-
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
-    const auto field = [&](const QString &caption, QLineEdit *box) {
-        auto *label = new QLabel(caption, this);
-        label->setBuddy(box);
+    for (int field = 0; field < FieldCount; ++field) {
+        const FieldText &text = fieldTexts[field];
+        QLineEdit *edit = named(new QLineEdit(this), text.objectName);
+        edit->setFixedWidth(500);
+        auto *label = new QLabel(withExample(text.caption, text.example), this);
+        label->setBuddy(edit);
         layout->addWidget(label);
-        layout->addWidget(box);
+        layout->addWidget(edit);
         layout->addSpacing(8);
-    };
-    field(withExample("Адрес http сервера", UpdateText::ExampleServer), Edit81);
-    field(withExample("http ресурс (URI), путь к файлу с прошивкой", UpdateText::ExampleFirmware), Edit82);
-    field(withExample("http ресурс (URI), путь к файлу с eeprom", UpdateText::ExampleEeprom), Edit83);
-    layout->addWidget(CheckBox35);
+        m_fieldEdits[field] = edit;
+    }
+    m_updateEepromBox = named(new QCheckBox(QStringLiteral("Обновить eeprom"), this), "CheckBox35");
+    layout->addWidget(m_updateEepromBox);
     layout->addSpacing(8);
 
+    m_readButton = named(new QPushButton(QStringLiteral("Прочитать"), this), "Button52");
+    m_writeButton = named(new QPushButton(QStringLiteral("Установить"), this), "Button53");
+    m_startUpdateButton = named(new QPushButton(QStringLiteral("Обновить"), this), "Button54");
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button52);
-    buttons->addWidget(Button53);
+    buttons->addWidget(m_readButton);
+    buttons->addWidget(m_writeButton);
     buttons->addSpacing(120);
-    buttons->addWidget(Button54);
+    buttons->addWidget(m_startUpdateButton);
     buttons->addStretch(1);
     layout->addLayout(buttons);
     layout->addStretch(1);
 
-    connect(Button52, &QPushButton::clicked, this, &UpdatePage::Button52Click);
-    connect(Button53, &QPushButton::clicked, this, &UpdatePage::Button53Click);
-    connect(Button54, &QPushButton::clicked, this, &UpdatePage::Button54Click);
+    connect(m_readButton, &QPushButton::clicked, this, &UpdatePage::readUpdateServer);
+    connect(m_writeButton, &QPushButton::clicked, this, &UpdatePage::writeUpdateServer);
+    connect(m_startUpdateButton, &QPushButton::clicked, this, &UpdatePage::startUpdate);
 }
 
 void UpdatePage::clear()
 {
-    Edit81->clear();
-    Edit82->clear();
-    Edit83->clear();
-    CheckBox35->setChecked(false);
+    for (QLineEdit *edit : m_fieldEdits)
+        edit->clear();
+    m_updateEepromBox->setChecked(false);
 }
 
 void UpdatePage::registerRoutes(AnswerRoutes &routes)
@@ -92,43 +94,38 @@ void UpdatePage::registerRoutes(AnswerRoutes &routes)
     routes.updateServer = [this](const QString &answer) { showUpdateServer(answer); };
 }
 
-void UpdatePage::Button52Click()
+void UpdatePage::readUpdateServer()
 {
     m_host.sendCommand(UpdateText::Read);
 }
 
-void UpdatePage::Button53Click()
+void UpdatePage::writeUpdateServer()
 {
     // The checks look at the texts as typed: a box of blanks passes and goes out as an empty field.
-    const std::pair<QLineEdit *, const QString *> required[] = {
-        {Edit81, &UpdateText::NoServer},
-        {Edit82, &UpdateText::NoFirmwarePath},
-        {Edit83, &UpdateText::NoEepromPath},
-    };
-    for (const auto &[box, message] : required) {
-        if (box->text().isEmpty()) {
-            m_host.dialogs().errorBox(*message);
+    for (int field = 0; field < FieldCount; ++field) {
+        if (m_fieldEdits[field]->text().isEmpty()) {
+            m_host.dialogs().errorBox(fieldTexts[field].missing);
             return;
         }
     }
-    m_host.sendCommand(
-        UpdateText::Write
-        + buildUpdateBlock(Edit81->text(), Edit82->text(), Edit83->text(), CheckBox35->isChecked()));
+    m_host.sendCommand(UpdateText::Write
+                       + buildUpdateBlock(m_fieldEdits[Server]->text(), m_fieldEdits[FirmwarePath]->text(),
+                                          m_fieldEdits[EepromPath]->text(), m_updateEepromBox->isChecked()));
 }
 
-void UpdatePage::Button54Click()
+void UpdatePage::startUpdate()
 {
     m_host.sendCommand(UpdateText::Start);
 }
 
-void UpdatePage::showUpdateServer(const QString &tem)
+void UpdatePage::showUpdateServer(const QString &answer)
 {
-    const QStringList fields = parseUpdateBlock(tem.mid(5));
-    QLineEdit *const edits[] = {Edit81, Edit82, Edit83};
-    for (int i = 0; i < fields.size(); ++i) {
-        if (i < 3)
-            edits[i]->setText(fields.at(i));
+    // A field the answer leaves out keeps what its widget showed.
+    const QStringList fields = parseUpdateBlock(answer.mid(5));
+    for (int field = 0; field < fields.size(); ++field) {
+        if (field < FieldCount)
+            m_fieldEdits[field]->setText(fields.at(field));
         else
-            CheckBox35->setChecked(eepromFlag(fields.at(i)));
+            m_updateEepromBox->setChecked(eepromFlag(fields.at(field)));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The tab "Обновление": the loader's HTTP server and file paths, and the update start.
 #include <QWidget>
+#include <array>
 
 class PageHost;
 namespace zent {
@@ -19,19 +20,21 @@ public:
     void clear();
     void registerRoutes(zent::AnswerRoutes &routes);
 
-    void Button52Click();
-    void Button53Click();
-    void Button54Click();
-    void showUpdateServer(const QString &tem);
+    void readUpdateServer();
+    // Checks that every text is given, then writes the loader's settings block.
+    void writeUpdateServer();
+    void startUpdate();
+    void showUpdateServer(const QString &answer);
 
 private:
+    // The loader's texts in the order the block carries them.
+    enum Field { Server, FirmwarePath, EepromPath, FieldCount };
+
     PageHost &m_host;
 
-    QLineEdit *Edit81 = nullptr;
-    QLineEdit *Edit82 = nullptr;
-    QLineEdit *Edit83 = nullptr;
-    QCheckBox *CheckBox35 = nullptr;
-    QPushButton *Button52 = nullptr;
-    QPushButton *Button53 = nullptr;
-    QPushButton *Button54 = nullptr;
+    std::array<QLineEdit *, FieldCount> m_fieldEdits{};
+    QCheckBox *m_updateEepromBox = nullptr;
+    QPushButton *m_readButton = nullptr;
+    QPushButton *m_writeButton = nullptr;
+    QPushButton *m_startUpdateButton = nullptr;
 };

@@ -64,7 +64,7 @@ private slots:
 
     // The name given with --port is the one «Пуск» opens, Windows names included (the box needs 4
     // characters at least).
-    void portText_isOpenedByPusk_data()
+    void portGivenOnTheCommandLine_isOpenedByStart_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("COM3") << "COM3";
@@ -73,7 +73,7 @@ private slots:
         QTest::newRow("pseudo-terminal") << "/dev/pts/12";
     }
 
-    void portText_isOpenedByPusk()
+    void portGivenOnTheCommandLine_isOpenedByStart()
     {
         QFETCH(QString, name);
         WindowFixture w;

@@ -7,8 +7,8 @@
 #include "link/statustext.h"
 #include "link/portreconnector.h"
 #include "link/zentlink.h"
-#include "widgets/richedit.h"
-#include "widgets/shape.h"
+#include "widgets/logview.h"
+#include "widgets/indicatorlamp.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(w.log().lineCount(), 0);
         QVERIFY(w.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
-        QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
+        QCOMPARE(w.widget<IndicatorLamp>(QStringLiteral("Shape1"))->color(), Colors::Red);
         QVERIFY(w.widget<QComboBox>(QStringLiteral("ComboBox1"))->currentText().isEmpty());
     }
 
@@ -108,7 +108,7 @@ private slots:
 
     void portList_isSortedWithoutRegardToCase()
     {
-        const QStringList names = MainWindow::EnumComPorts();
+        const QStringList names = PortWatcher::systemPorts();
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end(),
                   [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(w.port().isOpen());
         QCOMPARE(w.port().openedName, QStringLiteral("/dev/pts/7"));
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Стоп"));
-        QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
+        QCOMPARE(w.widget<IndicatorLamp>(QStringLiteral("Shape1"))->color(), Colors::Lime);
         QCOMPARE(w.lastLog(), statusText[StatusId::PortOpened] + QStringLiteral("  /dev/pts/7"));
         QCOMPARE(w.lastLogColor(), Colors::Black);
         // The port list is left alone while the port is open.
@@ -131,7 +131,7 @@ private slots:
         w.widget<QPushButton>(QStringLiteral("Button1"))->click();
         QVERIFY(!w.port().isOpen());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
-        QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
+        QCOMPARE(w.widget<IndicatorLamp>(QStringLiteral("Shape1"))->color(), Colors::Red);
         QCOMPARE(w.lastLog(), statusText[StatusId::PortClosed]);
         QVERIFY(w.window().portWatcher().isWatching());
     }
@@ -304,7 +304,7 @@ private slots:
         QVERIFY(w.window().isStarted());
         QVERIFY(w.window().reconnector().isRetrying());
         QCOMPARE(w.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Стоп"));
-        QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
+        QCOMPARE(w.widget<IndicatorLamp>(QStringLiteral("Shape1"))->color(), Colors::Red);
         w.window().reconnector().retry();
         QCOMPARE(w.logLines().size(), from + 2);
         // A command meanwhile is told the port is being retried, not to press «Пуск».
@@ -315,7 +315,7 @@ private slots:
         w.port().failOpenWith.clear();
         w.window().reconnector().retry();
         QVERIFY(w.port().isOpen());
-        QCOMPARE(w.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
+        QCOMPARE(w.widget<IndicatorLamp>(QStringLiteral("Shape1"))->color(), Colors::Lime);
         QCOMPARE(w.lastLog(), statusText[StatusId::PortOpened] + QStringLiteral("  /dev/ttyUSB0"));
         QVERIFY(!w.window().reconnector().isRetrying());
     }

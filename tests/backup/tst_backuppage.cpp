@@ -5,7 +5,7 @@
 #include "link/statustext.h"
 #include "link/wiretext.h"
 #include "settings/settingstexts.h"
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 #include "windowfixture.h"
 #include "zentlinktestaccess.h"
 

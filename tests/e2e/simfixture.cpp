@@ -1,6 +1,6 @@
 #include "simfixture.h"
 
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -35,14 +35,14 @@ bool SimFixture::start()
     return m_window->isStarted();
 }
 
-RichEdit &SimFixture::log()
+LogView &SimFixture::log()
 {
-    return *widget<RichEdit>(QStringLiteral("RichEdit1"));
+    return *widget<LogView>(QStringLiteral("RichEdit1"));
 }
 
 QStringList SimFixture::logLines() const
 {
-    const RichEdit *log = m_window->findChild<RichEdit *>(QStringLiteral("RichEdit1"));
+    const LogView *log = m_window->findChild<LogView *>(QStringLiteral("RichEdit1"));
     QStringList lines;
     for (int i = 0; i < log->lineCount(); ++i)
         lines << log->lineText(i);

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <memory>
 
-class RichEdit;
+class LogView;
 
 class SimFixture {
 public:
@@ -35,7 +35,7 @@ public:
     // Waits until a log line equal to text appears (after the first `from` lines).
     bool waitForLog(const QString &text, int timeoutMs = 5000, int from = 0);
     QStringList logLines() const;
-    RichEdit &log();
+    LogView &log();
 
     QStringList messages;
     // The yes/no questions asked; each is answered yes.

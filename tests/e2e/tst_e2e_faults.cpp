@@ -10,7 +10,7 @@
 #include "link/statustext.h"
 #include "link/zentlink.h"
 #include "simfixture.h"
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 #include "zentlinktestaccess.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 #include "link/statustext.h"
 #include "link/portreconnector.h"
 #include "simfixture.h"
-#include "widgets/richedit.h"
-#include "widgets/shape.h"
+#include "widgets/logview.h"
+#include "widgets/indicatorlamp.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -113,7 +113,7 @@ private slots:
         f.pty().close();
         QVERIFY(f.waitForLog(LinkText::Retrying.arg(link), 5000, lost));
         QVERIFY(!QFileInfo::exists(link));
-        QCOMPARE(f.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Red);
+        QCOMPARE(f.widget<IndicatorLamp>(QStringLiteral("Shape1"))->color(), Colors::Red);
 
         // The device comes back on the same path: started again, the handshake as usual.
         const int back = int(f.logLines().size());
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(f.waitForLog(statusText[StatusId::PortOpened] + QStringLiteral("  ") + link, 8000, back));
         QVERIFY(f.waitForLog(statusText[StatusId::Connected], 8000, back));
         QVERIFY(f.waitForLog(f.sim().version, 8000, back));
-        QCOMPARE(f.widget<Shape>(QStringLiteral("Shape1"))->brushColor(), Colors::Lime);
+        QCOMPARE(f.widget<IndicatorLamp>(QStringLiteral("Shape1"))->color(), Colors::Lime);
         QCOMPARE(f.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Стоп"));
         QVERIFY(!f.window().reconnector().isRetrying());
     }

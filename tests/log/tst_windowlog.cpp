@@ -4,7 +4,7 @@
 #include "link/statustext.h"
 #include "log/dailylog.h"
 #include "log/logfilekeeper.h"
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -73,7 +73,7 @@ private slots:
         WindowFixture w;
         const QString answer = QStringLiteral("$ZES") + QString(4996, QLatin1Char('7'));
         w.window().appendLog(answer, Colors::Blue);
-        QCOMPARE(w.lastLog(), answer.left(RichEdit::ShownChars) + QStringLiteral("… (5000 символов)"));
+        QCOMPARE(w.lastLog(), answer.left(LogView::ShownChars) + QStringLiteral("… (5000 символов)"));
         QVERIFY(todaysFileLines().constLast().endsWith(QLatin1Char(' ') + answer));
     }
 
@@ -82,7 +82,7 @@ private slots:
         QTemporaryDir dir;
         QFile blocker(dir.filePath(QStringLiteral("file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
-        RichEdit log;
+        LogView log;
         LogFileKeeper keeper(log, dir.filePath(QStringLiteral("file/logs")));
         for (int i = 0; i < 3; ++i)
             log.appendLog(QString::number(i), Colors::Black);
@@ -99,7 +99,7 @@ private slots:
         QTemporaryDir dir;
         w.window().appendLog(QStringLiteral("первая"), Colors::Black);
         w.window().appendLog(QStringLiteral("вторая\rчасть"), Colors::Black);
-        RichEdit &log = w.log();
+        LogView &log = w.log();
         QMenu *menu = log.createLogMenu();
         QVERIFY(!menuAction(menu, QStringLiteral("Копировать"))->isEnabled());
 

@@ -2,7 +2,7 @@
 
 #include "link/wiretext.h"
 #include "link/zentlink.h"
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 #include "zentlinktestaccess.h"
 
 #include <QComboBox>
@@ -65,24 +65,24 @@ QStringList WindowFixture::sentCommands()
     }
 }
 
-RichEdit &WindowFixture::log()
+LogView &WindowFixture::log()
 {
-    return *widget<RichEdit>(QStringLiteral("RichEdit1"));
+    return *widget<LogView>(QStringLiteral("RichEdit1"));
 }
 
 QString WindowFixture::lastLog() const
 {
-    return m_window->findChild<RichEdit *>(QStringLiteral("RichEdit1"))->lineText();
+    return m_window->findChild<LogView *>(QStringLiteral("RichEdit1"))->lineText();
 }
 
 ColorRef WindowFixture::lastLogColor() const
 {
-    return m_window->findChild<RichEdit *>(QStringLiteral("RichEdit1"))->lineColor();
+    return m_window->findChild<LogView *>(QStringLiteral("RichEdit1"))->lineColor();
 }
 
 QStringList WindowFixture::logLines() const
 {
-    const RichEdit *log = m_window->findChild<RichEdit *>(QStringLiteral("RichEdit1"));
+    const LogView *log = m_window->findChild<LogView *>(QStringLiteral("RichEdit1"));
     QStringList lines;
     for (int i = 0; i < log->lineCount(); ++i)
         lines << log->lineText(i);

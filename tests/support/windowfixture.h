@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <memory>
 
-class RichEdit;
+class LogView;
 
 class WindowFixture {
 public:
@@ -40,7 +40,7 @@ public:
     // waiting behind an unanswered one are let out first.
     QStringList sentCommands();
 
-    RichEdit &log();
+    LogView &log();
     QString lastLog() const;
     zent::ColorRef lastLogColor() const;
     QStringList logLines() const;

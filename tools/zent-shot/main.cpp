@@ -97,40 +97,41 @@ int main(int argc, char *argv[])
         if (!compareFile.isEmpty() && view.grab().save(compareFile))
             QTextStream(stdout) << "saved " << compareFile << '\n';
     };
-    MainWindow form(nullptr, hooks);
+    MainWindow window(nullptr, hooks);
     // As the program places it: fitted to the screen (at a large scale, smaller than its own size).
-    WindowLayout::placeOnScreen(form);
-    form.show();
-    form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(pty.slavePath());
-    form.findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
+    WindowLayout::placeOnScreen(window);
+    window.show();
+    window.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(pty.slavePath());
+    window.findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
     pty.sendAtGmm();
     // Wait for the handshake's version answer, so that a click's answer does not share its buffer.
-    auto *version = form.findChild<QLabel *>(QStringLiteral("Label44"));
+    auto *version = window.findChild<QLabel *>(QStringLiteral("Label44"));
     QElapsedTimer clock;
     clock.start();
     while (version->text().isEmpty() && clock.elapsed() < 5000)
         waitMs(50);
     waitMs(600);
-    form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(parser.value(tab).toInt());
+    window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))
+        ->setCurrentIndex(parser.value(tab).toInt());
     for (const QString &name : parser.values(click)) {
         if (name.contains(QLatin1Char('='))) {
-            if (auto *field = form.findChild<QLineEdit *>(name.section(QLatin1Char('='), 0, 0)))
+            if (auto *field = window.findChild<QLineEdit *>(name.section(QLatin1Char('='), 0, 0)))
                 field->setText(name.section(QLatin1Char('='), 1));
             continue;
         }
-        if (auto *button = form.findChild<QAbstractButton *>(name))
+        if (auto *button = window.findChild<QAbstractButton *>(name))
             button->click();
         waitMs(1200);
     }
     for (const QString &choice : parser.values(select)) {
         const QStringList target = choice.split(QLatin1Char(':'));
-        if (auto *combo = form.findChild<QComboBox *>(target.first()))
+        if (auto *combo = window.findChild<QComboBox *>(target.first()))
             combo->setCurrentIndex(target.value(1).toInt());
     }
     waitMs(int(parser.value(wait).toDouble() * 1000));
     if (parser.isSet(hover)) {
         const QStringList target = parser.value(hover).split(QLatin1Char(':'));
-        if (auto *widget = form.findChild<QWidget *>(target.first())) {
+        if (auto *widget = window.findChild<QWidget *>(target.first())) {
             const QPointF at(widget->width() * target.value(1, QStringLiteral("0.5")).toDouble(),
                              widget->height() / 2.0);
             QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
@@ -139,7 +140,7 @@ int main(int argc, char *argv[])
             waitMs(100);
         }
     }
-    if (!form.grab().save(parser.value(out))) {
+    if (!window.grab().save(parser.value(out))) {
         QTextStream(stderr) << "zent-shot: cannot write " << parser.value(out) << '\n';
         return 1;
     }

@@ -4,13 +4,13 @@
 
 #include <QFrame>
 
-class Shape : public QFrame {
+class IndicatorLamp : public QFrame {
     Q_OBJECT
 public:
-    explicit Shape(QWidget *parent = nullptr);
+    explicit IndicatorLamp(QWidget *parent = nullptr);
 
-    void setBrushColor(zent::ColorRef color);
-    zent::ColorRef brushColor() const { return m_color; }
+    void setColor(zent::ColorRef color);
+    zent::ColorRef color() const { return m_color; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,5 @@
 // The message log: time prefix, colours and the CR/LF rule.
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,12 +11,12 @@
 
 namespace Colors = zent::Colors;
 
-class TestRichEdit : public QObject {
+class TestLogView : public QObject {
     Q_OBJECT
 private slots:
     void line_startsWithTimeAndKeepsColour()
     {
-        RichEdit log;
+        LogView log;
         log.appendLog(QStringLiteral("Порт закрыт"), Colors::Black);
         log.appendLog(QStringLiteral("Нет ответа от ЗЕНТ"), Colors::Red);
         QCOMPARE(log.lineCount(), 2);
@@ -31,7 +31,7 @@ private slots:
 
     void leadingCrLf_areRemovedInnerOnesStay()
     {
-        RichEdit log;
+        LogView log;
         log.appendLog(QStringLiteral("\r\n\rабв\rгд"), Colors::Blue);
         QCOMPARE(log.lineCount(), 1);
         QCOMPARE(log.lineText(), QStringLiteral("абв") + QChar(QChar::LineSeparator) + QStringLiteral("гд"));
@@ -40,7 +40,7 @@ private slots:
 
     void newestLine_isInView()
     {
-        RichEdit log;
+        LogView log;
         log.resize(300, 100);
         log.show();
         for (int i = 0; i < 200; ++i)
@@ -54,7 +54,7 @@ private slots:
     {
         QWidget window;
         auto *field = new QLineEdit(&window);
-        auto *log = new RichEdit(&window);
+        auto *log = new LogView(&window);
         auto *column = new QVBoxLayout(&window);
         column->addWidget(field);
         column->addWidget(log);
@@ -77,12 +77,12 @@ private slots:
 
     void log_keepsOnlyTheLastMaxLines()
     {
-        RichEdit log;
-        for (int i = 0; i < RichEdit::MaxLines + 3; ++i)
+        LogView log;
+        for (int i = 0; i < LogView::MaxLines + 3; ++i)
             log.appendLog(QString::number(i), Colors::Blue);
-        QCOMPARE(log.lineCount(), RichEdit::MaxLines);
+        QCOMPARE(log.lineCount(), LogView::MaxLines);
         QCOMPARE(log.lineText(0), QStringLiteral("3"));
-        QCOMPARE(log.lineText(), QString::number(RichEdit::MaxLines + 2));
+        QCOMPARE(log.lineText(), QString::number(LogView::MaxLines + 2));
         QCOMPARE(log.lineColor(0), Colors::Blue);
     }
 
@@ -90,9 +90,9 @@ private slots:
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("tail");
-        QTest::newRow("at the limit") << int(RichEdit::ShownChars) << QString();
-        QTest::newRow("one more") << int(RichEdit::ShownChars) + 1 << QStringLiteral("… (1001 символ)");
-        QTest::newRow("few") << int(RichEdit::ShownChars) + 3 << QStringLiteral("… (1003 символа)");
+        QTest::newRow("at the limit") << int(LogView::ShownChars) << QString();
+        QTest::newRow("one more") << int(LogView::ShownChars) + 1 << QStringLiteral("… (1001 символ)");
+        QTest::newRow("few") << int(LogView::ShownChars) + 3 << QStringLiteral("… (1003 символа)");
         QTest::newRow("many") << 12345 << QStringLiteral("… (12345 символов)");
     }
     void shownText_shortensOnlyLinesLongerThanTheLimit()
@@ -100,10 +100,10 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, tail);
         const QString text(length, QLatin1Char('x'));
-        const qsizetype kept = tail.isEmpty() ? length : RichEdit::ShownChars;
-        QCOMPARE(RichEdit::shownText(text), text.left(kept) + tail);
+        const qsizetype kept = tail.isEmpty() ? length : LogView::ShownChars;
+        QCOMPARE(LogView::shownText(text), text.left(kept) + tail);
     }
 };
 
-QTEST_MAIN(TestRichEdit)
-#include "tst_richedit.moc"
+QTEST_MAIN(TestLogView)
+#include "tst_logview.moc"

@@ -9,14 +9,14 @@
 
 class QMenu;
 
-class RichEdit : public QPlainTextEdit {
+class LogView : public QPlainTextEdit {
     Q_OBJECT
 public:
     static constexpr int MaxLines = 20000;
     // A line longer than this shows its first ShownChars characters and its full length.
     static constexpr qsizetype ShownChars = 1000;
 
-    explicit RichEdit(QWidget *parent = nullptr);
+    explicit LogView(QWidget *parent = nullptr);
 
     // What the menu's «Сохранить как…» and «Открыть папку журнала» use; empty ones disable them.
     std::function<QString()> chooseSaveFile;  // empty text: cancelled

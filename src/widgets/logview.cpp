@@ -1,4 +1,4 @@
-#include "widgets/richedit.h"
+#include "widgets/logview.h"
 
 #include "link/numbertext.h"
 
@@ -17,7 +17,7 @@ using zent::colorRefBlue;
 using zent::colorRefGreen;
 using zent::colorRefRed;
 
-RichEdit::RichEdit(QWidget *parent) : QPlainTextEdit(parent)
+LogView::LogView(QWidget *parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
@@ -32,12 +32,12 @@ RichEdit::RichEdit(QWidget *parent) : QPlainTextEdit(parent)
         m_timeFormat = QStringLiteral("HH:mm:ss");
 }
 
-QString RichEdit::timePrefix() const
+QString LogView::timePrefix() const
 {
     return QLocale::system().toString(QTime::currentTime(), m_timeFormat) + QLatin1Char(' ');
 }
 
-void RichEdit::appendLog(const QString &line, ColorRef color)
+void LogView::appendLog(const QString &line, ColorRef color)
 {
     qsizetype start = 0;
     while (start < line.size() && (line.at(start) == QChar(13) || line.at(start) == QChar(10)))
@@ -70,12 +70,12 @@ void RichEdit::appendLog(const QString &line, ColorRef color)
     emit lineAdded(line.mid(start));
 }
 
-int RichEdit::lineCount() const
+int LogView::lineCount() const
 {
     return document()->isEmpty() ? 0 : document()->blockCount();
 }
 
-QString RichEdit::lineText(int index) const
+QString LogView::lineText(int index) const
 {
     const QTextBlock block = index < 0 ? document()->lastBlock() : document()->findBlockByNumber(index);
     QTextCursor cursor(block);
@@ -83,7 +83,7 @@ QString RichEdit::lineText(int index) const
     return block.text().mid(cursor.charFormat().property(QTextFormat::UserProperty + 1).toInt());
 }
 
-ColorRef RichEdit::lineColor(int index) const
+ColorRef LogView::lineColor(int index) const
 {
     const QTextBlock block = index < 0 ? document()->lastBlock() : document()->findBlockByNumber(index);
     QTextCursor cursor(block);
@@ -91,20 +91,20 @@ ColorRef RichEdit::lineColor(int index) const
     return cursor.charFormat().property(QTextFormat::UserProperty).toUInt();
 }
 
-QString RichEdit::shownText(const QString &text)
+QString LogView::shownText(const QString &text)
 {
     if (text.size() <= ShownChars)
         return text;
     return text.left(ShownChars) + QStringLiteral("… (%1)").arg(characterCount(text.size()));
 }
 
-QMenu *RichEdit::createLogMenu()
+QMenu *LogView::createLogMenu()
 {
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("LogMenu"));
-    QAction *copyAction = menu->addAction(QStringLiteral("Копировать"), this, &RichEdit::copy);
+    QAction *copyAction = menu->addAction(QStringLiteral("Копировать"), this, &LogView::copy);
     copyAction->setEnabled(textCursor().hasSelection());
-    menu->addAction(QStringLiteral("Выделить всё"), this, &RichEdit::selectAll);
+    menu->addAction(QStringLiteral("Выделить всё"), this, &LogView::selectAll);
     menu->addSeparator();
     QAction *save = menu->addAction(QStringLiteral("Сохранить как…"), this, [this] {
         const QString fileName = chooseSaveFile();
@@ -113,7 +113,7 @@ QMenu *RichEdit::createLogMenu()
             saveFailed(error);
     });
     save->setEnabled(bool(chooseSaveFile));
-    menu->addAction(QStringLiteral("Очистить"), this, &RichEdit::clear);
+    menu->addAction(QStringLiteral("Очистить"), this, &LogView::clear);
     menu->addSeparator();
     QAction *folder =
         menu->addAction(QStringLiteral("Открыть папку журнала"), this, [this] { openLogFolder(); });
@@ -121,14 +121,14 @@ QMenu *RichEdit::createLogMenu()
     return menu;
 }
 
-void RichEdit::contextMenuEvent(QContextMenuEvent *event)
+void LogView::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createLogMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
 
-bool RichEdit::saveTo(const QString &fileName, QString *errorText)
+bool LogView::saveTo(const QString &fileName, QString *errorText)
 {
     QSaveFile file(fileName);
     QString text = toPlainText();

@@ -1,4 +1,4 @@
-#include "widgets/shape.h"
+#include "widgets/indicatorlamp.h"
 
 #include <QPainter>
 
@@ -7,18 +7,18 @@ using zent::colorRefBlue;
 using zent::colorRefGreen;
 using zent::colorRefRed;
 
-Shape::Shape(QWidget *parent) : QFrame(parent)
+IndicatorLamp::IndicatorLamp(QWidget *parent) : QFrame(parent)
 {
     setFixedSize(20, 20);
 }
 
-void Shape::setBrushColor(ColorRef color)
+void IndicatorLamp::setColor(ColorRef color)
 {
     m_color = color;
     update();
 }
 
-void Shape::paintEvent(QPaintEvent *)
+void IndicatorLamp::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(Qt::black);

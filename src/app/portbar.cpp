@@ -1,0 +1,106 @@
+#include "app/portbar.h"
+
+#include "link/colorref.h"
+#include "widgets/indicatorlamp.h"
+#include "widgets/named.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace Colors = zent::Colors;
+
+namespace {
+
+const QString StartText = QStringLiteral("Пуск");
+const QString StopText = QStringLiteral("Стоп");
+
+}  // namespace
+
+PortBar::PortBar(PortWatcher::PortList listPorts, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Panel4"));
+    setFixedHeight(35);
+    m_portBox = named(new QComboBox(this), "ComboBox1");
+    m_portBox->setEditable(true);
+    m_portBox->setAccessibleName(QStringLiteral("Порт"));
+    m_portBox->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough for /dev/ttyUSB10 and a typed pseudo-terminal path.
+    m_portBox->setMinimumContentsLength(16);
+    m_portBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_portWatcher = new PortWatcher(*m_portBox, std::move(listPorts), this);
+    m_linkLamp = named(new IndicatorLamp(this), "Shape1");
+    m_startStopButton = named(new QPushButton(StartText, this), "Button1");
+    m_readVersionButton = named(new QPushButton(QStringLiteral("Версия"), this), "Button6");
+    m_trafficButton = named(new QPushButton(QStringLiteral("Обмен"), this), "ButtonTraffic");
+    m_trafficButton->setCheckable(true);
+    m_versionLabel = named(new QLabel(this), "Label44");
+    m_resetButton = named(new QPushButton(QStringLiteral("Сброс тер."), this), "Button34");
+
+    connect(m_portBox->lineEdit(), &QLineEdit::returnPressed, this, &PortBar::portEntered);
+    connect(m_startStopButton, &QPushButton::clicked, this, &PortBar::startStopClicked);
+    connect(m_readVersionButton, &QPushButton::clicked, this, &PortBar::readVersionClicked);
+    connect(m_resetButton, &QPushButton::clicked, this, &PortBar::resetClicked);
+    connect(m_trafficButton, &QPushButton::toggled, this, &PortBar::trafficToggled);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->addWidget(m_portBox);
+    row->addWidget(m_linkLamp);
+    row->addWidget(m_startStopButton);
+    row->addWidget(m_readVersionButton);
+    row->addWidget(m_trafficButton);
+    row->addWidget(m_versionLabel, 1);
+    row->addWidget(m_resetButton);
+}
+
+QString PortBar::portName() const
+{
+    return m_portBox->currentText();
+}
+
+void PortBar::setPortName(const QString &name)
+{
+    m_portBox->setEditText(name);
+}
+
+void PortBar::clearPorts()
+{
+    m_portBox->clear();
+    m_portBox->setEditText(QString());
+}
+
+void PortBar::focusPortBox()
+{
+    m_portBox->setFocus();
+}
+
+void PortBar::showStopped()
+{
+    m_startStopButton->setText(StartText);
+    m_linkLamp->setColor(Colors::Red);
+}
+
+void PortBar::showRunning()
+{
+    m_startStopButton->setText(StopText);
+    m_linkLamp->setColor(Colors::Lime);
+}
+
+void PortBar::showPortLost()
+{
+    m_startStopButton->setText(StopText);
+    m_linkLamp->setColor(Colors::Red);
+}
+
+QString PortBar::versionText() const
+{
+    return m_versionLabel->text();
+}
+
+void PortBar::setVersionText(const QString &text)
+{
+    m_versionLabel->setText(text);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The row under the log: the port box kept in step with the adapters, the link lamp, «Пуск»/«Стоп»,
+// «Версия», «Обмен», the controller's version and «Сброс тер.». It shows the run's state and says
+// what was pressed; what a press does is decided by whoever listens.
+#include "app/portwatcher.h"
+
+#include <QWidget>
+
+class IndicatorLamp;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class PortBar : public QWidget {
+    Q_OBJECT
+public:
+    // listPorts: the port names the box offers.
+    explicit PortBar(PortWatcher::PortList listPorts, QWidget *parent = nullptr);
+
+    // The port name as typed or chosen in the box.
+    QString portName() const;
+    // Puts a port name into the box, as if typed.
+    void setPortName(const QString &name);
+    // Empties the box: no names listed, no text.
+    void clearPorts();
+    void focusPortBox();
+    PortWatcher &portWatcher() { return *m_portWatcher; }
+
+    // «Пуск» and a red lamp: no run.
+    void showStopped();
+    // «Стоп» and a green lamp: the port is open.
+    void showRunning();
+    // «Стоп» and a red lamp: the run goes on while its lost port is retried.
+    void showPortLost();
+
+    // The controller's version, as its last answer gave it.
+    QString versionText() const;
+    void setVersionText(const QString &text);
+
+signals:
+    void startStopClicked();
+    // Enter pressed in the port box.
+    void portEntered();
+    void readVersionClicked();
+    void resetClicked();
+    void trafficToggled(bool shown);
+
+private:
+    QComboBox *m_portBox = nullptr;
+    PortWatcher *m_portWatcher = nullptr;
+    IndicatorLamp *m_linkLamp = nullptr;
+    QPushButton *m_startStopButton = nullptr;
+    QPushButton *m_readVersionButton = nullptr;
+    QPushButton *m_trafficButton = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QPushButton *m_resetButton = nullptr;
+};
