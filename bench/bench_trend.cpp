@@ -6,8 +6,8 @@
 #include "app/mainwindow.h"
 #include "benchsupport.h"
 #include "channels/channelspage.h"
-#include "channels/trendchart.h"
-#include "channels/trendview.h"
+#include "trends/trendchart.h"
+#include "trends/trendview.h"
 #include "statefeed.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 #include "ui/pagehost.h"
 #include "channels/livepanel.h"
 #include "channels/modulepanel.h"
-#include "channels/trendview.h"
+#include "trends/trendview.h"
 #include "link/answerroutes.h"
 
 #include <QCheckBox>

@@ -3,27 +3,20 @@
 #include "channels/channeltexts.h"
 #include "channels/fieldcolor.h"
 #include "channels/stateanswer.h"
-#include "channels/trendbuffer.h"
-#include "channels/trendchart.h"
-#include "channels/trendview.h"
 #include "link/statustext.h"
 #include "simfixture.h"
 #include "widgets/maskedit.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
-using zent::analogValue;
 using zent::ColorRef;
 using zent::NoValue;
 using zent::StatusId;
 using zent::statusText;
-using zent::TrendBuffer;
 namespace ChannelTexts = zent::ChannelTexts;
 namespace Colors = zent::Colors;
 
@@ -150,37 +143,6 @@ private slots:
         f.widget<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
         f.widget<QPushButton>(QStringLiteral("Button30"))->click();
         QVERIFY(f.waitForLog(ChannelTexts::StatusN));
-    }
-
-    void trends_linesMoveAndTheRecordingHoldsEveryAnswer()
-    {
-        SimFixture f;
-        QTemporaryDir dir;
-        f.nextFile = dir.filePath(QStringLiteral("rec.csv"));
-        QVERIFY(f.start());
-        f.widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-        f.widget<QPushButton>(QStringLiteral("TrendToggle"))->click();
-        f.widget<QPushButton>(QStringLiteral("TrendRecord"))->click();
-        const TrendBuffer &buffer = f.widget<ChannelsPage>(QStringLiteral("TabSheet2"))->trends()->buffer();
-        QTRY_VERIFY_WITH_TIMEOUT(buffer.size() >= 3, 8000);
-        f.widget<QPushButton>(QStringLiteral("TrendStopRecord"))->click();
-
-        QFile file(f.nextFile);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
-        QCOMPARE(lines.size(), 1 + buffer.size());
-        const QStringList cells = QString::fromUtf8(lines.last()).trimmed().split(QLatin1Char(';'));
-        const QStringList analog{"Edit10", "Edit26", "Edit27", "Edit28",
-                                 "Edit29", "Edit30", "Edit31", "Edit32"};
-        QCOMPARE(cells.mid(1, 8), texts(f, analog));
-        // The simulator's values move from answer to answer, and the cursor reads the last one out.
-        const int last = buffer.size() - 1;
-        QVERIFY(buffer.valueAt(0, 0) != buffer.valueAt(0, last));
-        const QString readout =
-            f.widget<TrendChart>(QStringLiteral("TrendChart"))->readoutAt(buffer.timeAt(last));
-        const std::optional<double> value = analogValue(cells.at(1));
-        QVERIFY(value);
-        QVERIFY2(readout.contains(QStringLiteral("Ас1\u00A0=\u00A0%1 ").arg(*value)), qPrintable(readout));
     }
 };
 

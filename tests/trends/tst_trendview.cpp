@@ -2,11 +2,11 @@
 // chart and the recording against the fields, the CSV file, write errors, the panel built when
 // first shown, the cursor, pause, pan and zoom, and memory over eight hours of answers.
 #include "channels/channelspage.h"
-#include "channels/csvrecorder.h"
+#include "trends/csvrecorder.h"
 #include "channels/fieldcolor.h"
-#include "channels/trendchart.h"
-#include "channels/trendpanel.h"
-#include "channels/trendview.h"
+#include "trends/trendchart.h"
+#include "trends/trendpanel.h"
+#include "trends/trendview.h"
 #include "filesizelimit.h"
 #include "windowfixture.h"
 
