@@ -86,7 +86,7 @@ private slots:
 
         click("Button11");
         QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit33"))->text(),
-                                  ChannelTexts::Zamknuto, 5000);
+                                  ChannelTexts::OutputClosed, 5000);
         QCOMPARE(f.sim().store.value(QStringLiteral("out0")), QStringLiteral("1"));
 
         click("Button29");
@@ -99,7 +99,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(upper->shownText(), QStringLiteral("+20.0"), 5000);
         upper->setEnteredText(QStringLiteral("+25.0"));
         click("Button31");
-        QVERIFY(f.waitForLog(ChannelTexts::UstavkiZapisany));
+        QVERIFY(f.waitForLog(ChannelTexts::SetpointsWritten));
         QCOMPARE(f.sim().store.value(QStringLiteral("000/u/1")), QStringLiteral("1202025.0000.0018.0002.0"));
 
         pages->setCurrentIndex(2);
@@ -108,7 +108,7 @@ private slots:
                                   QStringLiteral("01.000"), 5000);
         // The module choice emptied the live values; the next state answer brings them back.
         const ChannelsPage *page = f.widget<ChannelsPage>(QStringLiteral("TabSheet2"));
-        QTRY_VERIFY_WITH_TIMEOUT(page->channelValues()[1].tek != NoValue, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->channelValues()[1].live != NoValue, 5000);
         click("Button32");
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('|'))));
         auto *coefficient = f.widget<MaskEdit>(QStringLiteral("MaskEdit10"));
@@ -121,14 +121,14 @@ private slots:
 
         pages->setCurrentIndex(3);
         click("Button33");
-        QVERIFY(f.waitForLog(ChannelTexts::YustirovkaZapisana));
+        QVERIFY(f.waitForLog(ChannelTexts::CalibrationWritten));
         QCOMPARE(f.widget<QLineEdit>(QStringLiteral("Edit45"))->text(), QStringLiteral("0007"));
 
         // Module 999 has no analog channels: the controller answers with the status letter.
         pages->setCurrentIndex(0);
         f.widget<QComboBox>(QStringLiteral("ComboBox2"))->setCurrentIndex(1);
         click("Button30");
-        QVERIFY(f.waitForLog(ChannelTexts::StatusZ));
+        QVERIFY(f.waitForLog(ChannelTexts::ModuleCommandRejected));
     }
 
     void moduleAbsent_isLoggedFromStateAndModuleAnswers()
@@ -137,12 +137,12 @@ private slots:
         f.sim().faults.moduleAbsent = true;
         QVERIFY(f.start());
         f.widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-        QVERIFY(f.waitForLog(QStringLiteral("000 ") + ChannelTexts::PieceS));
+        QVERIFY(f.waitForLog(QStringLiteral("000 ") + ChannelTexts::PieceLinkError));
         QVERIFY(f.widget<QLineEdit>(QStringLiteral("Edit10"))->text().isEmpty());
         f.widget<QComboBox>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
         f.widget<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
         f.widget<QPushButton>(QStringLiteral("Button30"))->click();
-        QVERIFY(f.waitForLog(ChannelTexts::StatusN));
+        QVERIFY(f.waitForLog(ChannelTexts::ModuleAbsent));
     }
 };
 

@@ -167,12 +167,12 @@ private slots:
             QCOMPARE(cells.at(1 + c), text);
             QCOMPARE(buffer.letterAt(c, 0), text.isEmpty() ? QChar() : text.at(0));
             // Drawn exactly where the field is not red and the tab has a value for the channel.
-            const double tek =
-                t.f.widget<ChannelsPage>(QStringLiteral("TabSheet2"))->channelValues()[c + 1].tek;
-            const bool drawn = !text.isEmpty() && !fieldColor(field) && tek != NoValue;
+            const double live =
+                t.f.widget<ChannelsPage>(QStringLiteral("TabSheet2"))->channelValues()[c + 1].live;
+            const bool drawn = !text.isEmpty() && !fieldColor(field) && live != NoValue;
             QCOMPARE(!std::isnan(buffer.valueAt(c, 0)), drawn);
             if (drawn)
-                QCOMPARE(buffer.valueAt(c, 0), float(tek));
+                QCOMPARE(buffer.valueAt(c, 0), float(live));
         }
         QCOMPARE(withText, filled);
     }
