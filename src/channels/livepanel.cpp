@@ -135,7 +135,8 @@ QWidget *LivePanel::buildOutputs(QWidget *parent)
     grid->setVerticalSpacing(2);
     for (int i = 0; i < 8; ++i) {
         m_outputEdits[i] = newField(QStringLiteral("Edit%1").arg(33 + i), 84, box);
-        // The buttons' form numbers: 11 and 12 for the first output, then 15 and 16 onwards.
+        // The buttons' object names: Button11 and Button12 for the first output, then Button15,
+        // Button16 and so on.
         const int onNumber = i == 0 ? 11 : 15 + 2 * (i - 1);
         auto *onButton =
             named(new QPushButton(QStringLiteral("Вкл."), box), QStringLiteral("Button%1").arg(onNumber));

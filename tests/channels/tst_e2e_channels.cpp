@@ -2,7 +2,6 @@
 #include "channels/channelspage.h"
 #include "channels/channeltexts.h"
 #include "channels/fieldcolor.h"
-#include "channels/stateanswer.h"
 #include "link/statustext.h"
 #include "simfixture.h"
 #include "widgets/maskedit.h"
