@@ -11,15 +11,15 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList buffers = simStateAnswers(50);
-    MainWindow form(nullptr, quietHooks());
+    MainWindow window(nullptr, quietHooks());
     // The channels tab shown, as when the state is polled; the port stays closed, so its polling
     // timer sends nothing.
-    form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-    showAndWaitExposed(form);
+    window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    showAndWaitExposed(window);
 
-    feedStateAnswers(form, buffers, 4 * buffers.size(), true);  // warm-up
-    const FeedCost parsed = feedStateAnswers(form, buffers, 40 * buffers.size(), false);
-    const FeedCost shown = feedStateAnswers(form, buffers, 10 * buffers.size(), true);
+    feedStateAnswers(window, buffers, 4 * buffers.size(), true);  // warm-up
+    const FeedCost parsed = feedStateAnswers(window, buffers, 40 * buffers.size(), false);
+    const FeedCost shown = feedStateAnswers(window, buffers, 10 * buffers.size(), true);
     reportLoad();
     report(QStringLiteral("state answer dispatched, parsed, fields set (goal <= 100)"), parsed.wallUs,
            QStringLiteral("us"));

@@ -6,8 +6,8 @@
 #include "app/mainwindow.h"
 #include "benchsupport.h"
 #include "channels/channelspage.h"
-#include "channels/trendchart.h"
-#include "channels/trendview.h"
+#include "trends/trendchart.h"
+#include "trends/trendview.h"
 #include "statefeed.h"
 
 #include <QAbstractButton>
@@ -24,13 +24,13 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList buffers = simStateAnswers(50);
-    MainWindow form(nullptr, quietHooks());
-    form.resize(1200, 900);
-    form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-    showAndWaitExposed(form);
+    MainWindow window(nullptr, quietHooks());
+    window.resize(1200, 900);
+    window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    showAndWaitExposed(window);
 
     // Answers one second apart on the chart's clock, whatever time the benchmark takes.
-    TrendView *view = form.findChild<ChannelsPage *>(QStringLiteral("TabSheet2"))->trends();
+    TrendView *view = window.findChild<ChannelsPage *>(QStringLiteral("TabSheet2"))->trends();
     QDateTime now = QDateTime::currentDateTime().addSecs(-TrendBuffer::DefaultCapacity);
     view->setClock([&now] { return now = now.addSecs(1); });
 
@@ -38,25 +38,25 @@ int main(int argc, char *argv[])
     const double cpuBeforeShow = cpuTimeMs();
     QElapsedTimer clock;
     clock.start();
-    form.findChild<QAbstractButton *>(QStringLiteral("TrendToggle"))->click();
+    window.findChild<QAbstractButton *>(QStringLiteral("TrendToggle"))->click();
     QApplication::processEvents();
     const double showMs = double(clock.nsecsElapsed()) / 1e6;
     const double showCpuMs = cpuTimeMs() - cpuBeforeShow;
     const double memoryShown = residentMemoryMiB();
     for (int c = 1; c <= 16; ++c)
-        form.findChild<QCheckBox *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(true);
+        window.findChild<QCheckBox *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(true);
 
-    const FeedCost filling = feedStateAnswers(form, buffers, TrendBuffer::DefaultCapacity, false);
+    const FeedCost filling = feedStateAnswers(window, buffers, TrendBuffer::DefaultCapacity, false);
     const double memoryFull = residentMemoryMiB();
     const int kept = view->buffer().size();
 
-    feedStateAnswers(form, buffers, 20, true);  // warm-up
-    const FeedCost tenMinutes = feedStateAnswers(form, buffers, 200, true);
-    form.findChild<QComboBox *>(QStringLiteral("TrendSpan"))->setCurrentIndex(7);  // 8 h
-    feedStateAnswers(form, buffers, 5, true);
-    const FeedCost eightHours = feedStateAnswers(form, buffers, 100, true);
+    feedStateAnswers(window, buffers, 20, true);  // warm-up
+    const FeedCost tenMinutes = feedStateAnswers(window, buffers, 200, true);
+    window.findChild<QComboBox *>(QStringLiteral("TrendSpan"))->setCurrentIndex(7);  // 8 h
+    feedStateAnswers(window, buffers, 5, true);
+    const FeedCost eightHours = feedStateAnswers(window, buffers, 100, true);
     const double memoryAfter = residentMemoryMiB();
-    auto *chart = form.findChild<TrendChart *>(QStringLiteral("TrendChart"));
+    auto *chart = window.findChild<TrendChart *>(QStringLiteral("TrendChart"));
     const double cpuBeforePaint = cpuTimeMs();
     clock.restart();
     for (int i = 0; i < 100; ++i)
@@ -75,10 +75,10 @@ int main(int argc, char *argv[])
     const double wholeCpuUs = (cpuTimeMs() - cpuBeforeWhole) * 1000.0 / 20;
     // The view as it opens: the first module's eight channels, the last 10 minutes.
     for (int c = 9; c <= 16; ++c)
-        form.findChild<QCheckBox *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(false);
-    form.findChild<QComboBox *>(QStringLiteral("TrendSpan"))->setCurrentIndex(2);
-    feedStateAnswers(form, buffers, 5, true);
-    const FeedCost asOpened = feedStateAnswers(form, buffers, 200, true);
+        window.findChild<QCheckBox *>(QStringLiteral("TrendChannel%1").arg(c))->setChecked(false);
+    window.findChild<QComboBox *>(QStringLiteral("TrendSpan"))->setCurrentIndex(2);
+    feedStateAnswers(window, buffers, 5, true);
+    const FeedCost asOpened = feedStateAnswers(window, buffers, 200, true);
 
     reportLoad();
     report(QStringLiteral("trend panel built and painted on first show"), showMs, QStringLiteral("ms"));

@@ -34,13 +34,13 @@ QStringList simStateAnswers(int count)
     return buffers;
 }
 
-FeedCost feedStateAnswers(MainWindow &form, const QStringList &buffers, int count, bool repaint)
+FeedCost feedStateAnswers(MainWindow &window, const QStringList &buffers, int count, bool repaint)
 {
     const double cpuBefore = cpuTimeMs();
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < count; ++i) {
-        emit form.link().answerBuffer(buffers.at(i % buffers.size()), CommandOrigin::StatePoll);
+        emit window.link().answerBuffer(buffers.at(i % buffers.size()), CommandOrigin::StatePoll);
         if (repaint)
             QApplication::processEvents();
     }

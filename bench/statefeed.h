@@ -21,7 +21,7 @@ struct FeedCost {
 };
 // Hands count answers to the dispatcher, going round buffers; with repaint the window repaints
 // after each, as it does between polls.
-FeedCost feedStateAnswers(MainWindow &form, const QStringList &buffers, int count, bool repaint);
+FeedCost feedStateAnswers(MainWindow &window, const QStringList &buffers, int count, bool repaint);
 
 // Shows the window and waits (up to 5 s) until it is on screen and painted.
 void showAndWaitExposed(QWidget &window);

@@ -7,15 +7,15 @@
 
 namespace zent {
 
-QString generalText(double kn)
+QString generalText(double value)
 {
-    if (kn == 0.0)
+    if (value == 0.0)
         return QStringLiteral("0");
-    if (!std::isfinite(kn))
-        return QString::number(kn);
+    if (!std::isfinite(value))
+        return QString::number(value);
     // Fixed notation with 15 significant digits, trailing zeros dropped.
-    const int intDigits = int(std::floor(std::log10(std::fabs(kn)))) + 1;
-    QString text = QString::number(kn, 'f', std::max(0, 15 - intDigits));
+    const int intDigits = int(std::floor(std::log10(std::fabs(value)))) + 1;
+    QString text = QString::number(value, 'f', std::max(0, 15 - intDigits));
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);
@@ -25,12 +25,12 @@ QString generalText(double kn)
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-std::optional<QString> coefficientDigits(double kn)
+std::optional<QString> coefficientDigits(double coefficient)
 {
-    if (!std::isfinite(kn) || kn < 0.0)
+    if (!std::isfinite(coefficient) || coefficient < 0.0)
         return std::nullopt;
-    QString text = generalText(kn);
-    // One digit before the mark: the text then stands for kn cut to three decimals.
+    QString text = generalText(coefficient);
+    // One digit before the mark: the text then stands for the coefficient cut to three decimals.
     const bool oneDigit = text.size() == 1 || (text.size() > 2 && text.at(1) == QLatin1Char(','));
     if (!oneDigit || !text.at(0).isDigit())
         return std::nullopt;
@@ -38,39 +38,41 @@ std::optional<QString> coefficientDigits(double kn)
     return (text + QStringLiteral("000000")).left(4);
 }
 
-CalibrationResult calculateCoefficient(const QString &edit44, const R_Kanal &channel, int sensorType)
+CalibrationResult calculateCoefficient(const QString &readCoefficient, const AnalogChannel &channel,
+                                       int sensorType)
 {
-    CalibrationResult r;
-    const std::optional<double> ks = commaDecimal(Tochka_Zapitai(edit44));
-    if (!ks) {
-        r.error = ChannelTexts::NetKoef;
-        return r;
+    CalibrationResult result;
+    const std::optional<double> coefficient = commaDecimal(pointAsComma(readCoefficient));
+    if (!coefficient) {
+        result.error = ChannelTexts::CoefficientNotRead;
+        return result;
     }
-    if (channel.tek == NoValue) {
-        r.error = ChannelTexts::NetTekushih;
-        return r;
+    if (channel.live == NoValue) {
+        result.error = ChannelTexts::NoLiveValue;
+        return result;
     }
-    if (channel.max == NoValue || channel.min == NoValue) {
-        r.error = ChannelTexts::NetUstavok;
-        return r;
+    if (channel.sensorMax == NoValue || channel.sensorMin == NoValue) {
+        result.error = ChannelTexts::NoSetpoints;
+        return result;
     }
-    if (channel.max == channel.min) {
-        r.error = ChannelTexts::RavnyePredely;
-        return r;
+    if (channel.sensorMax == channel.sensorMin) {
+        result.error = ChannelTexts::EqualSensorLimits;
+        return result;
     }
-    const double prom = (channel.tek - channel.min) / (channel.max - channel.min);
-    double kn = 0.0;
+    // Where the live value lies in the sensor range, 0 at the lower and 1 at the upper value.
+    const double fraction = (channel.live - channel.sensorMin) / (channel.sensorMax - channel.sensorMin);
+    double newCoefficient = 0.0;
     if (sensorType == 1)
-        kn = 2.0 * prom * *ks;
+        newCoefficient = 2.0 * fraction * *coefficient;
     else if (sensorType == 2)
-        kn = (prom * 16.0 + 4.0) / 12.0 * *ks;
-    const std::optional<QString> digits = coefficientDigits(kn);
+        newCoefficient = (fraction * 16.0 + 4.0) / 12.0 * *coefficient;
+    const std::optional<QString> digits = coefficientDigits(newCoefficient);
     if (!digits) {
-        r.error = ChannelTexts::KoefVneDiapazona.arg(generalText(kn));
-        return r;
+        result.error = ChannelTexts::CoefficientOutOfRange.arg(generalText(newCoefficient));
+        return result;
     }
-    r.digits = *digits;
-    return r;
+    result.digits = *digits;
+    return result;
 }
 
 }  // namespace zent

@@ -1,7 +1,7 @@
 #pragma once
 // "Рассчитать": a corrected calibration coefficient from the live value of a channel read with a
 // 12 mA reference current, and the four digits the coefficient field takes.
-#include "channels/vilkor.h"
+#include "channels/analogchannels.h"
 
 #include <QString>
 #include <optional>
@@ -14,14 +14,17 @@ struct CalibrationResult {
     QString digits;
 };
 
-// edit44: the coefficient read from the module; channel: the channel's values; sensorType: the
-// index of the sensor type (-1 none, 0 off, 1 "0 - 5  мА", 2 "4 - 20 мА").
-CalibrationResult calculateCoefficient(const QString &edit44, const R_Kanal &channel, int sensorType);
+// readCoefficient: the coefficient read from the module, as its field shows it ("01.000");
+// channel: the channel's values; sensorType: the index of the sensor type (-1 none, 0 off,
+// 1 "0 - 5  мА", 2 "4 - 20 мА").
+CalibrationResult calculateCoefficient(const QString &readCoefficient, const AnalogChannel &channel,
+                                       int sensorType);
 
-// kn as the coefficient field's four digits: its general decimal text (15 significant digits,
-// comma as mark) without its second character, cut to four. Nothing when kn is outside 0 <= kn < 10.
-std::optional<QString> coefficientDigits(double kn);
-// kn in its general decimal text, comma as decimal mark ("1,02349", "1").
-QString generalText(double kn);
+// coefficient as the coefficient field's four digits: its general decimal text (15 significant
+// digits, comma as mark) without its second character, cut to four. Nothing when the coefficient is
+// outside 0 <= coefficient < 10.
+std::optional<QString> coefficientDigits(double coefficient);
+// value in its general decimal text, comma as decimal mark ("1,02349", "1").
+QString generalText(double value);
 
 }  // namespace zent

@@ -1,17 +1,17 @@
 #include "channels/channelspage.h"
 
-#include "ui/pagehost.h"
 #include "channels/livepanel.h"
 #include "channels/modulepanel.h"
-#include "channels/trendview.h"
 #include "link/answerroutes.h"
+#include "trends/trendview.h"
+#include "ui/pagehost.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
+using zent::AnalogChannel;
 using zent::AnswerRoutes;
 
 namespace {
@@ -25,15 +25,26 @@ constexpr int SlowPollMs = 5000;
 ChannelsPage::ChannelsPage(PageHost &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TabSheet2"));
-    Timer3 = new QTimer(this);
-    Timer3->setObjectName(QStringLiteral("Timer3"));
-    Timer3->setInterval(FastPollMs);
-    connect(Timer3, &QTimer::timeout, this, &ChannelsPage::Timer3Timer);
+    m_pollTimer = new QTimer(this);
+    m_pollTimer->setObjectName(QStringLiteral("Timer3"));
+    m_pollTimer->setInterval(FastPollMs);
+    connect(m_pollTimer, &QTimer::timeout, this, &ChannelsPage::onPollTick);
 
     // Inputs on the left; outputs and clock at the top right, the module setpoints below them.
     auto *content = new QWidget;
-    m_live = new LivePanel(host, temp_komand, vilkor, content);
-    m_modules = new ModulePanel(host, temp_komand, vilkor, content);
+    m_live = new LivePanel(host, content);
+    m_modules = new ModulePanel(
+        host, [this](int channel) -> AnalogChannel { return m_channelValues[channel]; }, content);
+    connect(m_live, &LivePanel::commandRequested, this, &ChannelsPage::queueCommand);
+    connect(m_live, &LivePanel::liveValueRead, this,
+            [this](int channel, double value) { m_channelValues[channel].live = value; });
+    connect(m_live, &LivePanel::slowPollingToggled, this, &ChannelsPage::applyPollingRate);
+    connect(m_modules, &ModulePanel::commandRequested, this, &ChannelsPage::queueCommand);
+    connect(m_modules, &ModulePanel::moduleChanged, this, [this] { m_channelValues.reset(); });
+    connect(m_modules, &ModulePanel::sensorMaxRead, this,
+            [this](int channel, double value) { m_channelValues[channel].sensorMax = value; });
+    connect(m_modules, &ModulePanel::sensorMinRead, this,
+            [this](int channel, double value) { m_channelValues[channel].sensorMin = value; });
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->addWidget(m_live->inputsBlock(), 0, 0, 2, 1, Qt::AlignTop);
@@ -41,7 +52,6 @@ ChannelsPage::ChannelsPage(PageHost &host, QWidget *parent) : QWidget(parent), m
     grid->addWidget(m_modules, 1, 1, Qt::AlignTop);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);
-    connect(m_live->checkBox58(), &QCheckBox::toggled, this, &ChannelsPage::CheckBox58Click);
 
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -59,44 +69,49 @@ void ChannelsPage::clear()
 {
     m_live->clear();
     m_modules->clear();
-    vilkor.reset();
+    m_channelValues.reset();
 }
 
 void ChannelsPage::startPolling()
 {
-    CheckBox58Click();
+    applyPollingRate();
     // An enabled timer keeps its rhythm: only a stopped one is started.
-    if (!Timer3->isActive())
-        Timer3->start();
+    if (!m_pollTimer->isActive())
+        m_pollTimer->start();
 }
 
 void ChannelsPage::stopPolling()
 {
-    Timer3->stop();
+    m_pollTimer->stop();
 }
 
-void ChannelsPage::CheckBox58Click()
+void ChannelsPage::applyPollingRate()
 {
-    const int interval = m_live->checkBox58()->isChecked() ? SlowPollMs : FastPollMs;
-    if (Timer3->interval() != interval)
-        Timer3->setInterval(interval);
+    const int interval = m_live->slowPolling() ? SlowPollMs : FastPollMs;
+    if (m_pollTimer->interval() != interval)
+        m_pollTimer->setInterval(interval);
 }
 
-void ChannelsPage::Timer3Timer()
+void ChannelsPage::queueCommand(const QString &command)
 {
-    if (temp_komand.isEmpty())
+    m_pendingCommand = command;
+}
+
+void ChannelsPage::onPollTick()
+{
+    if (m_pendingCommand.isEmpty())
         m_host.sendStatePoll(StateRequest);
     else
-        m_host.sendCommand(temp_komand);
-    temp_komand.clear();
+        m_host.sendCommand(m_pendingCommand);
+    m_pendingCommand.clear();
 }
 
 void ChannelsPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.stateAnswer = [this](const QString &s) {
-        m_live->showStateAnswer(s);
-        m_trends->showStateAnswer(s);
+    routes.stateAnswer = [this](const QString &answer) {
+        m_live->showStateAnswer(answer);
+        m_trends->showStateAnswer(answer);
     };
-    routes.outputAnswer = [this](const QString &s) { m_live->showOutputAnswer(s); };
-    routes.moduleAnswer = [this](const QString &s) { m_modules->showModuleAnswer(s); };
+    routes.outputAnswer = [this](const QString &answer) { m_live->showOutputAnswer(answer); };
+    routes.moduleAnswer = [this](const QString &answer) { m_modules->showModuleAnswer(answer); };
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The tab "Каналы": live state polling, outputs and clock, input-module setpoints and calibration.
-// Owns the polling timer, the tab's one-command slot and the shared channel values.
-#include "channels/vilkor.h"
+// The tab "Каналы": live state polling, outputs and clock, input-module setpoints and calibration,
+// and the trends below them. Owns the polling timer, the command waiting for the next tick and
+// module 000's channel values that the calibration works from.
+#include "channels/analogchannels.h"
 
 #include <QString>
 #include <QWidget>
@@ -18,27 +19,31 @@ class TrendView;
 class ChannelsPage : public QWidget {
     Q_OBJECT
 public:
-    ChannelsPage(PageHost &host, QWidget *parent = nullptr);
+    explicit ChannelsPage(PageHost &host, QWidget *parent = nullptr);
 
     void clear();
     void startPolling();
     void stopPolling();
     void registerRoutes(zent::AnswerRoutes &routes);
 
-    void CheckBox58Click();
     // One polling tick: the pending command if there is one, else the state request.
-    void Timer3Timer();
+    void onPollTick();
 
-    QTimer *timer3() const { return Timer3; }
-    const QString &pendingCommand() const { return temp_komand; }
-    const zent::Vilkor &channelValues() const { return vilkor; }
+    QTimer *pollTimer() const { return m_pollTimer; }
+    const QString &pendingCommand() const { return m_pendingCommand; }
+    const zent::AnalogChannels &channelValues() const { return m_channelValues; }
     TrendView *trends() const { return m_trends; }
 
 private:
+    // Polls every second, or every five while «Уменьшить частоту опроса» is ticked.
+    void applyPollingRate();
+    // A button's command waits for the next tick; a later click before it replaces it.
+    void queueCommand(const QString &command);
+
     PageHost &m_host;
-    QString temp_komand;
-    zent::Vilkor vilkor;
-    QTimer *Timer3 = nullptr;
+    QString m_pendingCommand;
+    zent::AnalogChannels m_channelValues;
+    QTimer *m_pollTimer = nullptr;
     LivePanel *m_live = nullptr;
     ModulePanel *m_modules = nullptr;
     TrendView *m_trends = nullptr;

@@ -7,12 +7,12 @@
 
 namespace zent {
 
-// s with its first "." replaced by ",".
-QString Tochka_Zapitai(const QString &s);
-// s with a leading "0" replaced by "+".
-QString Plus(const QString &s);
+// text with its first "." replaced by ",".
+QString pointAsComma(const QString &text);
+// text with a leading "0" replaced by "+".
+QString leadingZeroAsPlus(const QString &text);
 // A decimal number written with a comma as decimal mark (blanks around it allowed, an exponent
 // allowed, a point not); nothing when the text is not such a number.
-std::optional<double> commaDecimal(const QString &s);
+std::optional<double> commaDecimal(const QString &text);
 
 }  // namespace zent

@@ -1,9 +1,11 @@
 #include "channels/livepanel.h"
 
-#include "ui/pagehost.h"
+#include "channels/analogchannels.h"
 #include "channels/channeltexts.h"
 #include "channels/fieldcolor.h"
 #include "channels/stateanswer.h"
+#include "ui/pagehost.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -30,13 +32,13 @@ using zent::parseOutputAnswer;
 using zent::parseStateAnswer;
 using zent::powerColor;
 using zent::StateAnswer;
-using zent::Vilkor;
 namespace ChannelTexts = zent::ChannelTexts;
 namespace Colors = zent::Colors;
 
 namespace {
 
 const QString OutputCommand = QStringLiteral("!ZECW");
+const QString ClockCommand = QStringLiteral("!ZECD");
 
 QLabel *caption(const QString &text, QWidget *parent)
 {
@@ -67,10 +69,9 @@ void showText(QLineEdit *field, const QString &text)
 
 }  // namespace
 
-LivePanel::LivePanel(PageHost &host, QString &slot, Vilkor &values, QWidget *parent)
-    : QObject(parent), m_host(host), temp_komand(slot), vilkor(values)
+LivePanel::LivePanel(PageHost &host, QWidget *parent) : QObject(parent), m_host(host)
 {
-    m_inputs = buildInputs(parent);
+    m_inputsBlock = buildInputs(parent);
     m_outputsBlock = new QWidget(parent);
     auto *row = new QHBoxLayout(m_outputsBlock);
     row->setContentsMargins(0, 0, 0, 0);
@@ -85,8 +86,7 @@ LivePanel::LivePanel(PageHost &host, QString &slot, Vilkor &values, QWidget *par
 
 QLineEdit *LivePanel::newField(const QString &name, int width, QWidget *parent)
 {
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
+    auto *field = named(new QLineEdit(parent), name);
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
     field->setFixedWidth(width);
@@ -100,27 +100,28 @@ QWidget *LivePanel::buildInputs(QWidget *parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
     grid->addWidget(caption(QStringLiteral("ВИЛКОР-000"), box), 0, 0, 1, 4);
-    const QStringList discrete000{QStringLiteral("Edit9"),  QStringLiteral("Edit11"),
-                                  QStringLiteral("Edit12"), QStringLiteral("Edit13"),
-                                  QStringLiteral("Edit14"), QStringLiteral("Edit15"),
-                                  QStringLiteral("Edit16"), QStringLiteral("Edit17")};
-    const QStringList analog000{QStringLiteral("Edit10"), QStringLiteral("Edit26"), QStringLiteral("Edit27"),
-                                QStringLiteral("Edit28"), QStringLiteral("Edit29"), QStringLiteral("Edit30"),
-                                QStringLiteral("Edit31"), QStringLiteral("Edit32")};
+    const QStringList discrete000Names{QStringLiteral("Edit9"),  QStringLiteral("Edit11"),
+                                       QStringLiteral("Edit12"), QStringLiteral("Edit13"),
+                                       QStringLiteral("Edit14"), QStringLiteral("Edit15"),
+                                       QStringLiteral("Edit16"), QStringLiteral("Edit17")};
+    const QStringList analog000Names{QStringLiteral("Edit10"), QStringLiteral("Edit26"),
+                                     QStringLiteral("Edit27"), QStringLiteral("Edit28"),
+                                     QStringLiteral("Edit29"), QStringLiteral("Edit30"),
+                                     QStringLiteral("Edit31"), QStringLiteral("Edit32")};
     for (int i = 0; i < 8; ++i) {
-        m_discrete000 << newField(discrete000.at(i), 80, box);
-        m_analog000 << newField(analog000.at(i), 72, box);
+        m_discrete000Edits[i] = newField(discrete000Names.at(i), 80, box);
+        m_analog000Edits[i] = newField(analog000Names.at(i), 72, box);
         grid->addWidget(new QLabel(QStringLiteral("%1к. (Дс%1)").arg(i + 1), box), 1 + i, 0);
-        grid->addWidget(m_discrete000.last(), 1 + i, 1);
+        grid->addWidget(m_discrete000Edits[i], 1 + i, 1);
         grid->addWidget(new QLabel(QStringLiteral("%1к. (Ас%1)").arg(i + 1), box), 1 + i, 2);
-        grid->addWidget(m_analog000.last(), 1 + i, 3);
+        grid->addWidget(m_analog000Edits[i], 1 + i, 3);
     }
     grid->setRowMinimumHeight(9, 8);
     grid->addWidget(caption(QStringLiteral("ВИЛКОР-999"), box), 10, 0, 1, 4);
     for (int i = 0; i < 8; ++i) {
-        m_discrete999 << newField(QStringLiteral("Edit%1").arg(18 + i), 80, box);
+        m_discrete999Edits[i] = newField(QStringLiteral("Edit%1").arg(18 + i), 80, box);
         grid->addWidget(new QLabel(QStringLiteral("%1к. (Дс%2)").arg(i + 1).arg(9 + i), box), 11 + i, 0);
-        grid->addWidget(m_discrete999.last(), 11 + i, 1);
+        grid->addWidget(m_discrete999Edits[i], 11 + i, 1);
     }
     grid->setRowStretch(19, 1);
     return box;
@@ -133,21 +134,23 @@ QWidget *LivePanel::buildOutputs(QWidget *parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < 8; ++i) {
-        m_outputs << newField(QStringLiteral("Edit%1").arg(33 + i), 84, box);
-        const int on = i == 0 ? 11 : 15 + 2 * (i - 1);
-        auto *onButton = new QPushButton(QStringLiteral("Вкл."), box);
-        onButton->setObjectName(QStringLiteral("Button%1").arg(on));
-        auto *offButton = new QPushButton(QStringLiteral("Выкл."), box);
-        offButton->setObjectName(QStringLiteral("Button%1").arg(on + 1));
-        for (QPushButton *b : {onButton, offButton})
-            b->setFixedWidth(52);
-        // Each switch button only fills the slot; the next polling tick sends it.
+        m_outputEdits[i] = newField(QStringLiteral("Edit%1").arg(33 + i), 84, box);
+        // The buttons' object names: Button11 and Button12 for the first output, then Button15,
+        // Button16 and so on.
+        const int onNumber = i == 0 ? 11 : 15 + 2 * (i - 1);
+        auto *onButton =
+            named(new QPushButton(QStringLiteral("Вкл."), box), QStringLiteral("Button%1").arg(onNumber));
+        auto *offButton = named(new QPushButton(QStringLiteral("Выкл."), box),
+                                QStringLiteral("Button%1").arg(onNumber + 1));
+        for (QPushButton *button : {onButton, offButton})
+            button->setFixedWidth(52);
+        // Each switch button only asks for its command; the next polling tick sends it.
         connect(onButton, &QPushButton::clicked, this,
-                [this, i] { temp_komand = OutputCommand + QString::number(i) + QLatin1Char('1'); });
+                [this, i] { emit commandRequested(OutputCommand + QString::number(i) + QLatin1Char('1')); });
         connect(offButton, &QPushButton::clicked, this,
-                [this, i] { temp_komand = OutputCommand + QString::number(i) + QLatin1Char('0'); });
+                [this, i] { emit commandRequested(OutputCommand + QString::number(i) + QLatin1Char('0')); });
         grid->addWidget(new QLabel(QStringLiteral("Тк%1").arg(i + 1), box), i, 0);
-        grid->addWidget(m_outputs.last(), i, 1);
+        grid->addWidget(m_outputEdits[i], i, 1);
         grid->addWidget(onButton, i, 2);
         grid->addWidget(offButton, i, 3);
     }
@@ -160,113 +163,120 @@ QWidget *LivePanel::buildClock(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new QLabel(QStringLiteral("Время"), box));
-    Edit41 = newField(QStringLiteral("Edit41"), 122, box);
-    column->addWidget(Edit41);
-    Button29 = new QPushButton(QStringLiteral("Установить"), box);
-    Button29->setObjectName(QStringLiteral("Button29"));
-    connect(Button29, &QPushButton::clicked, this, &LivePanel::Button29Click);
-    column->addWidget(Button29);
+    m_clockEdit = newField(QStringLiteral("Edit41"), 122, box);
+    column->addWidget(m_clockEdit);
+    auto *setClockButton = named(new QPushButton(QStringLiteral("Установить"), box), "Button29");
+    connect(setClockButton, &QPushButton::clicked, this, &LivePanel::setControllerClock);
+    column->addWidget(setClockButton);
     column->addSpacing(8);
-    Edit42 = newField(QStringLiteral("Edit42"), 122, box);
-    Edit42->setText(ChannelTexts::Guard);
-    Edit42->setAlignment(Qt::AlignCenter);
-    Edit43 = newField(QStringLiteral("Edit43"), 122, box);
-    Edit43->setText(ChannelTexts::Power);
-    Edit43->setAlignment(Qt::AlignCenter);
-    column->addWidget(Edit42);
-    column->addWidget(Edit43);
+    m_guardEdit = newField(QStringLiteral("Edit42"), 122, box);
+    m_guardEdit->setText(ChannelTexts::Guard);
+    m_guardEdit->setAlignment(Qt::AlignCenter);
+    m_powerEdit = newField(QStringLiteral("Edit43"), 122, box);
+    m_powerEdit->setText(ChannelTexts::Power);
+    m_powerEdit->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_guardEdit);
+    column->addWidget(m_powerEdit);
     column->addSpacing(8);
-    CheckBox58 = new QCheckBox(QStringLiteral("Уменьшить\nчастоту опроса"), box);
-    CheckBox58->setObjectName(QStringLiteral("CheckBox58"));
-    column->addWidget(CheckBox58);
+    m_slowPollingCheck = named(new QCheckBox(QStringLiteral("Уменьшить\nчастоту опроса"), box), "CheckBox58");
+    connect(m_slowPollingCheck, &QCheckBox::toggled, this, &LivePanel::slowPollingToggled);
+    column->addWidget(m_slowPollingCheck);
     return box;
 }
 
-void LivePanel::showStateAnswer(const QString &s)
+bool LivePanel::slowPolling() const
 {
-    const StateAnswer state = parseStateAnswer(s);
-    paintIndicator(Edit42, guardColor(state.guard));
-    paintIndicator(Edit43, powerColor(state.power));
+    return m_slowPollingCheck->isChecked();
+}
+
+void LivePanel::showStateAnswer(const QString &answer)
+{
+    const StateAnswer state = parseStateAnswer(answer);
+    paintIndicator(m_guardEdit, guardColor(state.guard));
+    paintIndicator(m_powerEdit, powerColor(state.power));
     for (const QString &piece : state.pieces) {
         if (isModulePiece(piece)) {
-            ras_VILKOR(piece);
+            showModulePiece(piece);
         } else if (piece.startsWith(QLatin1Char('D'))) {
             if (const std::optional<QString> text = datePieceText(piece, state.time))
-                Edit41->setText(*text);
+                m_clockEdit->setText(*text);
         }
     }
 }
 
-void LivePanel::ras_VILKOR(const QString &piece)
+void LivePanel::showModulePiece(const QString &piece)
 {
-    const ModulePiece m = parseModulePiece(piece);
-    const bool m000 = m.address == QLatin1String("000");
-    const QVector<QLineEdit *> &discrete = m000 ? m_discrete000 : m_discrete999;
+    const ModulePiece module = parseModulePiece(piece);
+    const bool isModule000 = module.address == QLatin1String("000");
+    const std::array<QLineEdit *, 8> &discrete = isModule000 ? m_discrete000Edits : m_discrete999Edits;
     // Every field of the module shows what this piece carries; a field it does not fill is emptied.
-    for (int i = 0; i < discrete.size(); ++i) {
+    for (int i = 0; i < int(discrete.size()); ++i) {
         QString text;
-        if (m.errorText.isEmpty() && i < m.discrete.size())
-            text = discreteClosed(m.discrete.at(i)) ? ChannelTexts::Zamknut : ChannelTexts::Razomknut;
+        if (module.errorText.isEmpty() && i < module.discrete.size())
+            text =
+                discreteClosed(module.discrete.at(i)) ? ChannelTexts::InputClosed : ChannelTexts::InputOpen;
         showText(discrete[i], text);
     }
-    if (m000) {
-        for (int i = 0; i < m_analog000.size(); ++i) {
-            if (!m.errorText.isEmpty()) {
-                showText(m_analog000[i], QString());
+    if (isModule000) {
+        for (int i = 0; i < int(m_analog000Edits.size()); ++i) {
+            QLineEdit *edit = m_analog000Edits[i];
+            if (!module.errorText.isEmpty()) {
+                showText(edit, QString());
                 continue;
             }
             // A piece cut before this channel leaves its field empty and its value unknown, so
             // that no calculation uses the reading of an earlier answer.
-            if (i >= m.analog.size()) {
-                showText(m_analog000[i], QString());
-                vilkor[i + 1].tek = NoValue;
+            if (i >= module.analog.size()) {
+                showText(edit, QString());
+                emit liveValueRead(i + 1, NoValue);
                 continue;
             }
-            const QString &field = m.analog.at(i);
-            showText(m_analog000[i], field);
+            const QString &field = module.analog.at(i);
+            showText(edit, field);
             if (analogNormal(field))
-                clearFieldColor(m_analog000[i]);
+                clearFieldColor(edit);
             else
-                paintField(m_analog000[i], Colors::Red);
-            vilkor[i + 1].tek = analogValue(field).value_or(NoValue);
+                paintField(edit, Colors::Red);
+            emit liveValueRead(i + 1, analogValue(field).value_or(NoValue));
         }
     }
-    if (!m.errorText.isEmpty())
-        m_host.appendLog(m.address + QLatin1Char(' ') + m.errorText, Colors::Red);
+    if (!module.errorText.isEmpty())
+        m_host.appendLog(module.address + QLatin1Char(' ') + module.errorText, Colors::Red);
 }
 
-void LivePanel::showOutputAnswer(const QString &s)
+void LivePanel::showOutputAnswer(const QString &answer)
 {
-    const std::optional<OutputAnswer> answer = parseOutputAnswer(s);
-    if (!answer || !answer->state)
+    const std::optional<OutputAnswer> output = parseOutputAnswer(answer);
+    if (!output || !output->state)
         return;
-    QLineEdit *field = m_outputs.at(answer->index);
-    if (*answer->state == QLatin1Char('0')) {
-        field->setText(ChannelTexts::Razomknuto);
+    QLineEdit *field = m_outputEdits.at(output->index);
+    if (*output->state == QLatin1Char('0')) {
+        field->setText(ChannelTexts::OutputOpen);
         paintField(field, Colors::Red);
     } else {
-        field->setText(ChannelTexts::Zamknuto);
+        field->setText(ChannelTexts::OutputClosed);
         paintField(field, Colors::Lime);
     }
     // Whether the controller carried the command out is kept with the field as its tip.
-    if (answer->done)
-        field->setToolTip(*answer->done ? ChannelTexts::Vypolneno : ChannelTexts::NeVypolneno);
+    if (output->done)
+        field->setToolTip(*output->done ? ChannelTexts::CommandDone : ChannelTexts::CommandNotDone);
 }
 
-void LivePanel::Button29Click()
+void LivePanel::setControllerClock()
 {
-    temp_komand = QStringLiteral("!ZECD") + controllerDateTimeText(QDateTime::currentDateTime(), false);
+    emit commandRequested(ClockCommand + controllerDateTimeText(QDateTime::currentDateTime(), false));
 }
 
 void LivePanel::clear()
 {
-    for (const QVector<QLineEdit *> *group : {&m_discrete000, &m_analog000, &m_discrete999, &m_outputs})
+    for (const std::array<QLineEdit *, 8> *group :
+         {&m_discrete000Edits, &m_analog000Edits, &m_discrete999Edits, &m_outputEdits})
         for (QLineEdit *field : *group) {
             field->clear();
             field->setToolTip(QString());
             clearFieldColor(field);
         }
-    Edit41->clear();
-    clearFieldColor(Edit42);
-    clearFieldColor(Edit43);
+    m_clockEdit->clear();
+    clearFieldColor(m_guardEdit);
+    clearFieldColor(m_powerEdit);
 }

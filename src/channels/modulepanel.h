@@ -1,72 +1,67 @@
 #pragma once
-// The setpoint area of the tab "Каналы": module and channel selectors, analog setpoints, discrete
-// modes, calibration coefficient and zero offset of the input modules, and the router of their
-// answers.
-#include "channels/vilkor.h"
+// The setpoint area of the tab "Каналы": the module and channel selectors with «Прочитать» and
+// «Записать», the four sub-forms (analog setpoints, discrete modes, calibration, zero offset) and
+// the router of the input modules' answers to them.
+#include "channels/analogchannels.h"
 
 #include <QString>
-#include <QVector>
 #include <QWidget>
+#include <functional>
 
+class AnalogSetpointsForm;
+class CalibrationForm;
+class DiscreteModesForm;
+class ModuleForm;
+struct ModuleRequest;
 class PageHost;
-class MaskEdit;
 class QComboBox;
-class QLineEdit;
-class QPushButton;
 class QTabWidget;
+class ZeroOffsetForm;
 
 class ModulePanel : public QWidget {
     Q_OBJECT
 public:
-    // temp_komand and vilkor belong to the page; the panel fills the slot and the channel ranges.
-    ModulePanel(PageHost &host, QString &temp_komand, zent::Vilkor &vilkor, QWidget *parent = nullptr);
+    // channelValues gives the values of a channel (1 to 8) that the calculation works from.
+    ModulePanel(PageHost &host, std::function<zent::AnalogChannel(int channel)> channelValues,
+                QWidget *parent = nullptr);
 
-    enum Page { Analog = 0, Discrete = 1, Calibration = 2, ZeroOffset = 3 };
-
-    void ComboBox2Change();
-    void Button30Click();
-    void Button31Click();
-    void Button32Click();
-    void Button33Click();
-    void KomandaProchitat(int x);
-
-    void showModuleAnswer(const QString &bufer);
-    // False when a field that must be a number is not one: the answer's handling ends there.
-    bool Poluchili_otvet_VILKOR(const QString &s);
-    void PoluchenKoef(const QString &s);
-    void PoluchenNol(const QString &s);
-
+    void showModuleAnswer(const QString &answer);
     // The setpoint widgets' part of the tab's clear routine.
     void clear();
 
+signals:
+    // A module command, framed, for the next polling tick.
+    void commandRequested(const QString &command);
+    // Another module chosen: the channel values read so far are another module's.
+    void moduleChanged();
+    // The sensor range of a channel as a setpoint answer carried it.
+    void sensorMaxRead(int channel, double value);
+    void sensorMinRead(int channel, double value);
+
 private:
     QWidget *buildSelectors();
-    QWidget *buildAnalogPage();
-    QWidget *buildDiscretePage();
-    QWidget *buildCalibrationPage();
-    QWidget *buildZeroOffsetPage();
-    // The selected module's item text ("000" or "999").
-    QString module() const;
+    ModuleForm *currentForm() const;
+    // Nothing when no module is chosen.
+    bool moduleChosen() const;
+    QString chosenModule() const;
+    // 1 to 8; 0 when no channel is chosen.
+    int chosenChannel() const;
+    // «Прочитать» and «Записать» ask the sub-form shown.
+    void readFromModule();
+    void writeToModule();
+    void send(const ModuleRequest &request);
     void queue(const QString &inner);
-    void writeAnalog();
-    void writeDiscrete();
+    void calculateCoefficient();
+    // False when a field that must be a number is not one: the answer's handling ends there.
+    bool showSetpointsAnswer(const QString &fromTilde);
 
     PageHost &m_host;
-    QString &temp_komand;
-    zent::Vilkor &vilkor;
-
-    QTabWidget *PageControl2 = nullptr;
-    QComboBox *ComboBox2 = nullptr;
-    QComboBox *ComboBox3 = nullptr;
-    QComboBox *ComboBox4 = nullptr;
-    QComboBox *ComboBox5 = nullptr;
-    QVector<QComboBox *> m_modes;  // ComboBox6..ComboBox13
-    QVector<MaskEdit *> m_limits;  // MaskEdit6..MaskEdit9
-    QLineEdit *Edit44 = nullptr;
-    MaskEdit *MaskEdit10 = nullptr;
-    QLineEdit *Edit45 = nullptr;
-    QPushButton *Button30 = nullptr;
-    QPushButton *Button31 = nullptr;
-    QPushButton *Button32 = nullptr;
-    QPushButton *Button33 = nullptr;
+    std::function<zent::AnalogChannel(int channel)> m_channelValues;
+    QTabWidget *m_formTabs = nullptr;
+    QComboBox *m_moduleBox = nullptr;
+    QComboBox *m_channelBox = nullptr;
+    AnalogSetpointsForm *m_analogForm = nullptr;
+    DiscreteModesForm *m_discreteForm = nullptr;
+    CalibrationForm *m_calibrationForm = nullptr;
+    ZeroOffsetForm *m_zeroOffsetForm = nullptr;
 };

@@ -9,16 +9,17 @@ namespace {
 
 const QChar CR(13);
 
-std::optional<QChar> at(const QString &s, qsizetype position)
+// The character at a position counted from 1, as the layouts count them.
+std::optional<QChar> at(const QString &text, qsizetype position)
 {
-    if (position < 1 || position > s.size())
+    if (position < 1 || position > text.size())
         return std::nullopt;
-    return s.at(position - 1);
+    return text.at(position - 1);
 }
 
-bool allDigits(const QString &s)
+bool allDigits(const QString &text)
 {
-    for (QChar c : s)
+    for (QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return true;
@@ -26,13 +27,14 @@ bool allDigits(const QString &s)
 
 }  // namespace
 
-StateAnswer parseStateAnswer(const QString &s)
+StateAnswer parseStateAnswer(const QString &answer)
 {
     StateAnswer state;
-    state.guard = at(s, 6);
-    state.power = at(s, 7);
-    state.time = s.mid(7, 2) + QLatin1Char(':') + s.mid(9, 2) + QLatin1Char(':') + s.mid(11, 2);
-    QString rest = s.mid(14);
+    state.guard = at(answer, 6);
+    state.power = at(answer, 7);
+    state.time =
+        answer.mid(7, 2) + QLatin1Char(':') + answer.mid(9, 2) + QLatin1Char(':') + answer.mid(11, 2);
+    QString rest = answer.mid(14);
     qsizetype cr;
     while ((cr = rest.indexOf(CR)) >= 0) {
         state.pieces << rest.left(cr + 1);
@@ -78,33 +80,33 @@ bool isModulePiece(const QString &piece)
 
 ModulePiece parseModulePiece(const QString &piece)
 {
-    ModulePiece m;
+    ModulePiece module;
     // The fields end at character 77; the CR closing the piece is none of them.
     const QString body = (piece.endsWith(CR) ? piece.chopped(1) : piece).left(77);
-    m.address = body.mid(1, 3);
+    module.address = body.mid(1, 3);
     const std::optional<QChar> status = at(body, 5);
     if (!status)
-        return m;
+        return module;
     switch (status->unicode()) {
-    case 'S': m.errorText = ChannelTexts::PieceS; return m;
-    case 'B': m.errorText = ChannelTexts::PieceB; return m;
-    case 'C': m.errorText = ChannelTexts::PieceC; return m;
-    case 'K': m.errorText = ChannelTexts::PieceK; return m;
+    case 'S': module.errorText = ChannelTexts::PieceLinkError; return module;
+    case 'B': module.errorText = ChannelTexts::PieceBlocked; return module;
+    case 'C': module.errorText = ChannelTexts::PieceBadCommand; return module;
+    case 'K': module.errorText = ChannelTexts::PieceBadChannel; return module;
     default: break;
     }
-    for (int i = 1; i <= 8; ++i) {
-        const QString field = body.mid(5 + 7 * (i - 1), 7);
+    for (int channel = 1; channel <= 8; ++channel) {
+        const QString field = body.mid(5 + 7 * (channel - 1), 7);
         if (field.size() < 7)
             break;
-        m.analog << field;
+        module.analog << field;
     }
-    for (int i = 1; i <= 8; ++i) {
-        const std::optional<QChar> first = at(body, 60 + 2 * i);
+    for (int input = 1; input <= 8; ++input) {
+        const std::optional<QChar> first = at(body, 60 + 2 * input);
         if (!first)
             break;
-        m.discrete << *first;
+        module.discrete << *first;
     }
-    return m;
+    return module;
 }
 
 bool analogNormal(const QString &field)
@@ -114,7 +116,7 @@ bool analogNormal(const QString &field)
 
 std::optional<double> analogValue(const QString &field)
 {
-    return commaDecimal(Tochka_Zapitai(field.mid(1, 6)));
+    return commaDecimal(pointAsComma(field.mid(1, 6)));
 }
 
 bool discreteClosed(QChar first)
@@ -122,17 +124,17 @@ bool discreteClosed(QChar first)
     return first == QLatin1Char('0') || first == QLatin1Char('2');
 }
 
-std::optional<OutputAnswer> parseOutputAnswer(const QString &s)
+std::optional<OutputAnswer> parseOutputAnswer(const QString &answer)
 {
-    const std::optional<QChar> index = at(s, 6);
+    const std::optional<QChar> index = at(answer, 6);
     if (!index || *index < QLatin1Char('0') || *index > QLatin1Char('7'))
         return std::nullopt;
-    OutputAnswer answer;
-    answer.index = index->unicode() - '0';
-    answer.state = at(s, 7);
-    if (const std::optional<QChar> done = at(s, 8))
-        answer.done = *done == QLatin1Char('Y');
-    return answer;
+    OutputAnswer output;
+    output.index = index->unicode() - '0';
+    output.state = at(answer, 7);
+    if (const std::optional<QChar> done = at(answer, 8))
+        output.done = *done == QLatin1Char('Y');
+    return output;
 }
 
 QString controllerDateTimeText(const QDateTime &when, bool timeOnly)

@@ -16,7 +16,7 @@ struct StateAnswer {
     QString time;  // "hh:mm:ss" from positions 8-13
     QStringList pieces;  // from position 15, each with its CR; text after the last CR dropped
 };
-StateAnswer parseStateAnswer(const QString &s);
+StateAnswer parseStateAnswer(const QString &answer);
 
 enum class Indicator { Unchanged, Lime, Red };
 Indicator guardColor(std::optional<QChar> guard);
@@ -49,7 +49,7 @@ struct OutputAnswer {
     std::optional<QChar> state;
     std::optional<bool> done;
 };
-std::optional<OutputAnswer> parseOutputAnswer(const QString &s);
+std::optional<OutputAnswer> parseOutputAnswer(const QString &answer);
 
 // yyMMddhhmmss of when, or only hhmmss with timeOnly.
 QString controllerDateTimeText(const QDateTime &when, bool timeOnly);

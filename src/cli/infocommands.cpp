@@ -196,7 +196,7 @@ int runState(const CliRequest &request, const CliOutput &out)
         }
         for (int i = 0; i < m.discrete.size(); ++i) {
             const bool closed = discreteClosed(m.discrete.at(i));
-            const QString text = closed ? ChannelTexts::Zamknut : ChannelTexts::Razomknut;
+            const QString text = closed ? ChannelTexts::InputClosed : ChannelTexts::InputOpen;
             inputs.append(
                 QJsonObject{{QStringLiteral("input"), QStringLiteral("%1/d%2").arg(m.address).arg(i + 1)},
                             {QStringLiteral("value"), text}});

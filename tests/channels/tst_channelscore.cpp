@@ -10,11 +10,11 @@
 #include <QTest>
 #include <cmath>
 
+using zent::AnalogChannel;
 using zent::analogNormal;
-using zent::analogReadInner;
 using zent::AnalogSetpoints;
 using zent::analogValue;
-using zent::analogWriteInner;
+using zent::automaticZeroOffsetInner;
 using zent::calculateCoefficient;
 using zent::CalibrationResult;
 using zent::checkLimits;
@@ -24,7 +24,6 @@ using zent::controllerDateTimeText;
 using zent::datePieceText;
 using zent::discreteClosed;
 using zent::discreteModes;
-using zent::discreteWriteInner;
 using zent::generalText;
 using zent::Indicator;
 using zent::isDiscreteAnswer;
@@ -38,11 +37,18 @@ using zent::parseAnalogSetpoints;
 using zent::parseModulePiece;
 using zent::parseOutputAnswer;
 using zent::parseStateAnswer;
-using zent::R_Kanal;
+using zent::readCoefficientInner;
+using zent::readModesInner;
+using zent::readSetpointsInner;
+using zent::readZeroOffsetInner;
 using zent::routeModuleAnswer;
 using zent::StateAnswer;
 using zent::unitCode;
 using zent::withChecksumAndLf;
+using zent::writeCoefficientInner;
+using zent::writeModesInner;
+using zent::writeSetpointsInner;
+using zent::writeZeroOffsetInner;
 using zent::zeroOffsetText;
 namespace ChannelTexts = zent::ChannelTexts;
 
@@ -105,14 +111,14 @@ private slots:
         QFETCH(QString, power);
         QFETCH(QString, time);
         QFETCH(QStringList, pieces);
-        const StateAnswer s = parseStateAnswer(answer);
-        QCOMPARE(s.guard ? QString(*s.guard) : QString(), guard);
-        QCOMPARE(s.power ? QString(*s.power) : QString(), power);
-        QCOMPARE(s.time, time);
-        QCOMPARE(s.pieces, pieces);
+        const StateAnswer state = parseStateAnswer(answer);
+        QCOMPARE(state.guard ? QString(*state.guard) : QString(), guard);
+        QCOMPARE(state.power ? QString(*state.power) : QString(), power);
+        QCOMPARE(state.time, time);
+        QCOMPARE(state.pieces, pieces);
     }
 
-    void indicators_data()
+    void indicators_guardAndPowerColors_data()
     {
         QTest::addColumn<QString>("guard");
         QTest::addColumn<int>("guardColor");
@@ -124,7 +130,7 @@ private slots:
         QTest::newRow("3") << "3" << int(Indicator::Red) << "" << int(Indicator::Unchanged);
         QTest::newRow("4 keeps") << "4" << int(Indicator::Unchanged) << "0" << int(Indicator::Lime);
     }
-    void indicators()
+    void indicators_guardAndPowerColors()
     {
         QFETCH(QString, guard);
         QFETCH(int, guardColor);
@@ -135,7 +141,7 @@ private slots:
         QCOMPARE(int(zent::powerColor(opt(power))), powerColor);
     }
 
-    void datePiece_data()
+    void datePiece_showsDateAndTime_data()
     {
         QTest::addColumn<QString>("piece");
         QTest::addColumn<QString>("text");
@@ -146,14 +152,14 @@ private slots:
         QTest::newRow("not digits") << "D16AB26\r"
                                     << "";
     }
-    void datePiece()
+    void datePiece_showsDateAndTime()
     {
         QFETCH(QString, piece);
         QFETCH(QString, text);
         QCOMPARE(datePieceText(piece, QStringLiteral("20:46:05")).value_or(QString()), text);
     }
 
-    void modulePiece_data()
+    void modulePiece_carriesTheFieldsItHoldsWhole_data()
     {
         QTest::addColumn<QString>("piece");
         QTest::addColumn<QString>("error");
@@ -164,11 +170,14 @@ private slots:
         for (int ch = 1; ch <= 8; ++ch)
             all << full.mid(5 + 7 * (ch - 1), 7);
         QTest::newRow("full") << full + CR << "" << all << "01234567";
-        QTest::newRow("status S") << QStringLiteral("5000S") + full.mid(5) + CR << ChannelTexts::PieceS
+        QTest::newRow("status S") << QStringLiteral("5000S") + full.mid(5) + CR
+                                  << ChannelTexts::PieceLinkError << QStringList{} << "";
+        QTest::newRow("status B") << QStringLiteral("5999B\r") << ChannelTexts::PieceBlocked << QStringList{}
+                                  << "";
+        QTest::newRow("status C") << QStringLiteral("5000C\r") << ChannelTexts::PieceBadCommand
                                   << QStringList{} << "";
-        QTest::newRow("status B") << QStringLiteral("5999B\r") << ChannelTexts::PieceB << QStringList{} << "";
-        QTest::newRow("status C") << QStringLiteral("5000C\r") << ChannelTexts::PieceC << QStringList{} << "";
-        QTest::newRow("status K") << QStringLiteral("5000K\r") << ChannelTexts::PieceK << QStringList{} << "";
+        QTest::newRow("status K") << QStringLiteral("5000K\r") << ChannelTexts::PieceBadChannel
+                                  << QStringList{} << "";
         QTest::newRow("no status") << QStringLiteral("5000\r") << "" << QStringList{} << "";
         // Channel 6 ends at 47; a piece cut at 45 carries five complete channels.
         QTest::newRow("cut inside channel 6") << full.left(45) + CR << "" << all.mid(0, 5) << "";
@@ -176,31 +185,31 @@ private slots:
         QTest::newRow("cut after pair 3") << full.left(66) + CR << "" << all << "012";
         QTest::newRow("longer than 77") << full + QStringLiteral("99") + CR << "" << all << "01234567";
     }
-    void modulePiece()
+    void modulePiece_carriesTheFieldsItHoldsWhole()
     {
         QFETCH(QString, piece);
         QFETCH(QString, error);
         QFETCH(QStringList, analog);
         QFETCH(QString, discrete);
         QVERIFY(isModulePiece(piece));
-        const ModulePiece m = parseModulePiece(piece);
-        QCOMPARE(m.address, piece.mid(1, 3));
-        QCOMPARE(m.errorText, error);
-        QCOMPARE(QStringList(m.analog.begin(), m.analog.end()), analog);
+        const ModulePiece module = parseModulePiece(piece);
+        QCOMPARE(module.address, piece.mid(1, 3));
+        QCOMPARE(module.errorText, error);
+        QCOMPARE(QStringList(module.analog.begin(), module.analog.end()), analog);
         QString firsts;
-        for (QChar c : m.discrete)
+        for (QChar c : module.discrete)
             firsts += c;
         QCOMPARE(firsts, discrete);
     }
 
-    void notModulePieces()
+    void otherPieces_areNotModulePieces()
     {
         QVERIFY(!isModulePiece(QStringLiteral("5123N\r")));
         QVERIFY(!isModulePiece(QStringLiteral("4000N\r")));
         QVERIFY(!isModulePiece(QStringLiteral("50\r")));
     }
 
-    void analogField_data()
+    void analogField_valueAndNormalState_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<double>("value");  // -999 for none
@@ -213,7 +222,7 @@ private slots:
         QTest::newRow("two points") << "N1.2.34" << -999.0 << true;
         QTest::newRow("blanks") << "N      " << -999.0 << true;
     }
-    void analogField()
+    void analogField_valueAndNormalState()
     {
         QFETCH(QString, field);
         QFETCH(double, value);
@@ -222,7 +231,7 @@ private slots:
         QCOMPARE(analogNormal(field), normal);
     }
 
-    void discretePair()
+    void discretePair_zeroOrTwoMeansClosed()
     {
         QVERIFY(discreteClosed(QLatin1Char('0')));
         QVERIFY(discreteClosed(QLatin1Char('2')));
@@ -230,7 +239,7 @@ private slots:
         QVERIFY(!discreteClosed(QLatin1Char('3')));
     }
 
-    void outputAnswer_data()
+    void outputAnswer_indexStateAndDone_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("index");
@@ -243,21 +252,21 @@ private slots:
         QTest::newRow("index 8") << "$ZECW81Y" << -1 << "" << -1;
         QTest::newRow("no index") << "$ZECW" << -1 << "" << -1;
     }
-    void outputAnswer()
+    void outputAnswer_indexStateAndDone()
     {
         QFETCH(QString, answer);
         QFETCH(int, index);
         QFETCH(QString, state);
         QFETCH(int, done);
-        const std::optional<OutputAnswer> a = parseOutputAnswer(answer);
-        QCOMPARE(a ? a->index : -1, index);
-        if (!a)
+        const std::optional<OutputAnswer> output = parseOutputAnswer(answer);
+        QCOMPARE(output ? output->index : -1, index);
+        if (!output)
             return;
-        QCOMPARE(a->state ? QString(*a->state) : QString(), state);
-        QCOMPARE(a->done ? int(*a->done) : -1, done);
+        QCOMPARE(output->state ? QString(*output->state) : QString(), state);
+        QCOMPARE(output->done ? int(*output->done) : -1, done);
     }
 
-    void clockText()
+    void clockCommand_carriesDateAndTime()
     {
         const QDateTime when(QDate(2024, 1, 5), QTime(9, 3, 7));
         QCOMPARE(QStringLiteral("!ZECD") + controllerDateTimeText(when, false),
@@ -267,22 +276,22 @@ private slots:
                  QStringLiteral("160326204605"));
     }
 
-    void moduleFrame()
+    void moduleCommand_carriesBothChecksums()
     {
-        const QString slot = moduleCommand(QStringLiteral("#VLK000u1"));
-        QCOMPARE(slot, QStringLiteral("!#VLK000u146\r"));
-        QCOMPARE(withChecksumAndLf(slot), QStringLiteral("!#VLK000u146\rDE\n"));
+        const QString framed = moduleCommand(QStringLiteral("#VLK000u1"));
+        QCOMPARE(framed, QStringLiteral("!#VLK000u146\r"));
+        QCOMPARE(withChecksumAndLf(framed), QStringLiteral("!#VLK000u146\rDE\n"));
     }
 
-    void moduleRouting_data()
+    void moduleAnswer_routedByItsLetters_data()
     {
-        QTest::addColumn<QString>("bufer");
+        QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("letters");  // the routes taken, in the order u U d D z Z A
-        QTest::newRow("N") << "$~N" << ChannelTexts::StatusN << "";
-        QTest::newRow("B") << "$~B" << ChannelTexts::StatusB << "";
-        QTest::newRow("S") << "$~S" << ChannelTexts::StatusS << "";
-        QTest::newRow("Z") << "$~Z" << ChannelTexts::StatusZ << "";
+        QTest::newRow("N") << "$~N" << ChannelTexts::ModuleAbsent << "";
+        QTest::newRow("B") << "$~B" << ChannelTexts::ModulePollingBlocked << "";
+        QTest::newRow("S") << "$~S" << ChannelTexts::ModuleLinkError << "";
+        QTest::newRow("Z") << "$~Z" << ChannelTexts::ModuleCommandRejected << "";
         QTest::newRow("short other letter") << "$~Q"
                                             << ""
                                             << "";
@@ -304,25 +313,28 @@ private slots:
             << moduleAnswer(QStringLiteral("~Nz"), QStringLiteral("00")) << ""
             << "z";
     }
-    void moduleRouting()
+    void moduleAnswer_routedByItsLetters()
     {
-        QFETCH(QString, bufer);
+        QFETCH(QString, answer);
         QFETCH(QString, status);
         QFETCH(QString, letters);
-        const ModuleRouting r = routeModuleAnswer(bufer);
-        QCOMPARE(r.statusText, status);
+        const ModuleRouting routing = routeModuleAnswer(answer);
+        QCOMPARE(routing.statusText, status);
         QString taken;
-        const std::pair<bool, char> routes[] = {{r.u, 'u'}, {r.U, 'U'}, {r.d, 'd'}, {r.D, 'D'},
-                                                {r.z, 'z'}, {r.Z, 'Z'}, {r.A, 'A'}};
+        const std::pair<bool, char> routes[] = {
+            {routing.setpointsRead, 'u'},     {routing.setpointsWritten, 'U'},
+            {routing.coefficientRead, 'd'},   {routing.coefficientWritten, 'D'},
+            {routing.zeroOffsetRead, 'z'},    {routing.zeroOffsetWritten, 'Z'},
+            {routing.calibrationWritten, 'A'}};
         for (const auto &[on, letter] : routes)
             if (on)
                 taken += QLatin1Char(letter);
         QCOMPARE(taken, letters);
-        if (status.isEmpty() && bufer.contains(QLatin1Char('~')))
-            QVERIFY(r.fromTilde.startsWith(QLatin1Char('~')));
+        if (status.isEmpty() && answer.contains(QLatin1Char('~')))
+            QVERIFY(routing.fromTilde.startsWith(QLatin1Char('~')));
     }
 
-    void analogSetpoints_data()
+    void analogSetpoints_fieldsCarriedWhole_data()
     {
         QTest::addColumn<QString>("data");
         QTest::addColumn<int>("channel");  // -1: not set
@@ -342,7 +354,7 @@ private slots:
             << "~000u3205012.5-02" << 3 << 2 << 5 << QStringList{"012.5"} << false;
         QTest::newRow("channel only") << "~000U3" << 3 << -1 << -1 << QStringList{} << false;
     }
-    void analogSetpoints()
+    void analogSetpoints_fieldsCarriedWhole()
     {
         QFETCH(QString, data);
         QFETCH(int, channel);
@@ -350,15 +362,15 @@ private slots:
         QFETCH(int, unit);
         QFETCH(QStringList, limits);
         QFETCH(bool, bad);
-        const AnalogSetpoints a = parseAnalogSetpoints(data + QStringLiteral("5F\r"));
-        QCOMPARE(a.channel.value_or(-1), channel);
-        QCOMPARE(a.type.value_or(-1), type);
-        QCOMPARE(a.unit.value_or(-1), unit);
-        QCOMPARE(QStringList(a.limits.begin(), a.limits.end()), limits);
-        QCOMPARE(a.badField, bad);
+        const AnalogSetpoints setpoints = parseAnalogSetpoints(data + QStringLiteral("5F\r"));
+        QCOMPARE(setpoints.channel.value_or(-1), channel);
+        QCOMPARE(setpoints.type.value_or(-1), type);
+        QCOMPARE(setpoints.unit.value_or(-1), unit);
+        QCOMPARE(QStringList(setpoints.limits.begin(), setpoints.limits.end()), limits);
+        QCOMPARE(setpoints.badField, bad);
     }
 
-    void coefficientAndOffsetFields()
+    void coefficientAndOffsetFields_carriedWhole()
     {
         QCOMPARE(coefficientText(QStringLiteral("~000d101.023AB\r")).value_or("-"), QStringLiteral("01.023"));
         QCOMPARE(coefficientText(QStringLiteral("~000d101.0AB\r")).value_or("-"), QStringLiteral("-"));
@@ -368,56 +380,72 @@ private slots:
         QVERIFY(isDiscreteAnswer(QStringLiteral("~999u900001111AB\r")));
     }
 
-    void limitChecks_data()
+    void limitChecks_firstFailingCheckDecides_data()
     {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QStringList>("values");
         QTest::newRow("valid") << QStringList{"+12.5", "-02.5", "+10.0", "+00.5"} << ""
                                << QStringList{"012.5", "-02.5", "010.0", "000.5"};
-        QTest::newRow("four characters")
-            << QStringList{"+12.", "+12.5", "+12.5", "+12.5"} << ChannelTexts::Limit5 << QStringList{};
-        QTest::newRow("no sign") << QStringList{"12.50", "+12.5", "+12.5", "+12.5"} << ChannelTexts::LimitSign
-                                 << QStringList{};
+        QTest::newRow("four characters") << QStringList{"+12.", "+12.5", "+12.5", "+12.5"}
+                                         << ChannelTexts::LimitNotFiveCharacters << QStringList{};
+        QTest::newRow("no sign") << QStringList{"12.50", "+12.5", "+12.5", "+12.5"}
+                                 << ChannelTexts::LimitWithoutSign << QStringList{};
         QTest::newRow("no point") << QStringList{"+1250", "+12.5", "+12.5", "+12.5"}
-                                  << ChannelTexts::LimitPoint << QStringList{};
-        QTest::newRow("points apart")
-            << QStringList{"+12.5", "-2.50", "+10.0", "+00.5"} << ChannelTexts::PointPlace << QStringList{};
-        QTest::newRow("not a number")
-            << QStringList{"+1a.5", "+12.5", "+10.0", "+00.5"} << ChannelTexts::LimitNumber << QStringList{};
-        QTest::newRow("first failing field decides")
-            << QStringList{"+12.5", "12.50", "+1", "+1250"} << ChannelTexts::LimitSign << QStringList{};
-        QTest::newRow("form before point place")
-            << QStringList{"+12.5", "-2.50", "+1", "+00.5"} << ChannelTexts::Limit5 << QStringList{};
-        QTest::newRow("point place before number")
-            << QStringList{"+1a.5", "-2.50", "+10.0", "+00.5"} << ChannelTexts::PointPlace << QStringList{};
+                                  << ChannelTexts::LimitWithoutPoint << QStringList{};
+        QTest::newRow("points apart") << QStringList{"+12.5", "-2.50", "+10.0", "+00.5"}
+                                      << ChannelTexts::PointsNotAligned << QStringList{};
+        QTest::newRow("not a number") << QStringList{"+1a.5", "+12.5", "+10.0", "+00.5"}
+                                      << ChannelTexts::LimitNotANumber << QStringList{};
+        QTest::newRow("first failing field decides") << QStringList{"+12.5", "12.50", "+1", "+1250"}
+                                                     << ChannelTexts::LimitWithoutSign << QStringList{};
+        QTest::newRow("form before point place") << QStringList{"+12.5", "-2.50", "+1", "+00.5"}
+                                                 << ChannelTexts::LimitNotFiveCharacters << QStringList{};
+        QTest::newRow("point place before number") << QStringList{"+1a.5", "-2.50", "+10.0", "+00.5"}
+                                                   << ChannelTexts::PointsNotAligned << QStringList{};
     }
-    void limitChecks()
+    void limitChecks_firstFailingCheckDecides()
     {
         QFETCH(QStringList, texts);
         QFETCH(QString, error);
         QFETCH(QStringList, values);
-        const LimitValues v = checkLimits(texts);
-        QCOMPARE(v.error, error);
-        QCOMPARE(v.values, values);
+        const LimitValues limits = checkLimits(texts);
+        QCOMPARE(limits.error, error);
+        QCOMPARE(limits.values, values);
     }
 
-    void setpointCommands()
+    void moduleCommands_innerTexts_data()
     {
-        QCOMPARE(analogWriteInner(2, 2, unitCode(2), {"012.5", "-02.5", "010.0", "000.5"}),
-                 QStringLiteral("#VLK000U2202012.5-02.5010.0000.5"));
-        QCOMPARE(unitCode(-1), QStringLiteral("19"));
-        QCOMPARE(unitCode(5), QStringLiteral("05"));
-        QCOMPARE(unitCode(17), QStringLiteral("17"));
-        QCOMPARE(analogReadInner(QStringLiteral("999"), 4), QStringLiteral("#VLK999u4"));
-        QCOMPARE(discreteWriteInner(QStringLiteral("999"), QStringLiteral("10100000")),
-                 QStringLiteral("#VLK999U910100000"));
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("setpoints write, always to 000")
+            << writeSetpointsInner(2, 2, unitCode(2), {"012.5", "-02.5", "010.0", "000.5"})
+            << "#VLK000U2202012.5-02.5010.0000.5";
+        QTest::newRow("no unit") << unitCode(-1) << "19";
+        QTest::newRow("unit 5") << unitCode(5) << "05";
+        QTest::newRow("unit 17") << unitCode(17) << "17";
+        QTest::newRow("setpoints read") << readSetpointsInner(QStringLiteral("999"), 4) << "#VLK999u4";
+        QTest::newRow("modes read") << readModesInner(QStringLiteral("000")) << "#VLK000u9";
+        QTest::newRow("modes write") << writeModesInner(QStringLiteral("999"), QStringLiteral("10100000"))
+                                     << "#VLK999U910100000";
+        QTest::newRow("coefficient read") << readCoefficientInner(QStringLiteral("999"), 2) << "#VLK999d2";
+        QTest::newRow("coefficient write, always to 000")
+            << writeCoefficientInner(3, QStringLiteral("01.023")) << "#VLK000D301.023";
+        QTest::newRow("zero offset read") << readZeroOffsetInner() << "#VLK000z0";
+        QTest::newRow("zero offset write") << writeZeroOffsetInner(QStringLiteral("0012")) << "#VLK000Z00012";
+        QTest::newRow("automatic zero offset") << automaticZeroOffsetInner() << "#VLK000ZA";
+    }
+    void moduleCommands_innerTexts()
+    {
+        QFETCH(QString, inner);
+        QFETCH(QString, expected);
+        QCOMPARE(inner, expected);
     }
 
-    void calculation_data()
+    void calculation_fromLiveValueAndSensorRange_data()
     {
-        QTest::addColumn<QString>("ks");
-        QTest::addColumn<double>("tek");
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<double>("live");
         QTest::addColumn<double>("min");
         QTest::addColumn<double>("max");
         QTest::addColumn<int>("type");
@@ -435,39 +463,41 @@ private slots:
                                         << "0000";
         QTest::newRow("no type gives zero") << "01.000" << 5.0 << 0.0 << 10.0 << -1 << ""
                                             << "0000";
-        QTest::newRow("empty coefficient") << "" << 5.0 << 0.0 << 10.0 << 2 << ChannelTexts::NetKoef << "";
+        QTest::newRow("empty coefficient")
+            << "" << 5.0 << 0.0 << 10.0 << 2 << ChannelTexts::CoefficientNotRead << "";
         QTest::newRow("coefficient first")
-            << "x" << -999.0 << -999.0 << -999.0 << 2 << ChannelTexts::NetKoef << "";
+            << "x" << -999.0 << -999.0 << -999.0 << 2 << ChannelTexts::CoefficientNotRead << "";
         QTest::newRow("no live value")
-            << "01.000" << -999.0 << 0.0 << 10.0 << 2 << ChannelTexts::NetTekushih << "";
+            << "01.000" << -999.0 << 0.0 << 10.0 << 2 << ChannelTexts::NoLiveValue << "";
         QTest::newRow("no upper limit")
-            << "01.000" << 5.0 << 0.0 << -999.0 << 2 << ChannelTexts::NetUstavok << "";
+            << "01.000" << 5.0 << 0.0 << -999.0 << 2 << ChannelTexts::NoSetpoints << "";
         QTest::newRow("no lower limit")
-            << "01.000" << 5.0 << -999.0 << 10.0 << 2 << ChannelTexts::NetUstavok << "";
+            << "01.000" << 5.0 << -999.0 << 10.0 << 2 << ChannelTexts::NoSetpoints << "";
         QTest::newRow("equal limits")
-            << "01.000" << 5.0 << 10.0 << 10.0 << 2 << ChannelTexts::RavnyePredely << "";
+            << "01.000" << 5.0 << 10.0 << 10.0 << 2 << ChannelTexts::EqualSensorLimits << "";
         QTest::newRow("ten or more") << "09.000" << 10.0 << 0.0 << 10.0 << 2
-                                     << ChannelTexts::KoefVneDiapazona.arg("15") << "";
+                                     << ChannelTexts::CoefficientOutOfRange.arg("15") << "";
         QTest::newRow("negative") << "01.000" << -5.0 << 0.0 << 10.0 << 1
-                                  << ChannelTexts::KoefVneDiapazona.arg("-1") << "";
+                                  << ChannelTexts::CoefficientOutOfRange.arg("-1") << "";
     }
-    void calculation()
+    void calculation_fromLiveValueAndSensorRange()
     {
-        QFETCH(QString, ks);
-        QFETCH(double, tek);
+        QFETCH(QString, coefficient);
+        QFETCH(double, live);
         QFETCH(double, min);
         QFETCH(double, max);
         QFETCH(int, type);
         QFETCH(QString, error);
         QFETCH(QString, digits);
-        const CalibrationResult r = calculateCoefficient(ks, R_Kanal{tek, max, min}, type);
-        QCOMPARE(r.error, error);
-        QCOMPARE(r.digits, digits);
+        const CalibrationResult result =
+            calculateCoefficient(coefficient, AnalogChannel{live, max, min}, type);
+        QCOMPARE(result.error, error);
+        QCOMPARE(result.digits, digits);
     }
 
     void coefficientDigits_cutTheGeneralText_data()
     {
-        QTest::addColumn<double>("kn");
+        QTest::addColumn<double>("coefficient");
         QTest::addColumn<QString>("general");
         QTest::addColumn<QString>("digits");  // empty: cannot be shown
         QTest::newRow("1.02349") << 1.02349 << "1,02349"
@@ -493,11 +523,11 @@ private slots:
     }
     void coefficientDigits_cutTheGeneralText()
     {
-        QFETCH(double, kn);
+        QFETCH(double, coefficient);
         QFETCH(QString, general);
         QFETCH(QString, digits);
-        QCOMPARE(generalText(kn), general);
-        QCOMPARE(::coefficientDigits(kn).value_or(QString()), digits);
+        QCOMPARE(generalText(coefficient), general);
+        QCOMPARE(::coefficientDigits(coefficient).value_or(QString()), digits);
     }
 };
 

@@ -1,5 +1,6 @@
-// The tab "Каналы" in the real window on a fake port: the polling slot, the state and output
-// answers, the setpoint buttons with their checks, module answers and the calibration.
+// The tab "Каналы" in the real window on a fake port: the command waiting for the polling tick,
+// the state and output answers, the setpoint buttons with their checks, module answers and the
+// calibration.
 #include "channels/channelspage.h"
 #include "channels/channeltexts.h"
 #include "channels/fieldcolor.h"
@@ -54,14 +55,14 @@ struct Page {
     MaskEdit *mask(int n) { return f.widget<MaskEdit>(QStringLiteral("MaskEdit%1").arg(n)); }
     void click(const QString &name) { f.widget<QPushButton>(name)->click(); }
     void showPage(int index) { f.widget<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(index); }
-    // The inner command in the slot, without "!", its checksum and CR; checks the frame on the way.
+    // The inner command waiting for the tick, without "!", its checksum and CR; checks the frame on the way.
     QString queuedInner()
     {
-        const QString slot = page->pendingCommand();
-        if (!slot.startsWith(QLatin1Char('!')) || !slot.endsWith(CR))
-            return QStringLiteral("<no module command: %1>").arg(slot);
-        QString inner = slot.mid(1).chopped(3);
-        if (checksum(inner) != slot.mid(slot.size() - 3, 2))
+        const QString pending = page->pendingCommand();
+        if (!pending.startsWith(QLatin1Char('!')) || !pending.endsWith(CR))
+            return QStringLiteral("<no module command: %1>").arg(pending);
+        QString inner = pending.mid(1).chopped(3);
+        if (checksum(inner) != pending.mid(pending.size() - 3, 2))
             return QStringLiteral("<bad inner checksum>");
         return inner;
     }
@@ -72,33 +73,33 @@ struct Page {
 class TestChannelsPage : public QObject {
     Q_OBJECT
 private slots:
-    void slot_lastClickBeforeATickWins()
+    void pendingCommand_lastClickBeforeATickWins()
     {
         Page p;
         p.f.start();
         p.f.sentCommands();
         p.click(QStringLiteral("Button17"));  // Тк3 on
         p.click(QStringLiteral("Button22"));  // Тк5 off
-        p.page->Timer3Timer();
+        p.page->onPollTick();
         QCOMPARE(p.f.sentCommands(), QStringList{QStringLiteral("!ZECW40")});
-        p.page->Timer3Timer();
+        p.page->onPollTick();
         QCOMPARE(p.f.sentCommands(), QStringList{QStringLiteral("!ZEST")});
     }
 
-    void slot_portClosedSendsNothingAndEmptiesTheSlot()
+    void pendingCommand_portClosedSendsNothingAndEmptiesIt()
     {
         Page p;
         p.click(QStringLiteral("Button11"));
-        p.page->Timer3Timer();
+        p.page->onPollTick();
         QVERIFY(p.f.port().takeWritten().isEmpty());
         QVERIFY(p.page->pendingCommand().isEmpty());
         p.f.start();
         p.f.sentCommands();
-        p.page->Timer3Timer();
+        p.page->onPollTick();
         QCOMPARE(p.f.sentCommands(), QStringList{QStringLiteral("!ZEST")});
     }
 
-    void slot_moduleCommandGoesOutWithItsInnerChecksum()
+    void pendingCommand_moduleCommandGoesOutWithItsInnerChecksum()
     {
         Page p;
         p.f.start();
@@ -106,14 +107,14 @@ private slots:
         p.combo(2)->setCurrentIndex(0);
         p.combo(3)->setCurrentIndex(0);
         p.click(QStringLiteral("Button30"));
-        p.page->Timer3Timer();
+        p.page->onPollTick();
         QCOMPARE(p.f.port().takeWritten(), QByteArray("!#VLK000u146\rDE\n"));
     }
 
     void polling_followsTheTabAndTheSlowCheckBox()
     {
         Page p;
-        QTimer *timer = p.page->timer3();
+        QTimer *timer = p.page->pollTimer();
         auto *tabs = p.f.widget<QTabWidget>(QStringLiteral("PageControl1"));
         auto *slow = p.f.widget<QCheckBox>(QStringLiteral("CheckBox58"));
         QVERIFY(!timer->isActive());
@@ -147,19 +148,19 @@ private slots:
         QCOMPARE(p.edit("Edit26")->text(), QStringLiteral("A012.34"));
         QCOMPARE(fieldColor(p.edit("Edit26")), std::optional<ColorRef>(Colors::Red));
         QCOMPARE(p.edit("Edit27")->text(), QStringLiteral("N---.--"));
-        QCOMPARE(p.page->channelValues()[1].tek, 12.34);
-        QCOMPARE(p.page->channelValues()[2].tek, 12.34);
-        QCOMPARE(p.page->channelValues()[3].tek, -999.0);
-        QCOMPARE(p.page->channelValues()[8].tek, 5.0);
+        QCOMPARE(p.page->channelValues()[1].live, 12.34);
+        QCOMPARE(p.page->channelValues()[2].live, 12.34);
+        QCOMPARE(p.page->channelValues()[3].live, -999.0);
+        QCOMPARE(p.page->channelValues()[8].live, 5.0);
         // Pairs "21", "12", "00", "31": only the first character counts.
-        QCOMPARE(p.edit("Edit9")->text(), ChannelTexts::Zamknut);
-        QCOMPARE(p.edit("Edit11")->text(), ChannelTexts::Razomknut);
-        QCOMPARE(p.edit("Edit12")->text(), ChannelTexts::Zamknut);
-        QCOMPARE(p.edit("Edit13")->text(), ChannelTexts::Razomknut);
-        QCOMPARE(p.edit("Edit18")->text(), ChannelTexts::Zamknut);
-        QCOMPARE(p.edit("Edit19")->text(), ChannelTexts::Razomknut);
-        QCOMPARE(p.edit("Edit20")->text(), ChannelTexts::Zamknut);
-        QCOMPARE(p.edit("Edit21")->text(), ChannelTexts::Razomknut);
+        QCOMPARE(p.edit("Edit9")->text(), ChannelTexts::InputClosed);
+        QCOMPARE(p.edit("Edit11")->text(), ChannelTexts::InputOpen);
+        QCOMPARE(p.edit("Edit12")->text(), ChannelTexts::InputClosed);
+        QCOMPARE(p.edit("Edit13")->text(), ChannelTexts::InputOpen);
+        QCOMPARE(p.edit("Edit18")->text(), ChannelTexts::InputClosed);
+        QCOMPARE(p.edit("Edit19")->text(), ChannelTexts::InputOpen);
+        QCOMPARE(p.edit("Edit20")->text(), ChannelTexts::InputClosed);
+        QCOMPARE(p.edit("Edit21")->text(), ChannelTexts::InputOpen);
         QCOMPARE(p.edit("Edit41")->text(), QStringLiteral("26.03.16 20:46:05"));
         QCOMPARE(fieldColor(p.edit("Edit42")), std::optional<ColorRef>(Colors::Lime));
         QCOMPARE(fieldColor(p.edit("Edit43")), std::optional<ColorRef>(Colors::Red));
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(fieldColor(p.edit("Edit42")), std::optional<ColorRef>(Colors::Lime));
         QCOMPARE(fieldColor(p.edit("Edit43")), std::optional<ColorRef>(Colors::Lime));
         QCOMPARE(p.edit("Edit10")->text(), QStringLiteral("N012.34"));
-        QCOMPARE(p.page->channelValues()[1].tek, 12.34);
+        QCOMPARE(p.page->channelValues()[1].live, 12.34);
         QCOMPARE(p.edit("Edit41")->text(), QStringLiteral("26.03.16 20:46:05"));
     }
 
@@ -180,11 +181,11 @@ private slots:
         p.f.start();
         p.f.answer(StateHead + piece000(SomeAnalog, SomePairs));
         p.f.answer(StateHead + QStringLiteral("5000S") + CR);
-        QCOMPARE(p.f.lastLog(), QStringLiteral("000 ") + ChannelTexts::PieceS);
+        QCOMPARE(p.f.lastLog(), QStringLiteral("000 ") + ChannelTexts::PieceLinkError);
         QCOMPARE(p.f.lastLogColor(), Colors::Red);
         for (const char *name : {"Edit9", "Edit10", "Edit17", "Edit32"})
             QVERIFY2(p.edit(QLatin1String(name))->text().isEmpty(), name);
-        QCOMPARE(p.page->channelValues()[1].tek, 12.34);
+        QCOMPARE(p.page->channelValues()[1].live, 12.34);
     }
 
     void stateAnswer_shortPieceUsesWhatItCarries()
@@ -198,31 +199,31 @@ private slots:
         QCOMPARE(p.edit("Edit26")->text(), QStringLiteral("A012.34"));
         QVERIFY(p.edit("Edit27")->text().isEmpty());
         QVERIFY(p.edit("Edit9")->text().isEmpty());
-        QCOMPARE(p.page->channelValues()[2].tek, 12.34);
+        QCOMPARE(p.page->channelValues()[2].live, 12.34);
         // The channels the piece does not carry whole have no value, as their empty fields show,
         // not the value of the answer before.
         for (int channel = 3; channel <= 8; ++channel)
-            QCOMPARE(p.page->channelValues()[channel].tek, -999.0);
+            QCOMPARE(p.page->channelValues()[channel].live, -999.0);
     }
 
-    void outputAnswer_data()
+    void outputAnswer_paintsItsField_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<ColorRef>("color");
         QTest::newRow("Тк6 closed") << "$ZECW51Y"
-                                    << "Edit38" << ChannelTexts::Zamknuto << Colors::Lime;
+                                    << "Edit38" << ChannelTexts::OutputClosed << Colors::Lime;
         QTest::newRow("blank state is closed") << "$ZECW5 Y"
-                                               << "Edit38" << ChannelTexts::Zamknuto << Colors::Lime;
+                                               << "Edit38" << ChannelTexts::OutputClosed << Colors::Lime;
         QTest::newRow("open without Y") << "$ZECW50N"
-                                        << "Edit38" << ChannelTexts::Razomknuto << Colors::Red;
+                                        << "Edit38" << ChannelTexts::OutputOpen << Colors::Red;
         QTest::newRow("Тк1") << "$ZECW01Y"
-                             << "Edit33" << ChannelTexts::Zamknuto << Colors::Lime;
+                             << "Edit33" << ChannelTexts::OutputClosed << Colors::Lime;
         QTest::newRow("Тк8 open, no position 8") << "$ZECW70"
-                                                 << "Edit40" << ChannelTexts::Razomknuto << Colors::Red;
+                                                 << "Edit40" << ChannelTexts::OutputOpen << Colors::Red;
     }
-    void outputAnswer()
+    void outputAnswer_paintsItsField()
     {
         QFETCH(QString, answer);
         QFETCH(QString, field);
@@ -253,32 +254,32 @@ private slots:
         p.click(QStringLiteral("Button29"));
         const QString after =
             QStringLiteral("!ZECD") + controllerDateTimeText(QDateTime::currentDateTime(), false);
-        const QString slot = p.page->pendingCommand();
-        QVERIFY(QRegularExpression(QStringLiteral("^!ZECD\\d{12}$")).match(slot).hasMatch());
-        QVERIFY(before <= slot && slot <= after);
+        const QString pending = p.page->pendingCommand();
+        QVERIFY(QRegularExpression(QStringLiteral("^!ZECD\\d{12}$")).match(pending).hasMatch());
+        QVERIFY(before <= pending && pending <= after);
     }
 
-    void readButton_data()
+    void readButton_asksTheSubFormShown_data()
     {
         QTest::addColumn<int>("module");
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("inner");
-        QTest::newRow("no module") << -1 << 3 << 0 << ChannelTexts::NetNomera << "";
-        QTest::newRow("no channel") << 1 << -1 << 0 << ChannelTexts::NetKanala << "";
+        QTest::newRow("no module") << -1 << 3 << 0 << ChannelTexts::NoModuleSelected << "";
+        QTest::newRow("no channel") << 1 << -1 << 0 << ChannelTexts::NoChannelSelected << "";
         QTest::newRow("analog of 999") << 1 << 3 << 0 << ""
                                        << "#VLK999u4";
         QTest::newRow("discrete needs no channel") << 1 << -1 << 1 << ""
                                                    << "#VLK999u9";
-        QTest::newRow("coefficient without channel") << 0 << -1 << 2 << ChannelTexts::NetKanala << "";
+        QTest::newRow("coefficient without channel") << 0 << -1 << 2 << ChannelTexts::NoChannelSelected << "";
         QTest::newRow("coefficient of 999") << 1 << 1 << 2 << ""
                                             << "#VLK999d2";
         QTest::newRow("zero offset of 000 only") << 1 << -1 << 3 << ""
                                                  << "#VLK000z0";
-        QTest::newRow("zero offset needs a module") << -1 << -1 << 3 << ChannelTexts::NetNomera << "";
+        QTest::newRow("zero offset needs a module") << -1 << -1 << 3 << ChannelTexts::NoModuleSelected << "";
     }
-    void readButton()
+    void readButton_asksTheSubFormShown()
     {
         QFETCH(int, module);
         QFETCH(int, channel);
@@ -305,7 +306,7 @@ private slots:
         p.combo(2)->setEditText(QStringLiteral("00\r1"));
         p.showPage(1);
         p.click(QStringLiteral("Button30"));
-        QCOMPARE(p.f.messages, QStringList{ChannelTexts::NetNomera});
+        QCOMPARE(p.f.messages, QStringList{ChannelTexts::NoModuleSelected});
         QVERIFY(p.page->pendingCommand().isEmpty());
         p.combo(2)->setEditText(QStringLiteral("999"));
         p.click(QStringLiteral("Button30"));
@@ -323,10 +324,10 @@ private slots:
         QTest::addColumn<QString>("inner");
         const QStringList good{"+12.5", "-02.5", "+10.0", "+00.5"};
         QTest::newRow("no module") << -1 << -1 << -1 << -1 << QStringList{"", "", "", ""}
-                                   << ChannelTexts::NetNomera << "";
+                                   << ChannelTexts::NoModuleSelected << "";
         QTest::newRow("no channel") << 0 << -1 << -1 << -1 << QStringList{"", "", "", ""}
-                                    << ChannelTexts::NetKanala << "";
-        QTest::newRow("no type") << 0 << 1 << -1 << 2 << good << ChannelTexts::NetTipa << "";
+                                    << ChannelTexts::NoChannelSelected << "";
+        QTest::newRow("no type") << 0 << 1 << -1 << 2 << good << ChannelTexts::NoSensorType << "";
         QTest::newRow("example") << 0 << 1 << 2 << 2 << good << ""
                                  << "#VLK000U2202012.5-02.5010.0000.5";
         QTest::newRow("999 writes to 000, no unit is 19") << 1 << 0 << 1 << -1 << good << ""
@@ -334,11 +335,11 @@ private slots:
         QTest::newRow("unit F") << 0 << 0 << 0 << 5 << good << ""
                                 << "#VLK000U1005012.5-02.5010.0000.5";
         QTest::newRow("short limit") << 0 << 0 << 2 << 2 << QStringList{"+12.5", "+1.5", "+10.0", "+00.5"}
-                                     << ChannelTexts::Limit5 << "";
+                                     << ChannelTexts::LimitNotFiveCharacters << "";
         QTest::newRow("points apart") << 0 << 0 << 2 << 2 << QStringList{"+12.5", "-2.50", "+10.0", "+00.5"}
-                                      << ChannelTexts::PointPlace << "";
+                                      << ChannelTexts::PointsNotAligned << "";
         QTest::newRow("not a number") << 0 << 0 << 2 << 2 << QStringList{"+1a.5", "+12.5", "+10.0", "+00.5"}
-                                      << ChannelTexts::LimitNumber << "";
+                                      << ChannelTexts::LimitNotANumber << "";
     }
     void analogWrite_checksInOrder()
     {
@@ -364,7 +365,7 @@ private slots:
             QCOMPARE(p.queuedInner(), inner);
     }
 
-    void discreteWrite()
+    void discreteWrite_needsEveryMode()
     {
         Page p;
         p.combo(2)->setCurrentIndex(1);
@@ -372,14 +373,14 @@ private slots:
         for (int i = 6; i <= 12; ++i)
             p.combo(i)->setCurrentIndex(i % 2);
         p.click(QStringLiteral("Button31"));
-        QCOMPARE(p.f.messages, QStringList{ChannelTexts::NeVsePolia});
+        QCOMPARE(p.f.messages, QStringList{ChannelTexts::NotAllFieldsFilled});
         QVERIFY(p.page->pendingCommand().isEmpty());
         p.combo(13)->setCurrentIndex(0);
         p.click(QStringLiteral("Button31"));
         QCOMPARE(p.queuedInner(), QStringLiteral("#VLK999U901010100"));
     }
 
-    void coefficientAndOffsetWrites()
+    void coefficientAndOffsetWrites_needFourDigits()
     {
         Page p;
         p.combo(2)->setCurrentIndex(1);
@@ -387,7 +388,7 @@ private slots:
         p.showPage(2);
         p.mask(10)->setEnteredText(QStringLiteral("102"));
         p.click(QStringLiteral("Button31"));
-        QCOMPARE(p.f.messages, QStringList{ChannelTexts::KoefNePravilno});
+        QCOMPARE(p.f.messages, QStringList{ChannelTexts::CoefficientInvalid});
         QVERIFY(p.page->pendingCommand().isEmpty());
         p.mask(10)->setEnteredText(QStringLiteral("1023"));
         QCOMPARE(p.mask(10)->shownText(), QStringLiteral("01.023"));
@@ -398,7 +399,7 @@ private slots:
         p.edit("Edit45")->setText(QStringLiteral("00123"));
         p.click(QStringLiteral("Button31"));
         QCOMPARE(p.f.messages.size(), 2);
-        QCOMPARE(p.f.messages.last(), ChannelTexts::KoefNePravilno);
+        QCOMPARE(p.f.messages.last(), ChannelTexts::CoefficientInvalid);
         p.edit("Edit45")->setText(QStringLiteral("0012"));
         p.click(QStringLiteral("Button31"));
         QCOMPARE(p.queuedInner(), QStringLiteral("#VLK000Z00012"));
@@ -419,8 +420,8 @@ private slots:
         QCOMPARE(p.mask(6)->shownText(), QStringLiteral("+12.5"));
         QCOMPARE(p.mask(7)->shownText(), QStringLiteral("-02.5"));
         QCOMPARE(p.mask(9)->shownText(), QStringLiteral("+00.5"));
-        QCOMPARE(p.page->channelValues()[3].max, 12.5);
-        QCOMPARE(p.page->channelValues()[3].min, -2.5);
+        QCOMPARE(p.page->channelValues()[3].sensorMax, 12.5);
+        QCOMPARE(p.page->channelValues()[3].sensorMin, -2.5);
 
         p.f.answer(moduleAnswer(QStringLiteral("~000u910100000")));
         QStringList modes;
@@ -436,14 +437,14 @@ private slots:
         QCOMPARE(p.combo(9)->currentIndex(), 0);
 
         p.f.answer(moduleAnswer(QStringLiteral("~000U1101020.0000.0018.0002.0")));
-        QCOMPARE(p.f.lastLog(), ChannelTexts::UstavkiZapisany);
+        QCOMPARE(p.f.lastLog(), ChannelTexts::SetpointsWritten);
         QCOMPARE(p.f.lastLogColor(), Colors::Blue);
-        QCOMPARE(p.page->channelValues()[1].max, 20.0);
+        QCOMPARE(p.page->channelValues()[1].sensorMax, 20.0);
 
         // Another module: the shared values are gone until read again.
         p.combo(2)->setCurrentIndex(1);
-        QCOMPARE(p.page->channelValues()[1].max, -999.0);
-        QCOMPARE(p.page->channelValues()[3].min, -999.0);
+        QCOMPARE(p.page->channelValues()[1].sensorMax, -999.0);
+        QCOMPARE(p.page->channelValues()[3].sensorMin, -999.0);
     }
 
     void setpointAnswer_notANumberEndsItsHandling()
@@ -457,8 +458,8 @@ private slots:
         QCOMPARE(p.combo(4)->currentIndex(), 1);
         QVERIFY(p.mask(6)->enteredText().isEmpty());
         QCOMPARE(p.f.logLines().mid(lines).size(), 1);
-        QCOMPARE(p.f.lastLog(), ChannelTexts::OshibkaChteniya);
-        QCOMPARE(p.page->channelValues()[5].max, -999.0);
+        QCOMPARE(p.f.lastLog(), ChannelTexts::SetpointsReadError);
+        QCOMPARE(p.page->channelValues()[5].sensorMax, -999.0);
     }
 
     void moduleAnswers_statusAndCalibration()
@@ -468,7 +469,7 @@ private slots:
         const int lines = int(p.f.logLines().size());
         p.f.answer(QStringLiteral("$~N"));
         QCOMPARE(p.f.logLines().mid(lines).size(), 1);
-        QCOMPARE(p.f.lastLog(), ChannelTexts::StatusN);
+        QCOMPARE(p.f.lastLog(), ChannelTexts::ModuleAbsent);
         QCOMPARE(p.f.lastLogColor(), Colors::Red);
 
         p.f.answer(moduleAnswer(QStringLiteral("~000d301.023")));
@@ -478,7 +479,7 @@ private slots:
 
         p.f.answer(moduleAnswer(QStringLiteral("~000ZA0007")));
         QCOMPARE(p.edit("Edit45")->text(), QStringLiteral("0007"));
-        QCOMPARE(p.f.lastLog(), ChannelTexts::YustirovkaZapisana);
+        QCOMPARE(p.f.lastLog(), ChannelTexts::CalibrationWritten);
     }
 
     void calculate_fromTheReadValues_data()
@@ -496,9 +497,9 @@ private slots:
                              << ""
                              << "01.000";
         QTest::newRow("no live value") << "~000u1205010.0000.0018.0002.0"
-                                       << "N---.--" << ChannelTexts::NetTekushih << "0*.***";
+                                       << "N---.--" << ChannelTexts::NoLiveValue << "0*.***";
         QTest::newRow("equal limits") << "~000u1205010.0010.0018.0002.0"
-                                      << "N005.00" << ChannelTexts::RavnyePredely << "0*.***";
+                                      << "N005.00" << ChannelTexts::EqualSensorLimits << "0*.***";
     }
     void calculate_fromTheReadValues()
     {
@@ -529,7 +530,7 @@ private slots:
         p.f.answer(StateHead + QStringLiteral("5000N") + CR);
         QVERIFY(p.edit("Edit10")->text().isEmpty());
         p.click(QStringLiteral("Button32"));
-        QCOMPARE(p.f.messages, QStringList{ChannelTexts::NetTekushih});
+        QCOMPARE(p.f.messages, QStringList{ChannelTexts::NoLiveValue});
     }
 
     void calculate_checksChannelThenCoefficient()
@@ -537,10 +538,10 @@ private slots:
         Page p;
         p.combo(2)->setCurrentIndex(0);
         p.click(QStringLiteral("Button32"));
-        QCOMPARE(p.f.messages, QStringList{ChannelTexts::NetKanala});
+        QCOMPARE(p.f.messages, QStringList{ChannelTexts::NoChannelSelected});
         p.combo(3)->setCurrentIndex(0);
         p.click(QStringLiteral("Button32"));
-        QCOMPARE(p.f.messages.last(), ChannelTexts::NetKoef);
+        QCOMPARE(p.f.messages.last(), ChannelTexts::CoefficientNotRead);
     }
 };
 

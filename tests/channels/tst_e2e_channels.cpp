@@ -2,28 +2,20 @@
 #include "channels/channelspage.h"
 #include "channels/channeltexts.h"
 #include "channels/fieldcolor.h"
-#include "channels/stateanswer.h"
-#include "channels/trendbuffer.h"
-#include "channels/trendchart.h"
-#include "channels/trendview.h"
 #include "link/statustext.h"
 #include "simfixture.h"
 #include "widgets/maskedit.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
-using zent::analogValue;
 using zent::ColorRef;
 using zent::NoValue;
 using zent::StatusId;
 using zent::statusText;
-using zent::TrendBuffer;
 namespace ChannelTexts = zent::ChannelTexts;
 namespace Colors = zent::Colors;
 
@@ -93,7 +85,7 @@ private slots:
 
         click("Button11");
         QTRY_COMPARE_WITH_TIMEOUT(f.widget<QLineEdit>(QStringLiteral("Edit33"))->text(),
-                                  ChannelTexts::Zamknuto, 5000);
+                                  ChannelTexts::OutputClosed, 5000);
         QCOMPARE(f.sim().store.value(QStringLiteral("out0")), QStringLiteral("1"));
 
         click("Button29");
@@ -106,7 +98,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(upper->shownText(), QStringLiteral("+20.0"), 5000);
         upper->setEnteredText(QStringLiteral("+25.0"));
         click("Button31");
-        QVERIFY(f.waitForLog(ChannelTexts::UstavkiZapisany));
+        QVERIFY(f.waitForLog(ChannelTexts::SetpointsWritten));
         QCOMPARE(f.sim().store.value(QStringLiteral("000/u/1")), QStringLiteral("1202025.0000.0018.0002.0"));
 
         pages->setCurrentIndex(2);
@@ -115,7 +107,7 @@ private slots:
                                   QStringLiteral("01.000"), 5000);
         // The module choice emptied the live values; the next state answer brings them back.
         const ChannelsPage *page = f.widget<ChannelsPage>(QStringLiteral("TabSheet2"));
-        QTRY_VERIFY_WITH_TIMEOUT(page->channelValues()[1].tek != NoValue, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->channelValues()[1].live != NoValue, 5000);
         click("Button32");
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('|'))));
         auto *coefficient = f.widget<MaskEdit>(QStringLiteral("MaskEdit10"));
@@ -128,14 +120,14 @@ private slots:
 
         pages->setCurrentIndex(3);
         click("Button33");
-        QVERIFY(f.waitForLog(ChannelTexts::YustirovkaZapisana));
+        QVERIFY(f.waitForLog(ChannelTexts::CalibrationWritten));
         QCOMPARE(f.widget<QLineEdit>(QStringLiteral("Edit45"))->text(), QStringLiteral("0007"));
 
         // Module 999 has no analog channels: the controller answers with the status letter.
         pages->setCurrentIndex(0);
         f.widget<QComboBox>(QStringLiteral("ComboBox2"))->setCurrentIndex(1);
         click("Button30");
-        QVERIFY(f.waitForLog(ChannelTexts::StatusZ));
+        QVERIFY(f.waitForLog(ChannelTexts::ModuleCommandRejected));
     }
 
     void moduleAbsent_isLoggedFromStateAndModuleAnswers()
@@ -144,43 +136,12 @@ private slots:
         f.sim().faults.moduleAbsent = true;
         QVERIFY(f.start());
         f.widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-        QVERIFY(f.waitForLog(QStringLiteral("000 ") + ChannelTexts::PieceS));
+        QVERIFY(f.waitForLog(QStringLiteral("000 ") + ChannelTexts::PieceLinkError));
         QVERIFY(f.widget<QLineEdit>(QStringLiteral("Edit10"))->text().isEmpty());
         f.widget<QComboBox>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
         f.widget<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
         f.widget<QPushButton>(QStringLiteral("Button30"))->click();
-        QVERIFY(f.waitForLog(ChannelTexts::StatusN));
-    }
-
-    void trends_linesMoveAndTheRecordingHoldsEveryAnswer()
-    {
-        SimFixture f;
-        QTemporaryDir dir;
-        f.nextFile = dir.filePath(QStringLiteral("rec.csv"));
-        QVERIFY(f.start());
-        f.widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-        f.widget<QPushButton>(QStringLiteral("TrendToggle"))->click();
-        f.widget<QPushButton>(QStringLiteral("TrendRecord"))->click();
-        const TrendBuffer &buffer = f.widget<ChannelsPage>(QStringLiteral("TabSheet2"))->trends()->buffer();
-        QTRY_VERIFY_WITH_TIMEOUT(buffer.size() >= 3, 8000);
-        f.widget<QPushButton>(QStringLiteral("TrendStopRecord"))->click();
-
-        QFile file(f.nextFile);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
-        QCOMPARE(lines.size(), 1 + buffer.size());
-        const QStringList cells = QString::fromUtf8(lines.last()).trimmed().split(QLatin1Char(';'));
-        const QStringList analog{"Edit10", "Edit26", "Edit27", "Edit28",
-                                 "Edit29", "Edit30", "Edit31", "Edit32"};
-        QCOMPARE(cells.mid(1, 8), texts(f, analog));
-        // The simulator's values move from answer to answer, and the cursor reads the last one out.
-        const int last = buffer.size() - 1;
-        QVERIFY(buffer.valueAt(0, 0) != buffer.valueAt(0, last));
-        const QString readout =
-            f.widget<TrendChart>(QStringLiteral("TrendChart"))->readoutAt(buffer.timeAt(last));
-        const std::optional<double> value = analogValue(cells.at(1));
-        QVERIFY(value);
-        QVERIFY2(readout.contains(QStringLiteral("Ас1\u00A0=\u00A0%1 ").arg(*value)), qPrintable(readout));
+        QVERIFY(f.waitForLog(ChannelTexts::ModuleAbsent));
     }
 };
 

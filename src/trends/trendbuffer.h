@@ -2,7 +2,7 @@
 // The recent state answers for the trend chart: a bounded ring of receive times and, per channel,
 // each answer's state letter and number. When full, each new answer replaces the oldest, so memory
 // stays the same however long polling runs.
-#include "channels/trendsample.h"
+#include "trends/trendsample.h"
 
 #include <QtGlobal>
 #include <vector>

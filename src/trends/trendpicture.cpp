@@ -1,4 +1,4 @@
-#include "channels/trendpicture.h"
+#include "trends/trendpicture.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -24,10 +24,10 @@ float lastValue(const TrendColumn &column)
 
 }  // namespace
 
-int TrendLayout::xOf(qint64 k) const
+int TrendLayout::xOf(qint64 columnIndex) const
 {
     // Far-off columns are kept within a range an int holds; only lines leaving the plot reach them.
-    return xEnd() - int(std::clamp<qint64>(kEnd - k, -1000000, 1000000));
+    return xEnd() - int(std::clamp<qint64>(endColumn - columnIndex, -1000000, 1000000));
 }
 
 qint64 TrendLayout::columnOf(qint64 ms) const
@@ -46,7 +46,7 @@ QRegion TrendPicture::update(const TrendLayout &layout, const std::vector<TrendT
         colors.push_back(trace.color.rgb());
         rebuilt = rebuilt || trace.changes.all;
     }
-    const qint64 moved = layout.kEnd - m_layout.kEnd;
+    const qint64 moved = layout.endColumn - m_layout.endColumn;
     // Parts are drawn, and the kept picture moved, by whole device pixels only; by less than the plot.
     const bool wholePixels = layout.pixelRatio == std::floor(layout.pixelRatio);
     const bool scrolls = wholePixels && layout.utcOffset == m_layout.utcOffset && moved >= 0
@@ -101,13 +101,13 @@ QRegion TrendPicture::changedColumns(const std::vector<TrendTrace> &traces) cons
         const std::span<const TrendColumn> columns = trace.columns;
         if (trace.changes.from != LLONG_MAX) {
             const size_t i = firstColumnFrom(columns, trace.changes.from);
-            const int x = i > 0 ? m_layout.xOf(columns[i - 1].k) - 1 : plot.left();
+            const int x = i > 0 ? m_layout.xOf(columns[i - 1].index) - 1 : plot.left();
             if (x <= plot.right())
                 region += QRect(QPoint(std::max(x, plot.left()), plot.top()), plot.bottomRight());
         }
         if (trace.changes.upTo != LLONG_MIN) {
             const size_t i = firstColumnFrom(columns, trace.changes.upTo + 1);
-            const int x = i < columns.size() ? m_layout.xOf(columns[i].k) + 1 : plot.right();
+            const int x = i < columns.size() ? m_layout.xOf(columns[i].index) + 1 : plot.right();
             if (x >= plot.left())
                 region += QRect(plot.topLeft(), QPoint(std::min(x, plot.right()), plot.bottom()));
         }
@@ -121,9 +121,9 @@ int TrendPicture::leftEdgeLines(const std::vector<TrendTrace> &traces) const
     // before that column; the plot's left edge (under the frame) is drawn again in any case.
     int x = m_layout.plot.left();
     for (const TrendTrace &trace : traces) {
-        const size_t i = firstColumnFrom(trace.columns, m_layout.kStart());
+        const size_t i = firstColumnFrom(trace.columns, m_layout.startColumn());
         if (i < trace.columns.size() && trace.columns[i].joined)
-            x = std::max(x, std::min(m_layout.xOf(trace.columns[i].k) + 1, m_layout.plot.right()));
+            x = std::max(x, std::min(m_layout.xOf(trace.columns[i].index) + 1, m_layout.plot.right()));
     }
     return x;
 }
@@ -257,7 +257,7 @@ void TrendPicture::drawTimeAxis(QPainter &p, const QRect &area)
         }
     // The labels stand below the plot.
     const bool labels = area.bottom() > l.plot.bottom();
-    const qint64 start = qint64(std::floor(double(l.kStart()) * l.width));
+    const qint64 start = qint64(std::floor(double(l.startColumn()) * l.width));
     for (qint64 t = (start + l.utcOffset) / step * step - l.utcOffset;; t += step) {
         const int x = l.xOf(l.columnOf(t));
         if (x > l.plot.right())
@@ -323,7 +323,7 @@ void TrendPicture::drawTrace(QPainter &p, const QRect &area, const TrendTrace &t
             }
             // Truncation rounds towards zero; only bars outside the plot, which are clipped, differ.
             const int top = int(l.yOf(high));
-            bars.emplace_back(l.xOf(column.k), top, 1, std::max(1, int(l.yOf(low)) - top + 1));
+            bars.emplace_back(l.xOf(column.index), top, 1, std::max(1, int(l.yOf(low)) - top + 1));
         }
         p.setPen(Qt::NoPen);
         p.setBrush(trace.color);
@@ -339,10 +339,10 @@ void TrendPicture::drawTrace(QPainter &p, const QRect &area, const TrendTrace &t
     lines.reserve(2 * (end - first));
     for (size_t i = first; i < end; ++i) {
         const TrendColumn &column = columns[i];
-        const int x = l.xOf(column.k);
+        const int x = l.xOf(column.index);
         const QPoint from(x, yOf(column.lowFirst ? column.low : column.high));
         if (column.joined && i > 0)
-            lines.emplace_back(QPoint(l.xOf(columns[i - 1].k), yOf(lastValue(columns[i - 1]))), from);
+            lines.emplace_back(QPoint(l.xOf(columns[i - 1].index), yOf(lastValue(columns[i - 1]))), from);
         lines.emplace_back(from, QPoint(x, yOf(lastValue(column))));
     }
     p.setPen(QPen(trace.color, 0));

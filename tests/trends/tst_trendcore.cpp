@@ -1,9 +1,9 @@
 // The trends' core without a window: the bounded buffer with its gaps, the CSV lines and the
 // recorder's behaviour when the file cannot be written.
-#include "channels/csvrecorder.h"
-#include "channels/trendbuffer.h"
-#include "channels/trendcolumns.h"
-#include "channels/trendsample.h"
+#include "trends/csvrecorder.h"
+#include "trends/trendbuffer.h"
+#include "trends/trendcolumns.h"
+#include "trends/trendsample.h"
 #include "filesizelimit.h"
 
 #include <QFile>
@@ -37,7 +37,7 @@ QString columnsText(std::span<const TrendColumn> columns)
     QStringList parts;
     for (const TrendColumn &c : columns)
         parts << QStringLiteral("%1:%2..%3%4%5")
-                     .arg(c.k)
+                     .arg(c.index)
                      .arg(double(c.low))
                      .arg(double(c.high))
                      .arg(c.lowFirst ? QStringLiteral("") : QStringLiteral(" down"))
@@ -50,7 +50,7 @@ std::span<const TrendColumn> visible(const TrendColumns &columns, qint64 from, d
 {
     std::span<const TrendColumn> all = columns.columns();
     size_t i = 0;
-    while (i < all.size() && double(all[i].k) < std::floor(double(from) / width))
+    while (i < all.size() && double(all[i].index) < std::floor(double(from) / width))
         ++i;
     return all.subspan(i);
 }
@@ -153,14 +153,14 @@ private slots:
             buffer.append(sampleAt(QDateTime::fromMSecsSinceEpoch(t0 + second * 1000LL, Qt::UTC), text));
         TrendColumns columns;
         columns.update(buffer, 0, 2000.0, t0, t0 + 60000);
-        const qint64 k0 = t0 / 2000;
+        const qint64 firstColumn = t0 / 2000;
         QCOMPARE(columnsText(columns.columns()),
                  QStringLiteral("%1:1..5 new %2:3..4 %3:2..2 %4:6..6 new %5:7..7 new")
-                     .arg(k0)
-                     .arg(k0 + 1)
-                     .arg(k0 + 2)
-                     .arg(k0 + 3)
-                     .arg(k0 + 15));
+                     .arg(firstColumn)
+                     .arg(firstColumn + 1)
+                     .arg(firstColumn + 2)
+                     .arg(firstColumn + 3)
+                     .arg(firstColumn + 15));
     }
 
     void columns_keptFromPaintToPaint_equalThoseBuiltAnew_data()
@@ -210,7 +210,7 @@ private slots:
         TrendColumns fresh;
         fresh.update(buffer, 0, 1000.0, t1 - 600000, t1 - 540000);
         QCOMPARE(columnsText(columns.columns()), columnsText(fresh.columns()));
-        QCOMPARE(columns.columns().front().k, (t1 - 600000) / 1000 - 1);  // the one the line comes from
+        QCOMPARE(columns.columns().front().index, (t1 - 600000) / 1000 - 1);  // the one the line comes from
     }
 
     void csv_headerAndLine()

@@ -4,7 +4,7 @@
 // column of the view's end sits at a fixed place and every other column a whole number of pixels
 // to its left, so that when the view moves on by a column the kept picture moves by one pixel and
 // only the columns that came in are drawn; the time grid follows the same columns.
-#include "channels/trendcolumns.h"
+#include "trends/trendcolumns.h"
 
 #include <QColor>
 #include <QFont>
@@ -23,7 +23,7 @@ struct TrendLayout {
     QSize size;  // the widget's
     QRect plot;  // the area inside the axes, its outer pixels under the frame
     double width = 0;  // milliseconds per column
-    qint64 kEnd = 0;  // the column of the view's end, drawn just inside the frame's right side
+    qint64 endColumn = 0;  // the column of the view's end, drawn just inside the frame's right side
     double yLow = 0;
     double yHigh = 1;
     double yStep = 1;  // between the value grid lines
@@ -32,10 +32,10 @@ struct TrendLayout {
     qreal pixelRatio = 1;
 
     int xEnd() const { return plot.right() - 1; }
-    int xOf(qint64 k) const;
-    qint64 columnAtX(int x) const { return kEnd - (xEnd() - x); }
+    int xOf(qint64 columnIndex) const;
+    qint64 columnAtX(int x) const { return endColumn - (xEnd() - x); }
     // The oldest column drawn inside the plot.
-    qint64 kStart() const { return columnAtX(plot.left()); }
+    qint64 startColumn() const { return columnAtX(plot.left()); }
     qint64 columnOf(qint64 ms) const;
     double yOf(float v) const
     {

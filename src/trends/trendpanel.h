@@ -2,7 +2,7 @@
 // The trend panel of the tab "Каналы": the channels to show, the length of time, pause, the
 // recording to CSV with the size written, the chart and the cursor's read-out. It is built the
 // first time the trends are shown and then takes every state answer.
-#include "channels/csvrecorder.h"
+#include "trends/csvrecorder.h"
 
 #include <QVector>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "channels/csvrecorder.h"
+#include "trends/csvrecorder.h"
 
-#include "channels/trendtexts.h"
+#include "trends/trendtexts.h"
 
 namespace zent {
 
@@ -24,7 +24,7 @@ QString isoTime(const QDateTime &time)
 
 QByteArray CsvRecorder::headerLine()
 {
-    QString text = TrendTexts::Vremia;
+    QString text = TrendTexts::TimeColumn;
     for (int c = 0; c < TrendChannels; ++c)
         text += Separator + trendChannelName(c);
     return text.toUtf8() + LineEnd;
@@ -46,7 +46,7 @@ bool CsvRecorder::start(const QString &path, QString *error)
     // Unbuffered: every line goes to the system as it is written.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         if (error)
-            *error = TrendTexts::NeOtkryt.arg(path, m_file.errorString());
+            *error = TrendTexts::CannotOpen.arg(path, m_file.errorString());
         return false;
     }
     return writeLine(Utf8Bom + headerLine(), error);
@@ -73,7 +73,7 @@ bool CsvRecorder::writeLine(const QByteArray &bytes, QString *error)
         const qint64 n = m_file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
             if (error)
-                *error = TrendTexts::NeZapisan.arg(m_file.fileName(), m_file.errorString());
+                *error = TrendTexts::CannotWrite.arg(m_file.fileName(), m_file.errorString());
             m_file.close();
             return false;
         }

@@ -1,8 +1,8 @@
-#include "channels/trendpanel.h"
+#include "trends/trendpanel.h"
 
 #include "ui/pagehost.h"
-#include "channels/trendchart.h"
-#include "channels/trendtexts.h"
+#include "trends/trendchart.h"
+#include "trends/trendtexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,10 +29,10 @@ QString sizeText(qint64 bytes)
 {
     const QLocale ru(QLocale::Russian);
     if (bytes < 1024)
-        return TrendTexts::Bait.arg(bytes);
+        return TrendTexts::Bytes.arg(bytes);
     if (bytes < 1024LL * 1024)
-        return TrendTexts::KBait.arg(ru.toString(double(bytes) / 1024.0, 'f', 1));
-    return TrendTexts::MBait.arg(ru.toString(double(bytes) / (1024.0 * 1024.0), 'f', 1));
+        return TrendTexts::Kilobytes.arg(ru.toString(double(bytes) / 1024.0, 'f', 1));
+    return TrendTexts::Megabytes.arg(ru.toString(double(bytes) / (1024.0 * 1024.0), 'f', 1));
 }
 
 QIcon colorIcon(const QColor &color)
@@ -95,17 +95,17 @@ QWidget *TrendPanel::buildControls()
     auto *box = new QWidget(this);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(TrendTexts::Okno, box));
+    row->addWidget(new QLabel(TrendTexts::SpanCaption, box));
     m_span = new QComboBox(box);
     m_span->setObjectName(QStringLiteral("TrendSpan"));
-    m_span->addItems(TrendTexts::OknaTexts);
-    m_span->setCurrentIndex(TrendTexts::DefaultOkno);
+    m_span->addItems(TrendTexts::SpanTexts);
+    m_span->setCurrentIndex(TrendTexts::DefaultSpan);
     connect(m_span, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            m_chart->setSpanMs(qint64(TrendTexts::OknaMinutes.at(index)) * 60 * 1000);
+            m_chart->setSpanMs(qint64(TrendTexts::SpanMinutes.at(index)) * 60 * 1000);
     });
     row->addWidget(m_span);
-    m_pause = new QPushButton(TrendTexts::Pauza, box);
+    m_pause = new QPushButton(TrendTexts::Pause, box);
     m_pause->setObjectName(QStringLiteral("TrendPause"));
     m_pause->setCheckable(true);
     connect(m_pause, &QPushButton::toggled, m_chart, &TrendChart::setPaused);
@@ -113,10 +113,10 @@ QWidget *TrendPanel::buildControls()
     connect(m_chart, &TrendChart::pausedChanged, m_pause, &QPushButton::setChecked);
     row->addWidget(m_pause);
     row->addSpacing(16);
-    m_record = new QPushButton(TrendTexts::Zapis, box);
+    m_record = new QPushButton(TrendTexts::Record, box);
     m_record->setObjectName(QStringLiteral("TrendRecord"));
     connect(m_record, &QPushButton::clicked, this, &TrendPanel::startRecording);
-    m_stop = new QPushButton(TrendTexts::StopZapisi, box);
+    m_stop = new QPushButton(TrendTexts::StopRecording, box);
     m_stop->setObjectName(QStringLiteral("TrendStopRecord"));
     connect(m_stop, &QPushButton::clicked, this, &TrendPanel::stopRecording);
     row->addWidget(m_record);
@@ -173,7 +173,7 @@ void TrendPanel::showRecordingState()
     if (m_recorder.fileName().isEmpty())
         m_size->clear();
     else
-        m_size->setText(TrendTexts::Zapisano.arg(QFileInfo(m_recorder.fileName()).fileName(),
+        m_size->setText(TrendTexts::Recorded.arg(QFileInfo(m_recorder.fileName()).fileName(),
                                                  sizeText(m_recorder.bytesWritten())));
     m_size->setToolTip(m_recorder.fileName());
 }

@@ -1,8 +1,8 @@
 // The trend chart's kept picture: after each answer, drawn in part (the columns it changed, the
 // picture moved on by whole columns), what is on the screen equals a chart made afresh over the
 // same answers and drawn whole.
-#include "channels/trendbuffer.h"
-#include "channels/trendchart.h"
+#include "trends/trendbuffer.h"
+#include "trends/trendchart.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "channels/trendbuffer.h"
+#include "trends/trendbuffer.h"
 
 #include "channels/stateanswer.h"
 

@@ -3,7 +3,7 @@
 // from answer to answer: answers only widen columns or add new ones, so an answer costs the
 // columns it changed; the range is taken again from all columns in view only when the lowest or
 // the highest one leaves it or the oldest columns are taken anew.
-#include "channels/trendcolumns.h"
+#include "trends/trendcolumns.h"
 
 #include <cmath>
 #include <span>
@@ -12,8 +12,8 @@ namespace zent {
 
 class TrendRange {
 public:
-    void update(std::span<const TrendColumn> columns, const TrendColumnChanges &changes, qint64 kFrom,
-                qint64 kTo);
+    void update(std::span<const TrendColumn> columns, const TrendColumnChanges &changes, qint64 fromColumn,
+                qint64 toColumn);
     // low() > high() when no column in view holds a value.
     float low() const { return m_low; }
     float high() const { return m_high; }

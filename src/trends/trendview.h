@@ -3,7 +3,7 @@
 // so the chart has the recent past when it is first shown; the button «Тренды» shows and hides the
 // trend panel, which is built the first time it is shown so that the window's start-up does not
 // pay for it.
-#include "channels/trendbuffer.h"
+#include "trends/trendbuffer.h"
 
 #include <QDateTime>
 #include <QWidget>

@@ -2,11 +2,11 @@
 // chart and the recording against the fields, the CSV file, write errors, the panel built when
 // first shown, the cursor, pause, pan and zoom, and memory over eight hours of answers.
 #include "channels/channelspage.h"
-#include "channels/csvrecorder.h"
+#include "trends/csvrecorder.h"
 #include "channels/fieldcolor.h"
-#include "channels/trendchart.h"
-#include "channels/trendpanel.h"
-#include "channels/trendview.h"
+#include "trends/trendchart.h"
+#include "trends/trendpanel.h"
+#include "trends/trendview.h"
 #include "filesizelimit.h"
 #include "windowfixture.h"
 
@@ -167,12 +167,12 @@ private slots:
             QCOMPARE(cells.at(1 + c), text);
             QCOMPARE(buffer.letterAt(c, 0), text.isEmpty() ? QChar() : text.at(0));
             // Drawn exactly where the field is not red and the tab has a value for the channel.
-            const double tek =
-                t.f.widget<ChannelsPage>(QStringLiteral("TabSheet2"))->channelValues()[c + 1].tek;
-            const bool drawn = !text.isEmpty() && !fieldColor(field) && tek != NoValue;
+            const double live =
+                t.f.widget<ChannelsPage>(QStringLiteral("TabSheet2"))->channelValues()[c + 1].live;
+            const bool drawn = !text.isEmpty() && !fieldColor(field) && live != NoValue;
             QCOMPARE(!std::isnan(buffer.valueAt(c, 0)), drawn);
             if (drawn)
-                QCOMPARE(buffer.valueAt(c, 0), float(tek));
+                QCOMPARE(buffer.valueAt(c, 0), float(live));
         }
         QCOMPARE(withText, filled);
     }

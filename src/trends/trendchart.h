@@ -4,10 +4,10 @@
 // wheel zooms and a drag pans the time axis; the mouse sets a cursor that reads out every shown
 // channel at the answer under it. The picture is kept between paints (TrendPicture): an answer
 // redraws only what it changed.
-#include "channels/trendcolumns.h"
-#include "channels/trendpicture.h"
-#include "channels/trendrange.h"
-#include "channels/trendsample.h"
+#include "trends/trendcolumns.h"
+#include "trends/trendpicture.h"
+#include "trends/trendrange.h"
+#include "trends/trendsample.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "channels/trendview.h"
+#include "trends/trendview.h"
 
-#include "channels/trendpanel.h"
-#include "channels/trendtexts.h"
+#include "trends/trendpanel.h"
+#include "trends/trendtexts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,7 +14,7 @@ namespace TrendTexts = zent::TrendTexts;
 TrendView::TrendView(PageHost &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TrendView"));
-    m_toggle = new QPushButton(TrendTexts::Trendy, this);
+    m_toggle = new QPushButton(TrendTexts::Trends, this);
     m_toggle->setObjectName(QStringLiteral("TrendToggle"));
     m_toggle->setCheckable(true);
     connect(m_toggle, &QPushButton::toggled, this, &TrendView::setShown);

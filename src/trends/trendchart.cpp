@@ -1,7 +1,7 @@
-#include "channels/trendchart.h"
+#include "trends/trendchart.h"
 
-#include "channels/trendbuffer.h"
-#include "channels/trendtexts.h"
+#include "trends/trendbuffer.h"
+#include "trends/trendtexts.h"
 
 #include <QDateTime>
 #include <QMouseEvent>
@@ -46,7 +46,7 @@ QString numberText(float value)
 
 TrendChart::TrendChart(const TrendBuffer &buffer, QWidget *parent)
     : QWidget(parent), m_buffer(buffer),
-      m_span(qint64(TrendTexts::OknaMinutes.at(TrendTexts::DefaultOkno)) * 60 * Second)
+      m_span(qint64(TrendTexts::SpanMinutes.at(TrendTexts::DefaultSpan)) * 60 * Second)
 {
     setMouseTracking(true);
     setMinimumSize(240, 120);
@@ -168,7 +168,7 @@ TrendLayout TrendChart::columnLayout() const
     layout.pixelRatio = devicePixelRatioF();
     if (layout.plot.width() > 0) {
         layout.width = double(m_span) / layout.plot.width();
-        layout.kEnd = layout.columnOf(viewEndMs());
+        layout.endColumn = layout.columnOf(viewEndMs());
     }
     return layout;
 }
@@ -197,14 +197,14 @@ QString TrendChart::readoutAt(qint64 ms) const
 {
     const std::optional<int> i = nearestAnswer(ms);
     if (!i)
-        return TrendTexts::NetDannyh;
+        return TrendTexts::NoData;
     QString text = QDateTime::fromMSecsSinceEpoch(m_buffer.timeAt(*i)).toString(QStringLiteral("HH:mm:ss"));
     for (int c = 0; c < int(m_shown.size()); ++c) {
         if (!m_shown[c])
             continue;
         const QChar letter = m_buffer.letterAt(c, *i);
         const float number = m_buffer.numberAt(c, *i);
-        QString value = std::isnan(number) ? TrendTexts::Net : numberText(number);
+        QString value = std::isnan(number) ? TrendTexts::NotCarried : numberText(number);
         // An out-of-normal state is said beside the value, as the red field would show it.
         if (!letter.isNull() && letter != QLatin1Char('N'))
             value += QStringLiteral("\u00A0(%1)").arg(letter);
@@ -241,7 +241,7 @@ QRegion TrendChart::updatePicture()
         m_columns[c].update(m_buffer, c, layout.width, t0, t1);
         const TrendTrace &trace = traces.emplace_back(
             TrendTrace{channelColor(c), m_columns[c].columns(), m_columns[c].takeChanges()});
-        m_ranges[c].update(trace.columns, trace.changes, layout.kStart(), layout.kEnd);
+        m_ranges[c].update(trace.columns, trace.changes, layout.startColumn(), layout.endColumn);
         low = std::min(low, m_ranges[c].low());
         high = std::max(high, m_ranges[c].high());
     }
@@ -256,9 +256,9 @@ QRegion TrendChart::updatePicture()
     layout.yLow = std::floor(low / layout.yStep) * layout.yStep;
     layout.yHigh = std::ceil(high / layout.yStep) * layout.yStep;
     layout.dense = m_buffer.firstAtOrAfter(t1 + 1) - m_buffer.firstAtOrAfter(t0) > layout.plot.width();
-    if (layout.kEnd != m_utcOffsetColumn || layout.width != m_utcOffsetWidth) {
+    if (layout.endColumn != m_utcOffsetColumn || layout.width != m_utcOffsetWidth) {
         m_utcOffset = qint64(QDateTime::fromMSecsSinceEpoch(t0).offsetFromUtc()) * Second;
-        m_utcOffsetColumn = layout.kEnd;
+        m_utcOffsetColumn = layout.endColumn;
         m_utcOffsetWidth = layout.width;
     }
     layout.utcOffset = m_utcOffset;

@@ -3,7 +3,7 @@
 // with the receive time (ISO 8601 with milliseconds and the UTC offset) and each channel's state
 // letter and value as its field shows them. Each line is written through at once, so a crash or a
 // pulled cable loses nothing already received; the file holds what the chart's window drops.
-#include "channels/trendsample.h"
+#include "trends/trendsample.h"
 
 #include <QFile>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "channels/trendsample.h"
+#include "trends/trendsample.h"
 
 #include "channels/stateanswer.h"
 

@@ -14,7 +14,7 @@ namespace zent {
 class TrendBuffer;
 
 struct TrendColumn {
-    qint64 k = 0;  // the column covers [k * width, (k + 1) * width) ms since the epoch
+    qint64 index = 0;  // the column covers [index * width, (index + 1) * width) ms since the epoch
     float low = 0;
     float high = 0;
     bool lowFirst = true;  // the lowest value came before the highest
@@ -22,8 +22,8 @@ struct TrendColumn {
     qint64 first = 0;  // sequence number of its first answer with a value
 };
 
-// The index of the first of the columns (in order of time) at column k or later.
-size_t firstColumnFrom(std::span<const TrendColumn> columns, qint64 k);
+// The index of the first of the columns (in order of time) whose index is columnIndex or later.
+size_t firstColumnFrom(std::span<const TrendColumn> columns, qint64 columnIndex);
 
 // Which columns changed since they were last asked for: all of them (built anew), or those from
 // `from` on (answers added) and those up to `upTo` (the ring dropped the oldest answers).
@@ -52,7 +52,7 @@ public:
 
 private:
     void rebuild(const TrendBuffer &buffer, int channel, qint64 from, qint64 to);
-    int firstOfColumn(const TrendBuffer &buffer, qint64 k) const;
+    int firstOfColumn(const TrendBuffer &buffer, qint64 columnIndex) const;
     void scan(const TrendBuffer &buffer, int channel, int index, qint64 to);
     void dropLost(const TrendBuffer &buffer, int channel);
     static void take(TrendColumn &column, float v);

@@ -1,6 +1,6 @@
-#include "channels/trendcolumns.h"
+#include "trends/trendcolumns.h"
 
-#include "channels/trendbuffer.h"
+#include "trends/trendbuffer.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,10 +10,10 @@
 
 namespace zent {
 
-size_t firstColumnFrom(std::span<const TrendColumn> columns, qint64 k)
+size_t firstColumnFrom(std::span<const TrendColumn> columns, qint64 columnIndex)
 {
-    return size_t(std::lower_bound(columns.begin(), columns.end(), k,
-                                   [](const TrendColumn &c, qint64 value) { return c.k < value; })
+    return size_t(std::lower_bound(columns.begin(), columns.end(), columnIndex,
+                                   [](const TrendColumn &c, qint64 value) { return c.index < value; })
                   - columns.begin());
 }
 
@@ -53,10 +53,10 @@ void TrendColumns::update(const TrendBuffer &buffer, int channel, double width, 
     // comes in at the left edge.
     const qint64 first = columnOf(from);
     const size_t kept = m_first;
-    while (m_first + 1 < m_columns.size() && m_columns[m_first + 1].k < first)
+    while (m_first + 1 < m_columns.size() && m_columns[m_first + 1].index < first)
         ++m_first;
     if (m_first != kept)
-        m_coveredFrom = std::max(m_coveredFrom, qint64(double(m_columns[m_first].k + 1) * m_width));
+        m_coveredFrom = std::max(m_coveredFrom, qint64(double(m_columns[m_first].index + 1) * m_width));
     // The dropped ones are erased in one go once they are as many as those kept.
     if (m_first > 0 && m_first >= m_columns.size() - m_first) {
         m_columns.erase(m_columns.begin(), m_columns.begin() + qsizetype(m_first));
@@ -70,19 +70,19 @@ void TrendColumns::dropLost(const TrendBuffer &buffer, int channel)
         return;
     // The ring has dropped answers of the first columns: those it holds nothing of go, and the
     // column of its oldest answer is taken again from the answers it still holds.
-    const qint64 k = columnOf(buffer.timeAt(0));
-    while (m_first < m_columns.size() && m_columns[m_first].k < k)
+    const qint64 columnIndex = columnOf(buffer.timeAt(0));
+    while (m_first < m_columns.size() && m_columns[m_first].index < columnIndex)
         ++m_first;
-    m_changes.upTo = std::max(m_changes.upTo, k);
-    if (m_first == m_columns.size() || m_columns[m_first].k != k)
+    m_changes.upTo = std::max(m_changes.upTo, columnIndex);
+    if (m_first == m_columns.size() || m_columns[m_first].index != columnIndex)
         return;
     std::optional<TrendColumn> column;
-    for (int i = 0; i < buffer.size() && columnOf(buffer.timeAt(i)) == k; ++i) {
+    for (int i = 0; i < buffer.size() && columnOf(buffer.timeAt(i)) == columnIndex; ++i) {
         const float v = buffer.valueAt(channel, i);
         if (std::isnan(v))
             continue;
         if (!column)
-            column = TrendColumn{k, v, v, true, false, buffer.sequenceOf(i)};
+            column = TrendColumn{columnIndex, v, v, true, false, buffer.sequenceOf(i)};
         else
             take(*column, v);
     }
@@ -103,13 +103,14 @@ void TrendColumns::take(TrendColumn &column, float v)
     }
 }
 
-int TrendColumns::firstOfColumn(const TrendBuffer &buffer, qint64 k) const
+int TrendColumns::firstOfColumn(const TrendBuffer &buffer, qint64 columnIndex) const
 {
     // The search by time finds it but where rounding puts an answer on the edge in another column.
-    int i = std::clamp(buffer.firstAtOrAfter(qint64(std::ceil(double(k) * m_width))), 0, buffer.size() - 1);
-    while (i > 0 && columnOf(buffer.timeAt(i - 1)) >= k)
+    int i = std::clamp(buffer.firstAtOrAfter(qint64(std::ceil(double(columnIndex) * m_width))), 0,
+                       buffer.size() - 1);
+    while (i > 0 && columnOf(buffer.timeAt(i - 1)) >= columnIndex)
         --i;
-    while (i + 1 < buffer.size() && columnOf(buffer.timeAt(i)) < k)
+    while (i + 1 < buffer.size() && columnOf(buffer.timeAt(i)) < columnIndex)
         ++i;
     return i;
 }
@@ -149,10 +150,10 @@ void TrendColumns::scan(const TrendBuffer &buffer, int channel, int index, qint6
             m_broken = true;
         } else {
             const bool joined = !m_broken && t - m_lastTime <= MaxJoinMs;
-            const qint64 k = columnOf(t);
-            m_changes.from = std::min(m_changes.from, k);
-            if (m_columns.size() == m_first || m_columns.back().k != k)
-                m_columns.push_back({k, v, v, true, joined, buffer.sequenceOf(i)});
+            const qint64 columnIndex = columnOf(t);
+            m_changes.from = std::min(m_changes.from, columnIndex);
+            if (m_columns.size() == m_first || m_columns.back().index != columnIndex)
+                m_columns.push_back({columnIndex, v, v, true, joined, buffer.sequenceOf(i)});
             else
                 take(m_columns.back(), v);
             m_lastTime = t;

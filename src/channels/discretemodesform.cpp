@@ -1,0 +1,57 @@
+#include "channels/discretemodesform.h"
+
+#include "channels/channeltexts.h"
+#include "channels/choicebox.h"
+#include "channels/moduleprotocol.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+using zent::readModesInner;
+using zent::writeModesInner;
+namespace ChannelTexts = zent::ChannelTexts;
+
+DiscreteModesForm::DiscreteModesForm(QWidget *parent) : ModuleForm(parent)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setVerticalSpacing(2);
+    for (int i = 0; i < int(m_modeBoxes.size()); ++i) {
+        m_modeBoxes[i] =
+            newChoiceBox(QStringLiteral("ComboBox%1").arg(6 + i), ChannelTexts::InputModes, false, this);
+        // Inputs 1 to 4 in the first pair of columns, 5 to 8 in the second.
+        const int row = i % 4;
+        const int column = (i / 4) * 2;
+        grid->addWidget(new QLabel(QStringLiteral("%1 к.").arg(i + 1), this), row, column);
+        grid->addWidget(m_modeBoxes[i], row, column + 1);
+    }
+    grid->setRowStretch(4, 1);
+}
+
+ModuleRequest DiscreteModesForm::readRequest(const ModuleSelection &selection) const
+{
+    return {{}, readModesInner(selection.module)};
+}
+
+ModuleRequest DiscreteModesForm::writeRequest(const ModuleSelection &selection) const
+{
+    QString modes;
+    for (const QComboBox *box : m_modeBoxes) {
+        if (box->currentIndex() < 0)
+            return {ChannelTexts::NotAllFieldsFilled, {}};
+        modes += QString::number(box->currentIndex());
+    }
+    return {{}, writeModesInner(selection.module, modes)};
+}
+
+void DiscreteModesForm::clear()
+{
+    for (QComboBox *box : m_modeBoxes)
+        box->setCurrentIndex(-1);
+}
+
+void DiscreteModesForm::showModes(const QString &modes)
+{
+    for (int i = 0; i < modes.size(); ++i)
+        m_modeBoxes[i]->setCurrentIndex(modes.at(i) == QLatin1Char('0') ? 0 : 1);
+}
