@@ -92,7 +92,9 @@ private slots:
     void markers_replaceEveryCrBothWays()
     {
         const QString text = QStringLiteral("a\r\rb\r");
-        QCOMPARE(markLineBreaks(text), QStringLiteral("a") + Marker + Marker + QStringLiteral("b") + Marker);
+        QCOMPARE(markLineBreaks(text),
+                 QStringLiteral("a") + LineBreakMarker + LineBreakMarker + QStringLiteral("b")
+                     + LineBreakMarker);
         QCOMPARE(restoreLineBreaks(markLineBreaks(text)), text);
         // A marker cut short is no marker.
         QCOMPARE(restoreLineBreaks(QChar(27) + QStringLiteral("+#13+")), QChar(27) + QStringLiteral("+#13+"));
