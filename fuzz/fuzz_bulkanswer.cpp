@@ -39,15 +39,16 @@ using zent::SecretMarker;
 using zent::secretMarkers;
 using zent::trimControl;
 using zent::writeCommand;
+namespace BulkRow = zent::BulkRow;
 
 namespace {
 
 // The inner command head of the module rows 1 to 11.
 QString moduleHead(int entry)
 {
-    if (entry == 1)
+    if (entry == BulkRow::Calibration)
         return QStringLiteral("#VLK000A");
-    return entry == 11 ? QStringLiteral("#VLK999U") : QStringLiteral("#VLK000U");
+    return entry == BulkRow::Discrete999 ? QStringLiteral("#VLK999U") : QStringLiteral("#VLK000U");
 }
 
 // A row the check accepts goes out with the trimmed row as its data, and its reader takes the
@@ -67,25 +68,25 @@ void rowCheck(int entry, const QString &row)
         return;
     }
     const QString command = writeCommand(entry, row);
-    if (entry <= 11) {
+    if (entry <= BulkRow::Discrete999) {
         const QString head = QLatin1Char('!') + moduleHead(entry);
         require(command.startsWith(head) && command.size() == head.size() + data.size() + 3);
         require(command.mid(head.size(), data.size()) == data);
     } else {
         require(command == writeCommand(entry, QString()) + data);
     }
-    if (entry >= 2 && entry <= 9) {
+    if (entry >= BulkRow::Channel1 && entry <= BulkRow::Channel8) {
         const AnalogSetpoints a = parseAnalogSetpoints(QStringLiteral("~000u") + data + QStringLiteral("00"));
         require(a.channel == entry - 1 && a.type && a.unit && !a.badField && a.limits.size() == 4);
-    } else if (entry == 14) {
+    } else if (entry == BulkRow::DeviceTable) {
         const int count = data.left(2).toInt();
         const QVector<DeviceRow> rows = parseDeviceTable(QStringLiteral("$ZESc") + data);
         require(rows.size() == qMin(count, MaxDevices));
         for (const DeviceRow &device : rows)
             require(device.number.size() == 3 && device.flag.size() == 1);
-    } else if (entry == 18) {
+    } else if (entry == BulkRow::KoralK) {
         require(!parseKoralK(data).error && parseKoralK(data).reportingAllowed.has_value());
-    } else if (entry == 20) {
+    } else if (entry == BulkRow::KoralPc) {
         const KoralPcRead pc = parseKoralPc(data);
         require(!pc.error && pc.values.back().has_value());
     }

@@ -7,6 +7,7 @@
 #include "backup/bulksession.h"
 #include "backup/rowedit.h"
 #include "backup/settingsfile.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ using zent::BulkRowCount;
 using zent::BulkRowInfo;
 using zent::bulkRowInfo;
 using zent::BulkSession;
+using zent::countedNoun;
 using zent::loadSettingsFile;
 using zent::RowTexts;
 using zent::RowTicks;
@@ -33,37 +35,22 @@ using zent::saveSettingsFile;
 using zent::trimControl;
 namespace BackupTexts = zent::BackupTexts;
 
-const BackupPage::RowMembers BackupPage::s_rows[BulkRowCount] = {
-    {&BackupPage::CheckBox23, &BackupPage::Edit69}, {&BackupPage::CheckBox24, &BackupPage::Edit70},
-    {&BackupPage::CheckBox25, &BackupPage::Edit71}, {&BackupPage::CheckBox26, &BackupPage::Edit72},
-    {&BackupPage::CheckBox27, &BackupPage::Edit73}, {&BackupPage::CheckBox28, &BackupPage::Edit74},
-    {&BackupPage::CheckBox29, &BackupPage::Edit75}, {&BackupPage::CheckBox30, &BackupPage::Edit76},
-    {&BackupPage::CheckBox31, &BackupPage::Edit77}, {&BackupPage::CheckBox32, &BackupPage::Edit78},
-    {&BackupPage::CheckBox33, &BackupPage::Edit79}, {&BackupPage::CheckBox20, &BackupPage::Edit66},
-    {&BackupPage::CheckBox48, &BackupPage::Edit85}, {&BackupPage::CheckBox19, &BackupPage::Edit65},
-    {&BackupPage::CheckBox21, &BackupPage::Edit67}, {&BackupPage::CheckBox17, &BackupPage::Edit63},
-    {&BackupPage::CheckBox18, &BackupPage::Edit64}, {&BackupPage::CheckBox22, &BackupPage::Edit68},
-    {&BackupPage::CheckBox50, &BackupPage::Edit94}, {&BackupPage::CheckBox52, &BackupPage::Edit96},
-    {&BackupPage::CheckBox51, &BackupPage::Edit95},
-};
-
 BackupPage::BackupPage(PageHost &host, BackupHost &backupHost, BulkSession &session, QWidget *parent)
     : QWidget(parent), m_host(host), m_backupHost(backupHost), m_session(session)
 {
     setObjectName(QStringLiteral("TabSheet8"));
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(true);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_rowsArea = named(new QScrollArea(this), "ScrollBox1");
+    m_rowsArea->setWidgetResizable(true);
+    m_rowsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *area = new QWidget;
     buildRows(area);
-    ScrollBox1->setWidget(area);
+    m_rowsArea->setWidget(area);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(ScrollBox1, 1);
+    layout->addWidget(m_rowsArea, 1);
     layout->addWidget(buildPanel());
     connectSession();
 }
@@ -80,7 +67,7 @@ void BackupPage::connectSession()
             });
     connect(&m_session, &BulkSession::runningChanged, this, &BackupPage::showRunning);
     connect(&m_session, &BulkSession::progressed, this, &BackupPage::showProgress);
-    connect(&m_session, &BulkSession::runEnded, this, &BackupPage::runEnded);
+    connect(&m_session, &BulkSession::runEnded, this, &BackupPage::showRunEnd);
     connect(&m_session, &BulkSession::compared, this, &BackupPage::showDifferences);
     // The engine holds the rows; every change of an edit, typed or set, is handed to it.
     for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -94,15 +81,13 @@ void BackupPage::buildRows(QWidget *area)
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(2);
 
-    Button43 = new QPushButton(BackupTexts::SelectAll, area);
-    Button43->setObjectName(QStringLiteral("Button43"));
-    Button44 = new QPushButton(BackupTexts::SelectNone, area);
-    Button44->setObjectName(QStringLiteral("Button44"));
-    connect(Button43, &QPushButton::clicked, this, &BackupPage::Button43Click);
-    connect(Button44, &QPushButton::clicked, this, &BackupPage::Button44Click);
+    m_tickAllButton = named(new QPushButton(BackupTexts::SelectAll, area), "Button43");
+    m_untickAllButton = named(new QPushButton(BackupTexts::SelectNone, area), "Button44");
+    connect(m_tickAllButton, &QPushButton::clicked, this, &BackupPage::tickAllRows);
+    connect(m_untickAllButton, &QPushButton::clicked, this, &BackupPage::untickAllRows);
     auto *selection = new QHBoxLayout;
-    selection->addWidget(Button43);
-    selection->addWidget(Button44);
+    selection->addWidget(m_tickAllButton);
+    selection->addWidget(m_untickAllButton);
     selection->addStretch(1);
     column->addLayout(selection);
     column->addSpacing(4);
@@ -110,13 +95,11 @@ void BackupPage::buildRows(QWidget *area)
     for (int entry = 1; entry <= BulkRowCount; ++entry) {
         const BulkRowInfo &info = bulkRowInfo(entry);
         auto *caption = new QLabel(info.caption, area);
-        auto *check = new QCheckBox(area);
-        check->setObjectName(info.checkBox);
-        auto *edit = new RowEdit(area);
-        edit->setObjectName(info.edit);
+        auto *check = named(new QCheckBox(area), info.checkBoxName);
+        auto *edit = named(new RowEdit(area), info.editName);
         edit->setFixedWidth(600);
-        this->*s_rows[entry - 1].check = check;
-        this->*s_rows[entry - 1].edit = edit;
+        m_rowChecks.at(std::size_t(entry - 1)) = check;
+        m_rowEdits.at(std::size_t(entry - 1)) = edit;
 
         auto *row = new QHBoxLayout;
         row->setSpacing(6);
@@ -131,56 +114,48 @@ void BackupPage::buildRows(QWidget *area)
 
 QWidget *BackupPage::buildPanel()
 {
-    Panel27 = new QWidget(this);
-    Panel27->setObjectName(QStringLiteral("Panel27"));
-    Button41 = new QPushButton(BackupTexts::Read, Panel27);
-    Button41->setObjectName(QStringLiteral("Button41"));
-    Button42 = new QPushButton(BackupTexts::Write, Panel27);
-    Button42->setObjectName(QStringLiteral("Button42"));
-    Button49 = new QPushButton(BackupTexts::Compare, Panel27);
-    Button49->setObjectName(QStringLiteral("Button49"));
-    SpeedButton5 = new QToolButton(Panel27);
-    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
-    SpeedButton5->setToolTip(BackupTexts::SaveHint);
-    SpeedButton5->setFixedSize(26, 26);
-    SpeedButton6 = new QToolButton(Panel27);
-    SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
-    SpeedButton6->setToolTip(BackupTexts::OpenHint);
-    SpeedButton6->setFixedSize(26, 26);
-    connect(Button41, &QPushButton::clicked, this, &BackupPage::Button41Click);
-    connect(Button42, &QPushButton::clicked, this, &BackupPage::Button42Click);
-    connect(Button49, &QPushButton::clicked, this, &BackupPage::Button49Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &BackupPage::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &BackupPage::SpeedButton6Click);
-    m_runBar = new QProgressBar(Panel27);
-    m_runBar->setObjectName(QStringLiteral("BulkProgress"));
+    m_runPanel = named(new QWidget(this), "Panel27");
+    m_readButton = named(new QPushButton(BackupTexts::Read, m_runPanel), "Button41");
+    m_writeButton = named(new QPushButton(BackupTexts::Write, m_runPanel), "Button42");
+    m_compareButton = named(new QPushButton(BackupTexts::Compare, m_runPanel), "Button49");
+    m_saveButton = named(new QToolButton(m_runPanel), "SpeedButton5");
+    m_saveButton->setToolTip(BackupTexts::SaveHint);
+    m_saveButton->setFixedSize(26, 26);
+    m_openButton = named(new QToolButton(m_runPanel), "SpeedButton6");
+    m_openButton->setToolTip(BackupTexts::OpenHint);
+    m_openButton->setFixedSize(26, 26);
+    connect(m_readButton, &QPushButton::clicked, this, &BackupPage::readBlocks);
+    connect(m_writeButton, &QPushButton::clicked, this, &BackupPage::writeBlocks);
+    connect(m_compareButton, &QPushButton::clicked, this, &BackupPage::compareBlocks);
+    connect(m_saveButton, &QToolButton::clicked, this, &BackupPage::chooseFileAndSave);
+    connect(m_openButton, &QToolButton::clicked, this, &BackupPage::chooseFileAndLoad);
+    m_runBar = named(new QProgressBar(m_runPanel), "BulkProgress");
     m_runBar->setFormat(BackupTexts::ProgressFormat);
     m_runBar->setVisible(false);
-    m_stopButton = new QPushButton(BackupTexts::Stop, Panel27);
-    m_stopButton->setObjectName(QStringLiteral("BulkStop"));
+    m_stopButton = named(new QPushButton(BackupTexts::Stop, m_runPanel), "BulkStop");
     m_stopButton->setVisible(false);
-    connect(m_stopButton, &QPushButton::clicked, this, &BackupPage::stopClick);
+    connect(m_stopButton, &QPushButton::clicked, this, &BackupPage::stopRun);
 
-    auto *row = new QHBoxLayout(Panel27);
+    auto *row = new QHBoxLayout(m_runPanel);
     row->setContentsMargins(8, 4, 8, 4);
-    row->addWidget(Button41);
-    row->addWidget(Button42);
-    row->addWidget(Button49);
+    row->addWidget(m_readButton);
+    row->addWidget(m_writeButton);
+    row->addWidget(m_compareButton);
     row->addWidget(m_runBar, 1);
     row->addWidget(m_stopButton);
     row->addStretch(1);
-    row->addWidget(SpeedButton5);
-    row->addWidget(SpeedButton6);
-    return Panel27;
+    row->addWidget(m_saveButton);
+    row->addWidget(m_openButton);
+    return m_runPanel;
 }
 
 QCheckBox *BackupPage::rowCheck(int entry) const
 {
-    return this->*s_rows[entry - 1].check;
+    return m_rowChecks.at(std::size_t(entry - 1));
 }
 RowEdit *BackupPage::rowEdit(int entry) const
 {
-    return this->*s_rows[entry - 1].edit;
+    return m_rowEdits.at(std::size_t(entry - 1));
 }
 
 void BackupPage::clear()
@@ -205,9 +180,9 @@ void BackupPage::showEvent(QShowEvent *event)
 {
     // The style's first icon searches the icon themes and loads their plugins: it is done when the
     // tab is first shown rather than while the window starts.
-    if (SpeedButton5->icon().isNull()) {
-        SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-        SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    if (m_saveButton->icon().isNull()) {
+        m_saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+        m_openButton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     }
     QWidget::showEvent(event);
 }
@@ -219,8 +194,7 @@ void BackupPage::showRunning(bool running)
     m_runBar->setVisible(running);
     m_stopButton->setVisible(running);
     for (QAbstractButton *button :
-         {static_cast<QAbstractButton *>(Button41), static_cast<QAbstractButton *>(Button42),
-          static_cast<QAbstractButton *>(Button49), static_cast<QAbstractButton *>(SpeedButton6)})
+         std::initializer_list<QAbstractButton *>{m_readButton, m_writeButton, m_compareButton, m_openButton})
         button->setEnabled(!running);
 }
 
@@ -240,42 +214,42 @@ void BackupPage::showDifferences()
         m_backupHost.showDifferences(blocks);
 }
 
-void BackupPage::runEnded(const QString &message)
+void BackupPage::showRunEnd(const QString &message)
 {
     if (!message.isEmpty())
         m_host.dialogs().messageBox(message);
 }
 
-void BackupPage::stopClick()
+void BackupPage::stopRun()
 {
     m_session.stop();
 }
 
-void BackupPage::Button41Click()
+void BackupPage::readBlocks()
 {
     const RowTicks ticked = ticks();
     m_backupHost.clearForLinkStart();
     m_session.startRead(ticked);
 }
 
-void BackupPage::Button49Click()
+void BackupPage::compareBlocks()
 {
     m_session.startCompare(ticks());
 }
 
-void BackupPage::Button43Click()
+void BackupPage::tickAllRows()
 {
-    for (int entry = 1; entry <= BulkRowCount; ++entry)
-        rowCheck(entry)->setChecked(true);
+    for (QCheckBox *check : m_rowChecks)
+        check->setChecked(true);
 }
 
-void BackupPage::Button44Click()
+void BackupPage::untickAllRows()
 {
-    for (int entry = 1; entry <= BulkRowCount; ++entry)
-        rowCheck(entry)->setChecked(false);
+    for (QCheckBox *check : m_rowChecks)
+        check->setChecked(false);
 }
 
-void BackupPage::Button42Click()
+void BackupPage::writeBlocks()
 {
     if (const std::optional<QString> problem = m_session.prepareWrite(ticks())) {
         m_host.dialogs().errorBox(*problem);
@@ -293,27 +267,27 @@ bool BackupPage::confirmWrite()
     const qsizetype blocks = m_session.pendingCount();
     if (blocks == 0)
         return true;
-    QString question = BackupTexts::ConfirmWrite.arg(blocks);
+    QString question = BackupTexts::ConfirmWrite.arg(countedNoun(blocks, BackupTexts::Blocks));
     const QString version = m_backupHost.versionText();
     if (!version.isEmpty())
         question += QLatin1Char('\n') + BackupTexts::ControllerVersion.arg(version);
     return m_host.dialogs().confirm(question);
 }
 
-void BackupPage::SpeedButton5Click()
+void BackupPage::chooseFileAndSave()
 {
     if (!confirmSave())
         return;
     const QString fileName = m_host.dialogs().chooseFile(FileDialogKind::Save);
     if (!fileName.isEmpty())
-        Sohranaem(fileName);
+        saveFile(fileName);
 }
 
-void BackupPage::SpeedButton6Click()
+void BackupPage::chooseFileAndLoad()
 {
     const QString fileName = m_host.dialogs().chooseFile(FileDialogKind::Open);
     if (!fileName.isEmpty())
-        Chitaem(fileName);
+        loadFile(fileName);
 }
 
 bool BackupPage::confirmSave()
@@ -335,14 +309,14 @@ bool BackupPage::confirmSave()
     return m_host.dialogs().confirm(lines.join(QLatin1Char('\n')));
 }
 
-void BackupPage::Sohranaem(const QString &fileName)
+void BackupPage::saveFile(const QString &fileName)
 {
     QString error;
     if (!saveSettingsFile(fileName, m_session.rows(), &error))
         m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
 }
 
-void BackupPage::Chitaem(const QString &fileName)
+void BackupPage::loadFile(const QString &fileName)
 {
     // A file that cannot be loaded is named with the reason, and the rows keep their texts.
     RowTexts rows;

@@ -11,6 +11,9 @@ const QString Compare = QStringLiteral("Сравнить");
 const QString SaveHint = QStringLiteral("Сохранить");
 const QString OpenHint = QStringLiteral("Открыть");
 
+const NounForms Blocks{QStringLiteral("блок"), QStringLiteral("блока"), QStringLiteral("блоков")};
+const NounForms BytesAfterMore{QStringLiteral("байта"), QStringLiteral("байт"), QStringLiteral("байт")};
+
 const QString CalibrationSet = QStringLiteral("Юстировка установлена");
 const QString ChannelSet = QStringLiteral("ВИЛКОР №000 Канал №%1 - установлен");
 const QString Discrete000Set = QStringLiteral("ВИЛКОР №000 Дискретные - установлены");
@@ -28,9 +31,11 @@ const QString ModesChanged = QStringLiteral("Изменён режим рабо�
 const QString PumpControlSet = QStringLiteral("Настройки \"Управление насосами\" установлены");
 
 const QString SaveFailed = QStringLiteral("Не удалось сохранить файл %1: %2");
+const QString FileNotRead = QStringLiteral("файл не прочитан");
+const QString FileCut = QStringLiteral("файл записан не целиком");
 const QString OpenFailed = QStringLiteral("Не удалось открыть файл %1: %2");
 const QString FileMissing = QStringLiteral("файл не найден");
-const QString FileTooLarge = QStringLiteral("файл больше %1 байт, для файла настроек он слишком велик");
+const QString FileTooLarge = QStringLiteral("файл больше %1, для файла настроек он слишком велик");
 const QString NotASettingsFile = QStringLiteral("в файле нет ни одного ключа настроек, это не файл настроек");
 
 const QString RowLength = QStringLiteral("%1: %2, нужно %3");
@@ -41,20 +46,40 @@ const QString RowPhoneCount = QStringLiteral("%1: записей %2, нужно 
 const QString RowPhoneRecord = QStringLiteral("%1: запись %2 — %3, нужно 13");
 const QString Or = QStringLiteral(" или ");
 const QString BlocksDiffer = QStringLiteral("Сравнение: различаются блоков: %1");
-}  // namespace BackupTexts
 
-const QString BackupTexts::ProgressFormat = QStringLiteral("%v из %m");
-const QString BackupTexts::Stop = QStringLiteral("Стоп");
-const QString BackupTexts::NotRead = QStringLiteral("Не прочитан в последнем чтении");
-const QString BackupTexts::NotWritten = QStringLiteral("Не записан: запись прервана раньше");
-const QString BackupTexts::NotGiven = QStringLiteral("Контроллер не выдал этот блок");
-const QString BackupTexts::Refused = QStringLiteral("Контроллер не принял этот блок");
-const QString BackupTexts::BlockNotGiven = QStringLiteral("Блок %1 не получен");
-const QString BackupTexts::BlockRefused = QStringLiteral("Блок %1 не принят контроллером");
-const QString BackupTexts::ConfirmWrite = QStringLiteral("Записать %1 блоков в контроллер?");
-const QString BackupTexts::ControllerVersion = QStringLiteral("Контроллер: %1");
-const QString BackupTexts::SaveUnread = QStringLiteral("Последнее чтение не заполнило: %1.");
-const QString BackupTexts::SaveEmpty = QStringLiteral("Отмеченные строки пусты: %1.");
-const QString BackupTexts::SaveAnyway = QStringLiteral("Сохранить файл всё равно?");
+const QString ProgressFormat = QStringLiteral("%v из %m");
+const QString Stop = QStringLiteral("Стоп");
+const QString NotRead = QStringLiteral("Не прочитан в последнем чтении");
+const QString NotWritten = QStringLiteral("Не записан: запись прервана раньше");
+const QString NotGiven = QStringLiteral("Контроллер не выдал этот блок");
+const QString Refused = QStringLiteral("Контроллер не принял этот блок");
+const QString BlockNotGiven = QStringLiteral("Блок %1 не получен");
+const QString BlockRefused = QStringLiteral("Блок %1 не принят контроллером");
+const QString ConfirmWrite = QStringLiteral("Записать %1 в контроллер?");
+const QString ControllerVersion = QStringLiteral("Контроллер: %1");
+const QString SaveUnread = QStringLiteral("Последнее чтение не заполнило: %1.");
+const QString SaveEmpty = QStringLiteral("Отмеченные строки пусты: %1.");
+const QString SaveAnyway = QStringLiteral("Сохранить файл всё равно?");
+
+const QString ReadStopped = QStringLiteral("Чтение прервано: %1.");
+const QString WriteStopped = QStringLiteral("Запись прервана: %1.");
+const QString ReadCount = QStringLiteral("Прочитано блоков: %1 из %2.");
+const QString WrittenCount = QStringLiteral("Записано блоков: %1 из %2.");
+const QString NotGivenList = QStringLiteral("Контроллер не выдал: %1.");
+const QString RefusedList = QStringLiteral("Контроллер не принял: %1.");
+const QString NotReadList = QStringLiteral("Не прочитаны: %1.");
+const QString NotWrittenList = QStringLiteral("Не записаны: %1.");
+const QString StopNoAnswer = QStringLiteral("нет ответа от ЗЕНТ");
+const QString StopChecksum = QStringLiteral("несовпадение контрольной суммы");
+const QString StopModuleAbsent = QStringLiteral("модуль ввода отсутствует");
+const QString StopTimeSet = QStringLiteral("пришло подтверждение установки времени");
+const QString StopPortClosed = QStringLiteral("порт закрыт");
+const QString StopByUser = QStringLiteral("остановлено");
+
+const QString CompareTitle = QStringLiteral("Различия с контроллером");
+const QString CompareBlockColumn = QStringLiteral("Блок / поле");
+const QString CompareRowColumn = QStringLiteral("В строке");
+const QString CompareControllerColumn = QStringLiteral("В контроллере");
+}  // namespace BackupTexts
 
 }  // namespace zent

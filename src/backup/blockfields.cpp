@@ -12,8 +12,6 @@ namespace zent {
 
 namespace {
 
-constexpr int FtpEntry = 15;
-constexpr int NtpEntry = 19;
 const QString PasswordTag = QStringLiteral("<pass>");
 const QString Hidden = QStringLiteral("••••");
 
@@ -119,16 +117,16 @@ QList<BlockField> periodFields(const QString &row)
 
 std::optional<QList<BlockField>> blockFields(int entry, const QString &text)
 {
-    if (entry >= 2 && entry <= 9)
+    if (entry >= BulkRow::Channel1 && entry <= BulkRow::Channel8)
         return channelFields(text);
     switch (entry) {
-    case 10:
-    case 11: return discreteFields(text);
-    case 12: return periodFields(text);
-    case FtpEntry: return taggedFields(ftpTags(), text);
-    case 18: return koralKFields(text);
-    case NtpEntry: return taggedFields(ntpTags(), text);
-    case 20: return koralPcFields(text);
+    case BulkRow::Discrete000:
+    case BulkRow::Discrete999: return discreteFields(text);
+    case BulkRow::Period: return periodFields(text);
+    case BulkRow::Ftp: return taggedFields(ftpTags(), text);
+    case BulkRow::KoralK: return koralKFields(text);
+    case BulkRow::Ntp: return taggedFields(ntpTags(), text);
+    case BulkRow::KoralPc: return koralPcFields(text);
     default: return std::nullopt;
     }
 }
@@ -154,7 +152,7 @@ BlockDifference blockDifference(int entry, const QString &row, const QString &co
             difference.fields.append(field);
         }
     }
-    if (entry == FtpEntry) {
+    if (entry == BulkRow::Ftp) {
         difference.row = maskPassword(difference.row);
         difference.controller = maskPassword(difference.controller);
     }

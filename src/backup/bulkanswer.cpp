@@ -28,14 +28,14 @@ BulkAnswer logged(const QString &line, BulkThen then = BulkThen::Next)
 }
 
 // Input-module answers by module number, command letter and channel (the first table).
-std::optional<BulkAnswer> moduleAnswer(const QString &t)
+std::optional<BulkAnswer> moduleAnswer(const QString &text)
 {
-    if (at(t, 2) != QLatin1Char('~'))
+    if (at(text, 2) != QLatin1Char('~'))
         return std::nullopt;
-    const QChar module = at(t, 3);
-    const QChar letter = at(t, 6);
-    const QChar channel = at(t, 7);
-    const QString block = t.mid(6);
+    const QChar module = at(text, 3);
+    const QChar letter = at(text, 6);
+    const QChar channel = at(text, 7);
+    const QString block = text.mid(6);
     if (letter == QLatin1Char('a'))
         return fileInto(BulkRow::Calibration, block);
     if (module == QLatin1Char('0') && letter == QLatin1Char('u') && isChannelDigit(channel))
@@ -57,7 +57,7 @@ std::optional<BulkAnswer> moduleAnswer(const QString &t)
 
 // The controller row whose block an answer with this letter brings: a row whose tag the answer
 // carries right after the letter, else the letter's untagged row; 0 when no row reads that letter.
-int blockEntryOf(const QString &t, QChar letter)
+int blockEntryOf(const QString &text, QChar letter)
 {
     int untagged = 0;
     for (int entry = BulkRow::Period; entry <= BulkRowCount; ++entry) {
@@ -66,7 +66,7 @@ int blockEntryOf(const QString &t, QChar letter)
             continue;
         if (row.answerTag.isEmpty())
             untagged = entry;
-        else if (t.contains(letter + row.answerTag))
+        else if (text.contains(letter + row.answerTag))
             return entry;
     }
     return untagged;
@@ -74,20 +74,20 @@ int blockEntryOf(const QString &t, QChar letter)
 
 // Everything else by the letter at position 5 (the second table): a block is filed into the row
 // that reads it, a confirmation is logged.
-BulkAnswer controllerAnswer(const QString &t)
+BulkAnswer controllerAnswer(const QString &text)
 {
-    const QString block = t.mid(5);
-    if (const int entry = blockEntryOf(t, at(t, 5)))
+    const QString block = text.mid(5);
+    if (const int entry = blockEntryOf(text, at(text, 5)))
         return fileInto(entry, block);
-    switch (at(t, 5).unicode()) {
+    switch (at(text, 5).unicode()) {
     case 'A': return logged(BackupTexts::TimeoutSet);
     case 'C': return logged(BackupTexts::ConfigurationSet);
     case 'D': return logged(BackupTexts::TimeSet, BulkThen::End);
     case 'E': return logged(BackupTexts::PeriodSet);
     case 'F':
-        if (t.contains(QLatin1String("F<ftp>")))
+        if (text.contains(QLatin1String("F<ftp>")))
             return logged(BackupTexts::FtpSet);
-        if (t.contains(QLatin1String("F<ntp>")))
+        if (text.contains(QLatin1String("F<ntp>")))
             return logged(BackupTexts::NtpSet);
         return {0, QString(), QString(), BulkThen::PhoneChain};
     case 'I': return logged(BackupTexts::ResetCommand);
@@ -103,18 +103,18 @@ BulkAnswer controllerAnswer(const QString &t)
 
 BulkAnswer classifyBulkAnswer(const QString &answer)
 {
-    QString t = answer;
-    if (at(t, 2) == QLatin1Char('~')) {
+    QString text = answer;
+    if (at(text, 2) == QLatin1Char('~')) {
         // A module that is absent ends the run. Looked at before the module checksum comes off,
         // since the short status answer may carry no checksum of its own.
-        if (at(t, 3) == QLatin1Char('N'))
+        if (at(text, 3) == QLatin1Char('N'))
             return {0, QString(), QString(), BulkThen::End};
         // The module's own checksum and the CR that may follow it are not part of the block.
-        t.chop(t.endsWith(QChar(13)) ? 3 : 2);
-        if (std::optional<BulkAnswer> module = moduleAnswer(t))
+        text.chop(text.endsWith(QChar(13)) ? 3 : 2);
+        if (std::optional<BulkAnswer> module = moduleAnswer(text))
             return *module;
     }
-    return controllerAnswer(t);
+    return controllerAnswer(text);
 }
 
 RowVerdict rowVerdict(const BulkAnswer &taken, int entry, bool write)

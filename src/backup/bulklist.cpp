@@ -4,24 +4,24 @@
 
 namespace zent {
 
-void BulkList::SozdatZaprosi()
+void BulkList::fillReadRequests()
 {
     for (int entry = 1; entry <= BulkEntryCount; ++entry)
-        (*this)[entry] = R_Zaros{readRequest(entry), false};
+        (*this)[entry] = BulkRequest{readRequest(entry), false};
 }
 
-void BulkList::VsegoAktivnih(const RowTicks &ticks)
+void BulkList::markTicked(const RowTicks &ticks)
 {
     for (int entry = 1; entry <= BulkRowCount; ++entry)
-        (*this)[entry].Razreshenie = ticks.at(std::size_t(entry));
-    (*this)[BulkEntryCount].Razreshenie = false;
+        (*this)[entry].pending = ticks.at(std::size_t(entry));
+    (*this)[BulkEntryCount].pending = false;
 }
 
 int BulkList::takeNextEntry()
 {
     for (int entry = 1; entry <= BulkEntryCount; ++entry) {
-        if ((*this)[entry].Razreshenie) {
-            (*this)[entry].Razreshenie = false;
+        if ((*this)[entry].pending) {
+            (*this)[entry].pending = false;
             return entry;
         }
     }
@@ -32,15 +32,15 @@ QList<int> BulkList::pendingEntries() const
 {
     QList<int> pending;
     for (int entry = 1; entry <= BulkEntryCount; ++entry)
-        if ((*this)[entry].Razreshenie)
+        if ((*this)[entry].pending)
             pending.append(entry);
     return pending;
 }
 
-void BulkList::disableAll()
+void BulkList::clearPending()
 {
-    for (R_Zaros &entry : m_entries)
-        entry.Razreshenie = false;
+    for (BulkRequest &entry : m_entries)
+        entry.pending = false;
 }
 
 }  // namespace zent

@@ -1,5 +1,5 @@
 #pragma once
-// The bulk request list M_Zaros: 22 entries worked through one at a time, in entry order.
+// The bulk request list: 22 entries worked through one at a time, in entry order.
 #include "backup/backuptexts.h"
 
 #include <QList>
@@ -10,9 +10,9 @@
 namespace zent {
 
 // One bulk request: the command to send and whether it is still pending.
-struct R_Zaros {
-    QString Komanda;
-    bool Razreshenie = false;
+struct BulkRequest {
+    QString command;
+    bool pending = false;
 };
 
 // Ticks of the 21 rows by entry (index 0 unused).
@@ -20,25 +20,25 @@ using RowTicks = std::array<bool, BulkRowCount + 1>;
 
 class BulkList {
 public:
-    // Puts every entry's read request into its Komanda and clears every Razreshenie.
-    void SozdatZaprosi();
+    // Puts every entry's read request into its command; none is pending.
+    void fillReadRequests();
     // Makes entries 1 to 21 pending as their rows are ticked; the spare entry 22 never is.
-    void VsegoAktivnih(const RowTicks &ticks);
+    void markTicked(const RowTicks &ticks);
 
-    // Takes the first pending entry: clears its flag and returns its number (0 when none is left);
-    // its command stays in Komanda.
+    // Takes the first pending entry: it is no longer pending, and its number is returned (0 when
+    // none is left); its command stays.
     int takeNextEntry();
     // The entries still pending, in order.
     QList<int> pendingEntries() const;
 
     // Entry 1 to 22.
-    R_Zaros &operator[](int entry) { return m_entries.at(std::size_t(entry - 1)); }
-    const R_Zaros &operator[](int entry) const { return m_entries.at(std::size_t(entry - 1)); }
-    // Clears every Razreshenie: nothing of the list will be sent.
-    void disableAll();
+    BulkRequest &operator[](int entry) { return m_entries.at(std::size_t(entry - 1)); }
+    const BulkRequest &operator[](int entry) const { return m_entries.at(std::size_t(entry - 1)); }
+    // No entry is pending any more: nothing of the list will be sent.
+    void clearPending();
 
 private:
-    std::array<R_Zaros, BulkEntryCount> m_entries;
+    std::array<BulkRequest, BulkEntryCount> m_entries;
 };
 
 }  // namespace zent

@@ -10,12 +10,12 @@ QString stopReason(BulkStop why)
 {
     switch (why) {
     case BulkStop::None: return QString();
-    case BulkStop::NoAnswer: return QStringLiteral("нет ответа от ЗЕНТ");
-    case BulkStop::Checksum: return QStringLiteral("несовпадение контрольной суммы");
-    case BulkStop::ModuleAbsent: return QStringLiteral("модуль ввода отсутствует");
-    case BulkStop::TimeSet: return QStringLiteral("пришло подтверждение установки времени");
-    case BulkStop::PortClosed: return QStringLiteral("порт закрыт");
-    case BulkStop::User: return QStringLiteral("остановлено");
+    case BulkStop::NoAnswer: return BackupTexts::StopNoAnswer;
+    case BulkStop::Checksum: return BackupTexts::StopChecksum;
+    case BulkStop::ModuleAbsent: return BackupTexts::StopModuleAbsent;
+    case BulkStop::TimeSet: return BackupTexts::StopTimeSet;
+    case BulkStop::PortClosed: return BackupTexts::StopPortClosed;
+    case BulkStop::User: return BackupTexts::StopByUser;
     }
     return QString();
 }
@@ -66,19 +66,12 @@ QString BulkProgress::end(BulkStop why)
     const bool write = m_kind == BulkRunKind::Write;
     QStringList lines;
     if (why != BulkStop::None)
-        lines << (write ? QStringLiteral("Запись прервана: %1.") : QStringLiteral("Чтение прервано: %1."))
-                     .arg(stopReason(why));
-    lines << (write ? QStringLiteral("Записано блоков: %1 из %2.")
-                    : QStringLiteral("Прочитано блоков: %1 из %2."))
-                 .arg(doneCount())
-                 .arg(total());
+        lines << (write ? BackupTexts::WriteStopped : BackupTexts::ReadStopped).arg(stopReason(why));
+    lines << (write ? BackupTexts::WrittenCount : BackupTexts::ReadCount).arg(doneCount()).arg(total());
     if (!m_refused.isEmpty())
-        lines << (write ? QStringLiteral("Контроллер не принял: %1.")
-                        : QStringLiteral("Контроллер не выдал: %1."))
-                     .arg(bulkCaptions(m_refused));
+        lines << (write ? BackupTexts::RefusedList : BackupTexts::NotGivenList).arg(bulkCaptions(m_refused));
     if (!left.isEmpty())
-        lines << (write ? QStringLiteral("Не записаны: %1.") : QStringLiteral("Не прочитаны: %1."))
-                     .arg(bulkCaptions(left));
+        lines << (write ? BackupTexts::NotWrittenList : BackupTexts::NotReadList).arg(bulkCaptions(left));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -6,13 +6,13 @@ namespace zent {
 
 namespace {
 
-BulkRowInfo moduleRow(const char *caption, const char *checkBox, const char *edit, const char *emptyMessage,
-                      const char *read, const char *write, const char *blockName, const char *iniSection,
-                      const char *iniKey)
+BulkRowInfo moduleRow(const char *caption, const char *checkBoxName, const char *editName,
+                      const char *emptyMessage, const char *read, const char *write, const char *blockName,
+                      const char *iniSection, const char *iniKey)
 {
     BulkRowInfo row{QString::fromUtf8(caption),
-                    QString::fromLatin1(checkBox),
-                    QString::fromLatin1(edit),
+                    QString::fromLatin1(checkBoxName),
+                    QString::fromLatin1(editName),
                     QString::fromUtf8(emptyMessage),
                     QString::fromLatin1(read),
                     QString::fromLatin1(write),
@@ -36,28 +36,28 @@ struct ControllerCommands {
     const char *answerTag;
 };
 
-BulkRowInfo controllerRow(const char *caption, const char *checkBox, const char *edit,
-                          const char *emptyMessage, const ControllerCommands &c, const char *blockName,
+BulkRowInfo controllerRow(const char *caption, const char *checkBoxName, const char *editName,
+                          const char *emptyMessage, const ControllerCommands &commands, const char *blockName,
                           const char *iniSection, const char *iniKey)
 {
     BulkRowInfo row{QString::fromUtf8(caption),
-                    QString::fromLatin1(checkBox),
-                    QString::fromLatin1(edit),
+                    QString::fromLatin1(checkBoxName),
+                    QString::fromLatin1(editName),
                     QString::fromUtf8(emptyMessage),
                     QString(),
                     QString(),
-                    c.read,
-                    c.write,
-                    QString::fromLatin1(c.writeHead),
-                    QLatin1Char(c.answerLetter),
-                    QString::fromLatin1(c.answerTag),
+                    commands.read,
+                    commands.write,
+                    QString::fromLatin1(commands.writeHead),
+                    QLatin1Char(commands.answerLetter),
+                    QString::fromLatin1(commands.answerTag),
                     blockName,
                     iniSection,
                     iniKey};
     return row;
 }
 
-const std::array<BulkRowInfo, BulkRowCount> rows{{
+const std::array<BulkRowInfo, BulkRowCount> RowTable{{
     moduleRow("Юстировка", "CheckBox23", "Edit69", "Нет данных \"Юстировка\"", "#VLK000a0", "#VLK000A",
               "calibration", "D007", "Ustirovka"),
     // The module is fixed by the row; a channel's written text begins with its channel digit.
@@ -119,7 +119,7 @@ const std::array<BulkRowInfo, BulkRowCount> rows{{
 
 const BulkRowInfo &bulkRowInfo(int entry)
 {
-    return rows.at(std::size_t(entry - 1));
+    return RowTable.at(std::size_t(entry - 1));
 }
 
 }  // namespace zent

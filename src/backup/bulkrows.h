@@ -45,8 +45,8 @@ inline constexpr int PhoneEntry = BulkRow::Phones;
 // One row of the data tab.
 struct BulkRowInfo {
     QString caption;
-    QString checkBox;  // form name of the row's check box
-    QString edit;  // form name of the row's edit
+    QString checkBoxName;  // objectName of the row's check box
+    QString editName;  // objectName of the row's edit
     QString emptyMessage;  // shown when the row is ticked for writing and its edit is empty
 
     // An input-module row: the module command that reads the block and the head its text is

@@ -55,16 +55,16 @@ void BulkSession::startCompare(const RowTicks &ticks)
 
 void BulkSession::startCollecting(const RowTicks &ticks, BulkRunKind kind)
 {
-    m_flags.DannieDliaObnovlenia = true;
-    m_flags.Sravnenie = kind == BulkRunKind::Compare;
-    M_Zaros.SozdatZaprosi();
-    M_Zaros.VsegoAktivnih(ticks);
+    m_flags.collecting = true;
+    m_flags.comparing = kind == BulkRunKind::Compare;
+    m_requests.fillReadRequests();
+    m_requests.markTicked(ticks);
     startRun(kind);
 }
 
-void BulkSession::PoslatZaprosi()
+void BulkSession::sendNextRequest()
 {
-    const int entry = M_Zaros.takeNextEntry();
+    const int entry = m_requests.takeNextEntry();
     if (entry > 0 && !m_line.isOpen()) {
         // A run on a closed port would wait for ever: it ends at once and says so.
         m_progress.sending(entry);
@@ -72,9 +72,9 @@ void BulkSession::PoslatZaprosi()
         return;
     }
     if (entry > 0) {
-        m_flags.DannieDliaObnovlenia = true;
+        m_flags.collecting = true;
         m_progress.sending(entry);
-        m_line.send(M_Zaros[entry].Komanda, CommandOrigin::Bulk);
+        m_line.send(m_requests[entry].command, CommandOrigin::Bulk);
         return;
     }
     endRun(BulkStop::None);
@@ -82,17 +82,17 @@ void BulkSession::PoslatZaprosi()
 
 void BulkSession::startRun(BulkRunKind kind)
 {
-    m_progress.begin(kind, M_Zaros.pendingEntries());
+    m_progress.begin(kind, m_requests.pendingEntries());
     m_differing.clear();
     m_controller = {};
     emit runningChanged(true);
-    PoslatZaprosi();
+    sendNextRequest();
 }
 
 void BulkSession::endRun(BulkStop why)
 {
-    M_Zaros.disableAll();
-    m_flags.DannieDliaObnovlenia = false;
+    m_requests.clearPending();
+    m_flags.collecting = false;
     const bool write = m_progress.kind() == BulkRunKind::Write;
     if (write && m_progress.current() == PhoneEntry)
         m_phones.setPhoneWrite({}, 0);
@@ -136,12 +136,12 @@ void BulkSession::portClosed()
 
 void BulkSession::answer(const QString &buffer)
 {
-    const QString b_u_f = cutAnswer(buffer);
-    const std::optional<QString> checked = checkedAnswer(b_u_f);
+    const QString collected = cutAnswer(buffer);
+    const std::optional<QString> checked = checkedAnswer(collected);
     if (!checked) {
         // The run ends; the collected text is shown, the FTP password hidden.
         emit logLine(statusText[StatusId::ChecksumMismatch], Colors::Red);
-        emit logLine(maskPassword(b_u_f), Colors::Red);
+        emit logLine(maskPassword(collected), Colors::Red);
         endRun(BulkStop::Checksum);
         return;
     }
@@ -158,7 +158,7 @@ void BulkSession::answer(const QString &buffer)
     if (taken.then == BulkThen::PhoneChain && m_progress.current() == PhoneEntry)
         m_phones.sendNextSlot();
     else
-        PoslatZaprosi();
+        sendNextRequest();
 }
 
 void BulkSession::countAnswer(const BulkAnswer &taken)
@@ -190,7 +190,7 @@ void BulkSession::fileBlock(int entry, const QString &block)
     emit rowMarked(entry, false);
     m_unread.removeAll(entry);
     m_controller[std::size_t(entry)] = block;
-    if (m_flags.Sravnenie) {
+    if (m_flags.comparing) {
         // Compared as the write would send them, so that a row loaded from a file (which keeps no
         // final CR) equals the block it was saved from.
         if (bulkCompareText(m_rows.at(std::size_t(entry))) != bulkCompareText(block)) {
@@ -205,18 +205,18 @@ void BulkSession::fileBlock(int entry, const QString &block)
 
 void BulkSession::phonesWrittenInBulk()
 {
-    M_Zaros[1].Razreshenie = false;
+    m_requests[1].pending = false;
     if (m_progress.current() == PhoneEntry)
         m_progress.done();
     emit progressed();
-    PoslatZaprosi();
+    sendNextRequest();
 }
 
 QString BulkSession::refuseWrite(int entry)
 {
     // Nothing prepared so far goes out, and a run still going ends here.
-    M_Zaros.disableAll();
-    m_flags.DannieDliaObnovlenia = false;
+    m_requests.clearPending();
+    m_flags.collecting = false;
     if (m_progress.isRunning())
         endRun(BulkStop::User);
     return bulkRowInfo(entry).emptyMessage;
@@ -225,33 +225,33 @@ QString BulkSession::refuseWrite(int entry)
 std::optional<QString> BulkSession::prepareRow(const RowTicks &ticks, int entry)
 {
     if (!ticks.at(std::size_t(entry))) {
-        M_Zaros[entry].Razreshenie = false;
+        m_requests[entry].pending = false;
         return std::nullopt;
     }
     const QString &text = m_rows.at(std::size_t(entry));
     if (text.isEmpty())
         return refuseWrite(entry);
-    M_Zaros[entry] = R_Zaros{writeCommand(entry, text), true};
+    m_requests[entry] = BulkRequest{writeCommand(entry, text), true};
     return std::nullopt;
 }
 
 std::optional<QString> BulkSession::prepareWrite(const RowTicks &ticks)
 {
-    m_flags.Sravnenie = false;
+    m_flags.comparing = false;
     for (int entry = 1; entry < PhoneEntry; ++entry)
         if (std::optional<QString> problem = prepareRow(ticks, entry))
             return problem;
 
     m_phones.setPhoneWrite({}, m_phones.lastSentSlot());
     if (!ticks.at(std::size_t(PhoneEntry))) {
-        M_Zaros[PhoneEntry].Razreshenie = false;
+        m_requests[PhoneEntry].pending = false;
     } else {
         // A row without five whole records is refused: the controller would get empty or cut
         // numbers.
         const std::optional<QStringList> commands = phoneWriteCommands(m_rows.at(std::size_t(PhoneEntry)));
         if (!commands)
             return refuseWrite(PhoneEntry);
-        M_Zaros[PhoneEntry] = R_Zaros{commands->constFirst(), true};
+        m_requests[PhoneEntry] = BulkRequest{commands->constFirst(), true};
         // The list sends slot 1 itself; the chain sends the other four.
         m_phones.setPhoneWrite(*commands, 1, true);
     }
@@ -259,7 +259,7 @@ std::optional<QString> BulkSession::prepareWrite(const RowTicks &ticks)
     for (int entry = PhoneEntry + 1; entry <= BulkRowCount; ++entry)
         if (std::optional<QString> problem = prepareRow(ticks, entry))
             return problem;
-    M_Zaros[BulkEntryCount].Razreshenie = false;
+    m_requests[BulkEntryCount].pending = false;
     if (std::optional<QString> problem = rowsFitTheirBlocks()) {
         cancelWrite();
         return problem;
@@ -270,7 +270,7 @@ std::optional<QString> BulkSession::prepareWrite(const RowTicks &ticks)
 std::optional<QString> BulkSession::rowsFitTheirBlocks() const
 {
     // A row cut short (an interrupted copy, a hand edit) is refused before anything goes out.
-    for (const int entry : M_Zaros.pendingEntries())
+    for (const int entry : m_requests.pendingEntries())
         if (std::optional<QString> problem = bulkRowProblem(entry, m_rows.at(std::size_t(entry))))
             return problem;
     return std::nullopt;
@@ -278,7 +278,7 @@ std::optional<QString> BulkSession::rowsFitTheirBlocks() const
 
 void BulkSession::cancelWrite()
 {
-    M_Zaros.disableAll();
+    m_requests.clearPending();
     m_phones.setPhoneWrite({}, 0);
 }
 

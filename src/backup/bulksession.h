@@ -49,7 +49,7 @@ public:
     // not fit its block (nothing is sent then); nothing when the write may start.
     std::optional<QString> prepareWrite(const RowTicks &ticks);
     // The blocks a prepared write would send.
-    qsizetype pendingCount() const { return M_Zaros.pendingEntries().size(); }
+    qsizetype pendingCount() const { return m_requests.pendingEntries().size(); }
     void startWrite();
     // The engineer declined a prepared write: nothing of it goes out.
     void cancelWrite();
@@ -82,7 +82,7 @@ private:
     void fillRow(int entry, const QString &text);
     // Puts the ticked rows' read requests on the list and starts a read or compare run.
     void startCollecting(const RowTicks &ticks, BulkRunKind kind);
-    void PoslatZaprosi();
+    void sendNextRequest();
     void startRun(BulkRunKind kind);
     void endRun(BulkStop why);
     void countAnswer(const BulkAnswer &taken);
@@ -97,7 +97,7 @@ private:
     CommandSink &m_line;
     PhoneWriteChain &m_phones;
     BulkFlags m_flags;
-    BulkList M_Zaros;
+    BulkList m_requests;
     BulkProgress m_progress;
     RowTexts m_rows;
     RowTexts m_controller;

@@ -1,5 +1,7 @@
 #include "backup/compareview.h"
 
+#include "backup/backuptexts.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -7,6 +9,7 @@
 
 using zent::BlockDifference;
 using zent::FieldDifference;
+namespace BackupTexts = zent::BackupTexts;
 
 namespace {
 
@@ -26,12 +29,12 @@ void highlight(QTreeWidgetItem *item)
 CompareView::CompareView(const QList<BlockDifference> &blocks, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CompareView"));
-    setWindowTitle(QStringLiteral("Различия с контроллером"));
+    setWindowTitle(BackupTexts::CompareTitle);
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("CompareTree"));
     m_tree->setColumnCount(3);
-    m_tree->setHeaderLabels(
-        {QStringLiteral("Блок / поле"), QStringLiteral("В строке"), QStringLiteral("В контроллере")});
+    m_tree->setHeaderLabels({BackupTexts::CompareBlockColumn, BackupTexts::CompareRowColumn,
+                             BackupTexts::CompareControllerColumn});
     m_tree->setAlternatingRowColors(true);
     m_tree->setUniformRowHeights(true);
     for (const BlockDifference &block : blocks) {

@@ -81,7 +81,8 @@ bool IniFile::load(QString *error)
             *error = reason;
         return false;
     };
-    const QString tooLarge = BackupTexts::FileTooLarge.arg(MaxFileBytes);
+    const QString tooLarge =
+        BackupTexts::FileTooLarge.arg(countedNoun(MaxFileBytes, BackupTexts::BytesAfterMore));
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
     if (file.size() > MaxFileBytes)
@@ -176,13 +177,13 @@ qsizetype IniFile::findKey(qsizetype sectionLine, const QString &key) const
     return -1;
 }
 
-QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
+QString IniFile::readString(const QString &section, const QString &key, const QString &fallback) const
 {
     const qsizetype sectionLine = findSection(section);
     if (sectionLine < 0)
-        return def;
+        return fallback;
     const qsizetype keyLine = findKey(sectionLine, key);
-    return keyLine < 0 ? def : m_lines.at(keyLine).value;
+    return keyLine < 0 ? fallback : m_lines.at(keyLine).value;
 }
 
 bool IniFile::contains(const QString &section, const QString &key) const
@@ -238,7 +239,7 @@ bool IniFile::save(QString *error) const
 {
     if (m_incomplete) {
         if (error)
-            *error = QStringLiteral("файл не прочитан");
+            *error = BackupTexts::FileNotRead;
         return false;
     }
     const QByteArray content = contents();
@@ -262,8 +263,7 @@ bool IniFile::save(QString *error) const
     }
     if (file.write(content) != content.size()) {
         if (error)
-            *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                          : QStringLiteral("файл записан не целиком");
+            *error = file.error() != QFileDevice::NoError ? file.errorString() : BackupTexts::FileCut;
         file.cancelWriting();
         file.commit();
         return false;

@@ -27,8 +27,8 @@ public:
     // The bytes save writes: every line with its own line end.
     QByteArray contents() const;
 
-    // The value under section and key; def when the section or key is missing.
-    QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
+    // The value under section and key; fallback when the section or key is missing.
+    QString readString(const QString &section, const QString &key, const QString &fallback = QString()) const;
     // The section holds the key.
     bool contains(const QString &section, const QString &key) const;
     // Sets the value: in place when the key exists, else at the end of its section, else in a new

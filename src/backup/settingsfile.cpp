@@ -10,7 +10,7 @@ namespace zent {
 namespace {
 
 // The rows in the order their values are written into a new file; section and key are the row's.
-constexpr BulkRow::Entry fileOrder[BulkRowCount] = {
+constexpr BulkRow::Entry FileOrder[BulkRowCount] = {
     BulkRow::Phones,      BulkRow::AlarmModes,   BulkRow::DeviceTable, BulkRow::Period,
     BulkRow::Ftp,         BulkRow::KoralK,       BulkRow::Calibration, BulkRow::Channel1,
     BulkRow::Channel2,    BulkRow::Channel3,     BulkRow::Channel4,    BulkRow::Channel5,
@@ -19,37 +19,38 @@ constexpr BulkRow::Entry fileOrder[BulkRowCount] = {
     BulkRow::KoralPc,
 };
 
-const QString Marker = QChar(27) + QStringLiteral("+#13+") + QChar(27);
+const QString LineBreakMarker = QChar(27) + QStringLiteral("+#13+") + QChar(27);
 
 }  // namespace
 
-QString StrokaInIni(const QString &s)
+QString markLineBreaks(const QString &text)
 {
-    QString text = s;
-    return text.replace(QChar(13), Marker);
+    QString marked = text;
+    return marked.replace(QChar(13), LineBreakMarker);
 }
 
-QString StrokaOutIni(const QString &s)
+QString restoreLineBreaks(const QString &text)
 {
-    QString text = s;
-    return text.replace(Marker, QString(QChar(13)));
+    QString restored = text;
+    return restored.replace(LineBreakMarker, QString(QChar(13)));
 }
 
 void writeSettings(IniFile &ini, const RowTexts &rows)
 {
-    for (const BulkRow::Entry entry : fileOrder) {
+    for (const BulkRow::Entry entry : FileOrder) {
         const BulkRowInfo &row = bulkRowInfo(entry);
         ini.writeString(QLatin1String(row.iniSection), QLatin1String(row.iniKey),
-                        StrokaInIni(trimControl(rows.at(std::size_t(entry)))));
+                        markLineBreaks(trimControl(rows.at(std::size_t(entry)))));
     }
 }
 
 RowTexts readSettings(const IniFile &ini)
 {
     RowTexts rows;
-    for (const BulkRow::Entry entry : fileOrder) {
+    for (const BulkRow::Entry entry : FileOrder) {
         const BulkRowInfo &row = bulkRowInfo(entry);
-        QString text = StrokaOutIni(ini.readString(QLatin1String(row.iniSection), QLatin1String(row.iniKey)));
+        QString text =
+            restoreLineBreaks(ini.readString(QLatin1String(row.iniSection), QLatin1String(row.iniKey)));
         if (entry == PhoneEntry)
             text += QChar(13);
         rows[std::size_t(entry)] = text;
@@ -69,7 +70,7 @@ bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *er
 
 bool holdsSettings(const IniFile &ini)
 {
-    for (const BulkRow::Entry entry : fileOrder)
+    for (const BulkRow::Entry entry : FileOrder)
         if (ini.contains(QLatin1String(bulkRowInfo(entry).iniSection),
                          QLatin1String(bulkRowInfo(entry).iniKey)))
             return true;

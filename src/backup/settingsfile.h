@@ -13,10 +13,10 @@ class IniFile;
 // Row texts by entry (index 0 unused).
 using RowTexts = std::array<QString, BulkRowCount + 1>;
 
-// s with every CR replaced by the line-break marker ESC "+#13+" ESC.
-QString StrokaInIni(const QString &s);
-// s with every line-break marker replaced by a CR.
-QString StrokaOutIni(const QString &s);
+// text with every CR replaced by the line-break marker ESC "+#13+" ESC.
+QString markLineBreaks(const QString &text);
+// text with every line-break marker replaced by a CR.
+QString restoreLineBreaks(const QString &text);
 
 // The 21 rows written into ini, each trimmed and with its CRs marked.
 void writeSettings(IniFile &ini, const RowTexts &rows);

@@ -60,8 +60,9 @@ public:
         QObject::connect(&session, &BulkSession::runEnded,
                          [this](const QString &message) { m_message = message; });
         QObject::connect(&session, &BulkSession::progressed, [this, &session] {
-            const BulkProgress &p = session.progress();
-            m_out.progress(p.doneCount() + int(p.refusedEntries().size()), p.total(), QString());
+            const BulkProgress &progress = session.progress();
+            m_out.progress(progress.doneCount() + int(progress.refusedEntries().size()), progress.total(),
+                           QString());
         });
     }
     BulkSession &session() { return m_line.session(); }
@@ -127,7 +128,7 @@ int runBackup(const CliRequest &request, const CliOutput &out)
     const QStringList names = tickedNames(request.ticks);
     out.result({{QStringLiteral("file"), request.file},
                 {QStringLiteral("blocks"), QJsonArray::fromStringList(names)}},
-               QStringLiteral("%1: %2 blocks saved").arg(request.file).arg(names.size()));
+               CliTexts::Saved.arg(request.file, CliTexts::blockCount(names.size())));
     return ExitOk;
 }
 
@@ -153,12 +154,11 @@ int runCompare(const CliRequest &request, const CliOutput &out)
                                      {QStringLiteral("caption"), bulkRowInfo(entry).caption.trimmed()},
                                      {QStringLiteral("file"), file},
                                      {QStringLiteral("controller"), controller}});
-        lines << QStringLiteral("%1: file \"%2\" controller \"%3\"")
-                     .arg(blockName(entry), oneLine(file), oneLine(controller));
+        lines << CliTexts::Differs.arg(blockName(entry), oneLine(file), oneLine(controller));
     }
     const bool equal = differing.isEmpty();
     if (equal)
-        lines << QStringLiteral("%1 blocks equal").arg(tickedNames(request.ticks).size());
+        lines << CliTexts::AllEqual.arg(CliTexts::blockCount(tickedNames(request.ticks).size()));
     out.result({{QStringLiteral("equal"), equal}, {QStringLiteral("differing"), differing}},
                lines.join(QLatin1Char('\n')));
     return equal ? ExitOk : ExitDiffer;
@@ -186,7 +186,7 @@ int runRestore(const CliRequest &request, const CliOutput &out)
     if (!request.yes) {
         const qsizetype blocks = session.pendingCount();
         session.cancelWrite();
-        out.error(CliTexts::NeedsYes.arg(blocks));
+        out.error(CliTexts::NeedsYes.arg(CliTexts::blockCount(blocks)));
         return ExitUsage;
     }
     if (const std::optional<int> failed = run.open(request.port)) {
@@ -205,6 +205,6 @@ int runRestore(const CliRequest &request, const CliOutput &out)
     const QStringList names = tickedNames(ticks);
     out.result({{QStringLiteral("file"), request.file},
                 {QStringLiteral("written"), QJsonArray::fromStringList(names)}},
-               QStringLiteral("%1: %2 blocks written").arg(request.file).arg(names.size()));
+               CliTexts::Written.arg(request.file, CliTexts::blockCount(names.size())));
     return ExitOk;
 }

@@ -32,9 +32,21 @@ inline const QString NeedsPort = QStringLiteral("%1 needs --port PORT");
 inline const QString NeedsFile = QStringLiteral("%1 needs a FILE");
 inline const QString UnknownBlock = QStringLiteral("unknown block name: %1 (see: progzent-cli blocks)");
 inline const QString BadTimeout = QStringLiteral("--timeout needs a whole number of seconds above 0");
-inline const QString NeedsYes = QStringLiteral(
-    "nothing written: restore changes the controller's settings; add --yes to write %1 block(s)");
+// %1: the number of blocks with its noun ("1 block", "21 blocks").
+inline const QString NeedsYes =
+    QStringLiteral("nothing written: restore changes the controller's settings; add --yes to write %1");
 inline const QString Refused = QStringLiteral("the controller refused: %1");
 inline const QString ClockSet = QStringLiteral("clock set to %1");
 inline const QString ClockRefused = QStringLiteral("the controller did not confirm the clock");
+inline const QString Saved = QStringLiteral("%1: %2 saved");  // %1: the file, %2: the blocks
+inline const QString Written = QStringLiteral("%1: %2 written");  // %1: the file, %2: the blocks
+inline const QString AllEqual = QStringLiteral("%1 equal");  // %1: the blocks compared
+// A block that differs: %1 its name, %2 the file's text, %3 the controller's.
+inline const QString Differs = QStringLiteral("%1: file \"%2\" controller \"%3\"");
+
+// The number and "block" or "blocks": "1 block", "21 blocks".
+inline QString blockCount(qsizetype count)
+{
+    return QString::number(count) + (count == 1 ? QStringLiteral(" block") : QStringLiteral(" blocks"));
+}
 }  // namespace CliTexts

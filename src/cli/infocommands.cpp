@@ -174,16 +174,16 @@ int runState(const CliRequest &request, const CliOutput &out)
         }
         if (!isModulePiece(piece))
             continue;
-        const ModulePiece m = parseModulePiece(piece);
-        if (!m.errorText.isEmpty()) {
-            lines << QStringLiteral("%1\t%2").arg(m.address, m.errorText);
-            inputs.append(
-                QJsonObject{{QStringLiteral("module"), m.address}, {QStringLiteral("error"), m.errorText}});
+        const ModulePiece module = parseModulePiece(piece);
+        if (!module.errorText.isEmpty()) {
+            lines << QStringLiteral("%1\t%2").arg(module.address, module.errorText);
+            inputs.append(QJsonObject{{QStringLiteral("module"), module.address},
+                                      {QStringLiteral("error"), module.errorText}});
             continue;
         }
-        if (m.address == QLatin1String("000")) {
-            for (int i = 0; i < m.analog.size(); ++i) {
-                const QString &field = m.analog.at(i);
+        if (module.address == QLatin1String("000")) {
+            for (int i = 0; i < module.analog.size(); ++i) {
+                const QString &field = module.analog.at(i);
                 // The window paints a channel red unless its state letter says normal.
                 const QString colour = analogNormal(field) ? QStringLiteral("normal") : QStringLiteral("red");
                 const QString value = analogValue(field) ? QString::number(*analogValue(field)) : QString();
@@ -194,13 +194,13 @@ int runState(const CliRequest &request, const CliOutput &out)
                 lines << QStringLiteral("000/a%1\t%2\t%3").arg(i + 1).arg(field, colour);
             }
         }
-        for (int i = 0; i < m.discrete.size(); ++i) {
-            const bool closed = discreteClosed(m.discrete.at(i));
+        for (int i = 0; i < module.discrete.size(); ++i) {
+            const bool closed = discreteClosed(module.discrete.at(i));
             const QString text = closed ? ChannelTexts::InputClosed : ChannelTexts::InputOpen;
-            inputs.append(
-                QJsonObject{{QStringLiteral("input"), QStringLiteral("%1/d%2").arg(m.address).arg(i + 1)},
-                            {QStringLiteral("value"), text}});
-            lines << QStringLiteral("%1/d%2\t%3").arg(m.address).arg(i + 1).arg(text);
+            inputs.append(QJsonObject{
+                {QStringLiteral("input"), QStringLiteral("%1/d%2").arg(module.address).arg(i + 1)},
+                {QStringLiteral("value"), text}});
+            lines << QStringLiteral("%1/d%2\t%3").arg(module.address).arg(i + 1).arg(text);
         }
     }
     if (!clock.isEmpty())

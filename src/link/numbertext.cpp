@@ -1,5 +1,7 @@
 #include "link/numbertext.h"
 
+#include "link/russianplural.h"
+
 namespace zent {
 
 std::optional<int> wholeNumber(const QString &text)
@@ -13,12 +15,8 @@ std::optional<int> wholeNumber(const QString &text)
 
 QString characterCount(qsizetype count)
 {
-    const qsizetype lastTwo = count % 100;
-    const qsizetype last = count % 10;
-    const char *word = (last == 1 && lastTwo != 11)                  ? "символ"
-        : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? "символа"
-                                                                     : "символов";
-    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(word);
+    return countedNoun(count,
+                       {QStringLiteral("символ"), QStringLiteral("символа"), QStringLiteral("символов")});
 }
 
 }  // namespace zent

@@ -1,6 +1,7 @@
 #include "link/zentlink.h"
 
 #include "link/linktexts.h"
+#include "link/russianplural.h"
 #include "link/statustext.h"
 #include "link/wiretext.h"
 
@@ -8,8 +9,9 @@ namespace zent {
 
 namespace {
 
-// The red line for a flood dropped without a line end in sight (%1: its size in bytes).
-const QString FloodDropped = QStringLiteral("Ответ длиннее 64 КБ без конца строки отброшен: %1 байт");
+// The red line for a flood dropped without a line end in sight (%1: its size, "65540 байт").
+const QString FloodDropped = QStringLiteral("Ответ длиннее 64 КБ без конца строки отброшен: %1");
+const NounForms Bytes{QStringLiteral("байт"), QStringLiteral("байта"), QStringLiteral("байт")};
 
 }  // namespace
 
@@ -201,7 +203,7 @@ void ZentLink::handlePiece(const QByteArray &piece, CommandOrigin origin)
 
 void ZentLink::endOverflow()
 {
-    emit logLine(FloodDropped.arg(m_dropped), Colors::Red);
+    emit logLine(FloodDropped.arg(countedNoun(m_dropped, Bytes)), Colors::Red);
     m_dropped = 0;
 }
 

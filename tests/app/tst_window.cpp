@@ -260,11 +260,11 @@ private slots:
     void start_clearsTheBulkFlags()
     {
         WindowFixture w;
-        w.window().bulk().DannieDliaObnovlenia = true;
-        w.window().bulk().Sravnenie = true;
+        w.window().bulk().collecting = true;
+        w.window().bulk().comparing = true;
         w.start();
-        QVERIFY(!w.window().bulk().DannieDliaObnovlenia);
-        QVERIFY(!w.window().bulk().Sravnenie);
+        QVERIFY(!w.window().bulk().collecting);
+        QVERIFY(!w.window().bulk().comparing);
     }
 
     void versionAnswer_fillsLabelAndLog()

@@ -74,10 +74,10 @@ QList<RowCase> rowCases()
 class Tab {
 public:
     explicit Tab(WindowFixture &w) : m_w(w) {}
-    RowEdit *edit(int entry) { return m_w.widget<RowEdit>(bulkRowInfo(entry).edit); }
-    QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(bulkRowInfo(entry).checkBox); }
+    RowEdit *edit(int entry) { return m_w.widget<RowEdit>(bulkRowInfo(entry).editName); }
+    QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(bulkRowInfo(entry).checkBoxName); }
     void click(const char *name) { m_w.widget<QAbstractButton>(QLatin1String(name))->click(); }
-    bool bulkMode() { return m_w.window().bulk().DannieDliaObnovlenia; }
+    bool isCollecting() { return m_w.window().bulk().collecting; }
     void fillAll()
     {
         for (const RowCase &row : rowCases())
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
         QCOMPARE(w.lastLogColor(), Colors::Blue);
         QVERIFY(tab.edit(21)->text().isEmpty());
-        QVERIFY(!tab.bulkMode());
+        QVERIFY(!tab.isCollecting());
         // The next answer is the dispatcher's, not filed into a row.
         w.answer(QStringLiteral("$ZESe0300150"));
         QVERIFY(tab.edit(12)->text().isEmpty());
@@ -144,13 +144,13 @@ private slots:
             QCOMPARE(sent.first(),
                      head.startsWith(QLatin1String("!#")) ? QLatin1Char('!') + withChecksumAndCr(head.mid(1))
                                                           : head);
-            QVERIFY(tab.bulkMode());
+            QVERIFY(tab.isCollecting());
             w.answer(row.answer);
             QCOMPARE(tab.edit(row.entry)->text(), row.block);
         }
         QVERIFY(w.sentCommands().isEmpty());
         QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
-        QVERIFY(!tab.bulkMode());
+        QVERIFY(!tab.isCollecting());
     }
 
     void compare_marksExactlyTheRowsThatDiffer()
@@ -172,7 +172,7 @@ private slots:
             before[entry] = tab.edit(entry)->text();
         tab.click("Button43");
         tab.click("Button49");
-        QVERIFY(w.window().bulk().Sravnenie);
+        QVERIFY(w.window().bulk().comparing);
         for (const RowCase &row : rowCases())
             w.answer(row.answer);
         QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
@@ -253,7 +253,7 @@ private slots:
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY(tab.edit(entry)->hasProblem());
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.bulkMode());
+        QVERIFY(!tab.isCollecting());
         // A later answer goes to the dispatcher, not into a row.
         w.answer(QStringLiteral("$ZESe0300150"));
         QVERIFY(tab.edit(12)->text().isEmpty());
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(w.messages, QStringList{message});
         QCOMPARE(w.beeps, QList<bool>{true});
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.bulkMode());
+        QVERIFY(!tab.isCollecting());
     }
 
     void write_phoneRowWithoutFiveWholeRecords_isRefused_data()
@@ -326,7 +326,7 @@ private slots:
         tab.click("Button42");
         QCOMPARE(w.messages, QStringList{QStringLiteral("Нет данных \"Телефоны\"")});
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.bulkMode());
+        QVERIFY(!tab.isCollecting());
         // A confirmation arriving now starts nothing.
         w.answer(QStringLiteral("$ZESF1"));
         QVERIFY(w.sentCommands().isEmpty());
@@ -373,7 +373,7 @@ private slots:
         const int linesBefore = int(w.logLines().size());
         for (const auto &[command, confirmation] : steps) {
             QCOMPARE(w.sentCommands(), QStringList{command});
-            QVERIFY(tab.bulkMode());
+            QVERIFY(tab.isCollecting());
             w.answer(confirmation);
         }
         QVERIFY(w.sentCommands().isEmpty());
@@ -385,8 +385,8 @@ private slots:
                  << statusText[StatusId::PhonesSet] << ModesChanged << KoralKSet << NtpSet << KoralPcSet
                  << PumpControlSet << statusText[StatusId::CommandDone];
         QCOMPARE(w.logLines().mid(linesBefore), expected);
-        QVERIFY(!tab.bulkMode());
-        QVERIFY(!w.window().bulk().Sravnenie);
+        QVERIFY(!tab.isCollecting());
+        QVERIFY(!w.window().bulk().comparing);
     }
 
     void write_refusedBlocks_areMarkedAndListed_andTheRunGoesOn()
@@ -411,7 +411,7 @@ private slots:
             w.answer(answer);
         }
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.bulkMode());
+        QVERIFY(!tab.isCollecting());
         QVERIFY(!w.logLines().contains(statusText[StatusId::CommandDone]));
         QVERIFY(w.logLines().contains(SettingsText::PhoneChainRefused.arg(2)));
         QCOMPARE(w.messages.size(), 1);
@@ -461,7 +461,7 @@ private slots:
         QCOMPARE(w.beeps, QList<bool>{true});
         QVERIFY(w.questions.isEmpty());
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.bulkMode());
+        QVERIFY(!tab.isCollecting());
     }
 
     void write_asksFirstNamingTheBlocksAndTheController()
@@ -476,9 +476,9 @@ private slots:
         w.sentCommands();
         w.confirmAnswer = false;
         tab.click("Button42");
-        QCOMPARE(w.questions, QStringList{QStringLiteral("Записать 2 блоков в контроллер?\nКонтроллер: v9")});
+        QCOMPARE(w.questions, QStringList{QStringLiteral("Записать 2 блока в контроллер?\nКонтроллер: v9")});
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.bulkMode());
+        QVERIFY(!tab.isCollecting());
         w.confirmAnswer = true;
         tab.click("Button42");
         QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESE0300150")});
@@ -502,7 +502,7 @@ private slots:
         QCOMPARE(bar->value(), 1);
         w.sentCommands();
         stop->click();
-        QVERIFY(!tab.bulkMode());
+        QVERIFY(!tab.isCollecting());
         QVERIFY(bar->isHidden() && stop->isHidden());
         for (const char *name : {"Button41", "Button42", "Button49", "SpeedButton6"})
             QVERIFY2(w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
@@ -523,7 +523,7 @@ private slots:
         Tab tab(w);
         tab.check(12)->setChecked(true);
         tab.click("Button41");
-        QVERIFY(!tab.bulkMode());
+        QVERIFY(!tab.isCollecting());
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.first().startsWith(QStringLiteral("Чтение прервано: порт закрыт.")));
         QVERIFY(w.widget<QAbstractButton>(QStringLiteral("Button41"))->isEnabled());

@@ -9,6 +9,7 @@
 
 using zent::BulkAnswer;
 using zent::BulkList;
+using zent::BulkRequest;
 using zent::BulkRowCount;
 using zent::BulkRowInfo;
 using zent::bulkRowInfo;
@@ -16,7 +17,6 @@ using zent::BulkThen;
 using zent::classifyBulkAnswer;
 using zent::maskPassword;
 using zent::phoneWriteCommands;
-using zent::R_Zaros;
 using zent::readRequest;
 using zent::RowTicks;
 using zent::RowVerdict;
@@ -43,7 +43,7 @@ QStringList drain(BulkList &list)
 {
     QStringList sent;
     while (const int entry = list.takeNextEntry())
-        sent << list[entry].Komanda;
+        sent << list[entry].command;
     return sent;
 }
 
@@ -71,20 +71,20 @@ private slots:
     {
         QFETCH(QList<int>, ticked);
         BulkList list;
-        list[3] = R_Zaros{QStringLiteral("left over"), true};
-        list[22] = R_Zaros{QStringLiteral("spare"), true};
-        list.SozdatZaprosi();
+        list[3] = BulkRequest{QStringLiteral("left over"), true};
+        list[22] = BulkRequest{QStringLiteral("spare"), true};
+        list.fillReadRequests();
         RowTicks ticks{};
         for (int entry : ticked)
             ticks[std::size_t(entry)] = true;
-        list.VsegoAktivnih(ticks);
+        list.markTicked(ticks);
 
         std::sort(ticked.begin(), ticked.end());
         QStringList expected;
         for (int entry : ticked)
             expected << ReadRequests.at(entry - 1);
         QCOMPARE(drain(list), expected);
-        QVERIFY(!list[22].Razreshenie);
+        QVERIFY(!list[22].pending);
     }
 
     void writeCommand_mirrorsTheReadAnswer_data()
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(writeCommand(2, QStringLiteral("1")), QStringLiteral("!#VLK000U126\r"));
     }
 
-    void phoneWriteCommands_fiveSlotCommandsWithoutTheCRs_data()
+    void phoneWriteCommands_areFiveSlotCommandsWithoutTheCRs_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("commands");
@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("lone CR of a file without the key") << QString(CR) << QStringList();
         QTest::newRow("empty") << QString() << QStringList();
     }
-    void phoneWriteCommands_fiveSlotCommandsWithoutTheCRs()
+    void phoneWriteCommands_areFiveSlotCommandsWithoutTheCRs()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, commands);
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(built.value_or(QStringList()), commands);
     }
 
-    void classify_bothTablesRowByRow_data()
+    void classify_followsBothTablesRowByRow_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("entry");
@@ -239,7 +239,7 @@ private slots:
             << QStringLiteral("$ZESK") << 0 << QString() << QString() << next;
         QTest::newRow("too short") << QStringLiteral("$ZE") << 0 << QString() << QString() << next;
     }
-    void classify_bothTablesRowByRow()
+    void classify_followsBothTablesRowByRow()
     {
         QFETCH(QString, answer);
         QFETCH(int, entry);
@@ -286,7 +286,7 @@ private slots:
 
     // A read counts the row done only when its own block came; a write when a confirmation came,
     // and the phone row only through its slot chain.
-    void rowVerdict_data()
+    void rowVerdict_countsTheRowDoneOnlyForItsOwnBlockOrConfirmation_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("entry");
@@ -307,7 +307,7 @@ private slots:
         QTest::newRow("write: phone slot on another row")
             << "$ZESF" << int(BulkRow::Ftp) << true << int(RowVerdict::Missed);
     }
-    void rowVerdict()
+    void rowVerdict_countsTheRowDoneOnlyForItsOwnBlockOrConfirmation()
     {
         QFETCH(QString, answer);
         QFETCH(int, entry);
@@ -324,7 +324,7 @@ private slots:
         for (int entry = 1; entry <= BulkRowCount; ++entry) {
             const BulkRowInfo &row = bulkRowInfo(entry);
             const QByteArray at = QByteArray::number(entry);
-            QVERIFY2(!row.caption.isEmpty() && !row.checkBox.isEmpty() && !row.edit.isEmpty(), at);
+            QVERIFY2(!row.caption.isEmpty() && !row.checkBoxName.isEmpty() && !row.editName.isEmpty(), at);
             QVERIFY2(!row.emptyMessage.isEmpty() && !readRequest(entry).isEmpty(), at);
             QVERIFY2(row.blockName && row.iniSection && row.iniKey, at);
             names << QLatin1String(row.blockName)

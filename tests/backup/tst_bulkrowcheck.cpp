@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(bulkRowProblem(entry, text), std::optional<QString>(message));
     }
 
-    void rowsAreCheckedAsTheWriteTrimsThem_data()
+    void rows_areCheckedAsTheWriteTrimsThem_data()
     {
         const RowTexts sim = simulatorRows();
         QTest::addColumn<int>("entry");
@@ -146,7 +146,7 @@ private slots:
         QTest::newRow("empty device table") << 14 << QStringLiteral("00V");
         QTest::newRow("calibration, whose layout is not known") << 1 << QStringLiteral("x");
     }
-    void rowsAreCheckedAsTheWriteTrimsThem()
+    void rows_areCheckedAsTheWriteTrimsThem()
     {
         QFETCH(int, entry);
         QFETCH(QString, text);

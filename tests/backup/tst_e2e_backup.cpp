@@ -57,7 +57,7 @@ class TestE2eBackup : public QObject {
 
     SimFixture *f = nullptr;
 
-    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).edit); }
+    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).editName); }
     void click(const char *name) { f->widget<QAbstractButton>(QLatin1String(name))->click(); }
     // Clicks a button of the tab and waits for the run's "Команда выполнена".
     bool run(const char *button)
@@ -102,11 +102,11 @@ private slots:
         QVERIFY(edit(16)->text().endsWith(QChar(13)));
 
         // Save, empty the tab, load, and compare with the controller: no row turns red.
-        page.Sohranaem(file);
+        page.saveFile(file);
         QVERIFY(f->messages.isEmpty());
         f->window().clearForLinkStart();
         QCOMPARE(edit(15)->text(), QString());
-        page.Chitaem(file);
+        page.loadFile(file);
         QCOMPARE(rowTexts(), first);
         QVERIFY(run("Button49"));
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -118,7 +118,7 @@ private slots:
         click("Button1");
         QVERIFY(f->window().isStarted());
         QCOMPARE(edit(12)->text(), QString());
-        page.Chitaem(file);
+        page.loadFile(file);
         const int writeFrom = int(f->logLines().size());
         QVERIFY(run("Button42"));
         QVERIFY(f->messages.isEmpty());
@@ -146,7 +146,7 @@ private slots:
         click("Button43");
         const int from = int(fixture.logLines().size());
         click("Button41");
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulk().DannieDliaObnovlenia, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulk().collecting, 5000);
         QTest::qWait(1000);
         QCOMPARE(fixture.sim().commands().size(), 1);
         QCOMPARE(fixture.logLines().mid(from),

@@ -13,18 +13,19 @@
 #include <sys/resource.h>
 
 using zent::BulkRowCount;
+using zent::countedNoun;
 using zent::IniFile;
 using zent::loadSettingsFile;
+using zent::markLineBreaks;
+using zent::restoreLineBreaks;
 using zent::RowTexts;
 using zent::saveSettingsFile;
-using zent::StrokaInIni;
-using zent::StrokaOutIni;
 namespace BackupTexts = zent::BackupTexts;
 
 namespace {
 
 const QChar CR(13);
-const QString Marker = QChar(27) + QStringLiteral("+#13+") + QChar(27);
+const QString LineBreakMarker = QChar(27) + QStringLiteral("+#13+") + QChar(27);
 const QString Phones = QStringLiteral("8916123456710\r8495765432111\r0000000000000\r8800200300401\r"
                                       "0000000000000\r");
 
@@ -91,10 +92,12 @@ private slots:
     void markers_replaceEveryCrBothWays()
     {
         const QString text = QStringLiteral("a\r\rb\r");
-        QCOMPARE(StrokaInIni(text), QStringLiteral("a") + Marker + Marker + QStringLiteral("b") + Marker);
-        QCOMPARE(StrokaOutIni(StrokaInIni(text)), text);
+        QCOMPARE(markLineBreaks(text),
+                 QStringLiteral("a") + LineBreakMarker + LineBreakMarker + QStringLiteral("b")
+                     + LineBreakMarker);
+        QCOMPARE(restoreLineBreaks(markLineBreaks(text)), text);
         // A marker cut short is no marker.
-        QCOMPARE(StrokaOutIni(QChar(27) + QStringLiteral("+#13+")), QChar(27) + QStringLiteral("+#13+"));
+        QCOMPARE(restoreLineBreaks(QChar(27) + QStringLiteral("+#13+")), QChar(27) + QStringLiteral("+#13+"));
     }
 
     void roundTrip_givesBackEveryRowText()
@@ -280,9 +283,9 @@ private slots:
         small.rlim_cur = 1024;
         setrlimit(RLIMIT_FSIZE, &small);
         QString error;
-        const bool saved_ok = saveSettingsFile(path, rows, &error);
+        const bool wasSaved = saveSettingsFile(path, rows, &error);
         setrlimit(RLIMIT_FSIZE, &saved);
-        QVERIFY(!saved_ok);
+        QVERIFY(!wasSaved);
         QVERIFY(!error.isEmpty());
         QCOMPARE(readAll(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.ini")});
@@ -400,7 +403,9 @@ private slots:
         writeAll(path, bytes + ';');
         QString error;
         QVERIFY(!load(path, &error));
-        QCOMPARE(error, BackupTexts::FileTooLarge.arg(IniFile::MaxFileBytes));
+        QCOMPARE(
+            error,
+            BackupTexts::FileTooLarge.arg(countedNoun(IniFile::MaxFileBytes, BackupTexts::BytesAfterMore)));
     }
 
     // A device without a size is read only up to the limit.
@@ -408,7 +413,9 @@ private slots:
     {
         QString error;
         QVERIFY(!load(QStringLiteral("/dev/zero"), &error));
-        QCOMPARE(error, BackupTexts::FileTooLarge.arg(IniFile::MaxFileBytes));
+        QCOMPARE(
+            error,
+            BackupTexts::FileTooLarge.arg(countedNoun(IniFile::MaxFileBytes, BackupTexts::BytesAfterMore)));
     }
 
     void directoryInPlaceOfTheFile_isNotAFileToSaveOrLoad()

@@ -55,13 +55,13 @@ class TestE2eFaults : public QObject {
 
     SimFixture *f = nullptr;
 
-    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).edit); }
+    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).editName); }
     void click(const QString &name) { f->widget<QAbstractButton>(name)->click(); }
     void tickOnly(const QList<int> &rows)
     {
         click(QStringLiteral("Button44"));
         for (int entry : rows)
-            f->widget<QCheckBox>(bulkRowInfo(entry).checkBox)->setChecked(true);
+            f->widget<QCheckBox>(bulkRowInfo(entry).checkBoxName)->setChecked(true);
     }
     QStringList rowTexts()
     {
@@ -74,7 +74,7 @@ class TestE2eFaults : public QObject {
     void runUntilStopped(const QString &button, int timeoutMs = 15000)
     {
         click(button);
-        QTRY_VERIFY_WITH_TIMEOUT(!f->window().bulk().DannieDliaObnovlenia, timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->window().bulk().collecting, timeoutMs);
     }
     bool completed(int from) { return f->logLines().mid(from).contains(statusText[StatusId::CommandDone]); }
     // Waits until nothing is on its way: no part of an answer still to come, nothing left to frame.
@@ -186,7 +186,7 @@ private slots:
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button41"));
         QVERIFY(fixture.waitForLog(statusText[StatusId::NoAnswer], 10000, from));
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulk().DannieDliaObnovlenia, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulk().collecting, 2000);
         QVERIFY(!completed(from));
         QVERIFY(
             fixture.logLines().mid(from).contains(QStringLiteral("Чтение прервано: нет ответа от ЗЕНТ.")));
@@ -224,7 +224,7 @@ private slots:
             QVERIFY(edit(entry)->text().isEmpty());
 
         // Without module 999's row the read goes through.
-        fixture.widget<QCheckBox>(bulkRowInfo(11).checkBox)->setChecked(false);
+        fixture.widget<QCheckBox>(bulkRowInfo(11).checkBoxName)->setChecked(false);
         const int again = int(fixture.logLines().size());
         runUntilStopped(QStringLiteral("Button41"));
         QVERIFY(completed(again));
@@ -286,8 +286,8 @@ private slots:
             QVERIFY(before.value(RowKeys.value(it.key())) != it.value());
             edit(it.key())->setText(it.value());
         }
-        page.Sohranaem(file);
-        page.Chitaem(file);
+        page.saveFile(file);
+        page.loadFile(file);
         const QStringList rows = rowTexts();
         tickOnly(SomeRows);
 
@@ -327,7 +327,7 @@ private slots:
         QString error;
         QVERIFY2(newPort.open(&error), qPrintable(error));
         reconnect(newPort);
-        page.Chitaem(file);
+        page.loadFile(file);
         QCOMPARE(rowTexts(), rows);
         const int again = int(fixture.logLines().size());
         runUntilStopped(QStringLiteral("Button42"));

@@ -25,7 +25,7 @@ class TestE2eOneLine : public QObject {
 
     SimFixture *f = nullptr;
 
-    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).edit); }
+    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).editName); }
     void click(const char *name) { f->widget<QAbstractButton>(QLatin1String(name))->click(); }
     // Clicks a data-tab button and waits until its run has ended, one way or another.
     void runToItsEnd(const char *button)
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(fixture.start());
         click("Button43");
         runToItsEnd("Button41");
-        page.Sohranaem(file);
+        page.saveFile(file);
         // An interrupted copy: the file ends in the middle of the КОРАЛ-ПЧ value.
         QFile cut(file);
         QVERIFY(cut.open(QIODevice::ReadWrite));
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(at > 0);
         QVERIFY(cut.resize(at + qsizetype(sizeof("KORAL-PC=")) - 1 + 20));
         cut.close();
-        page.Chitaem(file);
+        page.loadFile(file);
         QCOMPARE(edit(20)->text().size(), 20);
 
         const int commandsBefore = int(fixture.sim().commands().size());
