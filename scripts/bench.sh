@@ -4,10 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-build_dir=${BUILD_DIR:-build-rel}
+build_dir=${BUILD_DIR:-build}
 benches=(bench_startup bench_log bench_state bench_trend bench_bulkread bench_polling)
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --target "${benches[@]}" bench_bare_window zent-sim
+BUILD_DIR=$build_dir scripts/build.sh "${benches[@]}" bench_bare_window zent-sim
 bin=$build_dir/bench
 
 run() {

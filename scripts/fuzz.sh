@@ -5,8 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build-fuzz}
-CXX=clang++ CC=clang cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZENT_FUZZ=ON -DZENT_TESTS=OFF -DZENT_WERROR=OFF >/dev/null
+cmake --preset fuzz -B "$build_dir" >/dev/null
 cmake --build "$build_dir"
 export QT_QPA_PLATFORM=offscreen
 # No allocation stacks and a small quarantine: several times faster on allocation-heavy targets and a

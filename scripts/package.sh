@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh desktop-file-utils appstream lintian dpkg-dev fakeroot file man-db
 build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} >/dev/null
-cmake --build "$build_dir"
+scripts/build.sh
 
 version=$(sed -n 's/^project(progzent VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 app_id=$(sed -n 's/^set(ZENT_APP_ID "\(.*\)")/\1/p' CMakeLists.txt)

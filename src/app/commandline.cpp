@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "zentversion.h"
+
 #include <QCommandLineParser>
 
 namespace zent {

@@ -5,6 +5,7 @@
 #include "app/preferences.h"
 #include "app/mainwindow.h"
 #include "app/windowlayout.h"
+#include "zentversion.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

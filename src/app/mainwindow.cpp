@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/apptitle.h"
 #include "app/afterfirstpaint.h"
 #include "app/fieldnames.h"
 #include "app/linkrun.h"
@@ -47,7 +48,7 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     m_session = std::make_unique<BulkSession>(*m_link, *m_phoneChain);
 
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(AppTitle));
+    setWindowTitle(appTitle());
     buildWindow();
     connectLogAndTraffic();
 

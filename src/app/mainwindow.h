@@ -27,8 +27,6 @@ namespace zent {
 class PortReconnector;
 }  // namespace zent
 
-inline constexpr char AppTitle[] = "ПрогЗЕНТ1 " ZENT_VERSION;
-
 class MainWindow : public QWidget, public PageHost, public BackupHost {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #include "app/uihooks.h"
 
-#include "app/mainwindow.h"
+#include "app/apptitle.h"
 #include "app/portwatcher.h"
 #include "backup/compareview.h"
 
@@ -19,11 +19,11 @@ UiHooks realHooks(QWidget *parent)
     hooks.dialogs.message = [parent](const QString &text, bool beep) {
         if (beep)
             QApplication::beep();
-        QMessageBox::critical(parent, QString::fromUtf8(AppTitle), text);
+        QMessageBox::critical(parent, appTitle(), text);
     };
     hooks.dialogs.question = [parent](const QString &question) {
-        return QMessageBox::question(parent, QString::fromUtf8(AppTitle), question,
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        return QMessageBox::question(parent, appTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
             == QMessageBox::Yes;
     };
     hooks.dialogs.fileChooser = [parent](FileDialogKind kind) {

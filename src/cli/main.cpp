@@ -3,6 +3,7 @@
 #include "cli/clicommands.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
+#include "zentversion.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

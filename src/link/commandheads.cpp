@@ -2,7 +2,7 @@
 
 namespace zent {
 
-const QString detail::commandHeads[CommandCount] = {
+const QString detail::CommandHeads[CommandCount] = {
     QStringLiteral("!ZECf<ftp>"),  // ReadFtp
     QStringLiteral("!ZECr"),  // ReadAlarmModes
     QStringLiteral("!ZECR"),  // WriteAlarmModes

@@ -52,10 +52,10 @@ enum class CommandId : int {
 inline constexpr int CommandCount = static_cast<int>(CommandId::ParameterByCode) + 1;
 
 namespace detail {
-extern const QString commandHeads[CommandCount];
+extern const QString CommandHeads[CommandCount];
 }
 
 // commandHead[CommandId::ReadVersion] and the like.
-inline constexpr EnumTable<CommandId, QString, CommandCount, detail::commandHeads> commandHead{};
+inline constexpr EnumTable<CommandId, QString, CommandCount, detail::CommandHeads> commandHead{};
 
 }  // namespace zent

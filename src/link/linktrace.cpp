@@ -21,7 +21,7 @@ QString starred(QStringView secret)
 qsizetype longestMarker()
 {
     qsizetype longest = 0;
-    for (const SecretMarker &secret : secretMarkers)
+    for (const SecretMarker &secret : SecretMarkers)
         longest = std::max(longest, secret.marker.size());
     return longest;
 }

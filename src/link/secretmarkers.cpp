@@ -11,7 +11,7 @@ std::pair<const SecretMarker *, qsizetype> firstMarker(const QString &text, qsiz
 {
     const SecretMarker *first = nullptr;
     qsizetype firstAt = -1;
-    for (const SecretMarker &secret : secretMarkers) {
+    for (const SecretMarker &secret : SecretMarkers) {
         const qsizetype found = text.indexOf(secret.marker, at, Qt::CaseInsensitive);
         if (found >= 0 && (first == nullptr || found < firstAt)) {
             first = &secret;

@@ -15,7 +15,7 @@ struct SecretMarker {
 
 // The FTP password after "<pass>" (up to the CR), and the APN password in the GPRS profile's
 // "key=value; ..." pairs (up to the CR or the ';').
-inline constexpr std::array secretMarkers{
+inline constexpr std::array SecretMarkers{
     SecretMarker{QLatin1String("<pass>"), QLatin1String("\r")},
     SecretMarker{QLatin1String("password="), QLatin1String("\r;")},
 };

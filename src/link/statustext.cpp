@@ -2,7 +2,7 @@
 
 namespace zent {
 
-const QString detail::statusTexts[StatusCount] = {
+const QString detail::StatusTexts[StatusCount] = {
     QStringLiteral("Порт закрыт"),
     QStringLiteral("Порт открыт"),
     QStringLiteral("Не выбран порт"),

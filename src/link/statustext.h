@@ -55,10 +55,10 @@ enum class StatusId : int {
 inline constexpr int StatusCount = static_cast<int>(StatusId::TcpSet) + 1;
 
 namespace detail {
-extern const QString statusTexts[StatusCount];
+extern const QString StatusTexts[StatusCount];
 }
 
 // statusText[StatusId::Connected] and the like.
-inline constexpr EnumTable<StatusId, QString, StatusCount, detail::statusTexts> statusText{};
+inline constexpr EnumTable<StatusId, QString, StatusCount, detail::StatusTexts> statusText{};
 
 }  // namespace zent

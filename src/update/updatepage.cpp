@@ -28,7 +28,7 @@ struct FieldText {
     const QString &example;
     const QString &missing;
 };
-const FieldText fieldTexts[] = {
+const FieldText FieldTexts[] = {
     {"Edit81", "Адрес http сервера", UpdateText::ExampleServer, UpdateText::NoServer},
     {"Edit82", "http ресурс (URI), путь к файлу с прошивкой", UpdateText::ExampleFirmware,
      UpdateText::NoFirmwarePath},
@@ -51,7 +51,7 @@ UpdatePage::UpdatePage(PageHost &host, QWidget *parent) : QWidget(parent), m_hos
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     for (int field = 0; field < FieldCount; ++field) {
-        const FieldText &text = fieldTexts[field];
+        const FieldText &text = FieldTexts[field];
         QLineEdit *edit = named(new QLineEdit(this), text.objectName);
         edit->setFixedWidth(500);
         auto *label = new QLabel(withExample(text.caption, text.example), this);
@@ -104,7 +104,7 @@ void UpdatePage::writeUpdateServer()
     // The checks look at the texts as typed: a box of blanks passes and goes out as an empty field.
     for (int field = 0; field < FieldCount; ++field) {
         if (m_fieldEdits[field]->text().isEmpty()) {
-            m_host.dialogs().errorBox(fieldTexts[field].missing);
+            m_host.dialogs().errorBox(FieldTexts[field].missing);
             return;
         }
     }

@@ -2,6 +2,7 @@
 // the real program answering --help and --version without a display.
 #include "app/commandline.h"
 #include "windowfixture.h"
+#include "zentversion.h"
 
 #include <QComboBox>
 #include <QProcess>

@@ -1,18 +1,40 @@
 #include "filesizelimit.h"
 
+#ifdef Q_OS_UNIX
 #include <csignal>
+#include <sys/resource.h>
 
-FileSizeLimit::FileSizeLimit(rlim_t bytes)
+bool FileSizeLimit::isSupported()
 {
-    getrlimit(RLIMIT_FSIZE, &m_old);
+    return true;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    m_oldCurrent = old.rlim_cur;
+    m_oldMaximum = old.rlim_max;
+    // A write past the limit fails with EFBIG instead of ending the process with SIGXFSZ.
     m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = m_old;
-    limit.rlim_cur = bytes;
+    rlimit limit = old;
+    limit.rlim_cur = rlim_t(bytes);
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 FileSizeLimit::~FileSizeLimit()
 {
-    setrlimit(RLIMIT_FSIZE, &m_old);
+    const rlimit old{rlim_t(m_oldCurrent), rlim_t(m_oldMaximum)};
+    setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, m_oldHandler);
 }
+#else
+bool FileSizeLimit::isSupported()
+{
+    return false;
+}
+
+FileSizeLimit::FileSizeLimit(qint64) {}
+
+FileSizeLimit::~FileSizeLimit() = default;
+#endif

@@ -268,6 +268,8 @@ private slots:
 
     void recorder_writeErrorStopsAndKeepsTheLinesBefore()
     {
+        if (!FileSizeLimit::isSupported())
+            QSKIP("this system cannot limit the size of a written file");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("rec.csv"));
         const QByteArray line = CsvRecorder::line(sampleAt(Start, QStringLiteral("N001.00")));
@@ -275,7 +277,7 @@ private slots:
         CsvRecorder recorder;
         QString error;
         {
-            const FileSizeLimit limit(rlim_t(room + line.size() / 2));
+            const FileSizeLimit limit(room + line.size() / 2);
             QVERIFY(recorder.start(path, &error));
             QVERIFY(recorder.write(sampleAt(Start, QStringLiteral("N001.00")), &error));
             QVERIFY(recorder.write(sampleAt(Start, QStringLiteral("N001.00")), &error));

@@ -256,13 +256,15 @@ private slots:
 
     void writeErrorDuringRecording_givesMessageAndStops()
     {
+        if (!FileSizeLimit::isSupported())
+            QSKIP("this system cannot limit the size of a written file");
         Trends t;
         t.show();
         const QString path = t.record();
         t.state(1);
         const qint64 written = QFile(path).size();
         {
-            const FileSizeLimit limit(rlim_t(written + 10));
+            const FileSizeLimit limit(written + 10);
             t.state(2);
             t.state(3);
         }

@@ -53,7 +53,7 @@ private:
 
 }  // namespace
 
-class TestSettingsE2e : public QObject {
+class TestE2eSettings : public QObject {
     Q_OBJECT
 private slots:
     void deviceTableAndPhones_areReadChangedAndWrittenBack()
@@ -185,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettingsE2e)
-#include "tst_settings_e2e.moc"
+QTEST_MAIN(TestE2eSettings)
+#include "tst_e2e_settings.moc"
