@@ -7,6 +7,7 @@
 #include "app/pagetabs.h"
 #include "app/portbar.h"
 #include "app/windowlayout.h"
+#include "link/commandheads.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
 #include "log/logfilekeeper.h"
@@ -22,6 +23,8 @@
 using zent::BlockDifference;
 using zent::BulkSession;
 using zent::ColorRef;
+using zent::commandHead;
+using zent::CommandId;
 using zent::CommandOrigin;
 using zent::DailyLog;
 using zent::dispatchAnswer;
@@ -29,13 +32,6 @@ using zent::PhoneWriteChain;
 using zent::PortIo;
 using zent::PortReconnector;
 using zent::ZentLink;
-
-namespace {
-
-const QString ReadVersionCommand = QStringLiteral("!ZESV");
-const QString ResetTerminalCommand = QStringLiteral("!ZECQ");
-
-}  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     : QWidget(parent), m_hooks(std::move(hooks)), m_preferences(m_hooks.preferencesFile)
@@ -61,8 +57,8 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     connect(m_run, &LinkRun::portClosed, m_session.get(), &BulkSession::portClosed);
     // Looking at the system's ports takes a while: the window is shown first.
     afterFirstPaint(*this, *this, [this] { m_run->watchPortsWhileStopped(); });
-    connect(m_portBar, &PortBar::readVersionClicked, this, [this] { sendCommand(ReadVersionCommand); });
-    connect(m_portBar, &PortBar::resetClicked, this, [this] { sendCommand(ResetTerminalCommand); });
+    connect(m_portBar, &PortBar::readVersionClicked, this, [this] { sendCommand(commandHead[CommandId::ReadVersion]); });
+    connect(m_portBar, &PortBar::resetClicked, this, [this] { sendCommand(commandHead[CommandId::ResetTerminal]); });
 
     connect(m_link.get(), &ZentLink::answerBuffer, this, &MainWindow::onAnswerBuffer);
     connect(m_link.get(), &ZentLink::unanswered, this, &MainWindow::onUnanswered);

@@ -6,6 +6,7 @@
 #include "cli/cliline.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
+#include "link/commandheads.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
 
@@ -20,6 +21,8 @@ using zent::blockName;
 using zent::BulkRowCount;
 using zent::bulkRowInfo;
 using zent::ColorRef;
+using zent::commandHead;
+using zent::CommandId;
 using zent::controllerDateTimeText;
 using zent::datePieceText;
 using zent::discreteClosed;
@@ -125,7 +128,7 @@ int runVersion(const CliRequest &request, const CliOutput &out)
 {
     int code = ExitOk;
     const std::optional<QString> answer =
-        askFor(request, out, QStringLiteral("!ZESV"), QLatin1Char('V'), CliTexts::NoAnswer, &code);
+        askFor(request, out, commandHead[CommandId::ReadVersion], QLatin1Char('V'), CliTexts::NoAnswer, &code);
     if (!answer)
         return code;
     // The window's dispatcher cuts the version text out of the answer.

@@ -43,6 +43,7 @@ const QString detail::CommandHeads[CommandCount] = {
     QStringLiteral("!ZESF"),  // WritePhoneSlot
     QStringLiteral("!ZESO"),  // WriteGuard
     QStringLiteral("!ZEX"),  // ParameterByCode
+    QStringLiteral("!ZECQ"),  // ResetTerminal
 };
 
 }  // namespace zent

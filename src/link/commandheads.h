@@ -48,8 +48,9 @@ enum class CommandId : int {
     WritePhoneSlot = 37,  // "!ZESF" write one phone slot
     WriteGuard = 38,  // "!ZESO" write guard on or off
     ParameterByCode = 39,  // "!ZEX" read or write a parameter by its three-digit code
+    ResetTerminal = 40,  // "!ZECQ" restart the controller's GSM terminal («Сброс тер.»)
 };
-inline constexpr int CommandCount = static_cast<int>(CommandId::ParameterByCode) + 1;
+inline constexpr int CommandCount = static_cast<int>(CommandId::ResetTerminal) + 1;
 
 namespace detail {
 extern const QString CommandHeads[CommandCount];

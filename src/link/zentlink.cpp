@@ -1,5 +1,6 @@
 #include "link/zentlink.h"
 
+#include "link/commandheads.h"
 #include "link/linktexts.h"
 #include "link/russianplural.h"
 #include "link/statustext.h"
@@ -194,7 +195,7 @@ void ZentLink::handlePiece(const QByteArray &piece, CommandOrigin origin)
     case PieceKind::ModemQuery: sendCommand(QLatin1String(IdentificationReply)); break;
     case PieceKind::Confirmation:
         emit logLine(statusText[StatusId::Connected], Colors::Blue);
-        sendCommand(QStringLiteral("!ZESV"));
+        sendCommand(commandHead[CommandId::ReadVersion]);
         break;
     case PieceKind::Answer: emit answerBuffer(fromWire(piece), origin); break;
     case PieceKind::Other: break;  // dropped without a word
