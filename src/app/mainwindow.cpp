@@ -57,8 +57,10 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     connect(m_run, &LinkRun::portClosed, m_session.get(), &BulkSession::portClosed);
     // Looking at the system's ports takes a while: the window is shown first.
     afterFirstPaint(*this, *this, [this] { m_run->watchPortsWhileStopped(); });
-    connect(m_portBar, &PortBar::readVersionClicked, this, [this] { sendCommand(commandHead[CommandId::ReadVersion]); });
-    connect(m_portBar, &PortBar::resetClicked, this, [this] { sendCommand(commandHead[CommandId::ResetTerminal]); });
+    connect(m_portBar, &PortBar::readVersionClicked, this,
+            [this] { sendCommand(commandHead[CommandId::ReadVersion]); });
+    connect(m_portBar, &PortBar::resetClicked, this,
+            [this] { sendCommand(commandHead[CommandId::ResetTerminal]); });
 
     connect(m_link.get(), &ZentLink::answerBuffer, this, &MainWindow::onAnswerBuffer);
     connect(m_link.get(), &ZentLink::unanswered, this, &MainWindow::onUnanswered);

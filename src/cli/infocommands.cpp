@@ -127,8 +127,8 @@ int runBlocks(const CliRequest &, const CliOutput &out)
 int runVersion(const CliRequest &request, const CliOutput &out)
 {
     int code = ExitOk;
-    const std::optional<QString> answer =
-        askFor(request, out, commandHead[CommandId::ReadVersion], QLatin1Char('V'), CliTexts::NoAnswer, &code);
+    const std::optional<QString> answer = askFor(request, out, commandHead[CommandId::ReadVersion],
+                                                 QLatin1Char('V'), CliTexts::NoAnswer, &code);
     if (!answer)
         return code;
     // The window's dispatcher cuts the version text out of the answer.
