@@ -3,6 +3,8 @@
 #include "link/linktexts.h"
 #include "link/statustext.h"
 #include "link/portreconnector.h"
+#include "link/serialportio.h"
+#include "link/zentlink.h"
 #include "simfixture.h"
 #include "widgets/logview.h"
 #include "widgets/indicatorlamp.h"
@@ -15,10 +17,42 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::PortIo;
+using zent::PortReconnector;
 using zent::StatusId;
 using zent::statusText;
+using zent::TrafficDirection;
+using zent::ZentLink;
 namespace Colors = zent::Colors;
 namespace LinkText = zent::LinkText;
+
+namespace {
+
+// The real serial port, counting the opens the window asks of it.
+class CountingPort : public PortIo {
+public:
+    explicit CountingPort(int &opens) : m_opens(opens)
+    {
+        connect(&m_port, &PortIo::readyRead, this, &PortIo::readyRead);
+        connect(&m_port, &PortIo::lost, this, &PortIo::lost);
+    }
+    bool open(const QString &name, QString *errorText) override
+    {
+        ++m_opens;
+        return m_port.open(name, errorText);
+    }
+    void close() override { m_port.close(); }
+    bool isOpen() const override { return m_port.isOpen(); }
+    void write(const QByteArray &bytes) override { m_port.write(bytes); }
+    QByteArray readAll() override { return m_port.readAll(); }
+    void setReadPromptly(bool promptly) override { m_port.setReadPromptly(promptly); }
+
+private:
+    SerialPortIo m_port;
+    int &m_opens;
+};
+
+}  // namespace
 
 class TestE2eLink : public QObject {
     Q_OBJECT
@@ -52,19 +86,25 @@ private slots:
         QVERIFY(f.waitForLog(statusText[StatusId::ChecksumMismatch], 5000, before));
     }
 
-    void noAnswer_warnsSevenSecondsAfterTheFirstCommand()
+    // The warning's time is the link's (tst_zentlink): here the order on the real line.
+    void noAnswer_warnsForTheFirstCommandThenSendsTheSecond()
     {
         SimFixture f;
         f.sim().faults.noAnswer = true;
         QVERIFY(f.start());
-        QElapsedTimer clock;
-        clock.start();
+        QStringList events;
+        ZentLink &link = f.window().link();
+        QObject::connect(&link, &ZentLink::traffic, [&](TrafficDirection direction, const QByteArray &bytes) {
+            if (direction == TrafficDirection::Sent)
+                events << QString::fromLatin1(bytes);
+        });
+        QObject::connect(&link, &ZentLink::logLine, [&](const QString &text) { events << text; });
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QTest::qWait(2000);
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(statusText[StatusId::NoAnswer], 9000));
-        QVERIFY2(clock.elapsed() < 8500, "the warning must count from the first command");
+        QVERIFY(f.waitForLog(statusText[StatusId::NoAnswer], 15000));
         QCOMPARE(f.log().lineColor(), Colors::Red);
+        QCOMPARE(events, (QStringList{QStringLiteral("!ZESV69\n"), statusText[StatusId::NoAnswer],
+                                      QStringLiteral("!ZESV69\n")}));
     }
 
     void splitAnswer_givesAChecksumError()
@@ -79,20 +119,26 @@ private slots:
 
     void simulatorEnded_isRetriedWithoutBusyLoopUntilStop()
     {
-        SimFixture f;
+        int opens = 0;
+        SimFixture f(std::make_unique<CountingPort>(opens));
         QVERIFY(f.start());
+        QCOMPARE(opens, 1);
         const QString path = f.pty().slavePath();
         f.pty().close();
         QVERIFY(f.waitForLog(LinkText::Retrying.arg(path)));
         QVERIFY(f.window().isStarted());
-        // Nothing keeps reporting errors afterwards.
         const int lines = int(f.logLines().size());
-        QTest::qWait(300);
+        // One open per retry, each a retry interval after the one before: a loop retrying without
+        // a pause would have opened hundreds of times by the time the second retry is seen.
+        QTRY_VERIFY_WITH_TIMEOUT(opens >= 3, 2 * PortReconnector::RetryMs + 10000);
+        QCOMPARE(opens, 3);
+        // The failed retries said nothing more.
         QCOMPARE(int(f.logLines().size()), lines);
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();
         QCOMPARE(f.logLines().constLast(), statusText[StatusId::PortClosed]);
         QVERIFY(!f.window().isStarted());
         QCOMPARE(f.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
+        QVERIFY(!f.window().reconnector().isRetrying());
     }
 
     void simulatorComingBackOnTheSamePath_reconnectsWithTheHandshake()
