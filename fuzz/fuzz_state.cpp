@@ -50,8 +50,8 @@ void checkAnalogField(const QString &field)
     // The background follows the state letter alone.
     require(analogNormal(field) == (field.at(0) == QLatin1Char('N')));
     const std::optional<double> value = analogValue(field);
-    // Six characters hold no more than 999999, and never an infinity.
-    require(!value || (std::isfinite(*value) && std::abs(*value) < 1e6));
+    // Never an infinity or a NaN (an exponent may make six characters a large number).
+    require(!value || std::isfinite(*value));
     // A value the controller writes with its point reads as that number.
     if (const std::optional<double> meant = plainDecimal(field.mid(1)))
         require(value && *value == *meant);
