@@ -16,6 +16,7 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using zent::PortIo;
 using zent::PortReconnector;
@@ -28,17 +29,18 @@ namespace LinkText = zent::LinkText;
 
 namespace {
 
-// The real serial port, counting the opens the window asks of it.
+// The real serial port, noting for each open the window asks of it how many ticks of the test's
+// millisecond timer had come by then.
 class CountingPort : public PortIo {
 public:
-    explicit CountingPort(int &opens) : m_opens(opens)
+    CountingPort(QList<qint64> &opens, const qint64 &ticks) : m_opens(opens), m_ticks(ticks)
     {
         connect(&m_port, &PortIo::readyRead, this, &PortIo::readyRead);
         connect(&m_port, &PortIo::lost, this, &PortIo::lost);
     }
     bool open(const QString &name, QString *errorText) override
     {
-        ++m_opens;
+        m_opens << m_ticks;
         return m_port.open(name, errorText);
     }
     void close() override { m_port.close(); }
@@ -49,7 +51,8 @@ public:
 
 private:
     SerialPortIo m_port;
-    int &m_opens;
+    QList<qint64> &m_opens;
+    const qint64 &m_ticks;
 };
 
 }  // namespace
@@ -119,19 +122,31 @@ private slots:
 
     void simulatorEnded_isRetriedWithoutBusyLoopUntilStop()
     {
-        int opens = 0;
-        SimFixture f(std::make_unique<CountingPort>(opens));
+        // A millisecond timer's ticks: how often the event loop woke between two opens.
+        qint64 ticks = 0;
+        QTimer everyMs;
+        everyMs.setTimerType(Qt::PreciseTimer);
+        everyMs.setInterval(1);
+        QObject::connect(&everyMs, &QTimer::timeout, [&ticks] { ++ticks; });
+        everyMs.start();
+        QList<qint64> opens;
+        SimFixture f(std::make_unique<CountingPort>(opens, ticks));
         QVERIFY(f.start());
-        QCOMPARE(opens, 1);
+        QCOMPARE(opens.size(), 1);
         const QString path = f.pty().slavePath();
         f.pty().close();
         QVERIFY(f.waitForLog(LinkText::Retrying.arg(path)));
         QVERIFY(f.window().isStarted());
         const int lines = int(f.logLines().size());
-        // One open per retry, each a retry interval after the one before: a loop retrying without
-        // a pause would have opened hundreds of times by the time the second retry is seen.
-        QTRY_VERIFY_WITH_TIMEOUT(opens >= 3, 2 * PortReconnector::RetryMs + 10000);
-        QCOMPARE(opens, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(opens.size() >= 4, 3 * PortReconnector::RetryMs + 10000);
+        // Between two retries the window waits: the timer ticks many times (some two thousand in
+        // the retry interval; fewer only if the machine starved this process), where a loop
+        // retrying without a pause opens again before the next tick.
+        for (qsizetype i = 2; i < opens.size(); ++i)
+            QVERIFY2(opens.at(i) - opens.at(i - 1) >= 100,
+                     qPrintable(QStringLiteral("retry %1 came %2 ticks after the one before")
+                                    .arg(i)
+                                    .arg(opens.at(i) - opens.at(i - 1))));
         // The failed retries said nothing more.
         QCOMPARE(int(f.logLines().size()), lines);
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();
