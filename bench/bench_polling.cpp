@@ -194,7 +194,8 @@ int main(int argc, char *argv[])
         std::all_of(done.begin(), done.end(), [](const Run &run) { return run.states > 0; });
     if (!everyRunAnswered)
         QTextStream(stdout) << "a run received no state answer: nothing was polled" << Qt::endl;
-    QTextStream(stdout) << "every run within the goal: " << (everyRunAnswered && *highest <= goal ? "yes" : "no")
+    QTextStream(stdout) << "every run within the goal: "
+                        << (everyRunAnswered && *highest <= goal ? "yes" : "no")
                         << ", spread within the goal: "
                         << (*lowest > 0 && *highest / *lowest <= 2.0 ? "yes" : "no") << Qt::endl;
     if (events && answered > 0) {

@@ -121,7 +121,8 @@ int compareWithBareWindow(int rounds)
     StartupFigures floor;
     // One of each first, unmeasured: the libraries come into the page cache.
     StartupFigures warm;
-    bool started = startOnce(program, environment, watcher, warm) && startOnce(bare, environment, watcher, warm);
+    bool started =
+        startOnce(program, environment, watcher, warm) && startOnce(bare, environment, watcher, warm);
     for (int round = 0; started && round < rounds; ++round)
         started = startOnce(bare, environment, watcher, floor)
             && startOnce(program, environment, watcher, programFigures);
@@ -135,8 +136,9 @@ int compareWithBareWindow(int rounds)
     out << "rounds: " << rounds << " (each: the bare window, then the program, as whole processes)"
         << Qt::endl;
     for (int round = 0; round < rounds; ++round)
-        out << "  round " << round + 1 << ": program " << QString::number(programFigures.mappedMs[round], 'f', 1)
-            << " ms, " << QString::number(programFigures.peakMiB[round], 'f', 1) << " MiB; bare window "
+        out << "  round " << round + 1 << ": program "
+            << QString::number(programFigures.mappedMs[round], 'f', 1) << " ms, "
+            << QString::number(programFigures.peakMiB[round], 'f', 1) << " MiB; bare window "
             << QString::number(floor.mappedMs[round], 'f', 1) << " ms, "
             << QString::number(floor.peakMiB[round], 'f', 1) << " MiB" << Qt::endl;
     const double wall = median(programFigures.mappedMs);
@@ -146,7 +148,8 @@ int compareWithBareWindow(int rounds)
     report(QStringLiteral("start to window mapped, median"), wall, QStringLiteral("ms"));
     report(QStringLiteral("  bare Qt window, median"), floorWall, QStringLiteral("ms"));
     report(QStringLiteral("  ratio (goal <= 1.5)"), wall / floorWall, QStringLiteral("x"));
-    report(QStringLiteral("CPU time used by then, median"), median(programFigures.cpuMs), QStringLiteral("ms"));
+    report(QStringLiteral("CPU time used by then, median"), median(programFigures.cpuMs),
+           QStringLiteral("ms"));
     report(QStringLiteral("  bare Qt window, median"), median(floor.cpuMs), QStringLiteral("ms"));
     report(QStringLiteral("peak memory by then, median"), peak, QStringLiteral("MiB"));
     report(QStringLiteral("  bare Qt window, median"), floorPeak, QStringLiteral("MiB"));

@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The time is positions 8 to 13 as hh:mm:ss.
     if (answer.size() >= 13)
-        require(state.time == answer.mid(7, 2) + QLatin1Char(':') + answer.mid(9, 2) + QLatin1Char(':')
+        require(state.time
+                == answer.mid(7, 2) + QLatin1Char(':') + answer.mid(9, 2) + QLatin1Char(':')
                     + answer.mid(11, 2));
     // The pieces are the text from position 15 up to its last CR, cut after each CR: nothing lost,
     // nothing made up.

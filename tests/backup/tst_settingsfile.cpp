@@ -284,9 +284,12 @@ private slots:
         QTest::addColumn<bool>("kept");
         QTest::newRow("ESC alone") << QStringLiteral("a") + esc + QStringLiteral("b") << true;
         QTest::newRow("marker cut short") << QStringLiteral("a") + esc + QStringLiteral("+#13+b") << true;
-        QTest::newRow("CR, then a marker's tail") << QStringLiteral("x\r+#13+") + esc + QStringLiteral("x") << true;
-        QTest::newRow("the marker itself") << QStringLiteral("a") + LineBreakMarker + QStringLiteral("b") << false;
-        QTest::newRow("a marker's head, then CR") << QStringLiteral("x") + esc + QStringLiteral("+#13+\rx") << false;
+        QTest::newRow("CR, then a marker's tail")
+            << QStringLiteral("x\r+#13+") + esc + QStringLiteral("x") << true;
+        QTest::newRow("the marker itself")
+            << QStringLiteral("a") + LineBreakMarker + QStringLiteral("b") << false;
+        QTest::newRow("a marker's head, then CR")
+            << QStringLiteral("x") + esc + QStringLiteral("+#13+\rx") << false;
     }
 
     void rowWithEsc_isSavedWhenItReadsBackAsItIs_elseRefused()
@@ -305,7 +308,8 @@ private slots:
             QCOMPARE(load(path), std::optional<RowTexts>(rows));
             return;
         }
-        QCOMPARE(error, BackupTexts::RowsNotKept.arg(QStringLiteral("«%1»").arg(bulkRowInfo(15).caption.trimmed())));
+        QCOMPARE(error,
+                 BackupTexts::RowsNotKept.arg(QStringLiteral("«%1»").arg(bulkRowInfo(15).caption.trimmed())));
         QCOMPARE(readAll(path), before);
     }
 

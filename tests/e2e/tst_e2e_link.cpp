@@ -106,8 +106,9 @@ private slots:
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
         QVERIFY(f.waitForLog(statusText[StatusId::NoAnswer], 15000));
         QCOMPARE(f.log().lineColor(), Colors::Red);
-        QCOMPARE(events, (QStringList{QStringLiteral("!ZESV69\n"), statusText[StatusId::NoAnswer],
-                                      QStringLiteral("!ZESV69\n")}));
+        QCOMPARE(events,
+                 (QStringList{QStringLiteral("!ZESV69\n"), statusText[StatusId::NoAnswer],
+                              QStringLiteral("!ZESV69\n")}));
     }
 
     void splitAnswer_givesAChecksumError()

@@ -126,14 +126,16 @@ private slots:
         QTest::newRow("noise before it") << QByteArray("xx\r\n") + table << QByteArray("$ZESc") << true;
         QTest::newRow("a late answer before it") << version + table << QByteArray("$ZESc") << true;
         QTest::newRow("a late answer alone") << version << QByteArray("$ZESc") << false;
-        QTest::newRow("the awaited answer, then a late one") << table + version << QByteArray("$ZESc") << false;
+        QTest::newRow("the awaited answer, then a late one")
+            << table + version << QByteArray("$ZESc") << false;
         QTest::newRow("a refusal") << line(QStringLiteral("$ZESZ")) << QByteArray("$ZESc") << false;
         QTest::newRow("a checksum refusal") << line(QStringLiteral("$ZESK")) << QByteArray("$ZESc") << false;
-        QTest::newRow("a line that does not verify") << QByteArray("$ZESc0300\n") << QByteArray("$ZESc") << false;
+        QTest::newRow("a line that does not verify")
+            << QByteArray("$ZESc0300\n") << QByteArray("$ZESc") << false;
         QTest::newRow("cut short") << table.left(10) << QByteArray("$ZESc") << false;
-        QTest::newRow("module data answer")
-            << toWire(withChecksumAndLf(QStringLiteral("$~000u") + withChecksumAndCr(QStringLiteral("1202020"))))
-            << QByteArray("$~000u") << true;
+        QTest::newRow("module data answer") << toWire(
+            withChecksumAndLf(QStringLiteral("$~000u") + withChecksumAndCr(QStringLiteral("1202020"))))
+                                            << QByteArray("$~000u") << true;
         QTest::newRow("module status answer") << line(QStringLiteral("$~N")) << QByteArray("$~000u") << false;
         QTest::newRow("no head awaited") << table << QByteArray() << false;
     }

@@ -350,8 +350,10 @@ private slots:
         QTest::newRow("a late answer to another command")
             << QStringLiteral("!ZESc") << line("$ZESe0300150") << int(ZentLink::LineEndQuietMs);
         QTest::newRow("refused") << QStringLiteral("!ZESc") << line("$ZESZ") << int(ZentLink::LineEndQuietMs);
-        QTest::newRow("checksum refused") << QStringLiteral("!ZESc") << line("$ZESK") << int(ZentLink::LineEndQuietMs);
-        QTest::newRow("module status") << QStringLiteral("!#VLK000u1C5\r") << line("$~N") << int(ZentLink::LineEndQuietMs);
+        QTest::newRow("checksum refused")
+            << QStringLiteral("!ZESc") << line("$ZESK") << int(ZentLink::LineEndQuietMs);
+        QTest::newRow("module status")
+            << QStringLiteral("!#VLK000u1C5\r") << line("$~N") << int(ZentLink::LineEndQuietMs);
         QTest::newRow("a line that does not verify")
             << QStringLiteral("!ZESc") << QByteArray("$ZESc0300\n") << int(ZentLink::QuietMs);
         QTest::newRow("the awaited answer and more")

@@ -192,7 +192,8 @@ private slots:
         QVERIFY(tool >= 0);
         const QByteArray command = toWire(withChecksumAndLf(QStringLiteral("!ZESe")));
         QCOMPARE(::write(tool, command.constData(), 3), ssize_t(3));
-        QCOMPARE(::write(tool, command.constData() + 3, size_t(command.size() - 3)), ssize_t(command.size() - 3));
+        QCOMPARE(::write(tool, command.constData() + 3, size_t(command.size() - 3)),
+                 ssize_t(command.size() - 3));
         QByteArray received;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
