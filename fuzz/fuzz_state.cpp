@@ -102,15 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // Guard (position 6): 0 and 2 lime, 1 and 3 red, anything else leaves the lamp; power
     // (position 7): 0 lime, anything else red; a position the answer lacks leaves its lamp.
-    const Indicator guard = guardColor(state.guard);
-    if (answer.size() < 6)
-        require(guard == Indicator::Unchanged);
-    else if (QStringLiteral("02").contains(answer.at(5)))
-        require(guard == Indicator::Lime);
-    else if (QStringLiteral("13").contains(answer.at(5)))
-        require(guard == Indicator::Red);
-    else
-        require(guard == Indicator::Unchanged);
+    Indicator expectedGuard = Indicator::Unchanged;
+    if (answer.size() >= 6 && QStringLiteral("02").contains(answer.at(5)))
+        expectedGuard = Indicator::Lime;
+    else if (answer.size() >= 6 && QStringLiteral("13").contains(answer.at(5)))
+        expectedGuard = Indicator::Red;
+    require(guardColor(state.guard) == expectedGuard);
     const Indicator power = powerColor(state.power);
     if (answer.size() < 7)
         require(power == Indicator::Unchanged);
