@@ -1,6 +1,6 @@
-// The floor for start-up: a bare Qt window of the main window's size (a QLabel in a QApplication)
-// that reports, as bench_startup's child does, when it is exposed and then quits.
-#include "startupchild.h"
+// The floor for start-up: a bare Qt window of the main window's size (a QLabel in a QApplication).
+// bench_startup watches for its window to be mapped, as it does for the program's, and ends it.
+#include "app/windowlayout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QLabel label(QStringLiteral("ПрогЗЕНТ1"));
-    label.resize(StartupWindowWidth, StartupWindowHeight);
+    label.resize(WindowLayout::DesignSize);
     label.show();
-    return reportWhenExposed(label);
+    return QApplication::exec();
 }

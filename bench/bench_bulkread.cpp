@@ -1,10 +1,9 @@
-// Reading all 21 blocks on the tab "Данные" from the simulator on a 9600-baud line, against the
-// wire time of every byte sent and received (ten bit times a byte): answers end at their verified
-// line end, so the 500 ms of quiet after each answer no longer belongs to the floor.
+// Reading all 21 blocks on the tab "Данные" from the simulator on a 9600-baud line paced in both
+// directions, against the wire time of every byte that crossed the line during the run (ten bit
+// times a byte): the commands as the simulator received them and its answers.
 #include "benchsupport.h"
 #include "benchwindow.h"
 #include "link/statustext.h"
-#include "link/wiretext.h"
 #include "link/zentlink.h"
 #include "simpty.h"
 #include "widgets/logview.h"
@@ -16,7 +15,6 @@
 
 using zent::StatusId;
 using zent::statusText;
-using zent::toWire;
 using zent::ZentLink;
 
 int main(int argc, char *argv[])
@@ -30,18 +28,13 @@ int main(int argc, char *argv[])
     bench.showTab(4);
     bench.runFor(200);
 
-    qint64 commandBytes = 0;
-    qint64 answerBytes = 0;
+    SimPty &pty = bench.fixture().pty();
     int commands = 0;
     int answers = 0;
-    QObject::connect(&bench.fixture().pty(), &SimPty::commandReceived, [&](const QString &line) {
-        ++commands;
-        commandBytes += toWire(line).size() + 1;  // the LF the line ended with
-    });
-    QObject::connect(&bench.window().link(), &ZentLink::answerBuffer, [&](const QString &buffer) {
-        ++answers;
-        answerBytes += toWire(buffer).size();
-    });
+    QObject::connect(&pty, &SimPty::commandReceived, [&] { ++commands; });
+    QObject::connect(&bench.window().link(), &ZentLink::answerBuffer, [&] { ++answers; });
+    const qint64 sentBefore = pty.bytesSent();
+    const qint64 receivedBefore = pty.bytesReceived();
 
     bench.fixture().widget<QAbstractButton>(QStringLiteral("Button43"))->click();
     LogView &log = bench.fixture().log();
@@ -59,10 +52,12 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // What crossed the line while the run lasted, both directions paced by the pseudo-terminal.
+    const qint64 answerBytes = pty.bytesSent() - sentBefore;
+    const qint64 commandBytes = pty.bytesReceived() - receivedBefore;
     const double answerWireMs = double(answerBytes) * BenchWindow::byteSeconds() * 1000.0;
     const double commandWireMs = double(commandBytes) * BenchWindow::byteSeconds() * 1000.0;
     const double wireMs = answerWireMs + commandWireMs;
-    // The pseudo-terminal paces only the simulator's answers: the commands arrive at once.
     const double quietRuleMs = answers * double(ZentLink::QuietMs) + wireMs;
 
     reportLoad();
@@ -72,9 +67,9 @@ int main(int argc, char *argv[])
     report(QStringLiteral("command bytes"), double(commandBytes), QString());
     report(QStringLiteral("wall time"), wallMs, QStringLiteral("ms"));
     report(QStringLiteral("wire time (answers + commands)"), wireMs, QStringLiteral("ms"));
-    report(QStringLiteral("ratio wall / wire time (goal <= 1.3)"), wallMs / wireMs, QString());
-    report(QStringLiteral("wire time of the answers alone (what the pseudo-terminal paces)"), answerWireMs,
-           QStringLiteral("ms"));
+    report(QStringLiteral("ratio wall / wire time of answers and commands (goal <= 1.2)"), wallMs / wireMs,
+           QString());
+    report(QStringLiteral("wire time of the answers alone"), answerWireMs, QStringLiteral("ms"));
     report(QStringLiteral("ratio wall / answers' wire time"), wallMs / answerWireMs, QString());
     report(QStringLiteral("the same run framed by 500 ms of quiet alone (earlier floor)"), quietRuleMs,
            QStringLiteral("ms"));

@@ -1,8 +1,8 @@
 // progzent-cli backup of all 21 blocks, the whole process from its start to its exit, against the
-// simulator on a pseudo-terminal paced at 9600 baud, compared with the wire time of every byte
-// (ten bit times a byte): the commands as the simulator received them and the answers it gave.
+// simulator on a pseudo-terminal paced at 9600 baud in both directions, compared with the wire time
+// of every byte the run moved (ten bit times a byte): the commands as the simulator received them
+// and the answers it sent.
 #include "benchsupport.h"
-#include "link/wiretext.h"
 #include "simcontroller.h"
 #include "simpty.h"
 
@@ -13,9 +13,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-
-using zent::toWire;
-using zent::withChecksumAndLf;
 
 namespace {
 
@@ -28,9 +25,6 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     SimController sim;
-    // A second controller with the same blocks tells how long each answer was, since the answers
-    // go out inside the simulator.
-    SimController twin;
     SimPty pty(sim);
     QString error;
     if (!pty.open(&error)) {
@@ -39,15 +33,8 @@ int main(int argc, char *argv[])
     }
     pty.setPacingBaud(Baud);
 
-    qint64 commandBytes = 0;
-    qint64 answerBytes = 0;
     int commands = 0;
-    QObject::connect(&pty, &SimPty::commandReceived, [&](const QString &line) {
-        ++commands;
-        commandBytes += toWire(line).size() + 1;  // the LF the line ended with
-        if (const std::optional<QString> answer = twin.answerLine(line))
-            answerBytes += toWire(withChecksumAndLf(*answer)).size();
-    });
+    QObject::connect(&pty, &SimPty::commandReceived, [&] { ++commands; });
 
     QTemporaryDir dir;
     QProcess process;
@@ -69,6 +56,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    const qint64 answerBytes = pty.bytesSent();
+    const qint64 commandBytes = pty.bytesReceived();
     const double answerWireMs = double(answerBytes) * ByteSeconds * 1000.0;
     const double commandWireMs = double(commandBytes) * ByteSeconds * 1000.0;
     const double wireMs = answerWireMs + commandWireMs;
@@ -78,7 +67,10 @@ int main(int argc, char *argv[])
     report(QStringLiteral("command bytes"), double(commandBytes), QString());
     report(QStringLiteral("wall time, process start to exit"), wallMs, QStringLiteral("ms"));
     report(QStringLiteral("wire time (answers + commands)"), wireMs, QStringLiteral("ms"));
-    report(QStringLiteral("ratio wall / wire time (goal <= 1.5)"), wallMs / wireMs, QString());
+    report(QStringLiteral("ratio wall / wire time of answers and commands (goal <= 1.2)"), wallMs / wireMs,
+           QString());
+    report(QStringLiteral("wire time of the answers alone"), answerWireMs, QStringLiteral("ms"));
+    report(QStringLiteral("ratio wall / answers' wire time"), wallMs / answerWireMs, QString());
     report(QStringLiteral("time beyond the wire per block"), (wallMs - wireMs) / commands,
            QStringLiteral("ms"));
     report(QStringLiteral("CPU time of the simulator's side"), cpuTimeMs() - cpuBefore, QStringLiteral("ms"));

@@ -189,7 +189,13 @@ int main(int argc, char *argv[])
     report(QStringLiteral("  spread, highest / lowest (goal <= 2)"), *lowest > 0 ? *highest / *lowest : 0.0,
            QStringLiteral("x"));
     const double goal = trends ? 2.0 : 1.0;
-    QTextStream(stdout) << "every run within the goal: " << (*highest <= goal ? "yes" : "no")
+    // A run without state answers measured no polling at all: it fails, however little it cost.
+    const bool everyRunAnswered =
+        std::all_of(done.begin(), done.end(), [](const Run &run) { return run.states > 0; });
+    if (!everyRunAnswered)
+        QTextStream(stdout) << "a run received no state answer: nothing was polled" << Qt::endl;
+    QTextStream(stdout) << "every run within the goal: "
+                        << (everyRunAnswered && *highest <= goal ? "yes" : "no")
                         << ", spread within the goal: "
                         << (*lowest > 0 && *highest / *lowest <= 2.0 ? "yes" : "no") << Qt::endl;
     if (events && answered > 0) {
@@ -207,5 +213,5 @@ int main(int argc, char *argv[])
     window.reset();
     sim.kill();
     sim.waitForFinished();
-    return 0;
+    return everyRunAnswered ? 0 : 1;
 }

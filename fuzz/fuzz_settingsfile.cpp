@@ -1,5 +1,6 @@
 // Fuzz target: the bytes as the contents of a settings file. The 21 rows are read from it, saved
-// into it again (every other line of it kept) and read back from the saved bytes. All in memory:
+// into it again (every other line of it kept) and read back from the saved bytes: each row comes
+// back as saved, or the save refuses it. All in memory:
 // the file's own reading and writing are covered by the tests.
 #include "backup/bulkcommands.h"
 #include "backup/inifile.h"
@@ -11,6 +12,7 @@ using zent::fromWire;
 using zent::IniFile;
 using zent::PhoneEntry;
 using zent::readSettings;
+using zent::rowsTheFileCannotKeep;
 using zent::RowTexts;
 using zent::toWire;
 using zent::trimControl;
@@ -44,15 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     require(first.at(PhoneEntry).endsWith(CR));
 
+    // A save refuses the rows whose ESC the marker would swallow; every other row must come back
+    // as it was saved.
+    const QList<int> refused = rowsTheFileCannotKeep(first);
     writeSettings(file, first);
     IniFile saved{QString()};
     saved.setContents(file.contents());
     const RowTexts second = readSettings(saved);
     for (int entry = 1; entry <= BulkRowCount; ++entry) {
         const QString &row = first.at(std::size_t(entry));
-        // The marker cannot tell its own characters from a text that holds them: rows with ESC are
-        // left out of the exact comparison.
-        if (!row.contains(ESC))
+        if (refused.contains(entry))
+            require(row.contains(ESC) && second.at(std::size_t(entry)) != throughFile(entry, row));
+        else
             require(second.at(std::size_t(entry)) == throughFile(entry, row));
     }
     return 0;

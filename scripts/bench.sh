@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build}
-benches=(bench_startup bench_log bench_state bench_trend bench_bulkread bench_polling)
-BUILD_DIR=$build_dir scripts/build.sh "${benches[@]}" bench_bare_window zent-sim
+benches=(bench_startup bench_log bench_state bench_trend bench_bulkread bench_cli_backup bench_polling)
+BUILD_DIR=$build_dir scripts/build.sh "${benches[@]}" bench_bare_window progzent progzent-cli zent-sim
 bin=$build_dir/bench
 
 run() {
@@ -21,13 +21,16 @@ run() {
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 only=${1:-}
 echo "== machine: $(nproc) cores, $(uptime)"
-# Start-up as whole processes beside a bare Qt window, five rounds; then its parts.
+# Start-up as whole processes (the real progzent) beside a bare Qt window, fifteen rounds; then its
+# parts inside one process.
 run bench_startup
 run bench_startup --phases
 run bench_log
 run bench_state
 run bench_trend
-run bench_bulkread
+# The wire-bound runs three times each: the machine is shared, one run may meet a busy moment.
+for i in 1 2 3; do run bench_bulkread; done
+for i in 1 2 3; do run bench_cli_backup; done
 run bench_polling 60
 # The same polling with no X server behind the window.
 if [ -z "$only" ] || [ "$only" = bench_polling ]; then

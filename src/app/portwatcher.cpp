@@ -17,9 +17,6 @@ QStringList PortWatcher::systemPorts()
     QStringList names;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
         names << info.portName();
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
     return names;
 }
 
@@ -38,7 +35,11 @@ void PortWatcher::refresh()
     // Refilling an open list would pull it from under the engineer's mouse: wait for the next look.
     if (m_portBox.view() && m_portBox.view()->isVisible())
         return;
-    const QStringList names = m_listPorts();
+    // The box lists the names sorted as text without regard to case, however they were listed.
+    QStringList names = m_listPorts();
+    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     if (m_lookedBefore && names == m_knownPorts)
         return;
     // The first look only learns what is there: an adapter counts as plugged when it comes later.

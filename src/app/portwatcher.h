@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the port box in step with the adapters while the port is closed: the port list is polled,
-// the box refilled when it changes, a typed path kept, and a newly plugged adapter selected when
-// the box was empty.
+// the box refilled (sorted) when it changes, a typed path kept, and a newly plugged adapter selected
+// when the box was empty.
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -17,7 +17,7 @@ public:
 
     PortWatcher(QComboBox &box, PortList listPorts, QObject *parent = nullptr);
 
-    // The system's serial port names, sorted as text without regard to case.
+    // The system's serial port names, as the system lists them (the box sorts them).
     static QStringList systemPorts();
 
     // Fills the box from the list now and polls while on (the window turns it off while open).

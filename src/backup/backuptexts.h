@@ -44,6 +44,9 @@ extern const QString PumpControlSet;
 extern const QString SaveFailed;
 extern const QString FileNotRead;  // the reason when the file could not be read before the save
 extern const QString FileCut;  // the reason when the file was written only in part
+// The reason when rows hold ESC where the file would read it back as a line break (%1: the rows'
+// captions).
+extern const QString RowsNotKept;
 
 // A bulk run: its progress, its stop button, and what it says of blocks not done.
 extern const QString ProgressFormat;  // "%v из %m"

@@ -1,9 +1,11 @@
 #include "backup/settingsfile.h"
 
 #include "backup/bulkcommands.h"
+#include "backup/bulkprogress.h"
 #include "backup/inifile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace zent {
 
@@ -35,6 +37,18 @@ QString restoreLineBreaks(const QString &text)
     return restored.replace(LineBreakMarker, QString(QChar(13)));
 }
 
+QList<int> rowsTheFileCannotKeep(const RowTexts &rows)
+{
+    QList<int> entries;
+    for (const BulkRow::Entry entry : FileOrder) {
+        const QString text = trimControl(rows.at(std::size_t(entry)));
+        if (text.contains(QChar(27)) && restoreLineBreaks(markLineBreaks(text)) != text)
+            entries << entry;
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
 void writeSettings(IniFile &ini, const RowTexts &rows)
 {
     for (const BulkRow::Entry entry : FileOrder) {
@@ -60,6 +74,12 @@ RowTexts readSettings(const IniFile &ini)
 
 bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error)
 {
+    // Refused rather than saved into a file that would give another text back.
+    if (const QList<int> changed = rowsTheFileCannotKeep(rows); !changed.isEmpty()) {
+        if (error)
+            *error = BackupTexts::RowsNotKept.arg(bulkCaptions(changed));
+        return false;
+    }
     IniFile ini(fileName);
     // An existing file that cannot be read whole is not written over: its other lines would be lost.
     if (!ini.load(error))

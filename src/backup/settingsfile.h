@@ -3,6 +3,7 @@
 // each CR of a text kept as a one-line marker.
 #include "backup/backuptexts.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -18,6 +19,11 @@ QString markLineBreaks(const QString &text);
 // text with every line-break marker replaced by a CR.
 QString restoreLineBreaks(const QString &text);
 
+// The rows (entries) the file would not give back as they are: the marker cannot be told from the
+// same characters in a text, so a trimmed text whose ESC would spell or complete a marker reads
+// back changed.
+QList<int> rowsTheFileCannotKeep(const RowTexts &rows);
+
 // The 21 rows written into ini, each trimmed and with its CRs marked.
 void writeSettings(IniFile &ini, const RowTexts &rows);
 // The 21 rows read from ini: a missing key gives an empty row, and the phone row gets its final
@@ -27,8 +33,8 @@ RowTexts readSettings(const IniFile &ini);
 bool holdsSettings(const IniFile &ini);
 
 // Writes the 21 rows, each trimmed and with its CRs marked, into the file; every other line of an
-// existing file stays. False, with the reason, when the file could not be written; the old file
-// is then unchanged.
+// existing file stays. False, with the reason, when a row would not read back as it is
+// (rowsTheFileCannotKeep) or the file could not be written; the old file is then unchanged.
 bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error);
 
 // The 21 rows read from the file into rows: a missing key gives an empty row, and the phone row

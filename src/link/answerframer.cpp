@@ -1,8 +1,7 @@
 #include "link/answerframer.h"
 
 #include "link/handshake.h"
-
-#include <QByteArrayView>
+#include "link/wiretext.h"
 
 namespace zent {
 
@@ -83,6 +82,17 @@ bool AnswerFramer::isComplete() const
     return !m_ends.isEmpty() && m_ends.constLast() == m_bytes.size();
 }
 
+bool AnswerFramer::endsWithAnswerTo(QByteArrayView head) const
+{
+    if (head.isEmpty() || !isComplete())
+        return false;
+    // The last piece's line is cut from its first "$" on.
+    const qsizetype start = m_ends.size() > 1 ? m_ends.at(m_ends.size() - 2) : 0;
+    const QByteArrayView piece = QByteArrayView(m_bytes).sliced(start);
+    const qsizetype dollar = piece.indexOf('$');
+    return dollar >= 0 && piece.sliced(dollar).startsWith(head);
+}
+
 QList<QByteArray> AnswerFramer::take()
 {
     QList<QByteArray> pieces;
@@ -102,6 +112,23 @@ QList<QByteArray> splitAnswers(const QByteArray &buffer)
     AnswerFramer framer;
     framer.append(buffer);
     return framer.take();
+}
+
+QByteArray answerHead(const QString &command)
+{
+    const QByteArray bytes = toWire(command);
+    // An input-module command: the module answers with its number and the command's letter.
+    if (bytes.startsWith("!#VLK") && bytes.size() >= 9)
+        return "$~" + bytes.mid(5, 4);
+    if (!bytes.startsWith("!ZE") || bytes.size() < 5)
+        return {};
+    // "Z" and "K" answer any command as refusals: an answer with such a head keeps the quiet rule.
+    const char letter = bytes.at(4);
+    if (letter == 'Z' || letter == 'K')
+        return {};
+    if (bytes.at(3) == 'X')
+        return bytes.size() >= 7 ? "$" + bytes.mid(1, 6) : QByteArray();
+    return "$" + bytes.mid(1, 4);
 }
 
 }  // namespace zent

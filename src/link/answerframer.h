@@ -2,6 +2,7 @@
 // Collects received bytes and finds where answers end: at an LF whose line, cut as the dispatcher
 // cuts it, passes its checksum. Linear in the bytes received, so a flood cannot freeze the window.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 namespace zent {
@@ -19,6 +20,9 @@ public:
     // nothing unverified lies between. Handshake texts never count as whole answers: they keep the
     // quiet rule.
     bool isComplete() const;
+    // True when the buffer is complete and its last answer's line begins with head (answerHead):
+    // the answer to the command on the line has come whole.
+    bool endsWithAnswerTo(QByteArrayView head) const;
 
     // The buffer cut into pieces: each verified answer with whatever stood before it, then what
     // is left after the last one (when anything is). Empties the framer.
@@ -41,5 +45,12 @@ private:
 
 // A whole buffer split as the framer splits it.
 QList<QByteArray> splitAnswers(const QByteArray &buffer);
+
+// The wire bytes an answer to this command begins with: "$" in place of "!" and the command's next
+// four characters ("!ZESc" gives "$ZESc", "!ZECf<ftp>" "$ZECf"), with the three-digit code of a
+// parameter command ("!ZEX257" gives "$ZEX257") and, for an input-module command ("!#VLK000u1…"),
+// "$~", the module and its letter ("$~000u"). Empty when the text is no such command (the
+// identification reply) or when an answer with that head could be a refusal ("Z", "K").
+QByteArray answerHead(const QString &command);
 
 }  // namespace zent

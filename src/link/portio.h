@@ -20,6 +20,10 @@ public:
     // Writes the bytes; errors are the caller's to ignore.
     virtual void write(const QByteArray &bytes) = 0;
     virtual QByteArray readAll() = 0;
+    // Whether received bytes must reach the link as soon as they come (an answer is awaited), or
+    // may be gathered for a few milliseconds to save wake-ups (the default). A port that reads
+    // every byte as it comes ignores it.
+    virtual void setReadPromptly(bool promptly) { Q_UNUSED(promptly) }
 
 signals:
     void readyRead();

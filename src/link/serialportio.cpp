@@ -30,7 +30,7 @@ void SerialPortIo::onReadyRead()
     // own: a state answer cost some ninety wake-ups. Once bytes come, the port's read notifier
     // rests and a timer reads what came every few milliseconds, until a tick finds nothing.
     // Reading turns the notifier on again, so it is turned off after every read.
-    if (!m_readNotifier || !m_port.isOpen())
+    if (m_promptly || !m_readNotifier || !m_port.isOpen())
         return;
     m_readNotifier->setEnabled(false);
     if (!m_batch.isActive())
@@ -48,6 +48,17 @@ void SerialPortIo::readBatch()
     }
 #endif
     // Quiet (or the size unknown): back to waking on the next byte.
+    m_batch.stop();
+    if (m_readNotifier && m_port.isOpen())
+        m_readNotifier->setEnabled(true);
+}
+
+void SerialPortIo::setReadPromptly(bool promptly)
+{
+    m_promptly = promptly;
+    if (!promptly || !m_batch.isActive())
+        return;
+    // Back to waking on the next byte; bytes already waiting wake it at once.
     m_batch.stop();
     if (m_readNotifier && m_port.isOpen())
         m_readNotifier->setEnabled(true);

@@ -18,6 +18,7 @@ public:
     bool isOpen() const override;
     void write(const QByteArray &bytes) override;
     QByteArray readAll() override;
+    void setReadPromptly(bool promptly) override;
 
     // The engineer's text for a failed open.
     static QString openErrorText(QSerialPort::SerialPortError error, const QString &name,
@@ -26,7 +27,8 @@ public:
     // While bytes come, they are read this often rather than one wake-up per byte. Each read
     // costs a pass of the event loop and a few system calls (some 0.2 ms here), so fewer is
     // cheaper; it stays under the link's quiet time after a line end, so that the rest of an
-    // answer that goes on after a line end is read before that time runs out.
+    // answer that goes on after a line end is read before that time runs out. While an answer is
+    // awaited (setReadPromptly) bytes are read as they come, so that its end is seen at once.
     static constexpr int ReadBatchMs = 12;
 
 private:
@@ -39,4 +41,5 @@ private:
     // while bytes come.
     QPointer<QSocketNotifier> m_readNotifier;
     QTimer m_batch;
+    bool m_promptly = false;  // an answer is awaited: every byte is read as it comes
 };

@@ -46,7 +46,7 @@ void ZentLink::close()
 {
     m_port->close();
     m_queue.clear();
-    m_awaited.reset();
+    endWait();
     m_framer.clear();
     m_dropped = 0;
     m_quietTimer.stop();
@@ -95,6 +95,10 @@ void ZentLink::refuseWhileClosed(CommandOrigin origin)
 void ZentLink::write(const Command &command)
 {
     m_awaited = command.origin;
+    m_awaitedHead = answerHead(command.text);
+    // An answer someone waits for is read as it comes; the polling request's answer, which comes
+    // every second for as long as the tab is shown, may be gathered to save wake-ups.
+    m_port->setReadPromptly(command.origin != CommandOrigin::StatePoll);
     m_answerTimer.start();
     const QByteArray bytes = m_framer.bytes().contains(ConfirmationText)
         ? toWire(command.text)
@@ -119,9 +123,16 @@ void ZentLink::sendNext()
 
 void ZentLink::releaseAwaited()
 {
-    m_awaited.reset();
+    endWait();
     m_answerTimer.stop();
     sendNext();
+}
+
+std::optional<CommandOrigin> ZentLink::endWait()
+{
+    m_awaitedHead.clear();
+    m_port->setReadPromptly(false);
+    return std::exchange(m_awaited, std::nullopt);
 }
 
 void ZentLink::onBytesReceived()
@@ -140,15 +151,19 @@ void ZentLink::onBytesReceived()
             m_framer.clear();
         }
     }
-    m_quietTimer.start(m_dropped == 0 && m_framer.isComplete() ? LineEndQuietMs : QuietMs);
+    int quietMs = QuietMs;
+    if (m_dropped == 0 && m_framer.isComplete())
+        // The answer to the command on the line, whole and checked, is handled on the next turn of
+        // the event loop; any other text that ends in a checked line may still go on.
+        quietMs = m_awaited && m_framer.endsWithAnswerTo(m_awaitedHead) ? 0 : LineEndQuietMs;
+    m_quietTimer.start(quietMs);
 }
 
 void ZentLink::onLineQuiet()
 {
     m_quietTimer.stop();
     m_answerTimer.stop();
-    const std::optional<CommandOrigin> awaited = m_awaited;
-    m_awaited.reset();
+    const std::optional<CommandOrigin> awaited = endWait();
     if (m_dropped > 0) {
         endOverflow();
         if (awaited)
@@ -213,7 +228,7 @@ void ZentLink::onAnswerOverdue()
     m_answerTimer.stop();
     emit logLine(statusText[StatusId::NoAnswer], Colors::Red);
     // The warning gives up on the awaited command: the next one in the queue goes out.
-    if (const std::optional<CommandOrigin> awaited = std::exchange(m_awaited, std::nullopt))
+    if (const std::optional<CommandOrigin> awaited = endWait())
         emit unanswered(*awaited);
     sendNext();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The serial link to the controller: one command on the line at a time with a queue for the rest,
-// framing received text into answers (at their verified line end, or by 500 ms of quiet), the
-// handshake, and the 7-second no-answer warning.
+// framing received text into answers (the awaited answer at once when it has come whole, any other
+// at its verified line end after a short quiet, or by 500 ms of quiet), the handshake, and the
+// 7-second no-answer warning.
 #include "link/answerframer.h"
 #include "link/colorref.h"
 #include "link/commandsink.h"
@@ -72,6 +73,8 @@ private:
     // Ends the wait for the command on the line as if the controller had answered with nothing
     // the tool uses, and sends the next.
     void releaseAwaited();
+    // Forgets the command on the line; returns who sent it, when one was awaited.
+    std::optional<CommandOrigin> endWait();
     // Receiving, framing once the line is quiet after a piece, and the no-answer warning.
     void onBytesReceived();
     void onLineQuiet();
@@ -96,6 +99,7 @@ private:
     AnswerFramer m_framer;
     qsizetype m_dropped = 0;  // bytes of a flood being dropped, until the line is quiet
     std::optional<CommandOrigin> m_awaited;
+    QByteArray m_awaitedHead;  // what the answer to the command on the line begins with
     QQueue<Command> m_queue;
     int m_handling = 0;  // depth of answer handling under way
     QString m_closedNotice = LinkText::PortNotOpen;

@@ -106,13 +106,16 @@ private slots:
             QVERIFY2(slot->forwardsEveryAnswer(), qPrintable(slot->objectName()));
     }
 
-    void portList_isSortedWithoutRegardToCase()
+    void portList_isSortedAsTextWithoutRegardToCase()
     {
-        const QStringList names = PortWatcher::systemPorts();
-        QStringList sorted = names;
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        QCOMPARE(names, sorted);
+        WindowFixture w;
+        w.ports = QStringList{"ttyUSB1", "COM3", "ttyS10", "com1", "ttyACM0", "ttyS2"};
+        w.window().portWatcher().refresh();
+        auto *box = w.widget<QComboBox>(QStringLiteral("ComboBox1"));
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items, (QStringList{"com1", "COM3", "ttyACM0", "ttyS10", "ttyS2", "ttyUSB1"}));
     }
 
     void start_opensAndLogsThePortThenStopCloses()

@@ -1,7 +1,9 @@
 // The settings file: the 21 row texts in an INI file kept the way Windows profile strings keep it.
 #include "backup/backuptexts.h"
+#include "backup/bulkrows.h"
 #include "backup/inifile.h"
 #include "backup/settingsfile.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +11,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 using zent::BulkRowCount;
+using zent::bulkRowInfo;
 using zent::countedNoun;
 using zent::IniFile;
 using zent::loadSettingsFile;
@@ -76,12 +80,16 @@ std::optional<RowTexts> load(const QString &path, QString *error = nullptr)
     return loaded ? std::optional<RowTexts>(rows) : std::nullopt;
 }
 
-// The most memory this process has held so far.
+// The most memory this process has held so far, in kB; -1 where the system does not say.
 long peakMemoryKb()
 {
+#ifdef Q_OS_UNIX
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+#else
+    return -1;
+#endif
 }
 
 }  // namespace
@@ -267,6 +275,44 @@ private slots:
         QCOMPARE(load(path), std::optional<RowTexts>(rows));
     }
 
+    // The marker stands for a CR: a text whose ESC would spell or complete a marker would come
+    // back changed, so the save is refused and names the row; any other ESC is kept.
+    void rowWithEsc_isSavedWhenItReadsBackAsItIs_elseRefused_data()
+    {
+        const QString esc(QChar(27));
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("ESC alone") << QStringLiteral("a") + esc + QStringLiteral("b") << true;
+        QTest::newRow("marker cut short") << QStringLiteral("a") + esc + QStringLiteral("+#13+b") << true;
+        QTest::newRow("CR, then a marker's tail")
+            << QStringLiteral("x\r+#13+") + esc + QStringLiteral("x") << true;
+        QTest::newRow("the marker itself")
+            << QStringLiteral("a") + LineBreakMarker + QStringLiteral("b") << false;
+        QTest::newRow("a marker's head, then CR")
+            << QStringLiteral("x") + esc + QStringLiteral("+#13+\rx") << false;
+    }
+
+    void rowWithEsc_isSavedWhenItReadsBackAsItIs_elseRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("esc.ini"));
+        const QByteArray before = "[D004]\r\nPeriod=0300150\r\n";
+        writeAll(path, before);
+        RowTexts rows = readRows();
+        rows[15] = text;
+        QString error;
+        QCOMPARE(saveSettingsFile(path, rows, &error), kept);
+        if (kept) {
+            QCOMPARE(load(path), std::optional<RowTexts>(rows));
+            return;
+        }
+        QCOMPARE(error,
+                 BackupTexts::RowsNotKept.arg(QStringLiteral("«%1»").arg(bulkRowInfo(15).caption.trimmed())));
+        QCOMPARE(readAll(path), before);
+    }
+
     void failedSave_leavesTheOldFileAsItWas()
     {
         QTemporaryDir dir;
@@ -275,16 +321,15 @@ private slots:
         writeAll(path, before);
         RowTexts rows = readRows();
         rows[15] = QString(4000, QLatin1Char('x'));
-        // A file size limit makes every write past 1 KB fail, for root as well.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &small);
+        if (!FileSizeLimit::isSupported())
+            QSKIP("this system cannot limit the size of the files a process writes");
         QString error;
-        const bool wasSaved = saveSettingsFile(path, rows, &error);
-        setrlimit(RLIMIT_FSIZE, &saved);
+        bool wasSaved = true;
+        {
+            // Every write past 1 KB fails, for root as well; the limit and its signal go with it.
+            const FileSizeLimit limit(1024);
+            wasSaved = saveSettingsFile(path, rows, &error);
+        }
         QVERIFY(!wasSaved);
         QVERIFY(!error.isEmpty());
         QCOMPARE(readAll(path), before);
@@ -377,8 +422,9 @@ private slots:
         QString error;
         QVERIFY(!load(path, &error));
         QCOMPARE(error, QStringLiteral("файл больше 1048576 байт, для файла настроек он слишком велик"));
-        QVERIFY2(peakMemoryKb() - peakBefore < long(20) * 1024,
-                 qPrintable(QStringLiteral("%1 kB more").arg(peakMemoryKb() - peakBefore)));
+        if (peakBefore >= 0)
+            QVERIFY2(peakMemoryKb() - peakBefore < long(20) * 1024,
+                     qPrintable(QStringLiteral("%1 kB more").arg(peakMemoryKb() - peakBefore)));
         QVERIFY(!saveSettingsFile(path, readRows(), &error));
         QCOMPARE(QFileInfo(path).size(), size);
     }

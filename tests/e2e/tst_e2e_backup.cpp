@@ -147,7 +147,7 @@ private slots:
         const int from = int(fixture.logLines().size());
         click("Button41");
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulk().collecting, 5000);
-        QTest::qWait(1000);
+        QVERIFY(fixture.waitUntilIdle());
         QCOMPARE(fixture.sim().commands().size(), 1);
         QCOMPARE(fixture.logLines().mid(from),
                  QStringList{QStringLiteral("Чтение прервано: модуль ввода отсутствует.")});

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using zent::ColorRef;
 using zent::NoValue;
@@ -51,8 +52,10 @@ private slots:
         auto *clock = f.widget<QLineEdit>(QStringLiteral("Edit41"));
         const QStringList analog{"Edit10", "Edit26", "Edit27", "Edit28",
                                  "Edit29", "Edit30", "Edit31", "Edit32"};
-        QTest::qWait(1500);
-        QCOMPARE(stateRequests(f), 0);  // no polling while another tab is shown
+        // No polling while another tab is shown (the channels page polls by its timer alone).
+        const auto *poll = f.window().findChild<QTimer *>(QStringLiteral("Timer3"));
+        QVERIFY(!poll || !poll->isActive());
+        QCOMPARE(stateRequests(f), 0);
 
         tabs->setCurrentIndex(1);
         QTRY_VERIFY_WITH_TIMEOUT(!clock->text().isEmpty(), 5000);
@@ -66,13 +69,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(clock->text() != firstClock, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(texts(f, analog) != firstValues, 5000);
 
+        poll = f.window().findChild<QTimer *>(QStringLiteral("Timer3"));
+        QVERIFY(poll && poll->isActive());
         tabs->setCurrentIndex(0);
-        QTest::qWait(800);  // an answer already on its way may still arrive
-        const QString hiddenClock = clock->text();
-        const int requests = stateRequests(f);
-        QTest::qWait(2500);
-        QCOMPARE(clock->text(), hiddenClock);
-        QCOMPARE(stateRequests(f), requests);
+        // An answer already on its way may still arrive; after it nothing more is asked.
+        QVERIFY(!poll->isActive());
+        QVERIFY(f.waitUntilIdle());
+        QVERIFY(!poll->isActive());
     }
 
     void commands_switchOutputsSetClockAndWriteSetpoints()

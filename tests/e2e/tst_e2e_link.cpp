@@ -3,6 +3,8 @@
 #include "link/linktexts.h"
 #include "link/statustext.h"
 #include "link/portreconnector.h"
+#include "link/serialportio.h"
+#include "link/zentlink.h"
 #include "simfixture.h"
 #include "widgets/logview.h"
 #include "widgets/indicatorlamp.h"
@@ -14,11 +16,46 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+using zent::PortIo;
+using zent::PortReconnector;
 using zent::StatusId;
 using zent::statusText;
+using zent::TrafficDirection;
+using zent::ZentLink;
 namespace Colors = zent::Colors;
 namespace LinkText = zent::LinkText;
+
+namespace {
+
+// The real serial port, noting for each open the window asks of it how many ticks of the test's
+// millisecond timer had come by then.
+class CountingPort : public PortIo {
+public:
+    CountingPort(QList<qint64> &opens, const qint64 &ticks) : m_opens(opens), m_ticks(ticks)
+    {
+        connect(&m_port, &PortIo::readyRead, this, &PortIo::readyRead);
+        connect(&m_port, &PortIo::lost, this, &PortIo::lost);
+    }
+    bool open(const QString &name, QString *errorText) override
+    {
+        m_opens << m_ticks;
+        return m_port.open(name, errorText);
+    }
+    void close() override { m_port.close(); }
+    bool isOpen() const override { return m_port.isOpen(); }
+    void write(const QByteArray &bytes) override { m_port.write(bytes); }
+    QByteArray readAll() override { return m_port.readAll(); }
+    void setReadPromptly(bool promptly) override { m_port.setReadPromptly(promptly); }
+
+private:
+    SerialPortIo m_port;
+    QList<qint64> &m_opens;
+    const qint64 &m_ticks;
+};
+
+}  // namespace
 
 class TestE2eLink : public QObject {
     Q_OBJECT
@@ -52,19 +89,26 @@ private slots:
         QVERIFY(f.waitForLog(statusText[StatusId::ChecksumMismatch], 5000, before));
     }
 
-    void noAnswer_warnsSevenSecondsAfterTheFirstCommand()
+    // The warning's time is the link's (tst_zentlink): here the order on the real line.
+    void noAnswer_warnsForTheFirstCommandThenSendsTheSecond()
     {
         SimFixture f;
         f.sim().faults.noAnswer = true;
         QVERIFY(f.start());
-        QElapsedTimer clock;
-        clock.start();
+        QStringList events;
+        ZentLink &link = f.window().link();
+        QObject::connect(&link, &ZentLink::traffic, [&](TrafficDirection direction, const QByteArray &bytes) {
+            if (direction == TrafficDirection::Sent)
+                events << QString::fromLatin1(bytes);
+        });
+        QObject::connect(&link, &ZentLink::logLine, [&](const QString &text) { events << text; });
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QTest::qWait(2000);
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(statusText[StatusId::NoAnswer], 9000));
-        QVERIFY2(clock.elapsed() < 8500, "the warning must count from the first command");
+        QVERIFY(f.waitForLog(statusText[StatusId::NoAnswer], 15000));
         QCOMPARE(f.log().lineColor(), Colors::Red);
+        QCOMPARE(events,
+                 (QStringList{QStringLiteral("!ZESV69\n"), statusText[StatusId::NoAnswer],
+                              QStringLiteral("!ZESV69\n")}));
     }
 
     void splitAnswer_givesAChecksumError()
@@ -79,20 +123,38 @@ private slots:
 
     void simulatorEnded_isRetriedWithoutBusyLoopUntilStop()
     {
-        SimFixture f;
+        // A millisecond timer's ticks: how often the event loop woke between two opens.
+        qint64 ticks = 0;
+        QTimer everyMs;
+        everyMs.setTimerType(Qt::PreciseTimer);
+        everyMs.setInterval(1);
+        QObject::connect(&everyMs, &QTimer::timeout, [&ticks] { ++ticks; });
+        everyMs.start();
+        QList<qint64> opens;
+        SimFixture f(std::make_unique<CountingPort>(opens, ticks));
         QVERIFY(f.start());
+        QCOMPARE(opens.size(), 1);
         const QString path = f.pty().slavePath();
         f.pty().close();
         QVERIFY(f.waitForLog(LinkText::Retrying.arg(path)));
         QVERIFY(f.window().isStarted());
-        // Nothing keeps reporting errors afterwards.
         const int lines = int(f.logLines().size());
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(opens.size() >= 4, 3 * PortReconnector::RetryMs + 10000);
+        // Between two retries the window waits: the timer ticks many times (some two thousand in
+        // the retry interval; fewer only if the machine starved this process), where a loop
+        // retrying without a pause opens again before the next tick.
+        for (qsizetype i = 2; i < opens.size(); ++i)
+            QVERIFY2(opens.at(i) - opens.at(i - 1) >= 100,
+                     qPrintable(QStringLiteral("retry %1 came %2 ticks after the one before")
+                                    .arg(i)
+                                    .arg(opens.at(i) - opens.at(i - 1))));
+        // The failed retries said nothing more.
         QCOMPARE(int(f.logLines().size()), lines);
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();
         QCOMPARE(f.logLines().constLast(), statusText[StatusId::PortClosed]);
         QVERIFY(!f.window().isStarted());
         QCOMPARE(f.widget<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("Пуск"));
+        QVERIFY(!f.window().reconnector().isRetrying());
     }
 
     void simulatorComingBackOnTheSamePath_reconnectsWithTheHandshake()

@@ -5,6 +5,7 @@
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
 #include "link/statustext.h"
+#include "link/zentlink.h"
 #include "simfixture.h"
 #include "widgets/maskedit.h"
 
@@ -137,7 +138,9 @@ private slots:
         click("Button42");
         QCOMPARE(fixture.messages.size(), 1);
         QVERIFY(fixture.messages.first().startsWith(QStringLiteral("КОРАЛ-ПЧ")));
-        QTest::qWait(300);
+        // Nothing went to the link: no command on the line, none waiting.
+        QVERIFY(!fixture.window().link().isAwaiting());
+        QCOMPARE(fixture.window().link().queued(), 0);
         QCOMPARE(fixture.sim().commands().size(), commandsBefore);
         QVERIFY(!fixture.window().backupPage().isRunning());
         f = nullptr;

@@ -128,8 +128,10 @@ private slots:
     void secondCommand_waitsAndDoesNotRestartTheAnswerTimer()
     {
         link->sendCommand(QStringLiteral("!ZESV"));
-        QTest::qWait(150);
-        const int before = ZentLinkTestAccess::answerTimer(*link).remainingTime();
+        const QTimer &timer = ZentLinkTestAccess::answerTimer(*link);
+        // Some of the 7 s run out first, so that a restart would show.
+        QTRY_VERIFY(timer.remainingTime() < timer.interval() - 100);
+        const int before = timer.remainingTime();
         link->sendCommand(QStringLiteral("!ZESc"));
         QVERIFY(ZentLinkTestAccess::answerTimer(*link).remainingTime() <= before);
     }
@@ -149,16 +151,22 @@ private slots:
         QVERIFY(!ZentLinkTestAccess::quietTimer(*link).isActive());
     }
 
-    void framing_firesOnce500msAfterTheLastChunk()
+    void framing_firesOnceAfterTheQuietThatFollowsTheLastChunk()
     {
         QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        const QTimer &quiet = ZentLinkTestAccess::quietTimer(*link);
         port->feed("$ZE");
-        QTest::qWait(300);
+        QVERIFY(quiet.isActive());
+        QCOMPARE(quiet.interval(), ZentLink::QuietMs);
+        // The next chunk comes while the line's quiet is still counted: one buffer, timed anew.
         port->feed("Sa030");
-        QTest::qWait(300);
         QVERIFY(answers.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 2000);
+        QVERIFY(quiet.isActive());
+        QCOMPARE(quiet.interval(), ZentLink::QuietMs);
+        QVERIFY(answers.wait(5000));
+        QCOMPARE(answers.size(), 1);
         QCOMPARE(answers.at(0).at(0).toString(), QStringLiteral("$ZESa030"));
+        QVERIFY(!quiet.isActive());
     }
 
     void handshake_repliesThenLogsAndAsksForTheVersion()
@@ -322,6 +330,86 @@ private slots:
         // More text after the line end: back to the quiet rule.
         port->feed("$ZE");
         QCOMPARE(ZentLinkTestAccess::quietTimer(*link).interval(), ZentLink::QuietMs);
+    }
+
+    // The answer to the command on the line is handled as soon as it has come whole and checked;
+    // anything else keeps the short quiet after a checked line end, or the long one.
+    void awaitedAnswer_isFramedAtOnce_anythingElseAfterItsQuiet_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<int>("quietMs");
+        const auto line = [](const char *text) { return toWire(withChecksumAndLf(QLatin1String(text))); };
+        QTest::newRow("the awaited answer") << QStringLiteral("!ZESc") << line("$ZESc03000121") << 0;
+        QTest::newRow("tagged") << QStringLiteral("!ZECf<ftp>") << line("$ZECf<ftp><enable>1\r</ftp>") << 0;
+        QTest::newRow("parameter") << QStringLiteral("!ZEX257") << line("$ZEX2573") << 0;
+        QTest::newRow("module answer") << QStringLiteral("!#VLK000u1C5\r") << line("$~000u1202020.0A\r") << 0;
+        QTest::newRow("version after the handshake") << QStringLiteral("!ZESV") << line("$ZESVv3.07") << 0;
+        QTest::newRow("noise before the awaited answer")
+            << QStringLiteral("!ZESe") << QByteArray("~~") + line("$ZESe0300150") << 0;
+        QTest::newRow("a late answer to another command")
+            << QStringLiteral("!ZESc") << line("$ZESe0300150") << int(ZentLink::LineEndQuietMs);
+        QTest::newRow("refused") << QStringLiteral("!ZESc") << line("$ZESZ") << int(ZentLink::LineEndQuietMs);
+        QTest::newRow("checksum refused")
+            << QStringLiteral("!ZESc") << line("$ZESK") << int(ZentLink::LineEndQuietMs);
+        QTest::newRow("module status")
+            << QStringLiteral("!#VLK000u1C5\r") << line("$~N") << int(ZentLink::LineEndQuietMs);
+        QTest::newRow("a line that does not verify")
+            << QStringLiteral("!ZESc") << QByteArray("$ZESc0300\n") << int(ZentLink::QuietMs);
+        QTest::newRow("the awaited answer and more")
+            << QStringLiteral("!ZESc") << line("$ZESc0300") + "$ZE" << int(ZentLink::QuietMs);
+        QTest::newRow("confirmation of the handshake")
+            << QStringLiteral("PZENT") << line("$PZENT") << int(ZentLink::QuietMs);
+    }
+
+    void awaitedAnswer_isFramedAtOnce_anythingElseAfterItsQuiet()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, received);
+        QFETCH(int, quietMs);
+        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        link->sendCommand(command);
+        port->feed(received);
+        const QTimer &quiet = ZentLinkTestAccess::quietTimer(*link);
+        QVERIFY(quiet.isActive());
+        QCOMPARE(quiet.interval(), quietMs);
+        QVERIFY(answers.isEmpty());
+    }
+
+    void awaitedAnswer_arrivingInPieces_isFramedWhenItsLastByteComes()
+    {
+        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        link->sendCommand(QStringLiteral("!ZESc"), CommandOrigin::Bulk);
+        const QByteArray answer = toWire(withChecksumAndLf(QStringLiteral("$ZESc03000121234350002V101")));
+        for (qsizetype i = 0; i + 1 < answer.size(); ++i) {
+            port->feed(answer.mid(i, 1));
+            QVERIFY(ZentLinkTestAccess::quietTimer(*link).interval() != 0);
+        }
+        port->feed(answer.right(1));
+        QCOMPARE(ZentLinkTestAccess::quietTimer(*link).interval(), 0);
+        QVERIFY(answers.wait(5000));
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).at(1).value<CommandOrigin>(), CommandOrigin::Bulk);
+        QVERIFY(!link->isAwaiting());
+    }
+
+    // The polling answer, every second while the tab shows, may be read in batches; any other
+    // awaited answer is read as it comes, and nothing is once none is awaited.
+    void portReadsPromptlyOnlyWhileAnAnswerOtherThanThePollIsAwaited()
+    {
+        QVERIFY(!port->readsPromptly);
+        link->sendCommand(QStringLiteral("!ZESc"), CommandOrigin::Bulk);
+        QVERIFY(port->readsPromptly);
+        port->feed(toWire(withChecksumAndLf(QStringLiteral("$ZESc0"))));
+        ZentLinkTestAccess::onLineQuiet(*link);
+        QVERIFY(!port->readsPromptly);
+        link->sendCommand(QStringLiteral("!ZEST"), CommandOrigin::StatePoll);
+        QVERIFY(!port->readsPromptly);
+        link->sendCommand(QStringLiteral("!ZESV"));
+        ZentLinkTestAccess::onAnswerOverdue(*link);  // the poll given up: the version request goes out
+        QVERIFY(port->readsPromptly);
+        link->close();
+        QVERIFY(!port->readsPromptly);
     }
 
     void vanishedDevice_isReported()

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 using zent::hexText;
@@ -206,6 +207,11 @@ private slots:
         QVERIFY(!zentLinkTrace().isDebugEnabled());
         traced.clear();
         const QtMessageHandler previous = qInstallMessageHandler(recordTrace);
+        // Put back however the test ends, so that a failed check leaves the next tests' output alone.
+        const auto restore = qScopeGuard([previous] {
+            QLoggingCategory::setFilterRules(QString());
+            qInstallMessageHandler(previous);
+        });
         w.start();
         w.widget<QPushButton>(QStringLiteral("Button6"))->click();
         QCOMPARE(traced, QStringList());
@@ -214,8 +220,6 @@ private slots:
         w.widget<QPushButton>(QStringLiteral("Button6"))->click();
         ZentLinkTestAccess::releaseAwaited(w.window().link());
         w.port().feed(QByteArray("$ZESv1\r\n"));
-        QLoggingCategory::setFilterRules(QString());
-        qInstallMessageHandler(previous);
         QCOMPARE(traced, (QStringList{QStringLiteral("-> !ZESV69\\n"), QStringLiteral("<- $ZESv1\\r\\n")}));
     }
 

@@ -22,12 +22,18 @@ namespace Colors = zent::Colors;
 
 namespace {
 
-QStringList todaysFileLines()
+// The lines of the day's log files, oldest day first: the folder is emptied before each test, and a
+// test that runs across midnight writes into two files.
+QStringList loggedLines()
 {
-    QFile file(DailyLog(DailyLog::defaultFolder()).fileFor(QDate::currentDate()));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const DailyLog log(DailyLog::defaultFolder());
+    QStringList lines;
+    for (QDate day = QDate::currentDate().addDays(-1); day <= QDate::currentDate(); day = day.addDays(1)) {
+        QFile file(log.fileFor(day));
+        if (file.open(QIODevice::ReadOnly))
+            lines += QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    return lines;
 }
 
 QAction *menuAction(QMenu *menu, const QString &text)
@@ -53,14 +59,18 @@ private slots:
 
     void everyLogLine_isAppendedToTheDailyFileWithMilliseconds()
     {
+        const QDate before = QDate::currentDate();
         WindowFixture w;
         w.start();
         w.window().appendLog(QStringLiteral("Нет ответа от ЗЕНТ"), Colors::Red);
-        const QStringList lines = todaysFileLines();
+        const QDate after = QDate::currentDate();
+        const QStringList lines = loggedLines();
         QVERIFY(lines.size() >= 2);
-        const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        // The line carries the day it was written on.
+        const QString days = QStringLiteral("(%1|%2)").arg(before.toString(QStringLiteral("yyyy-MM-dd")),
+                                                           after.toString(QStringLiteral("yyyy-MM-dd")));
         const QRegularExpression line(
-            QStringLiteral("^%1 \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d Нет ответа от ЗЕНТ$").arg(date));
+            QStringLiteral("^%1 \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d Нет ответа от ЗЕНТ$").arg(days));
         QVERIFY2(line.match(lines.constLast()).hasMatch(), qPrintable(lines.constLast()));
         QVERIFY2(lines.at(lines.size() - 2)
                      .endsWith(QLatin1Char(' ') + statusText[StatusId::PortOpened]
@@ -74,7 +84,7 @@ private slots:
         const QString answer = QStringLiteral("$ZES") + QString(4996, QLatin1Char('7'));
         w.window().appendLog(answer, Colors::Blue);
         QCOMPARE(w.lastLog(), answer.left(LogView::ShownChars) + QStringLiteral("… (5000 символов)"));
-        QVERIFY(todaysFileLines().constLast().endsWith(QLatin1Char(' ') + answer));
+        QVERIFY(loggedLines().constLast().endsWith(QLatin1Char(' ') + answer));
     }
 
     void unwritableFolder_givesOneRedNoteAndTheLogGoesOn()
@@ -123,7 +133,7 @@ private slots:
         menuAction(menu, QStringLiteral("Очистить"))->trigger();
         QCOMPARE(log.lineCount(), 0);
         // The file keeps what the window let go.
-        QVERIFY(todaysFileLines().join(QLatin1Char('\n')).contains(QStringLiteral("вторая\n    часть")));
+        QVERIFY(loggedLines().join(QLatin1Char('\n')).contains(QStringLiteral("вторая\n    часть")));
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 using zent::checkedAnswer;
 using zent::cutAnswer;
@@ -175,6 +177,39 @@ private slots:
         QVERIFY(!sim.takeVanish());
         QCOMPARE(sim.faults.vanishAfter, -1);
         QCOMPARE(ask(sim, QStringLiteral("!ZESe")), QStringLiteral("$ZESe0050200"));
+    }
+
+    // Paced like a line in both directions, the pseudo-terminal still carries every byte, a command
+    // written in pieces included, and counts what it carried each way.
+    void pacedLine_carriesAndCountsEveryByteBothWays()
+    {
+        SimController sim;
+        SimPty pty(sim);
+        QString error;
+        QVERIFY2(pty.open(&error), qPrintable(error));
+        pty.setPacingBaud(9600);
+        const int tool = ::open(pty.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(tool >= 0);
+        const QByteArray command = toWire(withChecksumAndLf(QStringLiteral("!ZESe")));
+        QCOMPARE(::write(tool, command.constData(), 3), ssize_t(3));
+        QCOMPARE(::write(tool, command.constData() + 3, size_t(command.size() - 3)),
+                 ssize_t(command.size() - 3));
+        QByteArray received;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                char chunk[256];
+                const ssize_t n = ::read(tool, chunk, sizeof chunk);
+                if (n > 0)
+                    received.append(chunk, n);
+                return received.endsWith('\n') && !pty.busy();
+            }(),
+            5000);
+        ::close(tool);
+        const QByteArray answer = toWire(withChecksumAndLf(QStringLiteral("$ZESe0300150")));
+        QCOMPARE(received, answer);
+        QCOMPARE(sim.commands(), QStringList{fromWire(command.chopped(1))});
+        QCOMPARE(pty.bytesReceived(), qint64(command.size()));
+        QCOMPARE(pty.bytesSent(), qint64(answer.size()));
     }
 
     void linkPath_followsThePseudoTerminalAndGoesWithIt()

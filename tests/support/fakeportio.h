@@ -12,10 +12,13 @@ public:
     bool isOpen() const override { return m_open; }
     void write(const QByteArray &bytes) override { m_written += bytes; }
     QByteArray readAll() override;
+    void setReadPromptly(bool promptly) override { readsPromptly = promptly; }
 
     // Makes the next open fail with this text (empty: opens succeed).
     QString failOpenWith;
     QString openedName;
+    // How the link last asked the port to read: as bytes come, or gathered.
+    bool readsPromptly = false;
 
     // Bytes as the controller sends them; emits readyRead.
     void feed(const QByteArray &bytes);

@@ -1,12 +1,14 @@
 #include "simfixture.h"
 
+#include "link/zentlink.h"
 #include "widgets/logview.h"
+#include "zentlinktestaccess.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
-SimFixture::SimFixture()
+SimFixture::SimFixture(std::unique_ptr<zent::PortIo> port)
 {
     m_pty = std::make_unique<SimPty>(m_sim);
     QString error;
@@ -19,7 +21,7 @@ SimFixture::SimFixture()
         return true;
     };
     hooks.dialogs.fileChooser = [this](FileDialogKind) { return nextFile; };
-    m_window = std::make_unique<MainWindow>(nullptr, hooks);
+    m_window = std::make_unique<MainWindow>(std::move(port), hooks);
 }
 
 SimFixture::~SimFixture()
@@ -52,4 +54,15 @@ QStringList SimFixture::logLines() const
 bool SimFixture::waitForLog(const QString &text, int timeoutMs, int from)
 {
     return QTest::qWaitFor([&] { return logLines().mid(from).contains(text); }, timeoutMs);
+}
+
+bool SimFixture::waitUntilIdle(int timeoutMs)
+{
+    zent::ZentLink &link = m_window->link();
+    return QTest::qWaitFor(
+        [&] {
+            return !link.isAwaiting() && link.queued() == 0 && !m_pty->busy()
+                && !ZentLinkTestAccess::quietTimer(link).isActive();
+        },
+        timeoutMs);
 }

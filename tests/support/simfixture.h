@@ -13,7 +13,8 @@ class LogView;
 
 class SimFixture {
 public:
-    SimFixture();
+    // port: the window's serial port (the real one when none is given).
+    explicit SimFixture(std::unique_ptr<zent::PortIo> port = nullptr);
     ~SimFixture();
 
     MainWindow &window() { return *m_window; }
@@ -34,6 +35,9 @@ public:
     bool start();
     // Waits until a log line equal to text appears (after the first `from` lines).
     bool waitForLog(const QString &text, int timeoutMs = 5000, int from = 0);
+    // Waits until the line is idle: no command awaits its answer or waits its turn, nothing is on
+    // its way through the simulator, nothing is left to frame.
+    bool waitUntilIdle(int timeoutMs = 10000);
     QStringList logLines() const;
     LogView &log();
 

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 #include <cmath>
 
@@ -316,7 +317,26 @@ private slots:
         QVERIFY2(readout.startsWith(QStringLiteral("09:00:02   Ас1 = 2.5   Ас2 = 3   Ас4")),
                  qPrintable(readout));
         QVERIFY2(readout.endsWith(QStringLiteral("Ас8 = —   Ас9 = —")), qPrintable(readout));
-        QVERIFY(chart->grab().width() > 0);  // paints with the cursor on
+
+        // The cursor is one dashed black line over the plot at the answer under the mouse; it goes
+        // when the mouse leaves.
+        const int mouseX = xAt(chart, T0.addSecs(2).toMSecsSinceEpoch());
+        const QImage withCursor = chart->grab().toImage();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(chart, &leave);
+        const QImage without = chart->grab().toImage();
+        QCOMPARE(withCursor.size(), without.size());
+        QSet<int> columns;
+        int black = 0;
+        for (int y = 0; y < without.height(); ++y)
+            for (int x = 0; x < without.width(); ++x)
+                if (withCursor.pixel(x, y) != without.pixel(x, y)) {
+                    columns.insert(x);
+                    black += qGray(withCursor.pixel(x, y)) == 0 ? 1 : 0;
+                }
+        QCOMPARE(columns.size(), 1);
+        QVERIFY2(std::abs(*columns.cbegin() - mouseX) <= 2, qPrintable(QString::number(*columns.cbegin())));
+        QVERIFY(black > 10);
     }
 
     void pausePanAndZoom()

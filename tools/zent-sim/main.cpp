@@ -37,7 +37,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption absent(QStringLiteral("module-absent"),
                                     QStringLiteral("Input modules are absent."));
     const QCommandLineOption noise(QStringLiteral("noise"), QStringLiteral("Random bytes before answers."));
-    const QCommandLineOption pace(QStringLiteral("pace"), QStringLiteral("Pace output at this baud rate."),
+    const QCommandLineOption pace(QStringLiteral("pace"),
+                                  QStringLiteral("Pace both directions at this baud rate."),
                                   QStringLiteral("baud"));
     const QCommandLineOption refuseWrites(
         QStringLiteral("refuse-writes"),

@@ -21,10 +21,24 @@ SimPty::SimPty(SimController &controller, QObject *parent) : QObject(parent), m_
             tcflush(m_slave, TCIFLUSH);
         sendAtGmm();
     });
-    m_pacer.setInterval(2);
+    m_pacer.setSingleShot(true);
     m_pacer.setTimerType(Qt::PreciseTimer);
     connect(&m_pacer, &QTimer::timeout, this, &SimPty::drain);
+    m_inboundPacer.setSingleShot(true);
+    m_inboundPacer.setTimerType(Qt::PreciseTimer);
+    connect(&m_inboundPacer, &QTimer::timeout, this, &SimPty::deliverInbound);
+    m_lineClock.start();
 }
+
+namespace {
+
+// Whole milliseconds from now until a time nanoseconds away, rounded up so that nothing comes early.
+int msUntil(qint64 ns)
+{
+    return int(qMax<qint64>(0, (ns + 999999) / 1000000));
+}
+
+}  // namespace
 
 SimPty::~SimPty()
 {
@@ -101,6 +115,9 @@ void SimPty::close()
     }
     m_handshake.stop();
     m_pacer.stop();
+    m_inboundPacer.stop();
+    m_inbound.clear();
+    m_inboundEndNs = 0;
     m_notifier.reset();
     if (m_slave >= 0)
         ::close(m_slave);
@@ -136,8 +153,59 @@ void SimPty::onReadable()
     const ssize_t n = ::read(m_master, chunk, sizeof chunk);
     if (n <= 0)
         return;
+    const QByteArray bytes(chunk, int(n));
+    if (m_baud <= 0) {
+        take(bytes);
+        return;
+    }
+    // The tool's write reaches the pseudo-terminal at once; on a line its bytes follow each other.
+    const qint64 firstDue = qMax(m_lineClock.nsecsElapsed(), m_inboundEndNs) + byteNs();
+    m_inbound.append({bytes, firstDue});
+    m_inboundEndNs = firstDue + (n - 1) * byteNs();
+    deliverInbound();
+}
+
+void SimPty::deliverInbound()
+{
+    const qint64 now = m_lineClock.nsecsElapsed();
+    QByteArray carried;
+    while (!m_inbound.isEmpty()) {
+        InboundChunk &chunk = m_inbound.first();
+        const qint64 count = now < chunk.firstDueNs
+            ? 0
+            : qMin<qint64>(chunk.bytes.size(), 1 + (now - chunk.firstDueNs) / byteNs());
+        carried += chunk.bytes.left(count);
+        if (count < chunk.bytes.size()) {
+            chunk.bytes.remove(0, count);
+            chunk.firstDueNs += count * byteNs();
+            break;
+        }
+        m_inbound.removeFirst();
+    }
+    if (!carried.isEmpty())
+        take(carried);
+    if (m_inbound.isEmpty()) {
+        m_inboundPacer.stop();
+        return;
+    }
+    // The controller acts only on a line end: wake when the next one has been carried (or the last
+    // byte, when none is on its way).
+    qint64 due = m_inboundEndNs;
+    for (const InboundChunk &chunk : std::as_const(m_inbound)) {
+        const qsizetype lf = chunk.bytes.indexOf('\n');
+        if (lf >= 0) {
+            due = chunk.firstDueNs + lf * byteNs();
+            break;
+        }
+    }
+    m_inboundPacer.start(msUntil(due - now));
+}
+
+void SimPty::take(const QByteArray &bytes)
+{
+    m_bytesReceived += bytes.size();
     const int before = int(m_controller.commands().size());
-    const QVector<SimOutput> out = m_controller.receive(QByteArray(chunk, int(n)));
+    const QVector<SimOutput> out = m_controller.receive(bytes);
     for (int i = before; i < m_controller.commands().size(); ++i)
         emit commandReceived(m_controller.commands().at(i));
     for (const SimOutput &o : out)
@@ -176,19 +244,29 @@ void SimPty::drain()
         m_pending.clear();
         return;
     }
-    // At 8N1 a byte takes ten bit times: write what the line could have carried so far.
+    // At 8N1 a byte takes ten bit times: write what the line has carried whole so far.
     qsizetype count = m_pending.size();
     if (m_baud > 0) {
-        const qint64 allowed = 1 + m_paceClock.nsecsElapsed() * (m_baud / 10) / 1000000000LL;
-        count = qMin(count, qsizetype(qMax<qint64>(0, allowed - m_pacedBytes)));
+        const qint64 carried = m_paceClock.nsecsElapsed() / byteNs();
+        count = qMin(count, qsizetype(qMax<qint64>(0, carried - m_pacedBytes)));
     }
     const ssize_t written = count > 0 ? ::write(m_master, m_pending.constData(), size_t(count)) : 0;
     if (written > 0) {
         m_pending.remove(0, written);
         m_pacedBytes += written;
+        m_bytesSent += written;
     }
-    if (m_pending.isEmpty())
+    if (m_pending.isEmpty()) {
         m_pacer.stop();
-    else if (!m_pacer.isActive())
-        m_pacer.start();
+        return;
+    }
+    // Unpaced output the pseudo-terminal could not take yet is tried again shortly; paced bytes
+    // trickle out every two milliseconds, as a line delivers them, the last one as soon as the line
+    // has carried it.
+    if (m_baud <= 0) {
+        m_pacer.start(2);
+        return;
+    }
+    const qint64 lastDue = (m_pacedBytes + m_pending.size()) * byteNs();
+    m_pacer.start(qMin(2, msUntil(lastDue - m_paceClock.nsecsElapsed())));
 }

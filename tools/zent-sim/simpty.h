@@ -3,6 +3,7 @@
 #include "simcontroller.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -34,12 +35,19 @@ public:
     void sendAtGmm();
     // Repeats "at+gmm" every two seconds until the tool has answered it.
     void setAutoHandshake(bool on);
-    // Paces outgoing bytes as a line at this speed would (0: as fast as possible).
+    // Paces both directions as a line at this speed would (0: as fast as possible): a byte reaches
+    // the other side one byte time (ten bit times) after the one before it, the first one byte
+    // time after it was sent.
     void setPacingBaud(int baud) { m_baud = baud; }
     // Writes raw bytes to the tool, as line noise or a hand-made answer.
     void sendRaw(const QByteArray &bytes);
-    // Some bytes are still to go out (a later part of a split answer, or paced output).
-    bool busy() const { return m_delayed > 0 || !m_pending.isEmpty(); }
+    // Some bytes are still on their way: a later part of a split answer, paced output, or paced
+    // input not yet handed to the controller.
+    bool busy() const { return m_delayed > 0 || !m_pending.isEmpty() || !m_inbound.isEmpty(); }
+    // The bytes the line has carried: written to the tool, and handed from the tool to the
+    // controller.
+    qint64 bytesSent() const { return m_bytesSent; }
+    qint64 bytesReceived() const { return m_bytesReceived; }
 
 signals:
     void commandReceived(const QString &line);
@@ -47,10 +55,20 @@ signals:
     void vanished();
 
 private:
+    // Bytes from the tool and the time the line will have carried the first of them.
+    struct InboundChunk {
+        QByteArray bytes;
+        qint64 firstDueNs;
+    };
+
     void onReadable();
+    // Hands bytes the line has carried to the controller and queues its answers.
+    void take(const QByteArray &bytes);
+    void deliverInbound();
     void queue(const QByteArray &bytes, int delayMs);
     void drain();
     bool makeLink(QString *errorText);
+    qint64 byteNs() const { return 10LL * 1000000000LL / m_baud; }
 
     SimController &m_controller;
     int m_master = -1;
@@ -67,4 +85,12 @@ private:
     // Paced output: bytes the line could have carried since pacing started, less those written.
     QElapsedTimer m_paceClock;
     qint64 m_pacedBytes = 0;
+    // Paced input, timed on m_lineClock: the bytes on their way to the controller, and when the
+    // line will have carried the last of them.
+    QElapsedTimer m_lineClock;
+    QList<InboundChunk> m_inbound;
+    qint64 m_inboundEndNs = 0;
+    QTimer m_inboundPacer;
+    qint64 m_bytesSent = 0;
+    qint64 m_bytesReceived = 0;
 };

@@ -1,10 +1,7 @@
-#include "startupchild.h"
+#include "firstshown.h"
 
-#include "benchsupport.h"
-
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
-#include <QTextStream>
 #include <QWindow>
 
 namespace {
@@ -43,15 +40,4 @@ private:
 void onFirstShown(QWidget &window, std::function<void()> then)
 {
     new FirstShown(*window.windowHandle(), std::move(then));
-}
-
-int reportWhenExposed(QWidget &window)
-{
-    onFirstShown(window, [] {
-        const double shownAt = processAgeMs();
-        QTextStream(stdout) << "exposed " << shownAt << " peak " << peakMemoryMiB() << " cpu " << cpuTimeMs()
-                            << Qt::endl;
-        QApplication::quit();
-    });
-    return QApplication::exec();
 }
