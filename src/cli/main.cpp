@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("the settings file (backup, compare, restore)"),
                                  QStringLiteral("[FILE]"));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("The serial port."),
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("The port: a serial port, file:PATH (a settings file) or demo."),
                                   QStringLiteral("PORT"));
     const QCommandLineOption blocks(
         QStringLiteral("blocks"),
