@@ -124,7 +124,8 @@ void PortBar::showRunning(const QString &portName)
         break;
     case PortKind::File:
         m_linkLamp->setColor(FileLamp);
-        m_linkLamp->setToolTip(ControllerTexts::FileLampTip.arg(QDir::toNativeSeparators(settingsFilePath(portName))));
+        m_linkLamp->setToolTip(
+            ControllerTexts::FileLampTip.arg(QDir::toNativeSeparators(settingsFilePath(portName))));
         break;
     case PortKind::Demo:
         m_linkLamp->setColor(DemoLamp);

@@ -18,8 +18,8 @@ using zent::ZentLink;
 namespace Colors = zent::Colors;
 
 CliLine::CliLine(std::unique_ptr<PortIo> port, int timeoutSeconds)
-    : m_chooser(new PortChooser(std::move(port))), m_link(std::unique_ptr<PortIo>(m_chooser)), m_phones(m_link),
-      m_session(m_link, m_phones), m_timeoutMs(timeoutSeconds * 1000)
+    : m_chooser(new PortChooser(std::move(port))), m_link(std::unique_ptr<PortIo>(m_chooser)),
+      m_phones(m_link), m_session(m_link, m_phones), m_timeoutMs(timeoutSeconds * 1000)
 {
     connect(&m_link, &ZentLink::answerBuffer, this, [this](const QString &buffer, CommandOrigin origin) {
         if (origin == CommandOrigin::Bulk && m_session.isRunning())

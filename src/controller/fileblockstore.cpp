@@ -122,7 +122,8 @@ bool FileBlockStore::setBlock(const QString &key, const QString &text, QString *
     // The file as it is now: a block another program wrote meanwhile stays.
     bool kept = load(ini, &reason);
     if (kept) {
-        ini.writeString(QLatin1String(row.iniSection), QLatin1String(row.iniKey), markLineBreaks(trimControl(text)));
+        ini.writeString(QLatin1String(row.iniSection), QLatin1String(row.iniKey),
+                        markLineBreaks(trimControl(text)));
         kept = ini.save(&reason);
     }
     if (!kept) {

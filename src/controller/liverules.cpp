@@ -42,8 +42,8 @@ QString stateAnswer(ControllerModel &model)
     const QString module000 = QStringLiteral("000");
     const QString module999 = QStringLiteral("999");
     QString answer = QStringLiteral("$ZEST")
-        + QLatin1Char(model.blockOrEmpty(BlockKey::Guard) == QLatin1String("0") ? '2' : '1') + QLatin1Char('0')
-        + now.toString(QStringLiteral("HHmmss")) + QLatin1Char('0');
+        + QLatin1Char(model.blockOrEmpty(BlockKey::Guard) == QLatin1String("0") ? '2' : '1')
+        + QLatin1Char('0') + now.toString(QStringLiteral("HHmmss")) + QLatin1Char('0');
     if (model.modulesAbsent)
         answer += QStringLiteral("5000S") + CR;
     else
@@ -77,8 +77,8 @@ void installLiveRules(ControllerModel &model)
                                                         QStringLiteral("yyyyMMddHHmmss"));
             if (command.size() != 17 || !set.isValid())
                 return answered(QStringLiteral("$ZECZ"));
-            model.store().setBlock(BlockKey::ClockOffset, QString::number(QDateTime::currentDateTime().secsTo(set)),
-                                   &note);
+            model.store().setBlock(BlockKey::ClockOffset,
+                                   QString::number(QDateTime::currentDateTime().secsTo(set)), &note);
             return answered(QStringLiteral("$ZECD"));
         }
         const QChar index = command.size() == 7 ? command.at(5) : QChar();

@@ -73,7 +73,8 @@ std::optional<ControllerReply> zeroOffset(ControllerModel &model, const QString 
     if (rest == QLatin1String("A"))  // measured with the input open
         return framed(model.writeBlock(BlockKey::ZeroOffset, QStringLiteral("0007"), head + rest, Refusal));
     if (rest.size() == 5 && rest.startsWith(QLatin1Char('0')))
-        return framed(model.writeBlock(BlockKey::ZeroOffset, rest.mid(1, 4), head + QLatin1Char('0'), Refusal));
+        return framed(
+            model.writeBlock(BlockKey::ZeroOffset, rest.mid(1, 4), head + QLatin1Char('0'), Refusal));
     return std::nullopt;
 }
 
@@ -83,7 +84,8 @@ std::optional<ControllerReply> calibration(ControllerModel &model, const QString
     if (inner == QLatin1String("#VLK000a0"))
         return framed(model.readBlock(BlockKey::Calibration, QStringLiteral("~000a"), Refusal));
     if (inner.startsWith(QLatin1String("#VLK000A")))
-        return framed(model.writeBlock(BlockKey::Calibration, inner.mid(8), QStringLiteral("~000A"), Refusal));
+        return framed(
+            model.writeBlock(BlockKey::Calibration, inner.mid(8), QStringLiteral("~000A"), Refusal));
     return std::nullopt;
 }
 

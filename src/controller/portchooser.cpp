@@ -19,22 +19,27 @@ PortChooser::PortChooser(std::unique_ptr<PortIo> serial, QObject *parent)
 
 PortChooser::~PortChooser() = default;
 
+PortIo *PortChooser::current() const
+{
+    return m_active ? m_active : m_serial.get();
+}
+
 void PortChooser::adopt(PortIo *port)
 {
     connect(port, &PortIo::readyRead, this, [this, port] {
-        if (port == m_active)
+        if (port == current())
             emit readyRead();
     });
     connect(port, &PortIo::lost, this, [this, port](const QString &errorText) {
-        if (port == m_active)
+        if (port == current())
             emit lost(errorText);
     });
     connect(port, &PortIo::refused, this, [this, port](const QString &reason) {
-        if (port == m_active)
+        if (port == current())
             emit refused(reason);
     });
     connect(port, &PortIo::notice, this, [this, port](const QString &text, ColorRef color) {
-        if (port == m_active)
+        if (port == current())
             emit notice(text, color);
     });
 }
@@ -92,23 +97,22 @@ void PortChooser::close()
 
 bool PortChooser::isOpen() const
 {
-    return m_active && m_active->isOpen();
+    return current()->isOpen();
 }
 
 void PortChooser::write(const QByteArray &bytes)
 {
-    if (m_active)
-        m_active->write(bytes);
+    current()->write(bytes);
 }
 
 QByteArray PortChooser::readAll()
 {
-    return m_active ? m_active->readAll() : QByteArray();
+    return current()->readAll();
 }
 
 bool PortChooser::deliversWholeAnswers() const
 {
-    return m_active && m_active->deliversWholeAnswers();
+    return current()->deliversWholeAnswers();
 }
 
 }  // namespace zent

@@ -23,6 +23,9 @@ public:
     bool deliversWholeAnswers() const override;
 
 private:
+    // The port in use: the one opened last, or the serial port while none is open (what it says
+    // then is handed on as before, as a port that was never opened would).
+    PortIo *current() const;
     // Hands the port's signals on while it is the one in use.
     void adopt(PortIo *port);
     PortIo *portFor(const QString &name);

@@ -41,7 +41,8 @@ void addSettingsBlocks(QMap<QString, QString> &blocks)
     blocks[BlockKey::Guard] = QStringLiteral("1");
     blocks[BlockKey::parameter(QStringLiteral("257"))] = QStringLiteral("3");
     blocks[BlockKey::parameter(QStringLiteral("012"))] = QStringLiteral("abc 12");
-    blocks[BlockKey::UpdateServer] = QStringLiteral("update.example.org\r~user/firmware.hex\r~user/firmware.eep\r0\r");
+    blocks[BlockKey::UpdateServer] =
+        QStringLiteral("update.example.org\r~user/firmware.hex\r~user/firmware.eep\r0\r");
 }
 
 void addPumpBlocks(QMap<QString, QString> &blocks)

@@ -115,7 +115,8 @@ void installSettingsRules(ControllerModel &model)
     model.addRule([&model](const QString &command) -> std::optional<ControllerReply> {
         if (!command.startsWith(QLatin1String("!ZESO")))
             return std::nullopt;
-        return model.writeBlock(BlockKey::Guard, command.mid(5), QStringLiteral("$ZESO"), QStringLiteral("$ZESZ"));
+        return model.writeBlock(BlockKey::Guard, command.mid(5), QStringLiteral("$ZESO"),
+                                QStringLiteral("$ZESZ"));
     });
     installParameters(model);
     model.addPairedBlock(QStringLiteral("!ZESm"), QStringLiteral("!ZESM"), BlockKey::LevelPumps);
