@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build}
-benches=(bench_startup bench_log bench_state bench_trend bench_bulkread bench_polling)
+benches=(bench_startup bench_log bench_state bench_trend bench_bulkread bench_fileread bench_polling)
 BUILD_DIR=$build_dir scripts/build.sh "${benches[@]}" bench_bare_window zent-sim
 bin=$build_dir/bench
 
@@ -28,6 +28,7 @@ run bench_log
 run bench_state
 run bench_trend
 run bench_bulkread
+run bench_fileread
 run bench_polling 60
 # The same polling with no X server behind the window.
 if [ -z "$only" ] || [ "$only" = bench_polling ]; then
