@@ -30,7 +30,7 @@ FileBlockStore::FileBlockStore(QString path) : m_path(std::move(path)) {}
 
 int FileBlockStore::rowOf(const QString &key)
 {
-    static const QMap<QString, int> Rows = [] {
+    static const QMap<QString, int> rowsByKey = [] {
         const QString module000 = QStringLiteral("000");
         QMap<QString, int> rows{
             {BlockKey::Calibration, BulkRow::Calibration},
@@ -51,7 +51,7 @@ int FileBlockStore::rowOf(const QString &key)
             rows[BlockKey::channel(module000, ch)] = BulkRow::Channel1 + ch - 1;
         return rows;
     }();
-    return Rows.value(key);
+    return rowsByKey.value(key);
 }
 
 bool FileBlockStore::canOpen(const QString &path, QString *why)
