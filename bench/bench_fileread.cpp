@@ -71,7 +71,8 @@ int main(int argc, char *argv[])
         fixture.widget<QAbstractButton>(QStringLiteral("Button43"))->click();
         // A real event loop ended by the run's end: no polling sleeps between the answers.
         QEventLoop loop;
-        QObject::connect(&fixture.window().bulkSession(), &zent::BulkSession::runEnded, &loop, &QEventLoop::quit);
+        QObject::connect(&fixture.window().bulkSession(), &zent::BulkSession::runEnded, &loop,
+                         &QEventLoop::quit);
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         const double cpuBefore = cpuTimeMs();
         QElapsedTimer clock;
@@ -91,7 +92,8 @@ int main(int argc, char *argv[])
 
     reportLoad();
     report(QStringLiteral("runs"), Runs, QString());
-    report(QStringLiteral("«Пуск» to 21 rows read, median wall time (goal < 100)"), median(wall), QStringLiteral("ms"));
+    report(QStringLiteral("«Пуск» to 21 rows read, median wall time (goal < 100)"), median(wall),
+           QStringLiteral("ms"));
     report(QStringLiteral("slowest run"), *std::max_element(wall.begin(), wall.end()), QStringLiteral("ms"));
     report(QStringLiteral("median CPU time"), median(cpu), QStringLiteral("ms"));
     return 0;

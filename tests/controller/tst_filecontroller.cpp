@@ -126,7 +126,8 @@ private slots:
         QVERIFY(!reply.needsController);
         QVERIFY(reply.notes.isEmpty());
         // The very bytes a controller sends, module checksum included.
-        QCOMPARE(ControllerModel::wireLine(reply.answer), ControllerModel::wireLine(demo.reply(request).answer));
+        QCOMPARE(ControllerModel::wireLine(reply.answer),
+                 ControllerModel::wireLine(demo.reply(request).answer));
     }
 
     void write_changesOnlyItsRow_ofTheFileAsItIsNow()
@@ -139,7 +140,8 @@ private slots:
         QString error;
         QVERIFY(saveSettingsFile(m_path, rows, &error));
 
-        const ControllerReply reply = model.reply(line(writeCommand(zent::BulkRow::Period, QStringLiteral("0600300"))));
+        const ControllerReply reply =
+            model.reply(line(writeCommand(zent::BulkRow::Period, QStringLiteral("0600300"))));
         QCOMPARE(reply.answer, QStringLiteral("$ZESE0600300"));
         QCOMPARE(reply.notes.size(), 1);
         QCOMPARE(reply.notes.first().color, Colors::Blue);
@@ -198,7 +200,8 @@ private slots:
         QCOMPARE(reply.notes.size(), 1);
         QCOMPARE(reply.notes.first().color, Colors::Red);
         const QString start = ControllerTexts::BlockNotSaved.arg(
-            QDir::toNativeSeparators(m_path), bulkRowInfo(zent::BulkRow::Period).caption.trimmed(), QString());
+            QDir::toNativeSeparators(m_path), bulkRowInfo(zent::BulkRow::Period).caption.trimmed(),
+            QString());
         QVERIFY2(reply.notes.first().text.startsWith(start) && reply.notes.first().text.size() > start.size(),
                  qPrintable(reply.notes.first().text));
         QCOMPARE(contents(m_path), before);
@@ -258,13 +261,16 @@ private slots:
         const QString missing = m_dir.filePath(QStringLiteral("missing.ini"));
         QString error;
         QVERIFY(!port.open(QStringLiteral("file:") + missing, &error));
-        QCOMPARE(error, BackupTexts::OpenFailed.arg(QDir::toNativeSeparators(missing), BackupTexts::FileMissing));
+        QCOMPARE(error,
+                 BackupTexts::OpenFailed.arg(QDir::toNativeSeparators(missing), BackupTexts::FileMissing));
         QVERIFY(!QFile::exists(missing));
 
         const QString foreign = m_dir.filePath(QStringLiteral("notes.txt"));
         QVERIFY(writeBytes(foreign, "[mail]\r\nto=someone\r\n"));
         QVERIFY(!port.open(QStringLiteral("file:") + foreign, &error));
-        QCOMPARE(error, BackupTexts::OpenFailed.arg(QDir::toNativeSeparators(foreign), BackupTexts::NotASettingsFile));
+        QCOMPARE(
+            error,
+            BackupTexts::OpenFailed.arg(QDir::toNativeSeparators(foreign), BackupTexts::NotASettingsFile));
         QCOMPARE(contents(foreign), QByteArray("[mail]\r\nto=someone\r\n"));
         QVERIFY(!port.isOpen());
     }
@@ -306,10 +312,12 @@ private slots:
         QFETCH(int, redLines);
         ZentLink link(std::make_unique<PortChooser>(std::make_unique<FakePortIo>()));
         QList<QPair<QString, ColorRef>> log;
-        connect(&link, &ZentLink::logLine, this,
-                [&log](const QString &text, ColorRef color) { log.append({text, color}); });
+        connect(&link, &ZentLink::logLine, this, [&log](const QString &text, ColorRef color) {
+            log.append({text, color});
+        });
         QStringList answers;
-        connect(&link, &ZentLink::answerBuffer, this, [&answers](const QString &buffer) { answers << buffer; });
+        connect(&link, &ZentLink::answerBuffer, this,
+                [&answers](const QString &buffer) { answers << buffer; });
         QString error;
         QVERIFY(link.open(QStringLiteral("file:") + m_path, &error));
         link.sendCommand(QStringLiteral("!ZEST"), origin);
@@ -319,7 +327,8 @@ private slots:
         QVERIFY(!link.isAwaiting());
         QCOMPARE(log.size(), redLines);
         if (redLines > 0) {
-            QCOMPARE(log.first().first, ControllerTexts::OnlyOnController.arg(QDir::toNativeSeparators(m_path)));
+            QCOMPARE(log.first().first,
+                     ControllerTexts::OnlyOnController.arg(QDir::toNativeSeparators(m_path)));
             QCOMPARE(log.first().second, Colors::Red);
         }
     }

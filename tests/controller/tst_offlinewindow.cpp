@@ -144,9 +144,11 @@ private slots:
         Offline o;
         const QString fresh = o.otherPath(QStringLiteral("new.ini"));
         o.w.start(QStringLiteral("file:") + fresh);
-        QCOMPARE(o.w.questions, QStringList{ControllerTexts::CreateFile.arg(QDir::toNativeSeparators(fresh))});
+        QCOMPARE(o.w.questions,
+                 QStringList{ControllerTexts::CreateFile.arg(QDir::toNativeSeparators(fresh))});
         QVERIFY(o.w.window().isStarted());
-        QCOMPARE(QFile::permissions(fresh) & QFile::Permissions(0x7077), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(QFile::permissions(fresh) & QFile::Permissions(0x7077),
+                 QFile::ReadOwner | QFile::WriteOwner);
         const RowTexts rows = sampleRows();
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             o.edit(entry)->setText(rows[std::size_t(entry)]);
@@ -180,8 +182,8 @@ private slots:
         QVERIFY(!o.w.window().isStarted());
         QVERIFY(o.w.questions.isEmpty());
         QCOMPARE(o.w.messages.size(), 1);
-        QVERIFY2(o.w.messages.first().contains(
-                     BackupTexts::OpenFailed.arg(QDir::toNativeSeparators(foreign), BackupTexts::NotASettingsFile)),
+        QVERIFY2(o.w.messages.first().contains(BackupTexts::OpenFailed.arg(QDir::toNativeSeparators(foreign),
+                                                                           BackupTexts::NotASettingsFile)),
                  qPrintable(o.w.messages.first()));
         QCOMPARE(contents(foreign), QByteArray("[mail]\r\nto=someone\r\n"));
     }
@@ -191,14 +193,14 @@ private slots:
         Offline o;
         o.w.start(o.port());
         o.click("Button39");
-        QTRY_COMPARE_WITH_TIMEOUT(o.w.widget<QLineEdit>(QStringLiteral("Edit61"))->text(), QStringLiteral("150"),
-                                  Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(o.w.widget<QLineEdit>(QStringLiteral("Edit61"))->text(),
+                                  QStringLiteral("150"), Wait);
         o.w.widget<QLineEdit>(QStringLiteral("Edit60"))->setText(QStringLiteral("5"));
         const qsizetype from = o.w.logLines().size();
         o.click("Button40");
         QVERIFY(o.waitForLog(statusText[StatusId::PeriodChanged], from));
-        QVERIFY(o.w.logLines().mid(from).contains(
-            ControllerTexts::BlockSaved.arg(o.shown(), bulkRowInfo(zent::BulkRow::Period).caption.trimmed())));
+        QVERIFY(o.w.logLines().mid(from).contains(ControllerTexts::BlockSaved.arg(
+            o.shown(), bulkRowInfo(zent::BulkRow::Period).caption.trimmed())));
         RowTexts expected = sampleRows();
         expected[zent::BulkRow::Period] = QStringLiteral("0050150");
         QCOMPARE(rowsOf(o.path()), expected);
@@ -229,8 +231,8 @@ private slots:
         const qsizetype lines = o.w.logLines().size();
         o.w.window().sendStatePoll(QStringLiteral("!ZEST"));
         o.w.window().sendCommand(QStringLiteral("!ZESa"));
-        QTRY_COMPARE_WITH_TIMEOUT(o.w.widget<QLineEdit>(QStringLiteral("Edit80"))->text(), QStringLiteral("45"),
-                                  Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(o.w.widget<QLineEdit>(QStringLiteral("Edit80"))->text(),
+                                  QStringLiteral("45"), Wait);
         QCOMPARE(o.w.logLines().size(), lines);
         QVERIFY(!o.w.logLines().contains(statusText[StatusId::NoAnswer]));
     }
@@ -240,8 +242,8 @@ private slots:
         WindowFixture w;
         w.start(QStringLiteral("demo"));
         QVERIFY(w.window().isStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(w.logLines().contains(ControllerTexts::DemoVersion) ||
-                                     !w.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty(),
+        QTRY_VERIFY_WITH_TIMEOUT(w.logLines().contains(ControllerTexts::DemoVersion)
+                                     || !w.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty(),
                                  Wait);
         w.widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
         QTRY_VERIFY_WITH_TIMEOUT(!w.widget<QLineEdit>(QStringLiteral("Edit41"))->text().isEmpty(), Wait);

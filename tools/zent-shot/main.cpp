@@ -72,9 +72,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption file(QStringLiteral("file"),
                                   QStringLiteral("Path every file dialog answers (e.g. a CSV to record to)."),
                                   QStringLiteral("path"));
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("Port to open instead of the simulator's (demo, file:PATH)."),
-                                  QStringLiteral("name"));
+    const QCommandLineOption port(
+        QStringLiteral("port"), QStringLiteral("Port to open instead of the simulator's (demo, file:PATH)."),
+        QStringLiteral("name"));
     parser.addOptions({out, tab, click, select, wait, hover, pace, file, compareOut, port});
     parser.process(app);
 
