@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the tool and starts it against the built-in controller simulator.
+# Builds the tool and starts it on the built-in demo controller (no simulator, no device);
+# with --sim against the controller simulator on a pseudo-terminal instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,6 +13,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   xvfb-run -a "$build_dir/tools/zent-shot/zent-shot" --out progzent-demo.png --wait 3
   echo "Screenshot of the connected window: $(pwd)/progzent-demo.png"
   exit 0
+fi
+
+if [ "${1:-}" != "--sim" ]; then
+  scripts/build.sh progzent
+  echo "The demo controller is in the port box («Демо»): press «Пуск»."
+  exec "$build_dir/src/app/progzent" --port demo
 fi
 
 # Only what runs is built: the program and the simulator.

@@ -1,8 +1,20 @@
 #include "app/apptitle.h"
 
+#include "controller/portkind.h"
 #include "zentversion.h"
+
+using zent::PortKind;
+using zent::portKind;
+using zent::settingsFileName;
 
 QString appTitle()
 {
     return QStringLiteral("ПрогЗЕНТ1 " ZENT_VERSION);
+}
+
+QString appTitle(const QString &openPortName)
+{
+    if (portKind(openPortName) != PortKind::File)
+        return appTitle();
+    return settingsFileName(openPortName) + QStringLiteral(" — ") + appTitle();
 }

@@ -3,3 +3,5 @@
 #include <QString>
 
 QString appTitle();
+// The window's title while a port is open: a settings file's name goes before the tool's.
+QString appTitle(const QString &openPortName);

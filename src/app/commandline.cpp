@@ -22,8 +22,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     parser.addOption(version);
     const QCommandLineOption port(
         QStringLiteral("port"),
-        QStringLiteral("Put PATH into the port box at start (/dev/ttyUSB0, ttyUSB0, /dev/pts/3, COM3); "
-                       "«Пуск» opens it."),
+        QStringLiteral("Put PATH into the port box at start (/dev/ttyUSB0, ttyUSB0, /dev/pts/3, COM3; "
+                       "file:SETTINGS.ini for a settings file answering as the controller; demo for the "
+                       "demo controller); «Пуск» opens it."),
         QStringLiteral("PATH"));
     parser.addOption(port);
 

@@ -2,18 +2,33 @@
 
 #include "app/portbar.h"
 #include "app/preferences.h"
+#include "backup/backuptexts.h"
+#include "controller/controllertexts.h"
+#include "controller/fileblockstore.h"
+#include "controller/portkind.h"
 #include "link/linktexts.h"
 #include "link/portreconnector.h"
 #include "link/statustext.h"
 #include "link/zentlink.h"
 #include "ui/dialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+using zent::FileBlockStore;
+using zent::filePortName;
 using zent::LogFn;
+using zent::PortKind;
+using zent::portKind;
 using zent::PortReconnector;
+using zent::settingsFileName;
+using zent::settingsFilePath;
 using zent::StatusId;
 using zent::statusText;
 using zent::ZentLink;
+namespace BackupTexts = zent::BackupTexts;
 namespace Colors = zent::Colors;
+namespace ControllerTexts = zent::ControllerTexts;
 namespace LinkText = zent::LinkText;
 
 LinkRun::LinkRun(ZentLink &link, PortBar &bar, Preferences &preferences, const Dialogs &dialogs, LogFn log,
@@ -26,6 +41,11 @@ LinkRun::LinkRun(ZentLink &link, PortBar &bar, Preferences &preferences, const D
         // Enter starts; it never stops a running link.
         if (!m_started)
             startOrStop();
+    });
+    connect(&m_bar, &PortBar::settingsFileWanted, this, [this] {
+        const QString file = m_dialogs.chooseFile(FileDialogKind::Open);
+        if (!file.isEmpty())
+            m_bar.setPortName(filePortName(file));
     });
     connect(&m_link, &ZentLink::portLost, this, &LinkRun::onPortLost);
     // The controller's "at+gmm" starts the handshake as after any start.
@@ -68,6 +88,10 @@ void LinkRun::start()
         m_dialogs.errorBox(statusText[StatusId::NoPortSelected]);
         return;
     }
+    if (!makeMissingFile(name)) {
+        m_started = false;
+        return;
+    }
     emit aboutToStart();
     QString error;
     if (!m_link.open(name, &error)) {
@@ -81,10 +105,29 @@ void LinkRun::start()
     showOpened();
 }
 
+bool LinkRun::makeMissingFile(const QString &name)
+{
+    const QString path = settingsFilePath(name);
+    if (portKind(name) != PortKind::File || path.isEmpty() || QFileInfo::exists(path))
+        return true;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!m_dialogs.confirm(ControllerTexts::CreateFile.arg(shown)))
+        return false;
+    QString error;
+    if (FileBlockStore::create(path, &error))
+        return true;
+    m_dialogs.errorBox(BackupTexts::SaveFailed.arg(shown, error));
+    return false;
+}
+
 void LinkRun::showOpened()
 {
-    m_bar.showRunning();
+    m_bar.showRunning(m_openPortName);
+    // A settings file answers no version: its name stands beside «Версия» instead.
+    if (portKind(m_openPortName) == PortKind::File)
+        m_bar.setVersionText(ControllerTexts::FileVersion.arg(settingsFileName(m_openPortName)));
     m_log(statusText[StatusId::PortOpened] + QStringLiteral("  ") + m_openPortName, Colors::Black);
+    emit opened(m_openPortName);
 }
 
 void LinkRun::stop()
@@ -94,6 +137,7 @@ void LinkRun::stop()
     m_bar.showStopped();
     m_log(statusText[StatusId::PortClosed], Colors::Black);
     emit portClosed();
+    emit stopped();
     m_bar.portWatcher().setWatching(true);
 }
 

@@ -38,10 +38,17 @@ signals:
     void aboutToStart();
     // The port was closed by «Стоп» or lost.
     void portClosed();
+    // The port is open (at «Пуск», or again after it was lost): its name.
+    void opened(const QString &portName);
+    // «Стоп» ended the run.
+    void stopped();
 
 private:
     void start();
     void stop();
+    // A settings file named with "file:" that does not exist yet is made, once the engineer agrees;
+    // false when it is not there to open.
+    bool makeMissingFile(const QString &name);
     // The port is open: the bar and the log say so.
     void showOpened();
     void onPortLost(const QString &errorText);

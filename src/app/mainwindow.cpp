@@ -7,6 +7,7 @@
 #include "app/pagetabs.h"
 #include "app/portbar.h"
 #include "app/windowlayout.h"
+#include "controller/portchooser.h"
 #include "link/commandheads.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
@@ -29,6 +30,7 @@ using zent::CommandOrigin;
 using zent::DailyLog;
 using zent::dispatchAnswer;
 using zent::PhoneWriteChain;
+using zent::PortChooser;
 using zent::PortIo;
 using zent::PortReconnector;
 using zent::ZentLink;
@@ -39,7 +41,8 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     fillEmptyHooks(m_hooks, this);
     if (!port)
         port = std::make_unique<SerialPortIo>();
-    m_link = std::make_unique<ZentLink>(std::move(port));
+    // The port box names a serial port, a settings file ("file:PATH") or the demo ("demo").
+    m_link = std::make_unique<ZentLink>(std::make_unique<PortChooser>(std::move(port)));
     m_phoneChain = std::make_unique<PhoneWriteChain>(*m_link);
     m_session = std::make_unique<BulkSession>(*m_link, *m_phoneChain);
 
@@ -55,6 +58,9 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
         m_session->flags() = {};
     });
     connect(m_run, &LinkRun::portClosed, m_session.get(), &BulkSession::portClosed);
+    // A settings file open as the controller is named in the title until «Стоп».
+    connect(m_run, &LinkRun::opened, this, [this](const QString &name) { setWindowTitle(appTitle(name)); });
+    connect(m_run, &LinkRun::stopped, this, [this] { setWindowTitle(appTitle()); });
     // Looking at the system's ports takes a while: the window is shown first.
     afterFirstPaint(*this, *this, [this] { m_run->watchPortsWhileStopped(); });
     connect(m_portBar, &PortBar::readVersionClicked, this,

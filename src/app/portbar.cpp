@@ -1,21 +1,32 @@
 #include "app/portbar.h"
 
+#include "controller/controllertexts.h"
+#include "controller/portkind.h"
 #include "link/colorref.h"
 #include "widgets/indicatorlamp.h"
 #include "widgets/named.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+using zent::DemoPortName;
+using zent::PortKind;
+using zent::portKind;
+using zent::settingsFilePath;
 namespace Colors = zent::Colors;
+namespace ControllerTexts = zent::ControllerTexts;
 
 namespace {
 
 const QString StartText = QStringLiteral("Пуск");
 const QString StopText = QStringLiteral("Стоп");
+// The lamp while a settings file or the demo is open: no line, so not the serial port's green.
+constexpr zent::ColorRef FileLamp = 0xFFFF00;  // aqua
+constexpr zent::ColorRef DemoLamp = 0xFF00FF;  // fuchsia
 
 }  // namespace
 
@@ -31,6 +42,7 @@ PortBar::PortBar(PortWatcher::PortList listPorts, QWidget *parent) : QWidget(par
     m_portBox->setMinimumContentsLength(16);
     m_portBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_portWatcher = new PortWatcher(*m_portBox, std::move(listPorts), this);
+    m_portWatcher->setFixedItems({ControllerTexts::DemoItem, ControllerTexts::FileItem});
     m_linkLamp = named(new IndicatorLamp(this), "Shape1");
     m_startStopButton = named(new QPushButton(StartText, this), "Button1");
     m_readVersionButton = named(new QPushButton(QStringLiteral("Версия"), this), "Button6");
@@ -40,6 +52,12 @@ PortBar::PortBar(PortWatcher::PortList listPorts, QWidget *parent) : QWidget(par
     m_resetButton = named(new QPushButton(QStringLiteral("Сброс тер."), this), "Button34");
 
     connect(m_portBox->lineEdit(), &QLineEdit::returnPressed, this, &PortBar::portEntered);
+    // The text before a choice, for «Файл настроек…», which is no port name of its own.
+    connect(m_portBox, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        if (text != ControllerTexts::FileItem)
+            m_shownBeforeChoice = text;
+    });
+    connect(m_portBox, &QComboBox::activated, this, &PortBar::onPortChosen);
     connect(m_startStopButton, &QPushButton::clicked, this, &PortBar::startStopClicked);
     connect(m_readVersionButton, &QPushButton::clicked, this, &PortBar::readVersionClicked);
     connect(m_resetButton, &QPushButton::clicked, this, &PortBar::resetClicked);
@@ -58,18 +76,30 @@ PortBar::PortBar(PortWatcher::PortList listPorts, QWidget *parent) : QWidget(par
 
 QString PortBar::portName() const
 {
-    return m_portBox->currentText();
+    const QString text = m_portBox->currentText();
+    return text == ControllerTexts::DemoItem ? DemoPortName : text;
 }
 
 void PortBar::setPortName(const QString &name)
 {
-    m_portBox->setEditText(name);
+    m_portBox->setEditText(name == DemoPortName ? ControllerTexts::DemoItem : name);
 }
 
 void PortBar::clearPorts()
 {
     m_portBox->clear();
+    m_portBox->addItems(m_portWatcher->fixedItems());
+    m_portBox->setCurrentIndex(-1);
     m_portBox->setEditText(QString());
+}
+
+void PortBar::onPortChosen(int index)
+{
+    if (m_portBox->itemText(index) != ControllerTexts::FileItem)
+        return;
+    m_portBox->setCurrentIndex(-1);
+    m_portBox->setEditText(m_shownBeforeChoice);
+    emit settingsFileWanted();
 }
 
 void PortBar::focusPortBox()
@@ -81,12 +111,27 @@ void PortBar::showStopped()
 {
     m_startStopButton->setText(StartText);
     m_linkLamp->setColor(Colors::Red);
+    m_linkLamp->setToolTip(QString());
 }
 
-void PortBar::showRunning()
+void PortBar::showRunning(const QString &portName)
 {
     m_startStopButton->setText(StopText);
-    m_linkLamp->setColor(Colors::Lime);
+    switch (portKind(portName)) {
+    case PortKind::Serial:
+        m_linkLamp->setColor(Colors::Lime);
+        m_linkLamp->setToolTip(QString());
+        break;
+    case PortKind::File:
+        m_linkLamp->setColor(FileLamp);
+        m_linkLamp->setToolTip(
+            ControllerTexts::FileLampTip.arg(QDir::toNativeSeparators(settingsFilePath(portName))));
+        break;
+    case PortKind::Demo:
+        m_linkLamp->setColor(DemoLamp);
+        m_linkLamp->setToolTip(ControllerTexts::DemoLampTip);
+        break;
+    }
 }
 
 void PortBar::showPortLost()

@@ -17,19 +17,20 @@ public:
     // listPorts: the port names the box offers.
     explicit PortBar(PortWatcher::PortList listPorts, QWidget *parent = nullptr);
 
-    // The port name as typed or chosen in the box.
+    // The port name as typed or chosen in the box: «Демо» names the demo ("demo").
     QString portName() const;
-    // Puts a port name into the box, as if typed.
+    // Puts a port name into the box, as if typed; the demo shows as «Демо».
     void setPortName(const QString &name);
-    // Empties the box: no names listed, no text.
+    // Empties the box: no ports listed (only «Демо» and «Файл настроек…»), no text.
     void clearPorts();
     void focusPortBox();
     PortWatcher &portWatcher() { return *m_portWatcher; }
 
     // «Пуск» and a red lamp: no run.
     void showStopped();
-    // «Стоп» and a green lamp: the port is open.
-    void showRunning();
+    // «Стоп» and the lamp of the port open: green for a serial port, its own colour with a tooltip
+    // for a settings file or the demo.
+    void showRunning(const QString &portName);
     // «Стоп» and a red lamp: the run goes on while its lost port is retried.
     void showPortLost();
 
@@ -44,9 +45,15 @@ signals:
     void readVersionClicked();
     void resetClicked();
     void trafficToggled(bool shown);
+    // «Файл настроек…» was chosen in the port box: a settings file is to be picked; the box shows
+    // what it showed before.
+    void settingsFileWanted();
 
 private:
+    void onPortChosen(int index);
+
     QComboBox *m_portBox = nullptr;
+    QString m_shownBeforeChoice;  // the box's text before an entry was chosen
     PortWatcher *m_portWatcher = nullptr;
     IndicatorLamp *m_linkLamp = nullptr;
     QPushButton *m_startStopButton = nullptr;

@@ -52,7 +52,7 @@ void PortWatcher::refresh()
     m_lookedBefore = true;
     const QString typed = m_portBox.currentText();
     m_portBox.clear();
-    m_portBox.addItems(names);
+    m_portBox.addItems(names + m_fixedItems);
     if (typed.isEmpty() && !plugged.isEmpty()) {
         m_portBox.setCurrentIndex(int(names.indexOf(plugged)));
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the port box in step with the adapters while the port is closed: the port list is polled,
-// the box refilled (sorted) when it changes, a typed path kept, and a newly plugged adapter selected
-// when the box was empty.
+// the box refilled (sorted) when it changes (the fixed entries after the ports), a typed path kept,
+// and a newly plugged adapter selected when the box was empty.
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -25,11 +25,15 @@ public:
     bool isWatching() const { return m_pollTimer.isActive(); }
     // One look at the list; the timer calls it, tests may too.
     void refresh();
+    // Entries the box offers after the ports, whatever the adapters do («Демо», «Файл настроек…»).
+    void setFixedItems(const QStringList &items) { m_fixedItems = items; }
+    const QStringList &fixedItems() const { return m_fixedItems; }
 
 private:
     QComboBox &m_portBox;
     PortList m_listPorts;
     QStringList m_knownPorts;
+    QStringList m_fixedItems;
     bool m_lookedBefore = false;
     QTimer m_pollTimer;
 };

@@ -6,8 +6,11 @@
 #include "cli/cliline.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
+#include "controller/fileblockstore.h"
+#include "controller/portkind.h"
 #include "link/serialportio.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 
 using zent::blockName;
@@ -15,10 +18,14 @@ using zent::BulkProgress;
 using zent::BulkRowCount;
 using zent::bulkRowInfo;
 using zent::BulkSession;
+using zent::FileBlockStore;
 using zent::loadSettingsFile;
+using zent::PortKind;
+using zent::portKind;
 using zent::RowTexts;
 using zent::RowTicks;
 using zent::saveSettingsFile;
+using zent::settingsFilePath;
 using zent::trimControl;
 namespace BackupTexts = zent::BackupTexts;
 
@@ -59,6 +66,7 @@ public:
         BulkSession &session = m_line.session();
         QObject::connect(&session, &BulkSession::runEnded,
                          [this](const QString &message) { m_message = message; });
+        QObject::connect(&m_line, &CliLine::portProblem, [this](const QString &text) { m_out.note(text); });
         QObject::connect(&session, &BulkSession::progressed, [this, &session] {
             const BulkProgress &progress = session.progress();
             m_out.progress(progress.doneCount() + int(progress.refusedEntries().size()), progress.total(),
@@ -103,6 +111,20 @@ std::optional<int> loadFile(const QString &file, RowTexts *rows, const CliOutput
     if (loadSettingsFile(file, rows, &error))
         return std::nullopt;
     out.error(BackupTexts::OpenFailed.arg(file, error));
+    return ExitFile;
+}
+
+// Makes the settings file a "file:" port names, when it does not exist: a settings file holding no
+// blocks yet.
+std::optional<int> createTargetFile(const QString &port, const CliOutput &out)
+{
+    const QString path = settingsFilePath(port);
+    if (portKind(port) != PortKind::File || QFileInfo::exists(path))
+        return std::nullopt;
+    QString error;
+    if (FileBlockStore::create(path, &error))
+        return std::nullopt;
+    out.error(BackupTexts::SaveFailed.arg(path, error));
     return ExitFile;
 }
 
@@ -188,6 +210,11 @@ int runRestore(const CliRequest &request, const CliOutput &out)
         session.cancelWrite();
         out.error(CliTexts::NeedsYes.arg(CliTexts::blockCount(blocks)));
         return ExitUsage;
+    }
+    // A settings file to be filled is made first when it does not exist yet.
+    if (const std::optional<int> failed = createTargetFile(request.port, out)) {
+        session.cancelWrite();
+        return *failed;
     }
     if (const std::optional<int> failed = run.open(request.port)) {
         session.cancelWrite();

@@ -1,6 +1,7 @@
 #include "cli/cliline.h"
 
 #include "cli/clitexts.h"
+#include "controller/portchooser.h"
 #include "link/answerframe.h"
 
 #include <QEventLoop>
@@ -8,14 +9,17 @@
 
 using zent::BulkSession;
 using zent::checkedAnswer;
+using zent::ColorRef;
 using zent::CommandOrigin;
 using zent::cutAnswer;
+using zent::PortChooser;
 using zent::PortIo;
 using zent::ZentLink;
+namespace Colors = zent::Colors;
 
 CliLine::CliLine(std::unique_ptr<PortIo> port, int timeoutSeconds)
-    : m_link(std::move(port)), m_phones(m_link), m_session(m_link, m_phones),
-      m_timeoutMs(timeoutSeconds * 1000)
+    : m_chooser(new PortChooser(std::move(port))), m_link(std::unique_ptr<PortIo>(m_chooser)),
+      m_phones(m_link), m_session(m_link, m_phones), m_timeoutMs(timeoutSeconds * 1000)
 {
     connect(&m_link, &ZentLink::answerBuffer, this, [this](const QString &buffer, CommandOrigin origin) {
         if (origin == CommandOrigin::Bulk && m_session.isRunning())
@@ -36,6 +40,11 @@ CliLine::CliLine(std::unique_ptr<PortIo> port, int timeoutSeconds)
         m_lostText = text;
         m_session.portClosed();
         wake();
+    });
+    connect(&m_link, &ZentLink::commandRefused, this, [this](const QString &reason) { m_refusal = reason; });
+    connect(m_chooser, &PortIo::notice, this, [this](const QString &text, ColorRef color) {
+        if (color == Colors::Red)
+            emit portProblem(text);
     });
     connect(&m_session, &BulkSession::runEnded, this, &CliLine::wake);
 }
@@ -98,11 +107,12 @@ std::optional<QString> CliLine::ask(const QString &command, QString *errorText)
 {
     m_windowAnswer.reset();
     m_windowUnanswered = false;
+    m_refusal.clear();
     m_link.sendCommand(command, CommandOrigin::Window);
     const bool answered = waitFor([this] { return m_windowAnswer || m_windowUnanswered || m_lost; });
     if (!answered || m_windowUnanswered || m_lost) {
         if (errorText)
-            *errorText = m_lost ? m_lostText : CliTexts::NoAnswer;
+            *errorText = m_lost ? m_lostText : !m_refusal.isEmpty() ? m_refusal : CliTexts::NoAnswer;
         return std::nullopt;
     }
     std::optional<QString> checked = checkedAnswer(cutAnswer(*m_windowAnswer));

@@ -1,6 +1,7 @@
 #pragma once
-// The command line's connection to one controller: the link on the real serial port, the bulk
-// engine with its phone chain, and waiting for what the controller answers within the time limit.
+// The command line's connection to one controller: the link on the port the name chooses (the real
+// serial port, a settings file or the demo), the bulk engine with its phone chain, and waiting for
+// what the controller answers within the time limit.
 #include "backup/bulksession.h"
 #include "link/zentlink.h"
 #include "settings/phonewritechain.h"
@@ -11,6 +12,9 @@
 #include <optional>
 
 class QEventLoop;
+namespace zent {
+class PortChooser;
+}  // namespace zent
 
 class CliLine : public QObject {
     Q_OBJECT
@@ -19,7 +23,8 @@ public:
     static constexpr int SettleMs = 50;
     static constexpr int LookMs = 25;
 
-    // timeoutSeconds: how long a whole command may wait for the controller.
+    // port: the serial port for serial names; timeoutSeconds: how long a whole command may wait for
+    // the controller.
     CliLine(std::unique_ptr<zent::PortIo> port, int timeoutSeconds);
 
     // Opens the port and answers the handshake if the controller asks for it at once.
@@ -30,20 +35,28 @@ public:
     bool runBulk(const std::function<void()> &start);
     // Sends one command and waits for its answer: the answer text from "$" on, checksum
     // checked and removed; nothing when the controller stayed silent, the answer failed its
-    // check or the time ran out (errorText says which).
+    // check, the port refused the command or the time ran out (errorText says which).
     std::optional<QString> ask(const QString &command, QString *errorText);
+
+signals:
+    // What a settings file played as the controller could not do (a block missing, a write that
+    // could not be saved), with the reason.
+    void portProblem(const QString &text);
 
 private:
     // Runs the event loop until done() holds or the time limit passes; false on the limit.
     bool waitFor(const std::function<bool()> &done);
     void wake();
 
+    // The link's port, kept to hear what it says of a settings file; the link owns it.
+    zent::PortChooser *m_chooser;
     zent::ZentLink m_link;
     zent::PhoneWriteChain m_phones;
     zent::BulkSession m_session;
     int m_timeoutMs;
     std::optional<QString> m_windowAnswer;
     bool m_windowUnanswered = false;
+    QString m_refusal;  // why the port refused the last command (only a real controller does it)
     bool m_lost = false;
     QString m_lostText;
     QEventLoop *m_loop = nullptr;

@@ -46,6 +46,12 @@ void CliOutput::error(const QString &text) const
                 QJsonDocument(QJsonObject{{QStringLiteral("error"), text}}).toJson(QJsonDocument::Indented)));
 }
 
+void CliOutput::note(const QString &text) const
+{
+    endProgress();
+    put(stderr, QStringLiteral("progzent-cli: %1\n").arg(text));
+}
+
 void CliOutput::progress(int value, int total, const QString &what) const
 {
     if (m_terminal)

@@ -13,6 +13,8 @@ public:
     void result(const QJsonObject &object, const QString &text) const;
     // An error line on standard error; with --json also the object {"error": text} on standard output.
     void error(const QString &text) const;
+    // A line on standard error that is not the result (what went wrong on the way); never JSON.
+    void note(const QString &text) const;
     // Progress of a run on one line of the terminal; nothing when standard error is not one.
     void progress(int value, int total, const QString &what) const;
     void endProgress() const;

@@ -59,8 +59,10 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("the settings file (backup, compare, restore)"),
                                  QStringLiteral("[FILE]"));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("The serial port."),
-                                  QStringLiteral("PORT"));
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QStringLiteral("The port: a serial port, file:PATH (a settings file) or demo."),
+        QStringLiteral("PORT"));
     const QCommandLineOption blocks(
         QStringLiteral("blocks"),
         QStringLiteral("The blocks, by name, separated by commas (all 21 by default)."),

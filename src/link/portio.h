@@ -1,5 +1,7 @@
 #pragma once
 // The serial port as the link sees it: a seam so that tests can put an in-memory fake in its place.
+#include "link/colorref.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -24,11 +26,20 @@ public:
     // may be gathered for a few milliseconds to save wake-ups (the default). A port that reads
     // every byte as it comes ignores it.
     virtual void setReadPromptly(bool promptly) { Q_UNUSED(promptly) }
+    // Each answer comes whole in one read (a controller played in this process): the link takes
+    // it at once instead of waiting for the line to be quiet.
+    virtual bool deliversWholeAnswers() const { return false; }
 
 signals:
     void readyRead();
     // The open device went away (adapter pulled, simulator ended); the port is already closed.
     void lost(const QString &errorText);
+    // The command just written is one that only a real controller carries out; no answer to it
+    // will come. reason: the red line to show.
+    void refused(const QString &reason);
+    // A line for the log about what the port did with a command (a block kept in a settings file,
+    // or why it was not).
+    void notice(const QString &text, zent::ColorRef color);
 };
 
 }  // namespace zent

@@ -33,6 +33,8 @@ ZentLink::ZentLink(std::unique_ptr<PortIo> port, QObject *parent) : QObject(pare
         close();
         emit portLost(errorText);
     });
+    connect(m_port.get(), &PortIo::refused, this, &ZentLink::onCommandRefused);
+    connect(m_port.get(), &PortIo::notice, this, &ZentLink::logLine);
 }
 
 bool ZentLink::open(const QString &portName, QString *errorText)
@@ -151,6 +153,11 @@ void ZentLink::onBytesReceived()
             m_framer.clear();
         }
     }
+    // A port that hands over whole answers leaves no rest of the answer to wait for.
+    if (m_port->deliversWholeAnswers()) {
+        onLineQuiet();
+        return;
+    }
     int quietMs = QuietMs;
     if (m_dropped == 0 && m_framer.isComplete())
         // The answer to the command on the line, whole and checked, is handled on the next turn of
@@ -221,6 +228,21 @@ void ZentLink::endOverflow()
 {
     emit logLine(FloodDropped.arg(countedNoun(m_dropped, Bytes)), Colors::Red);
     m_dropped = 0;
+}
+
+void ZentLink::onCommandRefused(const QString &reason)
+{
+    // The refusal is the command's end: no 7-second warning follows it, and the next one goes out.
+    const std::optional<CommandOrigin> awaited = std::exchange(m_awaited, std::nullopt);
+    if (!awaited)
+        return;
+    m_answerTimer.stop();
+    // The polling stays silent, as it does while the port is closed.
+    if (*awaited != CommandOrigin::StatePoll)
+        emit logLine(reason, Colors::Red);
+    emit commandRefused(reason, *awaited);
+    emit unanswered(*awaited);
+    sendNext();
 }
 
 void ZentLink::onAnswerOverdue()

@@ -63,6 +63,9 @@ signals:
     void logLine(const QString &text, ColorRef color);
     // The device vanished while open; the port is closed already.
     void portLost(const QString &errorText);
+    // The port refused the command on the line as one only a real controller carries out (a
+    // settings file played as one); the red line with the reason is logged, unanswered follows.
+    void commandRefused(const QString &reason, CommandOrigin origin);
     // Every chunk written to or read from the port, as it went over the line, passwords masked.
     void traffic(TrafficDirection direction, const QByteArray &bytes);
 
@@ -79,6 +82,7 @@ private:
     void onBytesReceived();
     void onLineQuiet();
     void onAnswerOverdue();
+    void onCommandRefused(const QString &reason);
 
     struct Command {
         QString text;

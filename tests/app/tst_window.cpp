@@ -3,6 +3,7 @@
 #include "app/pageslot.h"
 #include "app/portwatcher.h"
 #include "app/windowlayout.h"
+#include "controller/controllertexts.h"
 #include "link/linktexts.h"
 #include "link/statustext.h"
 #include "link/portreconnector.h"
@@ -30,6 +31,7 @@ using zent::missingRoutes;
 using zent::StatusId;
 using zent::statusText;
 namespace Colors = zent::Colors;
+namespace ControllerTexts = zent::ControllerTexts;
 namespace LinkText = zent::LinkText;
 
 class TestWindow : public QObject {
@@ -170,7 +172,8 @@ private slots:
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
-        QCOMPARE(items, after);
+        // The demo and the settings file entries stay after the ports.
+        QCOMPARE(items, after + QStringList({ControllerTexts::DemoItem, ControllerTexts::FileItem}));
         QCOMPARE(box->currentText(), expected);
     }
 

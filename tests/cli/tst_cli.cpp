@@ -110,6 +110,49 @@ private slots:
         QVERIFY(run.out.contains(QLatin1String("\"equal\": true")));
     }
 
+    // The demo and settings files as ports: a backup of the demo, a file filled from it and
+    // compared, two files that differ, and what only a controller answers.
+    void offlinePorts_backupRestoreCompare_andRefuseStateAndClock()
+    {
+        const QString demo = m_dir.filePath(QStringLiteral("demo.ini"));
+        const QString station = m_dir.filePath(QStringLiteral("station.ini"));
+        const QString stationPort = QStringLiteral("file:") + station;
+        Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), demo});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), stationPort, demo,
+                   QStringLiteral("--yes")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(QFile::permissions(station) & QFile::Permissions(0x7077),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        run = cli({QStringLiteral("compare"), QStringLiteral("--port"), stationPort, demo});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
+
+        QByteArray changed = contents(demo);
+        changed.replace("0300150", "0600150");
+        QFile f(demo);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(changed) == changed.size());
+        f.close();
+        run = cli({QStringLiteral("compare"), QStringLiteral("--port"), stationPort, demo});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out.trimmed(), QStringLiteral("period: file \"0600150\" controller \"0300150\""));
+
+        const QByteArray before = contents(station);
+        for (const QString &command : {QStringLiteral("state"), QStringLiteral("clock")}) {
+            run = cli({command, QStringLiteral("--port"), stationPort});
+            QCOMPARE(run.exitCode, 3);
+            QVERIFY2(run.err.contains(QStringLiteral("команда выполняется только на контроллере")),
+                     qPrintable(run.err));
+        }
+        QCOMPARE(contents(station), before);
+        // A missing file is made only by restore.
+        const QString missing = m_dir.filePath(QStringLiteral("missing.ini"));
+        run = cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("file:") + missing,
+                   m_dir.filePath(QStringLiteral("out.ini"))});
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY(!QFile::exists(missing));
+    }
+
     void backup_silentController_failsAndLeavesTheFile()
     {
         const QString file = m_dir.filePath(QStringLiteral("old.ini"));

@@ -24,8 +24,7 @@ namespace {
 // Keys of the simulator's store that the data tab's 21 rows carry.
 const QStringList CopiedKeys{"000/a",   "000/u/1", "000/u/2", "000/u/3", "000/u/4", "000/u/5", "000/u/6",
                              "000/u/7", "000/u/8", "000/u/9", "999/u/9", "e",       "a",       "c",
-                             "ftp",     "phone1",  "phone2",  "phone3",  "phone4",  "phone5",  "r",
-                             "m",       "ntp",     "p",       "x"};
+                             "ftp",     "phones",  "r",       "m",       "ntp",     "p",       "x"};
 
 // A second controller whose every copied block differs from the first one's.
 void giveOtherSettings(SimController &sim)
@@ -40,9 +39,10 @@ void giveOtherSettings(SimController &sim)
     sim.store["a"] = "090";
     sim.store["c"] = "01000121234350002V101";
     sim.store["ftp"] = "<ftp><enable>0\r<host>other.example.org\r<pass>other\r</ftp>";
+    QString phones;
     for (int slot = 1; slot <= 5; ++slot)
-        sim.store[QStringLiteral("phone%1").arg(slot)] =
-            QStringLiteral("890300000%1%1%1").arg(slot).left(11) + "11";
+        phones += QStringLiteral("890300000%1%1%1").arg(slot).left(11) + "11\r";
+    sim.store["phones"] = phones;
     sim.store["r"] = "01010010";
     sim.store["m"] = QString(79, QLatin1Char('0'));
     sim.store["ntp"] = "<ntp><server>time.example.org\r<zone>5\r<enable>0\r</ntp>";

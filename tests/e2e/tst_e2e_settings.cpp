@@ -83,8 +83,9 @@ private slots:
         driver.box("CheckBox45")->setChecked(true);
         f.widget<MaskEdit>(QStringLiteral("MaskEdit4"))->clearEntry();
         QVERIFY(driver.write("Button2", SettingsText::PhonesStored));
-        QCOMPARE(f.sim().store.value(QStringLiteral("phone3")), QStringLiteral("8351222334401"));
-        QCOMPARE(f.sim().store.value(QStringLiteral("phone4")), QStringLiteral("0000000000000"));
+        const QStringList records = f.sim().store.value(QStringLiteral("phones")).split(CR);
+        QCOMPARE(records.value(2), QStringLiteral("8351222334401"));
+        QCOMPARE(records.value(3), QStringLiteral("0000000000000"));
         // The chain ends by reading the numbers back.
         QTRY_COMPARE_WITH_TIMEOUT(f.widget<MaskEdit>(QStringLiteral("MaskEdit4"))->enteredText(),
                                   QStringLiteral("0000000000"), Wait);

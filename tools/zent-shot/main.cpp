@@ -72,7 +72,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption file(QStringLiteral("file"),
                                   QStringLiteral("Path every file dialog answers (e.g. a CSV to record to)."),
                                   QStringLiteral("path"));
-    parser.addOptions({out, tab, click, select, wait, hover, pace, file, compareOut});
+    const QCommandLineOption port(
+        QStringLiteral("port"), QStringLiteral("Port to open instead of the simulator's (demo, file:PATH)."),
+        QStringLiteral("name"));
+    parser.addOptions({out, tab, click, select, wait, hover, pace, file, compareOut, port});
     parser.process(app);
 
     SimController sim;
@@ -86,6 +89,10 @@ int main(int argc, char *argv[])
     UiHooks hooks;
     hooks.dialogs.message = [](const QString &text, bool) {
         QTextStream(stderr) << "message: " << text << '\n';
+    };
+    hooks.dialogs.question = [](const QString &text) {
+        QTextStream(stderr) << "question, answered yes: " << text << '\n';
+        return true;
     };
     if (parser.isSet(file))
         hooks.dialogs.fileChooser = [path = parser.value(file)](FileDialogKind) { return path; };
@@ -101,9 +108,11 @@ int main(int argc, char *argv[])
     // As the program places it: fitted to the screen (at a large scale, smaller than its own size).
     WindowLayout::placeOnScreen(window);
     window.show();
-    window.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(pty.slavePath());
+    window.findChild<QComboBox *>(QStringLiteral("ComboBox1"))
+        ->setEditText(parser.isSet(port) ? parser.value(port) : pty.slavePath());
     window.findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
-    pty.sendAtGmm();
+    if (!parser.isSet(port))
+        pty.sendAtGmm();
     // Wait for the handshake's version answer, so that a click's answer does not share its buffer.
     auto *version = window.findChild<QLabel *>(QStringLiteral("Label44"));
     QElapsedTimer clock;

@@ -1,13 +1,15 @@
 #pragma once
-// The simulated ЗЕНТ controller with its two input modules: takes command lines, answers them from
-// settings blocks kept as text (so a write changes the next read), and can inject faults.
+// The simulated ЗЕНТ controller with its two input modules: the core's controller model over
+// blocks kept in memory (so a write changes the next read), with faults injected on the way out.
+#include "controller/controllermodel.h"
+#include "controller/memoryblockstore.h"
+#include "controller/sampleblocks.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QString>
 #include <QVector>
-#include <functional>
 #include <optional>
 
 // Random choices (noise, split points, garbage) come from the controller's own generator, seeded
@@ -38,44 +40,28 @@ struct SimOutput {
 };
 
 class SimController {
-public:
-    // A controller command handler: the command text without checksum and LF ("!ZESc"); returns the
-    // answer text without checksum ("$ZESc00V"), or nothing when the command is not its own.
-    using CommandHandler = std::function<std::optional<QString>(const QString &command)>;
-    // A module command handler: the inner command without its checksum and CR ("#VLK000u1"); returns
-    // the module's answer data without "$" and without its checksum ("~000u1..."), or nothing.
-    using ModuleHandler = std::function<std::optional<QString>(const QString &inner)>;
+    // First, so that the references below are bound to members already made.
+    zent::MemoryBlockStore m_store{zent::sampleBlocks()};
+    zent::ControllerModel m_model{m_store};
 
+public:
     SimController();
-    // Handlers keep a reference to the controller: it stays where it was made.
+    // The model keeps a reference to the store: the controller stays where it was made.
     SimController(const SimController &) = delete;
     SimController &operator=(const SimController &) = delete;
-
-    void addHandler(CommandHandler handler) { m_handlers.append(std::move(handler)); }
-    void addModuleHandler(ModuleHandler handler) { m_moduleHandlers.append(std::move(handler)); }
-
-    // A settings block read with readCommand ("!ZESc", "!ZECf<ftp>") and written with writeHead
-    // followed by the block ("!ZESC", "!ZECF<ftp>"); both answers carry the stored block after the
-    // command's first five characters. The block lives in store[key].
-    void addPairedBlock(const QString &readCommand, const QString &writeHead, const QString &key,
-                        const QString &initial);
 
     // Feeds bytes from the tool; returns what the controller sends back.
     QVector<SimOutput> receive(const QByteArray &bytes);
     // The controller's modem-model query that starts the handshake.
-    static QByteArray atGmm();
+    static QByteArray atGmm() { return zent::ControllerModel::atGmm(); }
 
     // Answers one complete command line (checksum included, LF removed).
     std::optional<QString> answerLine(const QString &line);
 
-    bool handshakeDone() const { return m_handshakeDone; }
+    bool handshakeDone() const { return m_model.handshakeDone(); }
     // The device came back (power or adapter reset): it asks "at+gmm" again and has lost any half
     // line; the settings it keeps stay.
-    void restart()
-    {
-        m_handshakeDone = false;
-        m_input.clear();
-    }
+    void restart() { m_model.restart(); }
     // True once, after the answer that makes the device vanish; the pseudo-terminal then closes.
     // Input not yet taken is dropped, as a device that is gone would lose it.
     bool takeVanish();
@@ -83,25 +69,17 @@ public:
     void seedFaults(quint32 seed) { m_random.seed(seed); }
     const QStringList &commands() const { return m_commands; }
 
-    // Settings blocks as text, by the name each block's installer gives them.
-    QMap<QString, QString> store;
+    // Settings blocks as text, by key (controller/blockkeys.h).
+    QMap<QString, QString> &store = m_store.blocks;
     SimFaults faults;
-    QString version = QStringLiteral("ZENT-1 v3.07 sim");
-    // Started when the state answer is installed: the simulated channel values move with it.
-    QElapsedTimer stateClock;
+    QString &version = m_model.version;
 
 private:
     QVector<SimOutput> frame(const QString &answerText);
     QByteArray randomBytes(int count, QByteArrayView banned);
     QVector<SimOutput> cut(const QByteArray &bytes);
-    static bool isWrite(const QString &line);
-    std::optional<QString> moduleAnswer(const QString &inner);
 
-    QVector<CommandHandler> m_handlers;
-    QVector<ModuleHandler> m_moduleHandlers;
-    QString m_input;
     QStringList m_commands;
-    bool m_handshakeDone = false;
     bool m_vanish = false;
     QRandomGenerator m_random{1};
 };
