@@ -117,7 +117,9 @@ private slots:
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
-        QCOMPARE(items, (QStringList{"com1", "COM3", "ttyACM0", "ttyS10", "ttyS2", "ttyUSB1"}));
+        // The serial ports sorted, the fixed entries after them.
+        QCOMPARE(items, (QStringList{"com1", "COM3", "ttyACM0", "ttyS10", "ttyS2", "ttyUSB1",
+                                     ControllerTexts::DemoItem, ControllerTexts::FileItem}));
     }
 
     void start_opensAndLogsThePortThenStopCloses()
