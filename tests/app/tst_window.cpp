@@ -118,8 +118,9 @@ private slots:
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
         // The serial ports sorted, the fixed entries after them.
-        QCOMPARE(items, (QStringList{"com1", "COM3", "ttyACM0", "ttyS10", "ttyS2", "ttyUSB1",
-                                     ControllerTexts::DemoItem, ControllerTexts::FileItem}));
+        QCOMPARE(items,
+                 (QStringList{"com1", "COM3", "ttyACM0", "ttyS10", "ttyS2", "ttyUSB1",
+                              ControllerTexts::DemoItem, ControllerTexts::FileItem}));
     }
 
     void start_opensAndLogsThePortThenStopCloses()
