@@ -80,7 +80,7 @@ std::optional<QString> valueProblem(const FieldSpec &field, const QString &value
             return *number < field.minimum || *number > field.maximum
                 ? std::optional<QString>(FieldText::OutOfRange.arg(field.minimum).arg(field.maximum))
                 : std::nullopt;
-    if (field.width > 0 && value.size() > field.width)
+    if (field.kind != FieldKind::Choice && field.width > 0 && value.size() > field.width)
         return FieldText::TooLong.arg(value.size()).arg(field.width);
     if (hasControl(value))
         return FieldText::ControlCharacter;
