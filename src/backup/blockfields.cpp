@@ -54,7 +54,8 @@ BlockDifference blockDifference(int entry, const QString &row, const QString &co
         for (qsizetype i = 0; i < named.size(); ++i) {
             const FieldSpec &spec = fieldSpec({entry, int(i)});
             const QString rowValue = i < rowFields->size() ? rowFields->at(i).value : QString();
-            const QString controllerValue = i < controllerFields->size() ? controllerFields->at(i).value : QString();
+            const QString controllerValue =
+                i < controllerFields->size() ? controllerFields->at(i).value : QString();
             difference.fields.append({named.at(i).name, hidden(spec, rowValue), hidden(spec, controllerValue),
                                       rowValue != controllerValue, named.at(i).key});
         }

@@ -151,8 +151,8 @@ int runCompare(const CliRequest &request, const CliOutput &out)
     for (const int entry : session.differing()) {
         // By field where both sides can be read and a field differs; the whole texts (passwords
         // hidden) otherwise.
-        const zent::BlockDifference difference =
-            zent::blockDifference(entry, session.rows().at(std::size_t(entry)), session.controllerBlock(entry));
+        const zent::BlockDifference difference = zent::blockDifference(
+            entry, session.rows().at(std::size_t(entry)), session.controllerBlock(entry));
         QJsonArray fields;
         for (const zent::FieldDifference &field : difference.fields) {
             if (!field.differs)
@@ -169,7 +169,8 @@ int runCompare(const CliRequest &request, const CliOutput &out)
         if (fields.isEmpty()) {
             block.insert(QStringLiteral("file"), difference.row);
             block.insert(QStringLiteral("controller"), difference.controller);
-            lines << CliTexts::Differs.arg(blockName(entry), oneLine(difference.row), oneLine(difference.controller));
+            lines << CliTexts::Differs.arg(blockName(entry), oneLine(difference.row),
+                                           oneLine(difference.controller));
         }
         differing.append(block);
     }

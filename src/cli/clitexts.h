@@ -58,7 +58,8 @@ inline const QString BlockNotRead = QStringLiteral("# %1: no fields (block empty
 inline const QString Change = QStringLiteral("%1: %2 → %3");
 inline const QString NoChange = QStringLiteral("nothing to change");
 inline const QString DryRun = QStringLiteral("(dry run: nothing written)");
-inline const QString ReadBackDiffers = QStringLiteral("%1: the controller's block read back differs from the one written");
+inline const QString ReadBackDiffers =
+    QStringLiteral("%1: the controller's block read back differs from the one written");
 // compare: a differing field, %1 its key, %2 its label, %3 the file's value, %4 the controller's.
 inline const QString FieldDiffers = QStringLiteral("%1 (%2): file \"%3\" controller \"%4\"");
 

@@ -75,7 +75,8 @@ int main(int argc, char *argv[])
                                      QStringLiteral("SECONDS"), QStringLiteral("60"));
     const QCommandLineOption showSecrets(QStringLiteral("show-secrets"),
                                          QStringLiteral("show: print passwords as they are."));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("set: say what would change, write nothing."));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+                                    QStringLiteral("set: say what would change, write nothing."));
     parser.addOptions({port, blocks, yes, json, timeout, showSecrets, dryRun});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();

@@ -14,8 +14,8 @@ using zent::applyFields;
 using zent::blockValues;
 using zent::FieldChange;
 using zent::FieldEdit;
-using zent::FieldRef;
 using zent::fieldKey;
+using zent::FieldRef;
 using zent::fieldSpec;
 using zent::FieldSpec;
 using zent::findField;
@@ -31,7 +31,8 @@ namespace {
 using Assignments = QList<std::pair<FieldRef, QString>>;
 
 // The KEY=VALUE arguments; the exit code, with the reason said, when one is not a field's.
-std::optional<int> parseAssignments(const QStringList &arguments, const CliOutput &out, Assignments *assignments)
+std::optional<int> parseAssignments(const QStringList &arguments, const CliOutput &out,
+                                    Assignments *assignments)
 {
     for (const QString &argument : arguments) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
@@ -69,7 +70,8 @@ void report(const FieldEdit &edit, bool written, const CliOutput &out)
     QStringList lines;
     for (const FieldChange &change : edit.changes) {
         const FieldSpec &spec = fieldSpec(change.field);
-        QJsonObject item{{QStringLiteral("key"), fieldKey(change.field)}, {QStringLiteral("label"), spec.label}};
+        QJsonObject item{{QStringLiteral("key"), fieldKey(change.field)},
+                         {QStringLiteral("label"), spec.label}};
         if (!spec.secret) {
             item.insert(QStringLiteral("before"), shownValue(spec, change.before, false));
             item.insert(QStringLiteral("after"), shownValue(spec, change.after, false));
@@ -81,7 +83,8 @@ void report(const FieldEdit &edit, bool written, const CliOutput &out)
         lines << CliTexts::NoChange;
     else if (!written)
         lines << CliTexts::DryRun;
-    out.result({{QStringLiteral("changes"), changes}, {QStringLiteral("written"), written}}, lines.join(QLatin1Char('\n')));
+    out.result({{QStringLiteral("changes"), changes}, {QStringLiteral("written"), written}},
+               lines.join(QLatin1Char('\n')));
 }
 
 int setInFile(const CliRequest &request, const Assignments &assignments, const CliOutput &out)
@@ -135,7 +138,8 @@ int setOnController(const CliRequest &request, const Assignments &assignments, c
     if (const std::optional<int> failed = line.read(changed, &readBack))
         return *failed;
     for (const int entry : edit.changedEntries) {
-        if (blockValues(entry, readBack.at(std::size_t(entry))) != blockValues(entry, edit.rows.at(std::size_t(entry)))) {
+        if (blockValues(entry, readBack.at(std::size_t(entry)))
+            != blockValues(entry, edit.rows.at(std::size_t(entry)))) {
             out.error(CliTexts::ReadBackDiffers.arg(zent::blockName(entry)));
             return ExitController;
         }

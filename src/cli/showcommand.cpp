@@ -13,8 +13,8 @@
 using zent::blockName;
 using zent::blockValues;
 using zent::BulkRowCount;
-using zent::FieldRef;
 using zent::fieldKey;
+using zent::FieldRef;
 using zent::fieldSpec;
 using zent::FieldSpec;
 using zent::RowTexts;
@@ -62,7 +62,8 @@ int runShow(const CliRequest &request, const CliOutput &out)
             fields.insert(spec.key, value);
             const QString meaning = valueMeaning(spec, values->at(i));
             lines << CliTexts::FieldLine.arg(fieldKey(field), value,
-                                             meaning.isEmpty() ? spec.label : spec.label + QStringLiteral(": ") + meaning);
+                                             meaning.isEmpty() ? spec.label
+                                                               : spec.label + QStringLiteral(": ") + meaning);
         }
         blocks.insert(blockName(entry), fields);
     }

@@ -31,7 +31,8 @@ QString moduleAnswer(const QString &row)
 BlockCodec calibrationCodec()
 {
     BlockCodec codec;
-    codec.fields = {textField(QStringLiteral("raw"), QStringLiteral("Юстировка (текст блока)"), CalibrationLength)};
+    codec.fields = {
+        textField(QStringLiteral("raw"), QStringLiteral("Юстировка (текст блока)"), CalibrationLength)};
     codec.read = [](const QString &row) -> std::optional<QStringList> {
         if (row.isEmpty())
             return std::nullopt;
@@ -49,8 +50,9 @@ BlockCodec calibrationCodec()
 BlockCodec channelCodec(int channel)
 {
     BlockCodec codec;
-    codec.fields = {choiceField(QStringLiteral("sensorType"), QStringLiteral("Тип датчика"), ChannelTexts::SensorTypes),
-                    choiceField(QStringLiteral("unit"), QStringLiteral("Единицы измерения"), ChannelTexts::Units)};
+    codec.fields = {
+        choiceField(QStringLiteral("sensorType"), QStringLiteral("Тип датчика"), ChannelTexts::SensorTypes),
+        choiceField(QStringLiteral("unit"), QStringLiteral("Единицы измерения"), ChannelTexts::Units)};
     const char *const limitKeys[] = {"upperSensor", "lowerSensor", "upperAlarm", "lowerAlarm"};
     const char *const limitLabels[] = {"Верхнее значение датчика", "Нижнее значение датчика",
                                        "Верхнее аварийное значение", "Нижнее аварийное значение"};
@@ -73,7 +75,8 @@ BlockCodec channelCodec(int channel)
         if (!limits.error.isEmpty())
             return {QString(), limits.error};
         const QString unit = unitCode(values.at(1).isEmpty() ? -1 : values.at(1).toInt());
-        return {writeSetpointsInner(channel, values.at(0).toInt(), unit, limits.values).mid(ModuleWriteHeadLength),
+        return {writeSetpointsInner(channel, values.at(0).toInt(), unit, limits.values)
+                    .mid(ModuleWriteHeadLength),
                 QString()};
     };
     return codec;
@@ -83,8 +86,8 @@ BlockCodec discreteCodec()
 {
     BlockCodec codec;
     for (int input = 1; input <= DiscreteInputs; ++input)
-        codec.fields << choiceField(QStringLiteral("input%1").arg(input), QStringLiteral("Режим: %1 к.").arg(input),
-                                    ChannelTexts::InputModes);
+        codec.fields << choiceField(QStringLiteral("input%1").arg(input),
+                                    QStringLiteral("Режим: %1 к.").arg(input), ChannelTexts::InputModes);
     // Each input's character as it stands (the tab takes anything but "0" as active).
     codec.read = [](const QString &row) -> std::optional<QStringList> {
         if (row.isEmpty() || !isDiscreteAnswer(moduleAnswer(row)))

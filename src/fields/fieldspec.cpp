@@ -88,7 +88,8 @@ std::optional<QString> valueProblem(const FieldSpec &field, const QString &value
         return std::nullopt;
     switch (field.kind) {
     case FieldKind::Text: return std::nullopt;
-    case FieldKind::Digits: return allDigits(value) ? std::nullopt : std::optional<QString>(FieldText::NotDigits);
+    case FieldKind::Digits:
+        return allDigits(value) ? std::nullopt : std::optional<QString>(FieldText::NotDigits);
     case FieldKind::Flag:
         return value == QLatin1String("0") || value == QLatin1String("1")
             ? std::nullopt
@@ -99,7 +100,8 @@ std::optional<QString> valueProblem(const FieldSpec &field, const QString &value
             return std::nullopt;
         QStringList allowed;
         for (qsizetype i = 0; i < field.choices.size(); ++i)
-            allowed << QString::number(i) + QStringLiteral(" (") + field.choices.at(i).trimmed() + QLatin1Char(')');
+            allowed << QString::number(i) + QStringLiteral(" (") + field.choices.at(i).trimmed()
+                    + QLatin1Char(')');
         return FieldText::NotChoice.arg(allowed.join(QStringLiteral(", ")));
     }
     case FieldKind::Number: {

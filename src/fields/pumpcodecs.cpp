@@ -36,8 +36,9 @@ std::optional<int> channelIndex(const QString &value)
 }
 
 const char *const LevelKeys[KoralKLevelCount] = {
-    "level1.lower", "level2.lower", "level3.lower", "level4.lower", "level5.lower", "level6.lower", "level1.upper",
-    "level2.upper", "level3.upper", "level4.upper", "level5.upper", "level6.upper", "alarm.lower",  "alarm.upper"};
+    "level1.lower", "level2.lower", "level3.lower", "level4.lower", "level5.lower",
+    "level6.lower", "level1.upper", "level2.upper", "level3.upper", "level4.upper",
+    "level5.upper", "level6.upper", "alarm.lower",  "alarm.upper"};
 
 // КОРАЛ-К: the fields in this order, the places by the block's layout (koralkblock.h).
 enum KoralKField : int { Mode, Rotation, Sensor, FirstLevel };
@@ -73,8 +74,8 @@ Place koralKPlace(int field)
     }
 }
 
-const char *const PcValueKeys[KoralPcValueCount] = {"period", "step", "hammerTime", "outputsOn", "outputsOff",
-                                                    "mostPumps"};
+const char *const PcValueKeys[KoralPcValueCount] = {"period",    "step",       "hammerTime",
+                                                    "outputsOn", "outputsOff", "mostPumps"};
 const char *const PcValueLabels[KoralPcValueCount] = {
     "8. Период формирования управляющего воздействия, сек",
     "9. Величина управляющего воздействия, 1-15 ед.",
@@ -82,11 +83,12 @@ const char *const PcValueLabels[KoralPcValueCount] = {
     "11. Значение выходов, уст. при включении доп.  насоса, 0-15 ед.",
     "12. Значение выходов, уст. при выключении доп. насоса, 0-15 ед.",
     "13. Максимальное кол-во одновременно запущенных насосов (за исключением насоса под управлением ПЧ)"};
-const char *const PressureKeys[KoralPcPressureCount] = {"setPressure", "deviation", "lowerAlarm", "upperAlarm"};
+const char *const PressureKeys[KoralPcPressureCount] = {"setPressure", "deviation", "lowerAlarm",
+                                                        "upperAlarm"};
 const char *const PressureLabels[KoralPcPressureCount] = {
     "3. Значение поддерживаемого давления, кг/см2",
-    "4. макс. отклонение от значения поддерживаемого давления, в кг/см2", "5. Нижний аварийный уровень, кг/см2",
-    "6. Верхний аварийный уровень, кг/см2"};
+    "4. макс. отклонение от значения поддерживаемого давления, в кг/см2",
+    "5. Нижний аварийный уровень, кг/см2", "6. Верхний аварийный уровень, кг/см2"};
 
 }  // namespace
 
@@ -97,7 +99,8 @@ BlockCodec koralKCodec()
     codec.fields << choiceField(QStringLiteral("mode"), QStringLiteral("Режим"),
                                 {QStringLiteral("КНС"), QStringLiteral("Башня")})
                  << flagField(QStringLiteral("rotation"), QStringLiteral("Ротация"))
-                 << digitsField(QStringLiteral("sensor"), QStringLiteral("Датчик, МПа (цифры без запятой)"), 3);
+                 << digitsField(QStringLiteral("sensor"), QStringLiteral("Датчик, МПа (цифры без запятой)"),
+                                3);
     for (int i = 0; i < KoralKLevelCount; ++i) {
         const QString row = i < 12 ? QStringLiteral("%1.").arg(i % 6 + 1) : QStringLiteral("Авар.");
         const QString side = (i < 6 || i == 12) ? QStringLiteral(" Нижний") : QStringLiteral(" Верхний");
@@ -109,8 +112,9 @@ BlockCodec koralKCodec()
         codec.fields << flagField(QStringLiteral("tk%1").arg(i + 1), QStringLiteral("ТК%1").arg(i + 1));
     codec.fields << choiceField(QStringLiteral("sensorKind"), QStringLiteral("Управление"),
                                 {QStringLiteral("Аналоговый датчик"), QStringLiteral("Дискретный датчик")})
-                 << choiceField(QStringLiteral("driveMode"), QStringLiteral("Режим управления"),
-                                {QStringLiteral("по интерфейсу rs-485"), QStringLiteral("через дискретные выходы")})
+                 << choiceField(
+                        QStringLiteral("driveMode"), QStringLiteral("Режим управления"),
+                        {QStringLiteral("по интерфейсу rs-485"), QStringLiteral("через дискретные выходы")})
                  << numberField(QStringLiteral("channel"), QStringLiteral("Номер канала АС"), 1, 8)
                  << flagField(QStringLiteral("enabled"), QStringLiteral("Включить управление насосами"))
                  << digitsField(QStringLiteral("delay"),
@@ -168,7 +172,8 @@ BlockCodec koralPcCodec()
     for (int i = 0; i < KoralPcPressureCount; ++i)
         codec.fields << digitsField(QLatin1String(PressureKeys[i]), QString::fromUtf8(PressureLabels[i]), 4);
     codec.fields << numberField(QStringLiteral("channel"),
-                                QStringLiteral("7. Номер аналогового канала управляющего датчика (1-8)"), 1, 8);
+                                QStringLiteral("7. Номер аналогового канала управляющего датчика (1-8)"), 1,
+                                8);
     for (int i = 0; i < KoralPcValueCount; ++i)
         codec.fields << digitsField(QLatin1String(PcValueKeys[i]), QString::fromUtf8(PcValueLabels[i]),
                                     KoralPcValueWidths.at(std::size_t(i)));

@@ -53,8 +53,8 @@ bool onUnlessZero(const QString &value)
     return !value.isEmpty() && value != QLatin1String("0");
 }
 
-const QList<int> FtpFieldTags{FtpTag::Enable, FtpTag::Period, FtpTag::Name,     FtpTag::Host,
-                              FtpTag::Port,   FtpTag::User,   FtpTag::Password, FtpTag::Folder,
+const QList<int> FtpFieldTags{FtpTag::Enable,  FtpTag::Period,       FtpTag::Name,     FtpTag::Host,
+                              FtpTag::Port,    FtpTag::User,         FtpTag::Password, FtpTag::Folder,
                               FtpTag::Profile, FtpTag::CommandPeriod};
 const QList<int> NtpFieldTags{NtpTag::Server, NtpTag::Zone, NtpTag::Enable};
 
@@ -93,7 +93,8 @@ BlockCodec timeoutCodec()
 BlockCodec pumpControlCodec()
 {
     BlockCodec codec;
-    codec.fields = {choiceField(QStringLiteral("mode"), QStringLiteral("Управление насосами"), pumpControlItems())};
+    codec.fields = {
+        choiceField(QStringLiteral("mode"), QStringLiteral("Управление насосами"), pumpControlItems())};
     // The selector's character as it stands; a character that names no item reads as no choice in
     // the tab and is refused by the row check.
     codec.read = [](const QString &row) -> std::optional<QStringList> {
@@ -102,8 +103,8 @@ BlockCodec pumpControlCodec()
         return QStringList{row};
     };
     codec.build = [](const QStringList &values) -> BuiltBlock {
-        const std::optional<int> index = pumpControlIndex(QStringLiteral("$ZESx") + values.at(0),
-                                                          int(pumpControlItems().size()));
+        const std::optional<int> index =
+            pumpControlIndex(QStringLiteral("$ZESx") + values.at(0), int(pumpControlItems().size()));
         if (!index || values.at(0).size() != 1)
             return {QString(), SettingsText::NoPumpControl};
         return {rowOf(commandHead[CommandId::WritePumpSelection] + QString::number(*index)), QString()};
@@ -118,7 +119,8 @@ BlockCodec ftpCodec()
     password.secret = true;
     codec.fields = {
         flagField(QStringLiteral("enable"), QStringLiteral("Передача состояния на FTP")),
-        numberField(QStringLiteral("period"), QStringLiteral("Интервал передачи в минутах"), 0, TaggedNumberLimit),
+        numberField(QStringLiteral("period"), QStringLiteral("Интервал передачи в минутах"), 0,
+                    TaggedNumberLimit),
         textField(QStringLiteral("name"), QStringLiteral("Название устройства (макс. 10 символов)"),
                   TaggedTextLength),
         textField(QStringLiteral("server"), QStringLiteral("Адрес FTP - сервера"), TaggedTextLength),
@@ -127,8 +129,8 @@ BlockCodec ftpCodec()
         password,
         textField(QStringLiteral("folder"), QStringLiteral("Папка (можно не указывать)"), TaggedTextLength),
         textField(QStringLiteral("profile"), QStringLiteral("Настройки GPRS ОПСОС"), ProfileTextLength),
-        numberField(QStringLiteral("commandPeriod"), QStringLiteral("Период проверки файла с командами в сек."), 0,
-                    TaggedNumberLimit)};
+        numberField(QStringLiteral("commandPeriod"),
+                    QStringLiteral("Период проверки файла с командами в сек."), 0, TaggedNumberLimit)};
     codec.read = [](const QString &row) -> std::optional<QStringList> {
         if (row.isEmpty())
             return std::nullopt;
@@ -158,10 +160,11 @@ BlockCodec ftpCodec()
 BlockCodec ntpCodec()
 {
     BlockCodec codec;
-    codec.fields = {textField(QStringLiteral("server"), QStringLiteral("Адрес NTP сервера"), TaggedTextLength),
-                    numberField(QStringLiteral("zone"), QStringLiteral("Часовая зона, значение от -47 до 48"),
-                                NtpZoneMinimum, NtpZoneMaximum),
-                    flagField(QStringLiteral("enable"), QStringLiteral("включить синхронизацию времени"))};
+    codec.fields = {
+        textField(QStringLiteral("server"), QStringLiteral("Адрес NTP сервера"), TaggedTextLength),
+        numberField(QStringLiteral("zone"), QStringLiteral("Часовая зона, значение от -47 до 48"),
+                    NtpZoneMinimum, NtpZoneMaximum),
+        flagField(QStringLiteral("enable"), QStringLiteral("включить синхронизацию времени"))};
     codec.read = [](const QString &row) -> std::optional<QStringList> {
         if (row.isEmpty())
             return std::nullopt;
@@ -174,7 +177,8 @@ BlockCodec ntpCodec()
         if (!error.isEmpty())
             return {QString(), error};
         // The write head carries the opening tag, which the row keeps too.
-        return {ntpTags().at(NtpTag::Open) + ntpWriteCommand(form).mid(commandHead[CommandId::WriteNtp].size()),
+        return {ntpTags().at(NtpTag::Open)
+                    + ntpWriteCommand(form).mid(commandHead[CommandId::WriteNtp].size()),
                 QString()};
     };
     codec.maxLength = taggedLength(ntpTags(), NtpFieldTags, codec.fields);

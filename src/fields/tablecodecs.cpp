@@ -33,8 +33,8 @@ QStringList deviceValues(const DeviceRow &row)
 }
 
 // The switches' keys in wire order.
-const char *const SwitchKeys[SwitchCount] = {"onlyAlarms",   "alarmsToFtp", "alarmsByCsd",  "csdAsReserve",
-                                             "alarmsBySms",  "alarmsOff",   "controlByFtp", "alarmsToTcp"};
+const char *const SwitchKeys[SwitchCount] = {"onlyAlarms",  "alarmsToFtp", "alarmsByCsd",  "csdAsReserve",
+                                             "alarmsBySms", "alarmsOff",   "controlByFtp", "alarmsToTcp"};
 
 }  // namespace
 
@@ -46,7 +46,8 @@ BlockCodec configurationCodec()
         codec.fields << choiceField(numbered(device, "type"), prefix + QStringLiteral("Устройство"),
                                     deviceTypeNames())
                      << digitsField(numbered(device, "number"), prefix + QStringLiteral("Номер"), 3)
-                     << choiceField(numbered(device, "speed"), prefix + QStringLiteral("Скорость"), lineSpeeds())
+                     << choiceField(numbered(device, "speed"), prefix + QStringLiteral("Скорость"),
+                                    lineSpeeds())
                      << flagField(numbered(device, "flag"), prefix + QStringLiteral("Упр."));
     }
     codec.read = [](const QString &row) -> std::optional<QStringList> {
@@ -117,8 +118,9 @@ BlockCodec phonesCodec()
             // A number with some of its digits missing would go out as a record of the wrong length.
             if (!digits.isEmpty() && digits.size() != PhoneDigits)
                 return {QString(), SettingsText::PhoneIncomplete.arg(slot + 1)};
-            const QString command = phoneSlotCommand(slot + 1, digits, values.at(slot * 3 + 1) == QLatin1String("1"),
-                                                     values.at(slot * 3 + 2) == QLatin1String("1"));
+            const QString command =
+                phoneSlotCommand(slot + 1, digits, values.at(slot * 3 + 1) == QLatin1String("1"),
+                                 values.at(slot * 3 + 2) == QLatin1String("1"));
             row += command.mid(commandHead[CommandId::WritePhoneSlot].size() + 1) + CR;
         }
         return {row, QString()};

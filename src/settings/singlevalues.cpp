@@ -45,8 +45,8 @@ CheckedWrite timeoutWrite(const QString &seconds)
 
 const QStringList &pumpControlItems()
 {
-    static const QStringList items{QStringLiteral("Управление запрещено"), QStringLiteral("Управление ВАРТО 3м"),
-                                   QStringLiteral("Управление ПЧ")};
+    static const QStringList items{QStringLiteral("Управление запрещено"),
+                                   QStringLiteral("Управление ВАРТО 3м"), QStringLiteral("Управление ПЧ")};
     return items;
 }
 

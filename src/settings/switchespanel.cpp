@@ -33,8 +33,7 @@ SwitchesPanel::SwitchesPanel(PageHost &host, QWidget *parent)
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(2);
     for (int k = 0; k < SwitchCount; ++k) {
-        m_switches[k] =
-            named(new QCheckBox(zent::switchCaptions().at(k), this), SwitchBoxNames[k]);
+        m_switches[k] = named(new QCheckBox(zent::switchCaptions().at(k), this), SwitchBoxNames[k]);
         column->addWidget(m_switches[k]);
     }
     auto *readButton = namedButton(QStringLiteral("Button10"), QStringLiteral("Прочитать"), this);

@@ -41,9 +41,10 @@ QString sampleRow(int entry)
     case BulkRow::LevelTimeout: return QStringLiteral("045");
     case BulkRow::DeviceTable: return QStringLiteral("03000121234350002V101");
     case BulkRow::Ftp:
-        return QStringLiteral("<ftp><enable>1\r<period>30\r<name>KNS-7\r<folder>/upload\r<host>ftp.example.org\r"
-                              "<port>21\r<profile>access_point=internet;password=gdata\r<user>zent\r"
-                              "<pass>zent-pass\r<ctrl_period>600\r</ftp>");
+        return QStringLiteral(
+            "<ftp><enable>1\r<period>30\r<name>KNS-7\r<folder>/upload\r<host>ftp.example.org\r"
+            "<port>21\r<profile>access_point=internet;password=gdata\r<user>zent\r"
+            "<pass>zent-pass\r<ctrl_period>600\r</ftp>");
     case BulkRow::Phones:
         return QStringLiteral("8916123456710\r8495765432111\r8000000000000\r8800200300401\r8000000000000\r");
     case BulkRow::AlarmModes: return QStringLiteral("10100101");
@@ -121,11 +122,12 @@ private slots:
         QTest::newRow("FTP text between the tags")
             << int(BulkRow::Ftp) << QStringLiteral("<ftp><enable>1\r") + QString(2000, QLatin1Char('x'))
             << QStringLiteral("Строка \"FTP\": длина 2015");
-        QTest::newRow("FTP port out of range") << int(BulkRow::Ftp) << QStringLiteral("<ftp><port>70000\r</ftp>")
-                                               << QStringLiteral("(ftp.port): значение вне пределов 0…65535");
-        QTest::newRow("NTP zone out of range") << int(BulkRow::Ntp)
-                                               << QStringLiteral("<ntp><server>s\r<zone>60\r<enable>1\r</ntp>")
-                                               << QStringLiteral("(ntp.zone): значение вне пределов -47…48");
+        QTest::newRow("FTP port out of range")
+            << int(BulkRow::Ftp) << QStringLiteral("<ftp><port>70000\r</ftp>")
+            << QStringLiteral("(ftp.port): значение вне пределов 0…65535");
+        QTest::newRow("NTP zone out of range")
+            << int(BulkRow::Ntp) << QStringLiteral("<ntp><server>s\r<zone>60\r<enable>1\r</ntp>")
+            << QStringLiteral("(ntp.zone): значение вне пределов -47…48");
         QTest::newRow("discrete mode 2") << int(BulkRow::Discrete000) << QStringLiteral("910200000")
                                          << QStringLiteral("(discrete000.input3)");
         QTest::newRow("sensor type 7") << int(BulkRow::Channel2) << QStringLiteral("2702020.0000.0018.0002.0")
@@ -135,8 +137,8 @@ private slots:
             << QStringLiteral("(koral-k.level1.lower): допускаются только цифры");
         QTest::newRow("switch 5") << int(BulkRow::AlarmModes) << QStringLiteral("10105101")
                                   << QStringLiteral("(permissions.alarmsBySms): допускается 0 или 1");
-        QTest::newRow("pump control 7") << int(BulkRow::PumpControl) << QStringLiteral("7")
-                                        << QStringLiteral("(pumps.mode)");
+        QTest::newRow("pump control 7")
+            << int(BulkRow::PumpControl) << QStringLiteral("7") << QStringLiteral("(pumps.mode)");
         QTest::newRow("calibration too long") << int(BulkRow::Calibration) << QString(129, QLatin1Char('1'))
                                               << QStringLiteral("(calibration.raw): длина 129");
     }
@@ -178,21 +180,31 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty device name") << "ftp.name" << "" << zent::SettingsText::NoDeviceName;
-        QTest::newRow("empty NTP server") << "ntp.server" << "" << zent::SettingsText::NoNtpServer;
-        QTest::newRow("short phone") << "phones.4.number" << "12345" << zent::SettingsText::PhoneIncomplete.arg(4);
-        QTest::newRow("limit without sign") << "channel1.upperAlarm" << "018.0"
-                                            << zent::ChannelTexts::LimitWithoutSign;
-        QTest::newRow("limits not aligned") << "channel1.upperAlarm" << "+1.000"
+        QTest::newRow("empty device name") << "ftp.name"
+                                           << "" << zent::SettingsText::NoDeviceName;
+        QTest::newRow("empty NTP server") << "ntp.server"
+                                          << "" << zent::SettingsText::NoNtpServer;
+        QTest::newRow("short phone") << "phones.4.number"
+                                     << "12345" << zent::SettingsText::PhoneIncomplete.arg(4);
+        QTest::newRow("limit without sign") << "channel1.upperAlarm"
+                                            << "018.0" << zent::ChannelTexts::LimitWithoutSign;
+        QTest::newRow("limits not aligned") << "channel1.upperAlarm"
+                                            << "+1.000"
                                             << "channel1.upperAlarm: длина 6, допускается не больше 5";
-        QTest::newRow("discrete mode emptied") << "discrete000.input2" << "" << zent::ChannelTexts::NotAllFieldsFilled;
-        QTest::newRow("pump channel") << "koral-pch.channel" << "" << zent::PumpText::NoChannelSelected;
-        QTest::newRow("device without type") << "configuration.5.number" << "123"
-                                             << zent::SettingsText::NoDeviceType;
-        QTest::newRow("period too large") << "period.seconds" << "1000"
+        QTest::newRow("discrete mode emptied") << "discrete000.input2"
+                                               << "" << zent::ChannelTexts::NotAllFieldsFilled;
+        QTest::newRow("pump channel") << "koral-pch.channel"
+                                      << "" << zent::PumpText::NoChannelSelected;
+        QTest::newRow("device without type") << "configuration.5.number"
+                                             << "123" << zent::SettingsText::NoDeviceType;
+        QTest::newRow("period too large") << "period.seconds"
+                                          << "1000"
                                           << "period.seconds: значение вне пределов 0…999";
-        QTest::newRow("wrong choice") << "pumps.mode" << "ПЧ" << "pumps.mode: допускается одно из: "
-                                      "0 (Управление запрещено), 1 (Управление ВАРТО 3м), 2 (Управление ПЧ)";
+        QTest::newRow("wrong choice")
+            << "pumps.mode"
+            << "ПЧ"
+            << "pumps.mode: допускается одно из: "
+               "0 (Управление запрещено), 1 (Управление ВАРТО 3м), 2 (Управление ПЧ)";
     }
     void set_refusesWithTheTabsText()
     {
@@ -216,15 +228,17 @@ private slots:
         const FieldRef password = *findField(QStringLiteral("ftp.password"));
         const FieldRef profile = *findField(QStringLiteral("ftp.profile"));
         QCOMPARE(shownValue(fieldSpec(password), QStringLiteral("zent-pass"), false), QStringLiteral("***"));
-        QCOMPARE(shownValue(fieldSpec(password), QStringLiteral("zent-pass"), true), QStringLiteral("zent-pass"));
+        QCOMPARE(shownValue(fieldSpec(password), QStringLiteral("zent-pass"), true),
+                 QStringLiteral("zent-pass"));
         QCOMPARE(shownValue(fieldSpec(profile), QStringLiteral("access_point=x;password=gdata"), false),
                  QStringLiteral("access_point=x;password=***"));
-        const zent::BlockDifference difference =
-            zent::blockDifference(BulkRow::Ftp, sampleRow(BulkRow::Ftp),
-                                  QString(sampleRow(BulkRow::Ftp)).replace(QStringLiteral("gdata"), QStringLiteral("other")));
+        const zent::BlockDifference difference = zent::blockDifference(
+            BulkRow::Ftp, sampleRow(BulkRow::Ftp),
+            QString(sampleRow(BulkRow::Ftp)).replace(QStringLiteral("gdata"), QStringLiteral("other")));
         QVERIFY(!difference.row.contains(QStringLiteral("zent-pass")));
         for (const zent::FieldDifference &field : difference.fields)
-            QVERIFY(!field.row.contains(QStringLiteral("gdata")) && !field.controller.contains(QStringLiteral("other")));
+            QVERIFY(!field.row.contains(QStringLiteral("gdata"))
+                    && !field.controller.contains(QStringLiteral("other")));
     }
 
     void compare_namesTheFieldsOfEveryBlock_data()
