@@ -27,12 +27,14 @@ BlockTexts startRows()
     rows[12] = QStringLiteral("0300150");
     rows[13] = QStringLiteral("045");
     rows[14] = QStringLiteral("03000121234350002V101");
-    rows[15] = QStringLiteral("<ftp><enable>1\r<period>30\r<name>KNS-7\r<folder>/upload\r<host>ftp.example.org\r"
-                              "<port>21\r<profile>access_point=internet\r<user>zent\r<pass>zent-pass\r"
-                              "<ctrl_period>600\r</ftp>");
+    rows[15] =
+        QStringLiteral("<ftp><enable>1\r<period>30\r<name>KNS-7\r<folder>/upload\r<host>ftp.example.org\r"
+                       "<port>21\r<profile>access_point=internet\r<user>zent\r<pass>zent-pass\r"
+                       "<ctrl_period>600\r</ftp>");
     rows[16] = QStringLiteral("8916123456710\r8495765432111\r0000000000000\r8800200300401\r0000000000000\r");
     rows[17] = QStringLiteral("10100101");
-    rows[18] = QStringLiteral("0116000500100015002000250030000800130018002300280033000200400110100031030010102");
+    rows[18] =
+        QStringLiteral("0116000500100015002000250030000800130018002300280033000200400110100031030010102");
     rows[19] = QStringLiteral("<ntp><server>pool.ntp.org\r<zone>3\r<enable>1\r</ntp>");
     rows[20] = QStringLiteral("10160350005002000600201005030070302");
     rows[21] = QStringLiteral("1");

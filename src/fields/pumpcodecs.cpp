@@ -26,6 +26,10 @@ bool isOn(const QString &value)
     return !value.isEmpty() && value != QLatin1String("0");
 }
 
+// A block may carry channel "0" (none chosen): the row check lets it through as before, and a
+// write built from fields refuses it as the tab does.
+constexpr int ChannelMaximum = 8;
+
 // The channel list's item for a value "1" to "8"; nothing for anything else.
 std::optional<int> channelIndex(const QString &value)
 {
@@ -115,7 +119,8 @@ BlockCodec koralKCodec()
                  << choiceField(
                         QStringLiteral("driveMode"), QStringLiteral("Режим управления"),
                         {QStringLiteral("по интерфейсу rs-485"), QStringLiteral("через дискретные выходы")})
-                 << numberField(QStringLiteral("channel"), QStringLiteral("Номер канала АС"), 1, 8)
+                 << numberField(QStringLiteral("channel"), QStringLiteral("Номер канала АС"), 0,
+                                ChannelMaximum)
                  << flagField(QStringLiteral("enabled"), QStringLiteral("Включить управление насосами"))
                  << digitsField(QStringLiteral("delay"),
                                 QStringLiteral("Задержка управления по пересечению уровня (сек)"), 3)
@@ -172,8 +177,8 @@ BlockCodec koralPcCodec()
     for (int i = 0; i < KoralPcPressureCount; ++i)
         codec.fields << digitsField(QLatin1String(PressureKeys[i]), QString::fromUtf8(PressureLabels[i]), 4);
     codec.fields << numberField(QStringLiteral("channel"),
-                                QStringLiteral("7. Номер аналогового канала управляющего датчика (1-8)"), 1,
-                                8);
+                                QStringLiteral("7. Номер аналогового канала управляющего датчика (1-8)"), 0,
+                                ChannelMaximum);
     for (int i = 0; i < KoralPcValueCount; ++i)
         codec.fields << digitsField(QLatin1String(PcValueKeys[i]), QString::fromUtf8(PcValueLabels[i]),
                                     KoralPcValueWidths.at(std::size_t(i)));

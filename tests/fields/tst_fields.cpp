@@ -195,6 +195,8 @@ private slots:
                                                << "" << zent::ChannelTexts::NotAllFieldsFilled;
         QTest::newRow("pump channel") << "koral-pch.channel"
                                       << "" << zent::PumpText::NoChannelSelected;
+        QTest::newRow("pump channel none") << "koral-k.channel"
+                                           << "0" << zent::PumpText::NoChannelSelected;
         QTest::newRow("device without type") << "configuration.5.number"
                                              << "123" << zent::SettingsText::NoDeviceType;
         QTest::newRow("period too large") << "period.seconds"
