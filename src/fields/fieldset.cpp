@@ -38,7 +38,7 @@ std::optional<FieldRef> findField(const QString &key)
 
 std::optional<QStringList> blockValues(int entry, const QString &text)
 {
-    const std::optional<QStringList> values = blockCodec(entry).read(trimControl(text));
+    std::optional<QStringList> values = blockCodec(entry).read(trimControl(text));
     if (values && values->size() != blockCodec(entry).fields.size())
         return std::nullopt;
     return values;

@@ -71,7 +71,7 @@ BlockCodec configurationCodec()
             return {QString(), SettingsText::NoDataToSend};
         QVector<DeviceRow> rows;
         for (int device = 0; device < count; ++device) {
-            const QStringList v = values.mid(device * DeviceFieldCount, DeviceFieldCount);
+            const QStringList v = values.mid(qsizetype(device) * DeviceFieldCount, DeviceFieldCount);
             if (v.at(0).isEmpty())
                 return {QString(), SettingsText::NoDeviceType};
             if (v.at(2).isEmpty())
@@ -114,7 +114,7 @@ BlockCodec phonesCodec()
     codec.build = [](const QStringList &values) -> BuiltBlock {
         QString row;
         for (int slot = 0; slot < PhoneSlots; ++slot) {
-            const QString digits = values.at(slot * 3);
+            const QString &digits = values.at(qsizetype(slot) * 3);
             // A number with some of its digits missing would go out as a record of the wrong length.
             if (!digits.isEmpty() && digits.size() != PhoneDigits)
                 return {QString(), SettingsText::PhoneIncomplete.arg(slot + 1)};
