@@ -1,6 +1,6 @@
 #pragma once
-// A data row and the controller's block side by side: split into the block's named fields where
-// the tool's readers know its layout, the differing fields marked; the whole texts otherwise.
+// A data row and the controller's block side by side: split into the block's named fields (from
+// the field description), the differing fields marked; the whole texts where a side cannot be read.
 #include <QList>
 #include <QString>
 #include <optional>
@@ -8,12 +8,13 @@
 namespace zent {
 
 struct BlockField {
-    QString name;
+    QString name;  // the label its tab shows
     QString value;
+    QString key;  // "ftp.server", as the command line names it
 };
 
-// The named fields of the text of an entry's block (1 to 21), taken apart by the reader of its
-// tab; nothing when the tool knows no layout for that block.
+// The named fields of the text of an entry's block (1 to 21), taken apart by the block's field
+// description (fields/blockcodec.h); nothing when the text is empty or cannot be taken apart.
 std::optional<QList<BlockField>> blockFields(int entry, const QString &text);
 
 struct FieldDifference {
@@ -21,6 +22,7 @@ struct FieldDifference {
     QString row;
     QString controller;
     bool differs = false;
+    QString key;
 };
 
 struct BlockDifference {
@@ -29,7 +31,7 @@ struct BlockDifference {
     // The texts as compared (trimmed as a write trims them); the FTP password hidden.
     QString row;
     QString controller;
-    // Empty when the block's layout is not known.
+    // Empty when either text cannot be taken apart (an empty text counts as all fields empty).
     QList<FieldDifference> fields;
 };
 

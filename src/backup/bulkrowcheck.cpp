@@ -2,6 +2,7 @@
 
 #include "backup/backuptexts.h"
 #include "backup/bulkcommands.h"
+#include "fields/fieldset.h"
 #include "link/numbertext.h"
 #include "pumps/koralkblock.h"
 #include "pumps/koralpcblock.h"
@@ -135,13 +136,15 @@ std::optional<QString> phonesProblem(const QString &text)
 std::optional<QString> bulkRowProblem(int entry, const QString &text)
 {
     const QString trimmed = trimControl(text);
+    std::optional<QString> problem;
     if (entry == BulkRow::DeviceTable)
-        return configurationProblem(trimmed);
-    if (entry == PhoneEntry)
-        return phonesProblem(text);
-    if (const std::optional<Shape> shape = shapeOf(entry))
-        return shapeProblem(entry, trimmed, *shape);
-    return std::nullopt;
+        problem = configurationProblem(trimmed);
+    else if (entry == PhoneEntry)
+        problem = phonesProblem(text);
+    else if (const std::optional<Shape> shape = shapeOf(entry))
+        problem = shapeProblem(entry, trimmed, *shape);
+    // A row of the right shape still goes out only when each of its fields fits its description.
+    return problem ? problem : rowFieldProblem(entry, trimmed);
 }
 
 QString bulkCompareText(const QString &text)

@@ -7,8 +7,8 @@
 namespace zent {
 
 // Nothing when the row's text, trimmed as the write trims it, fits the layout that the tool's own
-// readers give its block (entry 1 to 21); otherwise a message naming the row and what is wrong.
-// A block whose layout the tool does not know (the calibration block) always fits.
+// readers give its block (entry 1 to 21) and each field fits the block's field description
+// (fields/fieldset.h); otherwise a message naming the row, the field and what is wrong.
 std::optional<QString> bulkRowProblem(int entry, const QString &text);
 
 // The text a row and a received block are compared by: trimmed as the write trims it, so that a

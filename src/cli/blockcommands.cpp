@@ -1,4 +1,5 @@
 // backup, compare and restore: the data tab's read, «Сравнить» and «Записать» on the bulk engine.
+#include "backup/blockfields.h"
 #include "backup/blocknames.h"
 #include "backup/bulkcommands.h"
 #include "backup/settingsfile.h"
@@ -170,13 +171,30 @@ int runCompare(const CliRequest &request, const CliOutput &out)
     QJsonArray differing;
     QStringList lines;
     for (const int entry : session.differing()) {
-        const QString file = session.rows().at(std::size_t(entry));
-        const QString controller = session.controllerBlock(entry);
-        differing.append(QJsonObject{{QStringLiteral("block"), blockName(entry)},
-                                     {QStringLiteral("caption"), bulkRowInfo(entry).caption.trimmed()},
-                                     {QStringLiteral("file"), file},
-                                     {QStringLiteral("controller"), controller}});
-        lines << CliTexts::Differs.arg(blockName(entry), oneLine(file), oneLine(controller));
+        // By field where both sides can be read and a field differs; the whole texts (passwords
+        // hidden) otherwise.
+        const zent::BlockDifference difference = zent::blockDifference(
+            entry, session.rows().at(std::size_t(entry)), session.controllerBlock(entry));
+        QJsonArray fields;
+        for (const zent::FieldDifference &field : difference.fields) {
+            if (!field.differs)
+                continue;
+            fields.append(QJsonObject{{QStringLiteral("key"), field.key},
+                                      {QStringLiteral("label"), field.name},
+                                      {QStringLiteral("file"), field.row},
+                                      {QStringLiteral("controller"), field.controller}});
+            lines << CliTexts::FieldDiffers.arg(field.key, field.name, field.row, field.controller);
+        }
+        QJsonObject block{{QStringLiteral("block"), blockName(entry)},
+                          {QStringLiteral("caption"), bulkRowInfo(entry).caption.trimmed()},
+                          {QStringLiteral("fields"), fields}};
+        if (fields.isEmpty()) {
+            block.insert(QStringLiteral("file"), difference.row);
+            block.insert(QStringLiteral("controller"), difference.controller);
+            lines << CliTexts::Differs.arg(blockName(entry), oneLine(difference.row),
+                                           oneLine(difference.controller));
+        }
+        differing.append(block);
     }
     const bool equal = differing.isEmpty();
     if (equal)

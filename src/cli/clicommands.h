@@ -11,3 +11,5 @@ int runState(const CliRequest &request, const CliOutput &out);
 int runBackup(const CliRequest &request, const CliOutput &out);
 int runCompare(const CliRequest &request, const CliOutput &out);
 int runRestore(const CliRequest &request, const CliOutput &out);
+int runShow(const CliRequest &request, const CliOutput &out);
+int runSet(const CliRequest &request, const CliOutput &out);

@@ -3,6 +3,7 @@
 #include "backup/bulklist.h"
 
 #include <QString>
+#include <QStringList>
 
 struct CliRequest {
     QString command;
@@ -12,5 +13,8 @@ struct CliRequest {
     bool blocksGiven = false;
     bool json = false;
     bool yes = false;
+    QStringList arguments;  // show and set: what follows the command (a file, KEY=VALUE pairs)
+    bool showSecrets = false;
+    bool dryRun = false;
     int timeoutSeconds = 60;
 };

@@ -16,6 +16,8 @@ inline const QString Description = QStringLiteral(
     "  restore --port PORT FILE --yes     write the blocks of FILE to the controller\n"
     "  clock   --port PORT                set the controller's clock from this computer's\n"
     "  state   --port PORT                one state answer, decoded\n"
+    "  show    --port PORT | FILE         every field of the blocks, as KEY = VALUE\n"
+    "  set     --port PORT | FILE KEY=VALUE...  change fields with the tabs' checks\n"
     "\n"
     "PORT is a serial port (/dev/ttyUSB0, COM3), file:PATH (a settings file answering as the\n"
     "controller: every block is read from it and written into it at once; state and clock are\n"
@@ -24,7 +26,7 @@ inline const QString Description = QStringLiteral(
     "Exit codes:\n"
     "  0  done: every block read, written or equal\n"
     "  1  compare found blocks that differ\n"
-    "  2  the command line was wrong, or restore lacked --yes\n"
+    "  2  the command line was wrong, restore lacked --yes, or set refused a value\n"
     "  3  the port could not be used, or the controller did not answer or refused\n"
     "  4  the settings file could not be read or saved");
 inline const QString NoAnswer = QStringLiteral("Нет ответа от ЗЕНТ");
@@ -47,6 +49,23 @@ inline const QString Written = QStringLiteral("%1: %2 written");  // %1: the fil
 inline const QString AllEqual = QStringLiteral("%1 equal");  // %1: the blocks compared
 // A block that differs: %1 its name, %2 the file's text, %3 the controller's.
 inline const QString Differs = QStringLiteral("%1: file \"%2\" controller \"%3\"");
+
+// show and set.
+inline const QString ShowNeedsSource = QStringLiteral("show needs --port PORT or one FILE");
+inline const QString SetNeedsTarget = QStringLiteral("set needs --port PORT or a FILE, then KEY=VALUE...");
+inline const QString SetNeedsAssignments = QStringLiteral("set needs at least one KEY=VALUE");
+// %1: the field's key, %2: its value, %3: its label (and what the value means).
+inline const QString FieldLine = QStringLiteral("%1 = %2  # %3");
+// A block the file does not hold or the controller did not give (%1: its name).
+inline const QString BlockNotRead = QStringLiteral("# %1: no fields (block empty or not readable)");
+// %1: the key, %2 the value before, %3 the value after.
+inline const QString Change = QStringLiteral("%1: %2 → %3");
+inline const QString NoChange = QStringLiteral("nothing to change");
+inline const QString DryRun = QStringLiteral("(dry run: nothing written)");
+inline const QString ReadBackDiffers =
+    QStringLiteral("%1: the controller's block read back differs from the one written");
+// compare: a differing field, %1 its key, %2 its label, %3 the file's value, %4 the controller's.
+inline const QString FieldDiffers = QStringLiteral("%1 (%2): file \"%3\" controller \"%4\"");
 
 // The number and "block" or "blocks": "1 block", "21 blocks".
 inline QString blockCount(qsizetype count)

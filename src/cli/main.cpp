@@ -19,20 +19,23 @@ namespace {
 struct Command {
     bool needsPort;
     bool needsFile;
+    bool takesArguments;  // show and set: a file or KEY=VALUE pairs follow
     std::function<int(const CliRequest &, const CliOutput &)> run;
 };
 
 const std::map<QString, Command> &commands()
 {
     static const std::map<QString, Command> all{
-        {QStringLiteral("ports"), {false, false, runPorts}},
-        {QStringLiteral("blocks"), {false, false, runBlocks}},
-        {QStringLiteral("version"), {true, false, runVersion}},
-        {QStringLiteral("clock"), {true, false, runClock}},
-        {QStringLiteral("state"), {true, false, runState}},
-        {QStringLiteral("backup"), {true, true, runBackup}},
-        {QStringLiteral("compare"), {true, true, runCompare}},
-        {QStringLiteral("restore"), {true, true, runRestore}},
+        {QStringLiteral("ports"), {false, false, false, runPorts}},
+        {QStringLiteral("blocks"), {false, false, false, runBlocks}},
+        {QStringLiteral("version"), {true, false, false, runVersion}},
+        {QStringLiteral("clock"), {true, false, false, runClock}},
+        {QStringLiteral("state"), {true, false, false, runState}},
+        {QStringLiteral("backup"), {true, true, false, runBackup}},
+        {QStringLiteral("compare"), {true, true, false, runCompare}},
+        {QStringLiteral("restore"), {true, true, false, runRestore}},
+        {QStringLiteral("show"), {false, false, true, runShow}},
+        {QStringLiteral("set"), {false, false, true, runSet}},
     };
     return all;
 }
@@ -55,7 +58,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(CliTexts::Description);
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("ports, blocks, version, backup, "
-                                                "compare, restore, clock or state"));
+                                                "compare, restore, clock, state, show or set"));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("the settings file (backup, compare, restore)"),
                                  QStringLiteral("[FILE]"));
@@ -72,7 +75,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption timeout(QStringLiteral("timeout"),
                                      QStringLiteral("How long to wait for the controller (default 60)."),
                                      QStringLiteral("SECONDS"), QStringLiteral("60"));
-    parser.addOptions({port, blocks, yes, json, timeout});
+    const QCommandLineOption showSecrets(QStringLiteral("show-secrets"),
+                                         QStringLiteral("show: print passwords as they are."));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+                                    QStringLiteral("set: say what would change, write nothing."));
+    parser.addOptions({port, blocks, yes, json, timeout, showSecrets, dryRun});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -100,12 +107,16 @@ int main(int argc, char *argv[])
     request.port = parser.value(port);
     request.json = parser.isSet(json);
     request.yes = parser.isSet(yes);
+    request.showSecrets = parser.isSet(showSecrets);
+    request.dryRun = parser.isSet(dryRun);
     if (command.needsPort && request.port.isEmpty())
         return usage(CliTexts::NeedsPort.arg(request.command));
     if (command.needsFile) {
         if (args.size() != 2)
             return usage(CliTexts::NeedsFile.arg(request.command));
         request.file = args.at(1);
+    } else if (command.takesArguments) {
+        request.arguments = args.mid(1);
     } else if (args.size() > 1) {
         return usage(CliTexts::UnknownCommand.arg(args.mid(1).join(QLatin1Char(' '))));
     }

@@ -40,6 +40,10 @@ FtpPanel::FtpPanel(PageHost &host, QWidget *parent)
     auto *folderEdit = named(new QLineEdit(this), "Edit7");
     m_profileEdit = named(new QLineEdit(this), "Edit8");
     auto *commandPeriodEdit = named(new QLineEdit(this), "Edit97");
+    // The longest values the block takes, as the data tab's row check holds them too.
+    for (QLineEdit *edit : {hostEdit, userEdit, passwordEdit, folderEdit})
+        edit->setMaxLength(zent::TaggedTextLength);
+    m_profileEdit->setMaxLength(zent::ProfileTextLength);
 
     m_fields.addSwitch(FtpTag::Enable, enabledBox, &FtpForm::enable, SwitchRule::OnUnlessZero);
     m_fields.addEdit(FtpTag::Period, periodEdit, &FtpForm::period);

@@ -18,6 +18,7 @@ NtpPanel::NtpPanel(PageHost &host, QWidget *parent)
     setObjectName(QStringLiteral("GroupBoxNtp"));
     setFullTitle(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"));
     auto *serverEdit = named(new QLineEdit(this), "Edit86");
+    serverEdit->setMaxLength(zent::TaggedTextLength);
     auto *zoneEdit = named(new QLineEdit(this), "Edit87");
     auto *enabledBox =
         named(new QCheckBox(QStringLiteral("включить синхронизацию времени"), this), "CheckBox55");

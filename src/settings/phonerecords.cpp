@@ -47,6 +47,19 @@ QString phoneSlotCommand(int slot, const QString &digits, bool sms, bool csd)
     return head + QLatin1Char('8') + digits + flag(sms) + flag(csd);
 }
 
+const QStringList &switchCaptions()
+{
+    static const QStringList captions{QStringLiteral("Передача только по авариям "),
+                                      QStringLiteral("Разрешить передачу аварий на ftp"),
+                                      QStringLiteral("Разрешить передачу аварий по csd"),
+                                      QStringLiteral("Использовать csd как резервный"),
+                                      QStringLiteral("Разрешить передачу аварий по SMS"),
+                                      QStringLiteral("Отключить передачу аварий"),
+                                      QStringLiteral("Разрешить управление через FTP - сервер "),
+                                      QStringLiteral("Передача аварий и изменений на TCP ")};
+    return captions;
+}
+
 QVector<bool> switchesFromAnswer(const QString &answer)
 {
     const QString padded = answer + QString(5 + SwitchCount, QLatin1Char('0'));

@@ -31,6 +31,9 @@ bool isAllDigits(const QString &text);
 // thirteen "0" for a slot whose digits do not pass isAllDigits.
 QString phoneSlotCommand(int slot, const QString &digits, bool sms, bool csd);
 
+// The switches' captions in wire order, as the tab shows them (trailing blanks included).
+const QStringList &switchCaptions();
+
 // The eight switches of a switch answer (positions 6 to 13, missing ones read as "0").
 QVector<bool> switchesFromAnswer(const QString &answer);
 // The switch write command: "!ZECR" and one "1"/"0" per switch in wire order.

@@ -106,8 +106,7 @@ void SingleValuePanels::buildPumpControl(QWidget *page)
         panel(QStringLiteral("GroupBoxUpravNasos"), QStringLiteral("Управление насосами"), page);
     m_pumpControlBox = new QComboBox(m_pumpControlPanel);
     m_pumpControlBox->setObjectName(QStringLiteral("ComboBox17"));
-    m_pumpControlBox->addItems({QStringLiteral("Управление запрещено"), QStringLiteral("Управление ВАРТО 3м"),
-                                QStringLiteral("Управление ПЧ")});
+    m_pumpControlBox->addItems(zent::pumpControlItems());
     m_pumpControlBox->setCurrentIndex(-1);
     auto *read = namedButton(QStringLiteral("Button57"), QStringLiteral("Прочитать"), m_pumpControlPanel);
     auto *write = namedButton(QStringLiteral("Button58"), QStringLiteral("Записать"), m_pumpControlPanel);

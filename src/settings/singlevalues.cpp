@@ -43,6 +43,13 @@ CheckedWrite timeoutWrite(const QString &seconds)
     return {commandHead[CommandId::WriteLevelTimeout] + padded(*value, 3), QString()};
 }
 
+const QStringList &pumpControlItems()
+{
+    static const QStringList items{QStringLiteral("Управление запрещено"),
+                                   QStringLiteral("Управление ВАРТО 3м"), QStringLiteral("Управление ПЧ")};
+    return items;
+}
+
 std::optional<int> pumpControlIndex(const QString &answer, int itemCount)
 {
     if (answer.size() < 6 || answer.at(5) < QLatin1Char('0') || answer.at(5) > QLatin1Char('9'))

@@ -2,6 +2,7 @@
 // The single-value settings on the wire: polling period and wait, timeout, pump-control selector,
 // limited alarm mode and a parameter by code. Answers taken apart, write commands built.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zent {
@@ -25,6 +26,9 @@ struct CheckedWrite {
 CheckedWrite periodWrite(const QString &period, const QString &wait);
 // Timeout "!ZESA" + 3 digits, or the error text.
 CheckedWrite timeoutWrite(const QString &seconds);
+
+// The pump-control selector's items; an item's index is its code on the wire.
+const QStringList &pumpControlItems();
 
 // The item index in position 6 of a pump-control answer, when it is a digit below itemCount.
 std::optional<int> pumpControlIndex(const QString &answer, int itemCount);

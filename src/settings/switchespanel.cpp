@@ -19,22 +19,9 @@ using zent::switchesFromAnswer;
 
 namespace {
 
-struct SwitchBox {
-    const char *name;
-    const char *caption;
-};
-
-// Wire order; captions with their trailing blanks.
-const SwitchBox SwitchBoxes[SwitchCount] = {
-    {"CheckBox4", "Передача только по авариям "},
-    {"CheckBox5", "Разрешить передачу аварий на ftp"},
-    {"CheckBox6", "Разрешить передачу аварий по csd"},
-    {"CheckBox7", "Использовать csd как резервный"},
-    {"CheckBox10", "Разрешить передачу аварий по SMS"},
-    {"CheckBox53", "Отключить передачу аварий"},
-    {"CheckBox54", "Разрешить управление через FTP - сервер "},
-    {"CheckBox56", "Передача аварий и изменений на TCP "},
-};
+// The check boxes' names in wire order; their captions come from switchCaptions.
+const char *const SwitchBoxNames[SwitchCount] = {"CheckBox4",  "CheckBox5",  "CheckBox6",  "CheckBox7",
+                                                 "CheckBox10", "CheckBox53", "CheckBox54", "CheckBox56"};
 
 }  // namespace
 
@@ -46,8 +33,7 @@ SwitchesPanel::SwitchesPanel(PageHost &host, QWidget *parent)
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(2);
     for (int k = 0; k < SwitchCount; ++k) {
-        m_switches[k] =
-            named(new QCheckBox(QString::fromUtf8(SwitchBoxes[k].caption), this), SwitchBoxes[k].name);
+        m_switches[k] = named(new QCheckBox(zent::switchCaptions().at(k), this), SwitchBoxNames[k]);
         column->addWidget(m_switches[k]);
     }
     auto *readButton = namedButton(QStringLiteral("Button10"), QStringLiteral("Прочитать"), this);

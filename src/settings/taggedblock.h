@@ -33,6 +33,16 @@ enum : int { Open, Server, Zone, Close, Enable };
 namespace TcpTag {
 enum : int { Open, Close, Enable, Host, Port, Name, Period };
 }
+// The longest values the FTP and NTP panels take: a block stays one command the controller reads
+// whole (a profile holds a whole GPRS set-up line, so it gets more room).
+inline constexpr int TaggedTextLength = 64;
+inline constexpr int ProfileTextLength = 128;
+// The largest number a period field of the FTP block takes.
+inline constexpr int TaggedNumberLimit = 99999;
+// The time zones the NTP panel names.
+inline constexpr int NtpZoneMinimum = -47;
+inline constexpr int NtpZoneMaximum = 48;
+
 const QStringList &ftpTags();
 const QStringList &ntpTags();
 const QStringList &tcpTags();

@@ -197,9 +197,10 @@ private slots:
             QCOMPARE(block.controller, controller[block.entry].trimmed());
         }
         QCOMPARE(shown, (QList<int>{1, 3, 19}));
-        // The channel row is split into its fields, the calibration row is not.
-        QVERIFY(w.shownDifferences.constFirst().at(0).fields.isEmpty());
-        QCOMPARE(w.shownDifferences.constFirst().at(1).fields.size(), 7);
+        // The channel row is split into its fields, the calibration row (layout unknown) is one raw field.
+        QCOMPARE(w.shownDifferences.constFirst().at(0).fields.size(), 1);
+        QCOMPARE(w.shownDifferences.constFirst().at(0).fields.at(0).key, QStringLiteral("calibration.raw"));
+        QCOMPARE(w.shownDifferences.constFirst().at(1).fields.size(), 6);
 
         // Once the rows hold the controller's blocks, a new comparison clears the red.
         tab.fillAll();

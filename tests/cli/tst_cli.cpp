@@ -76,6 +76,68 @@ private slots:
         m_sim.reset();
     }
 
+    void showAndSet_fieldsOnTheController()
+    {
+        const QString port = m_pty->slavePath();
+        Run run = cli({QStringLiteral("show"), QStringLiteral("--port"), port, QStringLiteral("--blocks"),
+                       QStringLiteral("ftp"), QStringLiteral("--json")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.contains(QLatin1String("\"server\": \"ftp.example.org\"")));
+        QVERIFY(run.out.contains(QLatin1String("\"password\": \"***\"")));
+        QVERIFY(!run.out.contains(QLatin1String("zent-pass")));
+
+        // A dry run and a refused value write nothing.
+        qsizetype before = m_sim->commands().size();
+        run = cli({QStringLiteral("set"), QStringLiteral("--port"), port,
+                   QStringLiteral("ftp.server=10.0.0.7"), QStringLiteral("--dry-run")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.trimmed(),
+                 QStringLiteral("ftp.server: ftp.example.org → 10.0.0.7\n(dry run: nothing written)"));
+        run = cli({QStringLiteral("set"), QStringLiteral("--port"), port,
+                   QStringLiteral("ftp.server=10.0.0.7"), QStringLiteral("ftp.name=")});
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err.trimmed(), QStringLiteral("progzent-cli: Не указано название устройства"));
+        QCOMPARE(writes(m_sim->commands().mid(before)), 0);
+
+        run =
+            cli({QStringLiteral("set"), QStringLiteral("--port"), port, QStringLiteral("ftp.server=10.0.0.7"),
+                 QStringLiteral("ftp.password=secret-2"), QStringLiteral("period.wait=200")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.trimmed(),
+                 QStringLiteral("period.wait: 150 → 200\nftp.server: ftp.example.org → 10.0.0.7\n"
+                                "ftp.password: (changed)"));
+        QVERIFY(m_sim->store.value(QStringLiteral("ftp")).contains(QLatin1String("<host>10.0.0.7\r")));
+        QCOMPARE(m_sim->store.value(QStringLiteral("e")), QStringLiteral("0300200"));
+        QCOMPARE(m_sim->store.value(QStringLiteral("a")), QStringLiteral("045"));
+    }
+
+    void setOnAFile_thenRestoreRefusesARowThatDoesNotFit()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("template.ini"));
+        const QString port = m_pty->slavePath();
+        QCOMPARE(cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file}).exitCode, 0);
+        Run run = cli({QStringLiteral("set"), file, QStringLiteral("phones.3.number=9031112233")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.trimmed(), QStringLiteral("phones.3.number: 0000000000 → 9031112233"));
+        run = cli({QStringLiteral("show"), file, QStringLiteral("--blocks"), QStringLiteral("phones")});
+        QVERIFY2(run.out.contains(QStringLiteral("phones.3.number = 9031112233  # Номер телефона 3")),
+                 qPrintable(run.err + run.out));
+
+        QByteArray text = contents(file);
+        const qsizetype ftp = text.indexOf("FTP=");
+        text = text.left(ftp) + "FTP=<ftp><enable>1" + QByteArray(100000, 'A')
+            + text.mid(text.indexOf('\n', ftp));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text);
+        out.close();
+        const qsizetype before = m_sim->commands().size();
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), port, file, QStringLiteral("--yes")});
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.contains(QStringLiteral("(ftp.enable): длина 100001")), qPrintable(run.err));
+        QCOMPARE(m_sim->commands().size(), before);
+    }
+
     void backupCompareChangeRestore_roundTrip()
     {
         const QString file = m_dir.filePath(QStringLiteral("station.ini"));
@@ -91,7 +153,8 @@ private slots:
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), port, file});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out.trimmed(),
-                 QStringLiteral("discrete999: file \"900001111\" controller \"900001100\""));
+                 QStringLiteral("discrete999.input7 (Режим: 7 к.): file \"1\" controller \"0\"\n"
+                                "discrete999.input8 (Режим: 8 к.): file \"1\" controller \"0\""));
 
         const qsizetype before = m_sim->commands().size();
         run = cli({QStringLiteral("restore"), QStringLiteral("--port"), port, file});

@@ -1,0 +1,76 @@
+// Fuzz target: random fields set through the field description. Every block it builds must pass the
+// data tab's row checks and read back to the fields it was built from.
+#include "backup/bulkrowcheck.h"
+#include "fields/blockcodec.h"
+#include "fields/fieldset.h"
+#include "fuzzsupport.h"
+
+using zent::applyFields;
+using zent::blockCodec;
+using zent::BlockTexts;
+using zent::blockValues;
+using zent::bulkRowProblem;
+using zent::FieldEdit;
+using zent::FieldRef;
+
+namespace {
+
+// A readable block of each of the 21 rows, as a controller gives them.
+BlockTexts startRows()
+{
+    BlockTexts rows;
+    rows[1] = QStringLiteral("001.00001.02000.98701.00000.99901.01101.00000.995");
+    for (int channel = 1; channel <= 8; ++channel)
+        rows[std::size_t(1 + channel)] = QString::number(channel) + QStringLiteral("202020.0000.0018.0002.0");
+    rows[10] = QStringLiteral("910100000");
+    rows[11] = QStringLiteral("900001111");
+    rows[12] = QStringLiteral("0300150");
+    rows[13] = QStringLiteral("045");
+    rows[14] = QStringLiteral("03000121234350002V101");
+    rows[15] =
+        QStringLiteral("<ftp><enable>1\r<period>30\r<name>KNS-7\r<folder>/upload\r<host>ftp.example.org\r"
+                       "<port>21\r<profile>access_point=internet\r<user>zent\r<pass>zent-pass\r"
+                       "<ctrl_period>600\r</ftp>");
+    rows[16] = QStringLiteral("8916123456710\r8495765432111\r0000000000000\r8800200300401\r0000000000000\r");
+    rows[17] = QStringLiteral("10100101");
+    rows[18] =
+        QStringLiteral("0116000500100015002000250030000800130018002300280033000200400110100031030010102");
+    rows[19] = QStringLiteral("<ntp><server>pool.ntp.org\r<zone>3\r<enable>1\r</ntp>");
+    rows[20] = QStringLiteral("10160350005002000600201005030070302");
+    rows[21] = QStringLiteral("1");
+    return rows;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const BlockTexts rows = startRows();
+    // Each assignment: a byte naming the block, a byte naming its field, the value up to a LF.
+    const QString input = wireInput(data, size);
+    QList<std::pair<FieldRef, QString>> assignments;
+    qsizetype at = 0;
+    while (at + 2 <= input.size()) {
+        const int entry = 1 + int(input.at(at).unicode() % zent::BulkRowCount);
+        const int index = int(input.at(at + 1).unicode() % blockCodec(entry).fields.size());
+        qsizetype end = input.indexOf(QLatin1Char('\n'), at + 2);
+        if (end < 0)
+            end = input.size();
+        assignments.append({{entry, index}, input.mid(at + 2, end - at - 2)});
+        at = end + 1;
+    }
+    const FieldEdit edit = applyFields(rows, assignments);
+    // A refusal changes nothing.
+    if (!edit.error.isEmpty())
+        return 0;
+    for (const int entry : edit.changedEntries) {
+        const QString &text = edit.rows.at(std::size_t(entry));
+        require(!bulkRowProblem(entry, text).has_value());
+        const std::optional<QStringList> values = blockValues(entry, text);
+        require(values.has_value());
+        for (const zent::FieldChange &change : edit.changes)
+            if (change.field.entry == entry)
+                require(values->at(change.field.index) == change.after);
+    }
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The line show and set work through: the blocks of a settings file, or those of a controller read
+// and written on the bulk engine, with the exit code and the reason said when that fails.
+#include "backup/settingsfile.h"
+#include "cli/cliline.h"
+#include "cli/clioutput.h"
+#include "cli/clirequest.h"
+
+#include <optional>
+
+// Reads a settings file's rows; the exit code, with the reason said, when it cannot be read.
+std::optional<int> loadFieldRows(const QString &file, const CliOutput &out, zent::RowTexts *rows);
+
+class FieldLine {
+public:
+    FieldLine(const CliRequest &request, const CliOutput &out);
+
+    // Opens the port; the exit code when it could not be opened.
+    std::optional<int> open();
+    // Reads the ticked blocks into rows.
+    std::optional<int> read(const zent::RowTicks &ticks, zent::RowTexts *rows);
+    // Writes the ticked rows after the data tab's row checks.
+    std::optional<int> write(const zent::RowTexts &rows, const zent::RowTicks &ticks);
+
+private:
+    std::optional<int> run(const std::function<void()> &start);
+
+    const CliRequest &m_request;
+    const CliOutput &m_out;
+    CliLine m_line;
+    QString m_message;
+};

@@ -1,0 +1,166 @@
+// set: fields changed by key, with the tabs' checks, in a settings file or on a controller.
+#include "backup/blocknames.h"
+#include "backup/settingsfile.h"
+#include "cli/clicommands.h"
+#include "cli/clitexts.h"
+#include "cli/exitcode.h"
+#include "cli/fieldline.h"
+#include "fields/fieldset.h"
+#include "fields/fieldtexts.h"
+
+#include <QJsonArray>
+
+using zent::applyFields;
+using zent::blockValues;
+using zent::FieldChange;
+using zent::FieldEdit;
+using zent::fieldKey;
+using zent::FieldRef;
+using zent::fieldSpec;
+using zent::FieldSpec;
+using zent::findField;
+using zent::RowTexts;
+using zent::RowTicks;
+using zent::saveSettingsFile;
+using zent::shownValue;
+namespace BackupTexts = zent::BackupTexts;
+namespace FieldText = zent::FieldText;
+
+namespace {
+
+using Assignments = QList<std::pair<FieldRef, QString>>;
+
+// The KEY=VALUE arguments; the exit code, with the reason said, when one is not a field's.
+std::optional<int> parseAssignments(const QStringList &arguments, const CliOutput &out,
+                                    Assignments *assignments)
+{
+    for (const QString &argument : arguments) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            out.error(FieldText::NotAssignment.arg(argument));
+            return ExitUsage;
+        }
+        const std::optional<FieldRef> field = findField(argument.left(equals));
+        if (!field) {
+            out.error(FieldText::UnknownKey.arg(argument.left(equals)));
+            return ExitUsage;
+        }
+        assignments->append({*field, argument.mid(equals + 1)});
+    }
+    if (assignments->isEmpty()) {
+        out.error(CliTexts::SetNeedsAssignments);
+        return ExitUsage;
+    }
+    return std::nullopt;
+}
+
+// A change as set reports it: a secret's values never shown.
+QString changeLine(const FieldChange &change)
+{
+    const FieldSpec &spec = fieldSpec(change.field);
+    if (spec.secret)
+        return fieldKey(change.field) + QStringLiteral(": ") + FieldText::SecretChanged;
+    return CliTexts::Change.arg(fieldKey(change.field), shownValue(spec, change.before, false),
+                                shownValue(spec, change.after, false));
+}
+
+void report(const FieldEdit &edit, bool written, const CliOutput &out)
+{
+    QJsonArray changes;
+    QStringList lines;
+    for (const FieldChange &change : edit.changes) {
+        const FieldSpec &spec = fieldSpec(change.field);
+        QJsonObject item{{QStringLiteral("key"), fieldKey(change.field)},
+                         {QStringLiteral("label"), spec.label}};
+        if (!spec.secret) {
+            item.insert(QStringLiteral("before"), shownValue(spec, change.before, false));
+            item.insert(QStringLiteral("after"), shownValue(spec, change.after, false));
+        }
+        changes.append(item);
+        lines << changeLine(change);
+    }
+    if (edit.changes.isEmpty())
+        lines << CliTexts::NoChange;
+    else if (!written)
+        lines << CliTexts::DryRun;
+    out.result({{QStringLiteral("changes"), changes}, {QStringLiteral("written"), written}},
+               lines.join(QLatin1Char('\n')));
+}
+
+int setInFile(const CliRequest &request, const Assignments &assignments, const CliOutput &out)
+{
+    const QString file = request.arguments.first();
+    RowTexts rows;
+    if (const std::optional<int> failed = loadFieldRows(file, out, &rows))
+        return *failed;
+    const FieldEdit edit = applyFields(rows, assignments);
+    if (!edit.error.isEmpty()) {
+        out.error(edit.error);
+        return ExitUsage;
+    }
+    const bool write = !request.dryRun && !edit.changes.isEmpty();
+    QString error;
+    if (write && !saveSettingsFile(file, edit.rows, &error)) {
+        out.error(BackupTexts::SaveFailed.arg(file, error));
+        return ExitFile;
+    }
+    report(edit, write, out);
+    return ExitOk;
+}
+
+int setOnController(const CliRequest &request, const Assignments &assignments, const CliOutput &out)
+{
+    RowTicks ticks{};
+    for (const auto &assignment : assignments)
+        ticks[std::size_t(assignment.first.entry)] = true;
+    FieldLine line(request, out);
+    if (const std::optional<int> failed = line.open())
+        return *failed;
+    RowTexts rows;
+    if (const std::optional<int> failed = line.read(ticks, &rows))
+        return *failed;
+    const FieldEdit edit = applyFields(rows, assignments);
+    if (!edit.error.isEmpty()) {
+        out.error(edit.error);
+        return ExitUsage;
+    }
+    if (request.dryRun || edit.changes.isEmpty()) {
+        report(edit, false, out);
+        return ExitOk;
+    }
+    RowTicks changed{};
+    for (const int entry : edit.changedEntries)
+        changed[std::size_t(entry)] = true;
+    if (const std::optional<int> failed = line.write(edit.rows, changed))
+        return *failed;
+    // Read back: the controller must hold what was written, field by field.
+    RowTexts readBack;
+    if (const std::optional<int> failed = line.read(changed, &readBack))
+        return *failed;
+    for (const int entry : edit.changedEntries) {
+        if (blockValues(entry, readBack.at(std::size_t(entry)))
+            != blockValues(entry, edit.rows.at(std::size_t(entry)))) {
+            out.error(CliTexts::ReadBackDiffers.arg(zent::blockName(entry)));
+            return ExitController;
+        }
+    }
+    report(edit, true, out);
+    return ExitOk;
+}
+
+}  // namespace
+
+int runSet(const CliRequest &request, const CliOutput &out)
+{
+    // Without --port the first argument is the settings file to change.
+    const bool onFile = request.port.isEmpty();
+    if (onFile && (request.arguments.isEmpty() || request.arguments.first().contains(QLatin1Char('=')))) {
+        out.error(CliTexts::SetNeedsTarget);
+        return ExitUsage;
+    }
+    Assignments assignments;
+    if (const std::optional<int> failed =
+            parseAssignments(onFile ? request.arguments.mid(1) : request.arguments, out, &assignments))
+        return *failed;
+    return onFile ? setInFile(request, assignments, out) : setOnController(request, assignments, out);
+}

@@ -1,0 +1,72 @@
+// show: every field of the chosen blocks of a settings file or a controller, by key.
+#include "backup/blocknames.h"
+#include "backup/bulkrows.h"
+#include "backup/settingsfile.h"
+#include "cli/clicommands.h"
+#include "cli/clitexts.h"
+#include "cli/exitcode.h"
+#include "cli/fieldline.h"
+#include "fields/fieldset.h"
+
+#include <QJsonValue>
+
+using zent::blockName;
+using zent::blockValues;
+using zent::BulkRowCount;
+using zent::fieldKey;
+using zent::FieldRef;
+using zent::fieldSpec;
+using zent::FieldSpec;
+using zent::RowTexts;
+using zent::shownValue;
+using zent::valueMeaning;
+
+int runShow(const CliRequest &request, const CliOutput &out)
+{
+    if (request.port.isEmpty() == request.arguments.isEmpty()) {
+        out.error(CliTexts::ShowNeedsSource);
+        return ExitUsage;
+    }
+    RowTexts rows;
+    if (request.port.isEmpty()) {
+        if (request.arguments.size() != 1) {
+            out.error(CliTexts::ShowNeedsSource);
+            return ExitUsage;
+        }
+        if (const std::optional<int> failed = loadFieldRows(request.arguments.first(), out, &rows))
+            return *failed;
+    } else {
+        FieldLine line(request, out);
+        if (const std::optional<int> failed = line.open())
+            return *failed;
+        if (const std::optional<int> failed = line.read(request.ticks, &rows))
+            return *failed;
+    }
+
+    QJsonObject blocks;
+    QStringList lines;
+    for (int entry = 1; entry <= BulkRowCount; ++entry) {
+        if (!request.ticks.at(std::size_t(entry)))
+            continue;
+        const std::optional<QStringList> values = blockValues(entry, rows.at(std::size_t(entry)));
+        if (!values) {
+            blocks.insert(blockName(entry), QJsonValue::Null);
+            lines << CliTexts::BlockNotRead.arg(blockName(entry));
+            continue;
+        }
+        QJsonObject fields;
+        for (qsizetype i = 0; i < values->size(); ++i) {
+            const FieldRef field{entry, int(i)};
+            const FieldSpec &spec = fieldSpec(field);
+            const QString value = shownValue(spec, values->at(i), request.showSecrets);
+            fields.insert(spec.key, value);
+            const QString meaning = valueMeaning(spec, values->at(i));
+            lines << CliTexts::FieldLine.arg(fieldKey(field), value,
+                                             meaning.isEmpty() ? spec.label
+                                                               : spec.label + QStringLiteral(": ") + meaning);
+        }
+        blocks.insert(blockName(entry), fields);
+    }
+    out.result(blocks, lines.join(QLatin1Char('\n')));
+    return ExitOk;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Each of the data tab's 21 blocks described as named fields: the fields, how a block's text is
+// read into their values, and how values are built back into the text the tab's write would send,
+// with the tab's own checks. The readers and builders are the tabs' own (settings/, channels/,
+// pumps/), so a field is read and written here exactly as its tab reads and writes it.
+#include "fields/fieldspec.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace zent {
+
+// A block built from field values: its row text, or the refusal the tab would show.
+struct BuiltBlock {
+    QString text;
+    QString error;
+};
+
+struct BlockCodec {
+    QList<FieldSpec> fields;
+    // The values of a row's text (trimmed as a write trims it), one per field, as the tab's reader
+    // gives them; nothing when the text is empty or the reader cannot take it apart.
+    std::function<std::optional<QStringList>(const QString &)> read;
+    // The row text for values (one per field), or the tab's refusal of them.
+    std::function<BuiltBlock(const QStringList &)> build;
+    // The longest row text the controller takes as one command; 0 when the layout fixes the length.
+    int maxLength = 0;
+};
+
+// The description of an entry's block (1 to 21).
+const BlockCodec &blockCodec(int entry);
+
+// The descriptions by tab, built once by blockCodec.
+BlockCodec calibrationCodec();
+BlockCodec channelCodec(int channel);
+BlockCodec discreteCodec();
+BlockCodec periodCodec();
+BlockCodec timeoutCodec();
+BlockCodec configurationCodec();
+BlockCodec ftpCodec();
+BlockCodec phonesCodec();
+BlockCodec permissionsCodec();
+BlockCodec koralKCodec();
+BlockCodec ntpCodec();
+BlockCodec koralPcCodec();
+BlockCodec pumpControlCodec();
+
+}  // namespace zent

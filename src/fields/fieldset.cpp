@@ -1,0 +1,115 @@
+#include "fields/fieldset.h"
+
+#include "backup/blocknames.h"
+#include "backup/bulkanswer.h"
+#include "backup/bulkcommands.h"
+#include "fields/blockcodec.h"
+#include "fields/fieldtexts.h"
+
+#include <map>
+
+namespace zent {
+
+const FieldSpec &fieldSpec(const FieldRef &field)
+{
+    return blockCodec(field.entry).fields.at(field.index);
+}
+
+QString fieldKey(const FieldRef &field)
+{
+    return blockName(field.entry) + QLatin1Char('.') + fieldSpec(field).key;
+}
+
+std::optional<FieldRef> findField(const QString &key)
+{
+    const qsizetype point = key.indexOf(QLatin1Char('.'));
+    if (point <= 0)
+        return std::nullopt;
+    const int entry = blockEntry(key.left(point));
+    if (entry == 0)
+        return std::nullopt;
+    const QString fieldName = key.mid(point + 1);
+    const QList<FieldSpec> &fields = blockCodec(entry).fields;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields.at(i).key == fieldName)
+            return FieldRef{entry, int(i)};
+    return std::nullopt;
+}
+
+std::optional<QStringList> blockValues(int entry, const QString &text)
+{
+    std::optional<QStringList> values = blockCodec(entry).read(trimControl(text));
+    if (values && values->size() != blockCodec(entry).fields.size())
+        return std::nullopt;
+    return values;
+}
+
+std::optional<QString> rowFieldProblem(int entry, const QString &text)
+{
+    const QString trimmed = trimControl(text);
+    const BlockCodec &codec = blockCodec(entry);
+    const QString caption = bulkRowInfo(entry).caption.trimmed();
+    if (const std::optional<QStringList> values = blockValues(entry, trimmed)) {
+        for (qsizetype i = 0; i < codec.fields.size(); ++i) {
+            const FieldSpec &spec = codec.fields.at(i);
+            if (const std::optional<QString> problem = valueProblem(spec, values->at(i)))
+                return FieldText::RowField.arg(caption, spec.label, fieldKey({entry, int(i)}), *problem);
+        }
+    }
+    if (codec.maxLength > 0 && trimmed.size() > codec.maxLength)
+        return FieldText::RowTooLong.arg(caption).arg(trimmed.size()).arg(codec.maxLength);
+    return std::nullopt;
+}
+
+QString shownValue(const FieldSpec &spec, const QString &value, bool showSecrets)
+{
+    if (showSecrets || value.isEmpty())
+        return value;
+    if (spec.secret)
+        return FieldText::Hidden;
+    return maskPassword(value);
+}
+
+FieldEdit applyFields(const BlockTexts &rows, const QList<std::pair<FieldRef, QString>> &assignments)
+{
+    FieldEdit edit;
+    edit.rows = rows;
+    std::map<int, QList<std::pair<int, QString>>> byEntry;
+    for (const auto &[field, value] : assignments)
+        byEntry[field.entry].append({field.index, value});
+    for (const auto &[entry, values] : byEntry) {
+        const BlockCodec &codec = blockCodec(entry);
+        const std::optional<QStringList> before = blockValues(entry, rows.at(std::size_t(entry)));
+        if (!before) {
+            edit.error = FieldText::BlockUnreadable.arg(blockName(entry));
+            return edit;
+        }
+        QStringList after = *before;
+        for (const auto &[index, given] : values) {
+            const FieldSpec &spec = codec.fields.at(index);
+            const QString value = normalizedValue(spec, given);
+            if (const std::optional<QString> problem = valueProblem(spec, value)) {
+                edit.error = fieldKey({entry, index}) + QStringLiteral(": ") + *problem;
+                return edit;
+            }
+            after[index] = value;
+        }
+        const BuiltBlock built = codec.build(after);
+        if (!built.error.isEmpty()) {
+            edit.error = built.error;
+            return edit;
+        }
+        // What the block holds once written: a check may have cut a value (the device name).
+        const QStringList written = blockValues(entry, built.text).value_or(after);
+        if (written == *before)
+            continue;
+        for (qsizetype i = 0; i < written.size(); ++i)
+            if (written.at(i) != before->at(i))
+                edit.changes.append({{entry, int(i)}, before->at(i), written.at(i)});
+        edit.rows[std::size_t(entry)] = built.text;
+        edit.changedEntries.append(entry);
+    }
+    return edit;
+}
+
+}  // namespace zent

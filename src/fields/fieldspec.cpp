@@ -1,0 +1,136 @@
+#include "fields/fieldspec.h"
+
+#include "fields/fieldtexts.h"
+#include "link/numbertext.h"
+
+namespace zent {
+
+namespace {
+
+bool hasControl(const QString &value)
+{
+    for (QChar c : value)
+        if (c.unicode() < 32 || c.unicode() == 127)
+            return true;
+    return false;
+}
+
+bool allDigits(const QString &value)
+{
+    for (QChar c : value)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+int widthOf(int number)
+{
+    return int(QString::number(number).size());
+}
+
+// A spec with its key, label, kind and width; the rest as the kind needs it.
+FieldSpec spec(const QString &key, const QString &label, FieldKind kind, int width)
+{
+    FieldSpec made;
+    made.key = key;
+    made.label = label;
+    made.kind = kind;
+    made.width = width;
+    return made;
+}
+
+}  // namespace
+
+FieldSpec textField(const QString &key, const QString &label, int width)
+{
+    return spec(key, label, FieldKind::Text, width);
+}
+
+FieldSpec numberField(const QString &key, const QString &label, int minimum, int maximum)
+{
+    FieldSpec made = spec(key, label, FieldKind::Number, qMax(widthOf(minimum), widthOf(maximum)));
+    made.minimum = minimum;
+    made.maximum = maximum;
+    return made;
+}
+
+FieldSpec flagField(const QString &key, const QString &label)
+{
+    return spec(key, label, FieldKind::Flag, 1);
+}
+
+FieldSpec choiceField(const QString &key, const QString &label, const QStringList &choices)
+{
+    FieldSpec made = spec(key, label, FieldKind::Choice, widthOf(int(choices.size()) - 1));
+    made.maximum = int(choices.size()) - 1;
+    made.choices = choices;
+    return made;
+}
+
+FieldSpec digitsField(const QString &key, const QString &label, int width)
+{
+    return spec(key, label, FieldKind::Digits, width);
+}
+
+std::optional<QString> valueProblem(const FieldSpec &field, const QString &value)
+{
+    // A number says its range rather than its length.
+    if (field.kind == FieldKind::Number && value.size() <= 11)
+        if (const std::optional<int> number = wholeNumber(value); number && value.trimmed() == value)
+            return *number < field.minimum || *number > field.maximum
+                ? std::optional<QString>(FieldText::OutOfRange.arg(field.minimum).arg(field.maximum))
+                : std::nullopt;
+    if (field.kind != FieldKind::Choice && field.width > 0 && value.size() > field.width)
+        return FieldText::TooLong.arg(value.size()).arg(field.width);
+    if (hasControl(value))
+        return FieldText::ControlCharacter;
+    if (value.isEmpty())
+        return std::nullopt;
+    switch (field.kind) {
+    case FieldKind::Text: return std::nullopt;
+    case FieldKind::Digits:
+        return allDigits(value) ? std::nullopt : std::optional<QString>(FieldText::NotDigits);
+    case FieldKind::Flag:
+        return value == QLatin1String("0") || value == QLatin1String("1")
+            ? std::nullopt
+            : std::optional<QString>(FieldText::NotFlag);
+    case FieldKind::Choice: {
+        const std::optional<int> index = allDigits(value) ? wholeNumber(value) : std::nullopt;
+        if (index && *index >= 0 && *index < field.choices.size())
+            return std::nullopt;
+        QStringList allowed;
+        for (qsizetype i = 0; i < field.choices.size(); ++i)
+            allowed << QString::number(i) + QStringLiteral(" (") + field.choices.at(i).trimmed()
+                    + QLatin1Char(')');
+        return FieldText::NotChoice.arg(allowed.join(QStringLiteral(", ")));
+    }
+    case FieldKind::Number: {
+        const std::optional<int> number = wholeNumber(value);
+        if (!number || value.trimmed() != value)
+            return FieldText::NotNumber;
+        if (*number < field.minimum || *number > field.maximum)
+            return FieldText::OutOfRange.arg(field.minimum).arg(field.maximum);
+        return std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+QString normalizedValue(const FieldSpec &spec, const QString &value)
+{
+    if (spec.kind == FieldKind::Choice) {
+        for (qsizetype i = 0; i < spec.choices.size(); ++i)
+            if (spec.choices.at(i).trimmed().compare(value.trimmed(), Qt::CaseInsensitive) == 0)
+                return QString::number(i);
+    }
+    return value;
+}
+
+QString valueMeaning(const FieldSpec &spec, const QString &value)
+{
+    if (spec.kind != FieldKind::Choice || !allDigits(value) || value.isEmpty())
+        return QString();
+    return spec.choices.value(value.toInt()).trimmed();
+}
+
+}  // namespace zent

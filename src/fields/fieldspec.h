@@ -1,0 +1,46 @@
+#pragma once
+// One field of a settings block as the command line and the compare view name it: its key, the
+// label its tab shows, its kind and the values it takes.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zent {
+
+enum class FieldKind {
+    Text,  // any text without control characters, up to width characters
+    Number,  // a whole number from minimum to maximum
+    Flag,  // "0" or "1"
+    Choice,  // the index of one of choices ("0", "1", ...); the choice's text is accepted too
+    Digits,  // decimal digits only, up to width of them
+};
+
+struct FieldSpec {
+    QString key;  // within its block: "server", "2.number"
+    QString label;  // as the tab shows it
+    FieldKind kind = FieldKind::Text;
+    int width = 0;  // the longest text the field takes
+    int minimum = 0;
+    int maximum = 0;
+    QStringList choices;
+    bool secret = false;  // shown only on request, never echoed by set
+};
+
+// Field specs built tersely by the block descriptions.
+FieldSpec textField(const QString &key, const QString &label, int width);
+FieldSpec numberField(const QString &key, const QString &label, int minimum, int maximum);
+FieldSpec flagField(const QString &key, const QString &label);
+FieldSpec choiceField(const QString &key, const QString &label, const QStringList &choices);
+FieldSpec digitsField(const QString &key, const QString &label, int width);
+
+// Why value does not fit spec (too long, not of its kind, out of range), or nothing.
+std::optional<QString> valueProblem(const FieldSpec &spec, const QString &value);
+
+// A value given on the command line in the form the field keeps: a choice's text becomes its
+// index; anything else stays as given.
+QString normalizedValue(const FieldSpec &spec, const QString &value);
+
+// What a value means where the key alone does not say it: a choice's text; empty otherwise.
+QString valueMeaning(const FieldSpec &spec, const QString &value);
+
+}  // namespace zent

@@ -1,0 +1,34 @@
+#pragma once
+// The texts of the field description: why a field's value is refused, and the words the command
+// line's show and set print around a field.
+#include <QString>
+
+namespace zent {
+
+namespace FieldText {
+
+// %1: the block's caption, %2: the field's label, %3: the field's key, %4: the reason.
+inline const QString RowField = QStringLiteral("Строка \"%1\": поле \"%2\" (%3): %4");
+// %1: the length given, %2: the longest allowed.
+inline const QString TooLong = QStringLiteral("длина %1, допускается не больше %2");
+inline const QString NotNumber = QStringLiteral("не число");
+// %1, %2: the smallest and the largest value allowed.
+inline const QString OutOfRange = QStringLiteral("значение вне пределов %1…%2");
+inline const QString NotFlag = QStringLiteral("допускается 0 или 1");
+// %1: the values allowed.
+inline const QString NotChoice = QStringLiteral("допускается одно из: %1");
+inline const QString NotDigits = QStringLiteral("допускаются только цифры");
+inline const QString ControlCharacter = QStringLiteral("управляющий символ в значении");
+// %1: the block's caption, %2: its length, %3: the longest the controller takes.
+inline const QString RowTooLong = QStringLiteral("Строка \"%1\": длина %2, допускается не больше %3");
+// The command line: a key that names no field (%1).
+inline const QString UnknownKey = QStringLiteral("unknown field: %1 (see: progzent-cli show)");
+inline const QString NotAssignment = QStringLiteral("not KEY=VALUE: %1");
+// A block the controller did not give (%1: its name), so its fields cannot be set.
+inline const QString BlockUnreadable = QStringLiteral("%1: the block could not be read");
+inline const QString SecretChanged = QStringLiteral("(changed)");
+inline const QString Hidden = QStringLiteral("***");
+
+}  // namespace FieldText
+
+}  // namespace zent

@@ -1,0 +1,188 @@
+// The single-value blocks and the tagged FTP and NTP blocks of the tab «Настройка».
+#include "fields/blockcodec.h"
+
+#include "link/commandheads.h"
+#include "link/numbertext.h"
+#include "settings/settingstexts.h"
+#include "settings/singlevalues.h"
+#include "settings/taggedblock.h"
+
+namespace zent {
+
+namespace {
+
+// A write command without its five-character head ("!ZESE", "!ZECF"): the data row's text.
+QString rowOf(const QString &command)
+{
+    return command.mid(5);
+}
+
+BuiltBlock checked(const CheckedWrite &write)
+{
+    return {write.error.isEmpty() ? rowOf(write.command) : QString(), write.error};
+}
+
+QString numberText(const std::optional<int> &number)
+{
+    return number ? QString::number(*number) : QString();
+}
+
+// A tagged block's values: the value after each field's tag, empty when the tag is missing.
+QStringList tagValues(const QString &row, const QStringList &tags, const QList<int> &fieldTags)
+{
+    QStringList values;
+    for (const int tag : fieldTags)
+        values << tagValue(row, tags.at(tag)).value_or(QString());
+    return values;
+}
+
+// The longest tagged row: every field's tag, its longest value and CR, and the other tags.
+int taggedLength(const QStringList &tags, const QList<int> &fieldTags, const QList<FieldSpec> &fields)
+{
+    int length = 0;
+    for (qsizetype i = 0; i < tags.size(); ++i)
+        length += int(tags.at(i).size());
+    for (qsizetype i = 0; i < fieldTags.size(); ++i)
+        length += fields.at(i).width + 1;
+    return length;
+}
+
+// How the FTP check box takes its value: on for anything but "0" (an absent tag leaves it off).
+bool onUnlessZero(const QString &value)
+{
+    return !value.isEmpty() && value != QLatin1String("0");
+}
+
+const QList<int> FtpFieldTags{FtpTag::Enable,  FtpTag::Period,       FtpTag::Name,     FtpTag::Host,
+                              FtpTag::Port,    FtpTag::User,         FtpTag::Password, FtpTag::Folder,
+                              FtpTag::Profile, FtpTag::CommandPeriod};
+const QList<int> NtpFieldTags{NtpTag::Server, NtpTag::Zone, NtpTag::Enable};
+
+}  // namespace
+
+BlockCodec periodCodec()
+{
+    BlockCodec codec;
+    codec.fields = {numberField(QStringLiteral("seconds"), QStringLiteral("Период опроса, сек."), 0, 999),
+                    numberField(QStringLiteral("wait"), QStringLiteral("Ожидание, мс"), 0, 9999)};
+    codec.read = [](const QString &row) -> std::optional<QStringList> {
+        const QString answer = commandHead[CommandId::ReadPeriod] + row;
+        const std::optional<int> seconds = answerNumber(answer, 6, 3);
+        if (!seconds)
+            return std::nullopt;
+        return QStringList{QString::number(*seconds), numberText(answerNumber(answer, 9, 4))};
+    };
+    codec.build = [](const QStringList &values) { return checked(periodWrite(values.at(0), values.at(1))); };
+    return codec;
+}
+
+BlockCodec timeoutCodec()
+{
+    BlockCodec codec;
+    codec.fields = {numberField(QStringLiteral("seconds"), QStringLiteral("Таймаут, сек"), 0, 999)};
+    codec.read = [](const QString &row) -> std::optional<QStringList> {
+        const std::optional<int> seconds = answerNumber(commandHead[CommandId::ReadLevelTimeout] + row, 6, 3);
+        if (!seconds)
+            return std::nullopt;
+        return QStringList{QString::number(*seconds)};
+    };
+    codec.build = [](const QStringList &values) { return checked(timeoutWrite(values.at(0))); };
+    return codec;
+}
+
+BlockCodec pumpControlCodec()
+{
+    BlockCodec codec;
+    codec.fields = {
+        choiceField(QStringLiteral("mode"), QStringLiteral("Управление насосами"), pumpControlItems())};
+    // The selector's character as it stands; a character that names no item reads as no choice in
+    // the tab and is refused by the row check.
+    codec.read = [](const QString &row) -> std::optional<QStringList> {
+        if (row.isEmpty())
+            return std::nullopt;
+        return QStringList{row};
+    };
+    codec.build = [](const QStringList &values) -> BuiltBlock {
+        const std::optional<int> index =
+            pumpControlIndex(QStringLiteral("$ZESx") + values.at(0), int(pumpControlItems().size()));
+        if (!index || values.at(0).size() != 1)
+            return {QString(), SettingsText::NoPumpControl};
+        return {rowOf(commandHead[CommandId::WritePumpSelection] + QString::number(*index)), QString()};
+    };
+    return codec;
+}
+
+BlockCodec ftpCodec()
+{
+    BlockCodec codec;
+    FieldSpec password = textField(QStringLiteral("password"), QStringLiteral("Пароль"), TaggedTextLength);
+    password.secret = true;
+    codec.fields = {
+        flagField(QStringLiteral("enable"), QStringLiteral("Передача состояния на FTP")),
+        numberField(QStringLiteral("period"), QStringLiteral("Интервал передачи в минутах"), 0,
+                    TaggedNumberLimit),
+        textField(QStringLiteral("name"), QStringLiteral("Название устройства (макс. 10 символов)"),
+                  TaggedTextLength),
+        textField(QStringLiteral("server"), QStringLiteral("Адрес FTP - сервера"), TaggedTextLength),
+        numberField(QStringLiteral("port"), QStringLiteral("Порт"), 0, 65535),
+        textField(QStringLiteral("user"), QStringLiteral("Логин"), TaggedTextLength),
+        password,
+        textField(QStringLiteral("folder"), QStringLiteral("Папка (можно не указывать)"), TaggedTextLength),
+        textField(QStringLiteral("profile"), QStringLiteral("Настройки GPRS ОПСОС"), ProfileTextLength),
+        numberField(QStringLiteral("commandPeriod"),
+                    QStringLiteral("Период проверки файла с командами в сек."), 0, TaggedNumberLimit)};
+    codec.read = [](const QString &row) -> std::optional<QStringList> {
+        if (row.isEmpty())
+            return std::nullopt;
+        return tagValues(row, ftpTags(), FtpFieldTags);
+    };
+    codec.build = [](const QStringList &values) -> BuiltBlock {
+        FtpForm form;
+        form.enable = onUnlessZero(values.at(0));
+        form.period = values.at(1);
+        form.name = values.at(2);
+        form.host = values.at(3);
+        form.port = values.at(4);
+        form.user = values.at(5);
+        form.password = values.at(6);
+        form.folder = values.at(7);
+        form.profile = values.at(8);
+        form.commandPeriod = values.at(9);
+        const QString error = checkFtp(form);
+        if (!error.isEmpty())
+            return {QString(), error};
+        return {rowOf(ftpWriteCommand(form)), QString()};
+    };
+    codec.maxLength = taggedLength(ftpTags(), FtpFieldTags, codec.fields);
+    return codec;
+}
+
+BlockCodec ntpCodec()
+{
+    BlockCodec codec;
+    codec.fields = {
+        textField(QStringLiteral("server"), QStringLiteral("Адрес NTP сервера"), TaggedTextLength),
+        numberField(QStringLiteral("zone"), QStringLiteral("Часовая зона, значение от -47 до 48"),
+                    NtpZoneMinimum, NtpZoneMaximum),
+        flagField(QStringLiteral("enable"), QStringLiteral("включить синхронизацию времени"))};
+    codec.read = [](const QString &row) -> std::optional<QStringList> {
+        if (row.isEmpty())
+            return std::nullopt;
+        return tagValues(row, ntpTags(), NtpFieldTags);
+    };
+    codec.build = [](const QStringList &values) -> BuiltBlock {
+        // The NTP check box is on only for "1".
+        const NtpForm form{values.at(0), values.at(1), values.at(2) == QLatin1String("1")};
+        const QString error = checkNtp(form);
+        if (!error.isEmpty())
+            return {QString(), error};
+        // The write head carries the opening tag, which the row keeps too.
+        return {ntpTags().at(NtpTag::Open)
+                    + ntpWriteCommand(form).mid(commandHead[CommandId::WriteNtp].size()),
+                QString()};
+    };
+    codec.maxLength = taggedLength(ntpTags(), NtpFieldTags, codec.fields);
+    return codec;
+}
+
+}  // namespace zent

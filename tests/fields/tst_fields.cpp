@@ -1,0 +1,263 @@
+// The field description of the 21 blocks: every block read and built back through it, the row
+// check naming the field that does not fit, and setting fields with the tabs' checks and texts.
+#include "backup/bulkrowcheck.h"
+#include "backup/blockfields.h"
+#include "backup/blocknames.h"
+#include "channels/channeltexts.h"
+#include "fields/blockcodec.h"
+#include "fields/fieldset.h"
+#include "pumps/pumptexts.h"
+#include "settings/settingstexts.h"
+
+#include <QTest>
+
+using zent::applyFields;
+using zent::blockCodec;
+using zent::BlockTexts;
+using zent::blockValues;
+using zent::bulkRowProblem;
+using zent::FieldEdit;
+using zent::FieldRef;
+using zent::fieldSpec;
+using zent::findField;
+using zent::rowFieldProblem;
+using zent::shownValue;
+namespace BulkRow = zent::BulkRow;
+
+namespace {
+
+const QString CR(QChar(13));
+
+// A block of each kind as the simulator holds it, by entry.
+QString sampleRow(int entry)
+{
+    if (entry >= BulkRow::Channel1 && entry <= BulkRow::Channel8)
+        return QString::number(entry - 1) + QStringLiteral("202020.0000.0018.0002.0");
+    switch (entry) {
+    case BulkRow::Calibration: return QStringLiteral("001.00001.02000.98701.00000.99901.01101.00000.995");
+    case BulkRow::Discrete000: return QStringLiteral("910100000");
+    case BulkRow::Discrete999: return QStringLiteral("900001111");
+    case BulkRow::Period: return QStringLiteral("0300150");
+    case BulkRow::LevelTimeout: return QStringLiteral("045");
+    case BulkRow::DeviceTable: return QStringLiteral("03000121234350002V101");
+    case BulkRow::Ftp:
+        return QStringLiteral(
+            "<ftp><enable>1\r<period>30\r<name>KNS-7\r<folder>/upload\r<host>ftp.example.org\r"
+            "<port>21\r<profile>access_point=internet;password=gdata\r<user>zent\r"
+            "<pass>zent-pass\r<ctrl_period>600\r</ftp>");
+    case BulkRow::Phones:
+        return QStringLiteral("8916123456710\r8495765432111\r8000000000000\r8800200300401\r8000000000000\r");
+    case BulkRow::AlarmModes: return QStringLiteral("10100101");
+    case BulkRow::KoralK:
+        return QStringLiteral("01160005001000150020002500300008001300180023002800330002004001101000310300101"
+                              "02");
+    case BulkRow::Ntp: return QStringLiteral("<ntp><server>pool.ntp.org\r<zone>3\r<enable>1\r</ntp>");
+    case BulkRow::KoralPc: return QStringLiteral("10160350005002000600201005030070302");
+    default: return QStringLiteral("1");  // pump control
+    }
+}
+
+BlockTexts sampleRows()
+{
+    BlockTexts rows;
+    for (int entry = 1; entry <= zent::BulkRowCount; ++entry)
+        rows[std::size_t(entry)] = sampleRow(entry);
+    return rows;
+}
+
+FieldEdit set(const QList<std::pair<QString, QString>> &assignments)
+{
+    QList<std::pair<FieldRef, QString>> fields;
+    for (const auto &[key, value] : assignments) {
+        const std::optional<FieldRef> field = findField(key);
+        if (!field)
+            qFatal("no field %s", qPrintable(key));
+        fields.append({*field, value});
+    }
+    return applyFields(sampleRows(), fields);
+}
+
+}  // namespace
+
+class TestFields : public QObject {
+    Q_OBJECT
+private slots:
+    void everyBlock_readsBuildsAndReadsBackTheSameFields_data()
+    {
+        QTest::addColumn<int>("entry");
+        for (int entry = 1; entry <= zent::BulkRowCount; ++entry)
+            QTest::addRow("%d", entry) << entry;
+    }
+    void everyBlock_readsBuildsAndReadsBackTheSameFields()
+    {
+        QFETCH(int, entry);
+        const std::optional<QStringList> values = blockValues(entry, sampleRow(entry));
+        QVERIFY(values);
+        QCOMPARE(values->size(), blockCodec(entry).fields.size());
+        const zent::BuiltBlock built = blockCodec(entry).build(*values);
+        QCOMPARE(built.error, QString());
+        QCOMPARE(blockValues(entry, built.text), values);
+        QCOMPARE(bulkRowProblem(entry, built.text), std::nullopt);
+        QCOMPARE(bulkRowProblem(entry, sampleRow(entry)), std::nullopt);
+        // Every key is unique and found again.
+        for (qsizetype i = 0; i < values->size(); ++i) {
+            const std::optional<FieldRef> found = findField(zent::fieldKey({entry, int(i)}));
+            QVERIFY(found);
+            QCOMPARE(found->entry, entry);
+            QCOMPARE(found->index, int(i));
+        }
+    }
+
+    void rowCheck_namesTheFieldThatDoesNotFit_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("FTP flag followed by 100 000 letters")
+            << int(BulkRow::Ftp) << QStringLiteral("<ftp><enable>1") + QString(100000, QLatin1Char('A'))
+            << QStringLiteral("(ftp.enable): длина 100001, допускается не больше 1");
+        QTest::newRow("FTP host too long")
+            << int(BulkRow::Ftp) << QStringLiteral("<ftp><host>") + QString(65, QLatin1Char('h')) + CR
+            << QStringLiteral("(ftp.server): длина 65");
+        QTest::newRow("FTP text between the tags")
+            << int(BulkRow::Ftp) << QStringLiteral("<ftp><enable>1\r") + QString(2000, QLatin1Char('x'))
+            << QStringLiteral("Строка \"FTP\": длина 2015");
+        QTest::newRow("FTP port out of range")
+            << int(BulkRow::Ftp) << QStringLiteral("<ftp><port>70000\r</ftp>")
+            << QStringLiteral("(ftp.port): значение вне пределов 0…65535");
+        QTest::newRow("NTP zone out of range")
+            << int(BulkRow::Ntp) << QStringLiteral("<ntp><server>s\r<zone>60\r<enable>1\r</ntp>")
+            << QStringLiteral("(ntp.zone): значение вне пределов -47…48");
+        QTest::newRow("discrete mode 2") << int(BulkRow::Discrete000) << QStringLiteral("910200000")
+                                         << QStringLiteral("(discrete000.input3)");
+        QTest::newRow("sensor type 7") << int(BulkRow::Channel2) << QStringLiteral("2702020.0000.0018.0002.0")
+                                       << QStringLiteral("(channel2.sensorType)");
+        QTest::newRow("КОРАЛ-К level letters")
+            << int(BulkRow::KoralK) << QStringLiteral("0116000A") + sampleRow(BulkRow::KoralK).mid(8)
+            << QStringLiteral("(koral-k.level1.lower): допускаются только цифры");
+        QTest::newRow("switch 5") << int(BulkRow::AlarmModes) << QStringLiteral("10105101")
+                                  << QStringLiteral("(permissions.alarmsBySms): допускается 0 или 1");
+        QTest::newRow("pump control 7")
+            << int(BulkRow::PumpControl) << QStringLiteral("7") << QStringLiteral("(pumps.mode)");
+        QTest::newRow("calibration too long") << int(BulkRow::Calibration) << QString(129, QLatin1Char('1'))
+                                              << QStringLiteral("(calibration.raw): длина 129");
+    }
+    void rowCheck_namesTheFieldThatDoesNotFit()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, row);
+        QFETCH(QString, named);
+        const std::optional<QString> problem = bulkRowProblem(entry, row);
+        QVERIFY(problem);
+        QVERIFY2(problem->contains(named), qPrintable(*problem));
+    }
+
+    void set_changesOnlyTheNamedFieldsAndTheirBlocks()
+    {
+        const FieldEdit edit = set({{QStringLiteral("ftp.server"), QStringLiteral("10.0.0.7")},
+                                    {QStringLiteral("phones.2.number"), QStringLiteral("9031112233")},
+                                    {QStringLiteral("channel3.sensorType"), QStringLiteral("0 - 5  мА")}});
+        QCOMPARE(edit.error, QString());
+        QCOMPARE(edit.changedEntries, (QList<int>{BulkRow::Channel3, BulkRow::Ftp, BulkRow::Phones}));
+        QCOMPARE(edit.changes.size(), 3);
+        QCOMPARE(zent::fieldKey(edit.changes.at(1).field), QStringLiteral("ftp.server"));
+        QCOMPARE(edit.changes.at(1).before, QStringLiteral("ftp.example.org"));
+        QVERIFY(edit.rows.at(BulkRow::Ftp).contains(QStringLiteral("<host>10.0.0.7\r")));
+        QCOMPARE(edit.rows.at(BulkRow::Phones).section(CR, 1, 1), QStringLiteral("8903111223311"));
+        QCOMPARE(edit.rows.at(BulkRow::Channel3), QStringLiteral("3102020.0000.0018.0002.0"));
+        QCOMPARE(edit.rows.at(BulkRow::Period), sampleRow(BulkRow::Period));
+    }
+
+    void set_sameValueChangesNothing()
+    {
+        const FieldEdit edit = set({{QStringLiteral("period.seconds"), QStringLiteral("30")}});
+        QCOMPARE(edit.error, QString());
+        QVERIFY(edit.changedEntries.isEmpty());
+    }
+
+    void set_refusesWithTheTabsText_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("empty device name") << "ftp.name"
+                                           << "" << zent::SettingsText::NoDeviceName;
+        QTest::newRow("empty NTP server") << "ntp.server"
+                                          << "" << zent::SettingsText::NoNtpServer;
+        QTest::newRow("short phone") << "phones.4.number"
+                                     << "12345" << zent::SettingsText::PhoneIncomplete.arg(4);
+        QTest::newRow("limit without sign") << "channel1.upperAlarm"
+                                            << "018.0" << zent::ChannelTexts::LimitWithoutSign;
+        QTest::newRow("limits not aligned") << "channel1.upperAlarm"
+                                            << "+1.000"
+                                            << "channel1.upperAlarm: длина 6, допускается не больше 5";
+        QTest::newRow("discrete mode emptied") << "discrete000.input2"
+                                               << "" << zent::ChannelTexts::NotAllFieldsFilled;
+        QTest::newRow("pump channel") << "koral-pch.channel"
+                                      << "" << zent::PumpText::NoChannelSelected;
+        QTest::newRow("pump channel none") << "koral-k.channel"
+                                           << "0" << zent::PumpText::NoChannelSelected;
+        QTest::newRow("device without type") << "configuration.5.number"
+                                             << "123" << zent::SettingsText::NoDeviceType;
+        QTest::newRow("period too large") << "period.seconds"
+                                          << "1000"
+                                          << "period.seconds: значение вне пределов 0…999";
+        QTest::newRow("wrong choice")
+            << "pumps.mode"
+            << "ПЧ"
+            << "pumps.mode: допускается одно из: "
+               "0 (Управление запрещено), 1 (Управление ВАРТО 3м), 2 (Управление ПЧ)";
+    }
+    void set_refusesWithTheTabsText()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, error);
+        const FieldEdit edit = set({{key, value}});
+        QCOMPARE(edit.error, error);
+        QVERIFY(edit.changedEntries.isEmpty());
+    }
+
+    void set_cutsTheDeviceNameAsTheTabDoes()
+    {
+        const FieldEdit edit = set({{QStringLiteral("ftp.name"), QStringLiteral("STATION-NORTH-7")}});
+        QCOMPARE(edit.changes.size(), 1);
+        QCOMPARE(edit.changes.at(0).after, QStringLiteral("STATION-NO"));
+    }
+
+    void secrets_areHiddenUnlessAskedFor()
+    {
+        const FieldRef password = *findField(QStringLiteral("ftp.password"));
+        const FieldRef profile = *findField(QStringLiteral("ftp.profile"));
+        QCOMPARE(shownValue(fieldSpec(password), QStringLiteral("zent-pass"), false), QStringLiteral("***"));
+        QCOMPARE(shownValue(fieldSpec(password), QStringLiteral("zent-pass"), true),
+                 QStringLiteral("zent-pass"));
+        QCOMPARE(shownValue(fieldSpec(profile), QStringLiteral("access_point=x;password=gdata"), false),
+                 QStringLiteral("access_point=x;password=***"));
+        const zent::BlockDifference difference = zent::blockDifference(
+            BulkRow::Ftp, sampleRow(BulkRow::Ftp),
+            QString(sampleRow(BulkRow::Ftp)).replace(QStringLiteral("gdata"), QStringLiteral("other")));
+        QVERIFY(!difference.row.contains(QStringLiteral("zent-pass")));
+        for (const zent::FieldDifference &field : difference.fields)
+            QVERIFY(!field.row.contains(QStringLiteral("gdata"))
+                    && !field.controller.contains(QStringLiteral("other")));
+    }
+
+    void compare_namesTheFieldsOfEveryBlock_data()
+    {
+        QTest::addColumn<int>("entry");
+        for (int entry = 2; entry <= zent::BulkRowCount; ++entry)
+            QTest::addRow("%d", entry) << entry;
+    }
+    void compare_namesTheFieldsOfEveryBlock()
+    {
+        QFETCH(int, entry);
+        const zent::BlockDifference difference = zent::blockDifference(entry, sampleRow(entry), QString());
+        QCOMPARE(difference.fields.size(), blockCodec(entry).fields.size());
+        QVERIFY(difference.fields.at(0).differs);
+        QVERIFY(difference.fields.at(0).key.startsWith(zent::blockName(entry) + QLatin1Char('.')));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFields)
+#include "tst_fields.moc"
