@@ -198,7 +198,8 @@ private slots:
         f.close();
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), stationPort, demo});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.out.trimmed(), QStringLiteral("period: file \"0600150\" controller \"0300150\""));
+        QCOMPARE(run.out.trimmed(),
+                 QStringLiteral("period.seconds (Период опроса, сек.): file \"60\" controller \"30\""));
 
         const QByteArray before = contents(station);
         for (const QString &command : {QStringLiteral("state"), QStringLiteral("clock")}) {
