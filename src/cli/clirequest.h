@@ -13,7 +13,7 @@ struct CliRequest {
     bool blocksGiven = false;
     bool json = false;
     bool yes = false;
-    QStringList arguments;  // show and set: what follows the command (a file, KEY=VALUE pairs)
+    QStringList arguments;  // set: the KEY=VALUE pairs that follow the command
     bool showSecrets = false;
     bool dryRun = false;
     int timeoutSeconds = 60;

@@ -16,8 +16,8 @@ inline const QString Description = QStringLiteral(
     "  restore --port PORT FILE --yes     write the blocks of FILE to the controller\n"
     "  clock   --port PORT                set the controller's clock from this computer's\n"
     "  state   --port PORT                one state answer, decoded\n"
-    "  show    --port PORT | FILE         every field of the blocks, as KEY = VALUE\n"
-    "  set     --port PORT | FILE KEY=VALUE...  change fields with the tabs' checks\n"
+    "  show    --port PORT                every field of the blocks, as KEY = VALUE\n"
+    "  set     --port PORT KEY=VALUE...   change fields with the tabs' checks\n"
     "\n"
     "PORT is a serial port (/dev/ttyUSB0, COM3), file:PATH (a settings file answering as the\n"
     "controller: every block is read from it and written into it at once; state and clock are\n"
@@ -51,8 +51,6 @@ inline const QString AllEqual = QStringLiteral("%1 equal");  // %1: the blocks c
 inline const QString Differs = QStringLiteral("%1: file \"%2\" controller \"%3\"");
 
 // show and set.
-inline const QString ShowNeedsSource = QStringLiteral("show needs --port PORT or one FILE");
-inline const QString SetNeedsTarget = QStringLiteral("set needs --port PORT or a FILE, then KEY=VALUE...");
 inline const QString SetNeedsAssignments = QStringLiteral("set needs at least one KEY=VALUE");
 // %1: the field's key, %2: its value, %3: its label (and what the value means).
 inline const QString FieldLine = QStringLiteral("%1 = %2  # %3");

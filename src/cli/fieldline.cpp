@@ -8,15 +8,6 @@ using zent::BulkSession;
 using zent::RowTexts;
 using zent::RowTicks;
 
-std::optional<int> loadFieldRows(const QString &file, const CliOutput &out, RowTexts *rows)
-{
-    QString error;
-    if (zent::loadSettingsFile(file, rows, &error))
-        return std::nullopt;
-    out.error(zent::BackupTexts::OpenFailed.arg(file, error));
-    return ExitFile;
-}
-
 FieldLine::FieldLine(const CliRequest &request, const CliOutput &out)
     : m_request(request), m_out(out), m_line(std::make_unique<SerialPortIo>(), request.timeoutSeconds)
 {

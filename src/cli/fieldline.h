@@ -1,15 +1,12 @@
 #pragma once
-// The line show and set work through: the blocks of a settings file, or those of a controller read
-// and written on the bulk engine, with the exit code and the reason said when that fails.
+// The line show and set work through: the blocks on a port (a controller, a settings file, the
+// demo), read and written on the bulk engine, with the exit code and the reason said when that fails.
 #include "backup/settingsfile.h"
 #include "cli/cliline.h"
 #include "cli/clioutput.h"
 #include "cli/clirequest.h"
 
 #include <optional>
-
-// Reads a settings file's rows; the exit code, with the reason said, when it cannot be read.
-std::optional<int> loadFieldRows(const QString &file, const CliOutput &out, zent::RowTexts *rows);
 
 class FieldLine {
 public:

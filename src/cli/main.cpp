@@ -19,7 +19,7 @@ namespace {
 struct Command {
     bool needsPort;
     bool needsFile;
-    bool takesArguments;  // show and set: a file or KEY=VALUE pairs follow
+    bool takesArguments;  // set: KEY=VALUE pairs follow
     std::function<int(const CliRequest &, const CliOutput &)> run;
 };
 
@@ -34,8 +34,8 @@ const std::map<QString, Command> &commands()
         {QStringLiteral("backup"), {true, true, false, runBackup}},
         {QStringLiteral("compare"), {true, true, false, runCompare}},
         {QStringLiteral("restore"), {true, true, false, runRestore}},
-        {QStringLiteral("show"), {false, false, true, runShow}},
-        {QStringLiteral("set"), {false, false, true, runSet}},
+        {QStringLiteral("show"), {true, false, false, runShow}},
+        {QStringLiteral("set"), {true, false, true, runSet}},
     };
     return all;
 }

@@ -1,6 +1,5 @@
-// set: fields changed by key, with the tabs' checks, in a settings file or on a controller.
+// set: fields changed by key, with the tabs' checks, on a port (a controller, a settings file, the demo).
 #include "backup/blocknames.h"
-#include "backup/settingsfile.h"
 #include "cli/clicommands.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
@@ -21,9 +20,7 @@ using zent::FieldSpec;
 using zent::findField;
 using zent::RowTexts;
 using zent::RowTicks;
-using zent::saveSettingsFile;
 using zent::shownValue;
-namespace BackupTexts = zent::BackupTexts;
 namespace FieldText = zent::FieldText;
 
 namespace {
@@ -87,28 +84,7 @@ void report(const FieldEdit &edit, bool written, const CliOutput &out)
                lines.join(QLatin1Char('\n')));
 }
 
-int setInFile(const CliRequest &request, const Assignments &assignments, const CliOutput &out)
-{
-    const QString file = request.arguments.first();
-    RowTexts rows;
-    if (const std::optional<int> failed = loadFieldRows(file, out, &rows))
-        return *failed;
-    const FieldEdit edit = applyFields(rows, assignments);
-    if (!edit.error.isEmpty()) {
-        out.error(edit.error);
-        return ExitUsage;
-    }
-    const bool write = !request.dryRun && !edit.changes.isEmpty();
-    QString error;
-    if (write && !saveSettingsFile(file, edit.rows, &error)) {
-        out.error(BackupTexts::SaveFailed.arg(file, error));
-        return ExitFile;
-    }
-    report(edit, write, out);
-    return ExitOk;
-}
-
-int setOnController(const CliRequest &request, const Assignments &assignments, const CliOutput &out)
+int setOnPort(const CliRequest &request, const Assignments &assignments, const CliOutput &out)
 {
     RowTicks ticks{};
     for (const auto &assignment : assignments)
@@ -152,15 +128,8 @@ int setOnController(const CliRequest &request, const Assignments &assignments, c
 
 int runSet(const CliRequest &request, const CliOutput &out)
 {
-    // Without --port the first argument is the settings file to change.
-    const bool onFile = request.port.isEmpty();
-    if (onFile && (request.arguments.isEmpty() || request.arguments.first().contains(QLatin1Char('=')))) {
-        out.error(CliTexts::SetNeedsTarget);
-        return ExitUsage;
-    }
     Assignments assignments;
-    if (const std::optional<int> failed =
-            parseAssignments(onFile ? request.arguments.mid(1) : request.arguments, out, &assignments))
+    if (const std::optional<int> failed = parseAssignments(request.arguments, out, &assignments))
         return *failed;
-    return onFile ? setInFile(request, assignments, out) : setOnController(request, assignments, out);
+    return setOnPort(request, assignments, out);
 }

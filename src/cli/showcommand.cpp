@@ -1,4 +1,4 @@
-// show: every field of the chosen blocks of a settings file or a controller, by key.
+// show: every field of the chosen blocks on a port (a controller, a settings file, the demo), by key.
 #include "backup/blocknames.h"
 #include "backup/bulkrows.h"
 #include "backup/settingsfile.h"
@@ -23,25 +23,12 @@ using zent::valueMeaning;
 
 int runShow(const CliRequest &request, const CliOutput &out)
 {
-    if (request.port.isEmpty() == request.arguments.isEmpty()) {
-        out.error(CliTexts::ShowNeedsSource);
-        return ExitUsage;
-    }
     RowTexts rows;
-    if (request.port.isEmpty()) {
-        if (request.arguments.size() != 1) {
-            out.error(CliTexts::ShowNeedsSource);
-            return ExitUsage;
-        }
-        if (const std::optional<int> failed = loadFieldRows(request.arguments.first(), out, &rows))
-            return *failed;
-    } else {
-        FieldLine line(request, out);
-        if (const std::optional<int> failed = line.open())
-            return *failed;
-        if (const std::optional<int> failed = line.read(request.ticks, &rows))
-            return *failed;
-    }
+    FieldLine line(request, out);
+    if (const std::optional<int> failed = line.open())
+        return *failed;
+    if (const std::optional<int> failed = line.read(request.ticks, &rows))
+        return *failed;
 
     QJsonObject blocks;
     QStringList lines;

@@ -116,10 +116,13 @@ private slots:
         const QString file = m_dir.filePath(QStringLiteral("template.ini"));
         const QString port = m_pty->slavePath();
         QCOMPARE(cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file}).exitCode, 0);
-        Run run = cli({QStringLiteral("set"), file, QStringLiteral("phones.3.number=9031112233")});
+        const QString filePort = QStringLiteral("file:") + file;
+        Run run = cli({QStringLiteral("set"), QStringLiteral("--port"), filePort,
+                       QStringLiteral("phones.3.number=9031112233")});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.trimmed(), QStringLiteral("phones.3.number: 0000000000 → 9031112233"));
-        run = cli({QStringLiteral("show"), file, QStringLiteral("--blocks"), QStringLiteral("phones")});
+        run = cli({QStringLiteral("show"), QStringLiteral("--port"), filePort, QStringLiteral("--blocks"),
+                   QStringLiteral("phones")});
         QVERIFY2(run.out.contains(QStringLiteral("phones.3.number = 9031112233  # Номер телефона 3")),
                  qPrintable(run.err + run.out));
 
