@@ -4,13 +4,8 @@
 #include "backup/bulksession.h"
 #include "backup/settingsfile.h"
 #include "benchsupport.h"
-#include "controller/controllermodel.h"
-#include "controller/memoryblockstore.h"
-#include "controller/sampleblocks.h"
-#include "backup/bulkanswer.h"
-#include "backup/bulkcommands.h"
 #include "link/statustext.h"
-#include "link/wiretext.h"
+#include "samplerows.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
@@ -23,32 +18,12 @@
 #include <QTextStream>
 #include <algorithm>
 
-using zent::BulkRowCount;
-using zent::checksum;
-using zent::classifyBulkAnswer;
-using zent::ControllerModel;
-using zent::MemoryBlockStore;
-using zent::readRequest;
-using zent::RowTexts;
 using zent::StatusId;
 using zent::statusText;
 
 namespace {
 
 constexpr int Runs = 20;
-
-// The 21 rows of the demo controller's settings.
-RowTexts sampleRows()
-{
-    MemoryBlockStore store(zent::sampleBlocks());
-    ControllerModel model(store);
-    RowTexts rows;
-    for (int entry = 1; entry <= BulkRowCount; ++entry) {
-        const QString request = readRequest(entry);
-        rows[std::size_t(entry)] = classifyBulkAnswer(model.reply(request + checksum(request)).answer).block;
-    }
-    return rows;
-}
 
 }  // namespace
 

@@ -20,14 +20,6 @@ namespace {
 
 const QChar CR(13);
 
-bool allDigits(const QString &text)
-{
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return !text.isEmpty();
-}
-
 // The flags in one list, to compare two routings.
 QList<bool> flags(const ModuleRouting &routing)
 {
@@ -77,7 +69,7 @@ void checkSetpoints(const QString &fromTilde)
     // A record read back and written unchanged sends the same 24 characters: channel, type, unit
     // and the four limits stand where the reader found them.
     const QString data = moduleData(fromTilde);
-    if (setpoints.limits.size() == 4 && allDigits(data.mid(5, 4)))
+    if (setpoints.limits.size() == 4 && data.size() > 5 && allDigits(data.mid(5, 4)))
         require(writeSetpointsInner(*setpoints.channel, *setpoints.type, unitCode(*setpoints.unit),
                                     QStringList(setpoints.limits.cbegin(), setpoints.limits.cend()))
                 == QStringLiteral("#VLK000U") + data.mid(5, 24));
@@ -98,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (const auto coefficient = coefficientText(fromTilde)) {
         require(coefficient->size() == 6);
         const QString channel = moduleData(fromTilde).mid(5, 1);
-        if (allDigits(channel))
+        if (!channel.isEmpty() && allDigits(channel))
             require(writeCoefficientInner(channel.toInt(), *coefficient)
                     == QStringLiteral("#VLK000D") + moduleData(fromTilde).mid(5, 7));
     }

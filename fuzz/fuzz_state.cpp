@@ -24,14 +24,6 @@ namespace {
 
 const QChar CR(13);
 
-bool allDigits(const QString &text)
-{
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 // Six characters that are digits with one point between them: the value as the controller means it.
 std::optional<double> plainDecimal(const QString &text)
 {

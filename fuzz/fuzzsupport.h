@@ -21,3 +21,12 @@ inline void require(bool holds)
     if (!holds)
         __builtin_trap();
 }
+
+// True when every character is a decimal digit (an empty text too).
+inline bool allDigits(const QString &text)
+{
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}

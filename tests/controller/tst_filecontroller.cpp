@@ -14,6 +14,7 @@
 #include "controller/portchooser.h"
 #include "controller/sampleblocks.h"
 #include "fakeportio.h"
+#include "samplerows.h"
 #include "filesizelimit.h"
 #include "link/commandheads.h"
 #include "link/linktexts.h"
@@ -29,13 +30,11 @@
 using zent::BulkRowCount;
 using zent::bulkRowInfo;
 using zent::checksum;
-using zent::classifyBulkAnswer;
 using zent::ColorRef;
 using zent::CommandOrigin;
 using zent::ControllerModel;
 using zent::ControllerReply;
 using zent::FileBlockStore;
-using zent::loadSettingsFile;
 using zent::MemoryBlockStore;
 using zent::PortChooser;
 using zent::readRequest;
@@ -54,32 +53,6 @@ namespace {
 QString line(const QString &command)
 {
     return command + checksum(command);
-}
-
-// The 21 rows a controller holding the sample blocks gives a bulk read.
-RowTexts sampleRows()
-{
-    MemoryBlockStore store(sampleBlocks());
-    ControllerModel model(store);
-    RowTexts rows;
-    for (int entry = 1; entry <= BulkRowCount; ++entry)
-        rows[std::size_t(entry)] = classifyBulkAnswer(model.reply(line(readRequest(entry))).answer).block;
-    return rows;
-}
-
-RowTexts rowsOf(const QString &path)
-{
-    RowTexts rows;
-    QString error;
-    if (!loadSettingsFile(path, &rows, &error))
-        qWarning("%s", qPrintable(error));
-    return rows;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The file's mode: owner, group and others.
@@ -188,7 +161,7 @@ private slots:
     {
         if (!FileSizeLimit::isSupported())
             QSKIP("no file size limit on this system");
-        const QByteArray before = contents(m_path);
+        const QByteArray before = fileContents(m_path);
         FileBlockStore store(m_path);
         ControllerModel model(store);
         ControllerReply reply;
@@ -204,7 +177,7 @@ private slots:
             QString());
         QVERIFY2(reply.notes.first().text.startsWith(start) && reply.notes.first().text.size() > start.size(),
                  qPrintable(reply.notes.first().text));
-        QCOMPARE(contents(m_path), before);
+        QCOMPARE(fileContents(m_path), before);
     }
 
     void missingBlock_answersNoData_andNamesTheBlock()
@@ -242,13 +215,13 @@ private slots:
     void commandOnlyAControllerCarriesOut_isNotAnswered()
     {
         QFETCH(QString, command);
-        const QByteArray before = contents(m_path);
+        const QByteArray before = fileContents(m_path);
         FileBlockStore store(m_path);
         ControllerModel model(store);
         const ControllerReply reply = model.reply(line(command));
         QVERIFY(reply.needsController);
         QVERIFY(reply.answer.isEmpty());
-        QCOMPARE(contents(m_path), before);
+        QCOMPARE(fileContents(m_path), before);
         // The demo carries it out.
         MemoryBlockStore memory(sampleBlocks());
         ControllerModel demo(memory);
@@ -271,7 +244,7 @@ private slots:
         QCOMPARE(
             error,
             BackupTexts::OpenFailed.arg(QDir::toNativeSeparators(foreign), BackupTexts::NotASettingsFile));
-        QCOMPARE(contents(foreign), QByteArray("[mail]\r\nto=someone\r\n"));
+        QCOMPARE(fileContents(foreign), QByteArray("[mail]\r\nto=someone\r\n"));
         QVERIFY(!port.isOpen());
     }
 

@@ -6,17 +6,12 @@
 #include "backup/bulkrows.h"
 #include "backup/rowedit.h"
 #include "backup/settingsfile.h"
-#include "controller/controllermodel.h"
 #include "controller/controllertexts.h"
-#include "controller/memoryblockstore.h"
-#include "controller/sampleblocks.h"
-#include "backup/bulkanswer.h"
-#include "backup/bulkcommands.h"
 #include "channels/channeltexts.h"
 #include "link/statustext.h"
-#include "link/wiretext.h"
 #include "link/zentlink.h"
 #include "widgets/indicatorlamp.h"
+#include "samplerows.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -32,15 +27,7 @@
 
 using zent::BulkRowCount;
 using zent::bulkRowInfo;
-using zent::checksum;
-using zent::classifyBulkAnswer;
-using zent::CommandOrigin;
-using zent::ControllerModel;
-using zent::loadSettingsFile;
-using zent::MemoryBlockStore;
-using zent::readRequest;
 using zent::RowTexts;
-using zent::sampleBlocks;
 using zent::saveSettingsFile;
 using zent::StatusId;
 using zent::statusText;
@@ -51,34 +38,6 @@ namespace ControllerTexts = zent::ControllerTexts;
 namespace {
 
 constexpr int Wait = 5000;
-
-// The 21 rows a controller holding the demo's blocks gives a bulk read.
-RowTexts sampleRows()
-{
-    MemoryBlockStore store(sampleBlocks());
-    ControllerModel model(store);
-    RowTexts rows;
-    for (int entry = 1; entry <= BulkRowCount; ++entry) {
-        const QString request = readRequest(entry);
-        rows[std::size_t(entry)] = classifyBulkAnswer(model.reply(request + checksum(request)).answer).block;
-    }
-    return rows;
-}
-
-RowTexts rowsOf(const QString &path)
-{
-    RowTexts rows;
-    QString error;
-    if (!loadSettingsFile(path, &rows, &error))
-        qWarning("%s", qPrintable(error));
-    return rows;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class Offline {
 public:
@@ -185,7 +144,7 @@ private slots:
         QVERIFY2(o.w.messages.first().contains(BackupTexts::OpenFailed.arg(QDir::toNativeSeparators(foreign),
                                                                            BackupTexts::NotASettingsFile)),
                  qPrintable(o.w.messages.first()));
-        QCOMPARE(contents(foreign), QByteArray("[mail]\r\nto=someone\r\n"));
+        QCOMPARE(fileContents(foreign), QByteArray("[mail]\r\nto=someone\r\n"));
     }
 
     void settingsTabWrite_changesExactlyItsBlockInTheFile()

@@ -1,0 +1,42 @@
+#include "samplerows.h"
+
+#include "backup/bulkanswer.h"
+#include "backup/bulkcommands.h"
+#include "backup/settingsfile.h"
+#include "controller/controllermodel.h"
+#include "controller/memoryblockstore.h"
+#include "controller/sampleblocks.h"
+#include "link/wiretext.h"
+
+#include <QFile>
+
+using zent::BulkRowCount;
+using zent::RowTexts;
+
+RowTexts sampleRows()
+{
+    zent::MemoryBlockStore store(zent::sampleBlocks());
+    zent::ControllerModel model(store);
+    RowTexts rows;
+    for (int entry = 1; entry <= BulkRowCount; ++entry) {
+        const QString request = zent::readRequest(entry);
+        rows[std::size_t(entry)] =
+            zent::classifyBulkAnswer(model.reply(request + zent::checksum(request)).answer).block;
+    }
+    return rows;
+}
+
+RowTexts rowsOf(const QString &path)
+{
+    RowTexts rows;
+    QString error;
+    if (!zent::loadSettingsFile(path, &rows, &error))
+        qWarning("%s", qPrintable(error));
+    return rows;
+}
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
