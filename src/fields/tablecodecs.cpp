@@ -1,5 +1,6 @@
 // The device table, the phone slots and the alarm switches of the tab «Настройка».
 #include "fields/blockcodec.h"
+#include "fields/fieldtexts.h"
 
 #include "link/commandheads.h"
 #include "settings/devicetable.h"
@@ -78,6 +79,9 @@ BlockCodec configurationCodec()
                 return {QString(), SettingsText::NoDeviceSpeed};
             if (v.at(1).size() != 3)
                 return {QString(), SettingsText::NumberNeedsThreeDigits};
+            // The tab's check box always gives 0 or 1: a device cannot go without it.
+            if (v.at(3).isEmpty())
+                return {QString(), QStringLiteral("Прибор %1: Упр.: ").arg(device + 1) + FieldText::NotFlag};
             rows << DeviceRow{deviceTypeNames().value(v.at(0).toInt()), lineSpeeds().value(v.at(2).toInt()),
                               v.at(1), v.at(3)};
         }

@@ -199,6 +199,10 @@ private slots:
                                            << "0" << zent::PumpText::NoChannelSelected;
         QTest::newRow("device without type") << "configuration.5.number"
                                              << "123" << zent::SettingsText::NoDeviceType;
+        // A device's control flag cannot be emptied: the row would come out a character short.
+        QTest::newRow("device without its flag")
+            << "configuration.2.flag"
+            << "" << QStringLiteral("Прибор 2: Упр.: допускается 0 или 1");
         QTest::newRow("period too large") << "period.seconds"
                                           << "1000"
                                           << "period.seconds: значение вне пределов 0…999";
