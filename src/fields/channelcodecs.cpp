@@ -2,6 +2,7 @@
 // discrete channels' modes.
 #include "fields/blockcodec.h"
 
+#include "backup/bulkcommands.h"
 #include "backup/bulkrows.h"
 #include "channels/channeltexts.h"
 #include "channels/decimaltext.h"
@@ -38,10 +39,12 @@ BlockCodec calibrationCodec()
             return std::nullopt;
         return QStringList{row};
     };
+    // The data tab's rows lose blanks and control characters at their ends: so does this text.
     codec.build = [](const QStringList &values) -> BuiltBlock {
-        if (values.at(0).isEmpty())
+        const QString text = trimControl(values.at(0));
+        if (text.isEmpty())
             return {QString(), bulkRowInfo(BulkRow::Calibration).emptyMessage};
-        return {values.at(0), QString()};
+        return {text, QString()};
     };
     codec.maxLength = CalibrationLength;
     return codec;

@@ -203,6 +203,9 @@ private slots:
         QTest::newRow("device without its flag")
             << "configuration.2.flag"
             << "" << QStringLiteral("Прибор 2: Упр.: допускается 0 или 1");
+        QTest::newRow("calibration of blanks")
+            << "calibration.raw"
+            << "  " << zent::bulkRowInfo(zent::BulkRow::Calibration).emptyMessage;
         QTest::newRow("period too large") << "period.seconds"
                                           << "1000"
                                           << "period.seconds: значение вне пределов 0…999";
