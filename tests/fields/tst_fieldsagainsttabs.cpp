@@ -42,10 +42,11 @@ const QString DeviceGrid = QStringLiteral("StringGrid1");
 // The device table's add/change panel, by the grid's columns: type, speed, number, flag.
 const char *const DevicePanelNames[] = {"ComboBox14", "ComboBox15", "MaskEdit11", "CheckBox12"};
 
-const QString &sample(const QString &key)
+// A block of the demo controller; empty (and so unreadable) when the demo has none under key.
+QString sample(const QString &key)
 {
     static const QMap<QString, QString> blocks = zent::sampleBlocks();
-    return blocks.find(key).value();
+    return blocks.value(key);
 }
 
 // The answer that brings a block: a module record as the controller passes it on ("$", the record,
