@@ -189,7 +189,7 @@ QStringList numbered(int count, const QString &keyPattern, const QStringList &na
 
 QStringList channelWidgets()
 {
-    return {"sensorType=ComboBox4", "unit=ComboBox5",       "upperSensor=MaskEdit6",
+    return {"sensorType=ComboBox4",  "unit=ComboBox5",       "upperSensor=MaskEdit6",
             "lowerSensor=MaskEdit7", "upperAlarm=MaskEdit8", "lowerAlarm=MaskEdit9"};
 }
 
@@ -207,7 +207,10 @@ QStringList deviceWidgets()
     QStringList map;
     for (int device = 1; device <= 12; ++device)
         for (int column = 0; column < 4; ++column)
-            map << QStringLiteral("%1.%2=%3:%1:%4").arg(device).arg(QLatin1String(columns[column]), DeviceGrid).arg(column);
+            map << QStringLiteral("%1.%2=%3:%1:%4")
+                       .arg(device)
+                       .arg(QLatin1String(columns[column]), DeviceGrid)
+                       .arg(column);
     return map;
 }
 
@@ -247,9 +250,10 @@ QStringList koralKWidgets()
 
 QStringList koralPcWidgets()
 {
-    return {"rotation=CheckBox49",    "sensor=MaskEdit12",    "setPressure=MaskEdit14", "deviation=MaskEdit15",
-            "lowerAlarm=MaskEdit16",  "upperAlarm=MaskEdit17", "channel=ComboBox16",    "period=Edit88",
-            "step=Edit89",            "hammerTime=Edit90",     "outputsOn=Edit91",      "outputsOff=Edit92",
+    return {"rotation=CheckBox49",  "sensor=MaskEdit12",     "setPressure=MaskEdit14",
+            "deviation=MaskEdit15", "lowerAlarm=MaskEdit16", "upperAlarm=MaskEdit17",
+            "channel=ComboBox16",   "period=Edit88",         "step=Edit89",
+            "hammerTime=Edit90",    "outputsOn=Edit91",      "outputsOff=Edit92",
             "mostPumps=Edit93"};
 }
 
@@ -326,8 +330,8 @@ private slots:
                                      << "input3"
                                      << "0";
         QTest::newRow("discrete999") << int(BulkRow::Discrete999)
-                                     << sample(BlockKey::channel(QStringLiteral("999"), 9)) << discreteWidgets()
-                                     << "Button31"
+                                     << sample(BlockKey::channel(QStringLiteral("999"), 9))
+                                     << discreteWidgets() << "Button31"
                                      << "input1"
                                      << "1";
         QTest::newRow("period") << int(BulkRow::Period) << sample(BlockKey::Period)
@@ -338,18 +342,20 @@ private slots:
                                  << QStringList{"seconds=Edit80"} << "Button51"
                                  << "seconds"
                                  << "120";
-        QTest::newRow("configuration") << int(BulkRow::DeviceTable) << sample(BlockKey::DeviceTable)
-                                       << deviceWidgets() << "Button5"
-                                       << "2.number"
-                                       << "777";
+        QTest::newRow("configuration")
+            << int(BulkRow::DeviceTable) << sample(BlockKey::DeviceTable) << deviceWidgets() << "Button5"
+            << "2.number"
+            << "777";
         QTest::newRow("ftp") << int(BulkRow::Ftp) << sample(BlockKey::Ftp)
-                             << QStringList{"enable=CheckBox1", "period=Edit1",   "name=Edit2",   "server=Edit3",
-                                            "port=Edit4",       "user=Edit5",     "password=Edit6",
-                                            "folder=Edit7",     "profile=Edit8",  "commandPeriod=Edit97"}
+                             << QStringList{"enable=CheckBox1",    "period=Edit1", "name=Edit2",
+                                            "server=Edit3",        "port=Edit4",   "user=Edit5",
+                                            "password=Edit6",      "folder=Edit7", "profile=Edit8",
+                                            "commandPeriod=Edit97"}
                              << "Button7"
                              << "server"
                              << "10.0.0.7";
-        QTest::newRow("phones") << int(BulkRow::Phones) << sample(BlockKey::Phones) << phoneWidgets() << "Button2"
+        QTest::newRow("phones") << int(BulkRow::Phones) << sample(BlockKey::Phones) << phoneWidgets()
+                                << "Button2"
                                 << "3.number"
                                 << "4951112233";
         QTest::newRow("permissions") << int(BulkRow::AlarmModes) << sample(BlockKey::AlarmModes)
