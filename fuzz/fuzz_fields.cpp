@@ -21,7 +21,7 @@ BlockTexts startRows()
     BlockTexts rows;
     rows[1] = QStringLiteral("001.00001.02000.98701.00000.99901.01101.00000.995");
     for (int channel = 1; channel <= 8; ++channel)
-        rows[std::size_t(1 + channel)] = QString::number(channel) + QStringLiteral("202020.0000.0018.0002.0");
+        rows[std::size_t(channel) + 1] = QString::number(channel) + QStringLiteral("202020.0000.0018.0002.0");
     rows[10] = QStringLiteral("910100000");
     rows[11] = QStringLiteral("900001111");
     rows[12] = QStringLiteral("0300150");
