@@ -36,7 +36,7 @@ std::optional<double> plainDecimal(const QString &text)
     return QLocale::c().toDouble(text);
 }
 
-void checkAnalogField(const QString &field)
+void requireReadableValue(const QString &field)
 {
     require(field.size() == 7);
     // The background follows the state letter alone.
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!module.errorText.isEmpty())
             require(module.analog.isEmpty() && module.discrete.isEmpty());
         for (const QString &field : module.analog)
-            checkAnalogField(field);
+            requireReadableValue(field);
     }
 
     // Guard (position 6): 0 and 2 lime, 1 and 3 red, anything else leaves the lamp; power

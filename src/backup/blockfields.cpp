@@ -13,11 +13,11 @@ namespace {
 // How the compare view hides a secret that is there.
 const QString Hidden = QStringLiteral("••••");
 
-QString hidden(const FieldSpec &spec, const QString &value)
+QString hidden(const FieldDescription &description, const QString &value)
 {
     if (value.isEmpty())
         return value;
-    return spec.secret ? Hidden : maskPassword(value);
+    return description.secret ? Hidden : maskPassword(value);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ std::optional<QList<BlockField>> blockFields(int entry, const QString &text)
     QList<BlockField> fields;
     for (qsizetype i = 0; i < values->size(); ++i) {
         const FieldRef field{entry, int(i)};
-        fields.append({fieldSpec(field).label, values->at(i), fieldKey(field)});
+        fields.append({fieldDescription(field).label, values->at(i), fieldKey(field)});
     }
     return fields;
 }
@@ -52,12 +52,13 @@ BlockDifference blockDifference(int entry, const QString &row, const QString &co
     if (rowFields && controllerFields) {
         const QList<BlockField> &named = rowFields->isEmpty() ? *controllerFields : *rowFields;
         for (qsizetype i = 0; i < named.size(); ++i) {
-            const FieldSpec &spec = fieldSpec({entry, int(i)});
+            const FieldDescription &description = fieldDescription({entry, int(i)});
             const QString rowValue = i < rowFields->size() ? rowFields->at(i).value : QString();
             const QString controllerValue =
                 i < controllerFields->size() ? controllerFields->at(i).value : QString();
-            difference.fields.append({named.at(i).name, hidden(spec, rowValue), hidden(spec, controllerValue),
-                                      rowValue != controllerValue, named.at(i).key});
+            difference.fields.append({named.at(i).name, hidden(description, rowValue),
+                                      hidden(description, controllerValue), rowValue != controllerValue,
+                                      named.at(i).key});
         }
     }
     difference.row = maskPassword(difference.row);

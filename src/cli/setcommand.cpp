@@ -12,11 +12,11 @@
 using zent::applyFields;
 using zent::blockValues;
 using zent::FieldChange;
+using zent::fieldDescription;
+using zent::FieldDescription;
 using zent::FieldEdit;
 using zent::fieldKey;
 using zent::FieldRef;
-using zent::fieldSpec;
-using zent::FieldSpec;
 using zent::findField;
 using zent::RowTexts;
 using zent::RowTicks;
@@ -54,11 +54,11 @@ std::optional<int> parseAssignments(const QStringList &arguments, const CliOutpu
 // A change as set reports it: a secret's values never shown.
 QString changeLine(const FieldChange &change)
 {
-    const FieldSpec &spec = fieldSpec(change.field);
-    if (spec.secret)
+    const FieldDescription &description = fieldDescription(change.field);
+    if (description.secret)
         return fieldKey(change.field) + QStringLiteral(": ") + FieldText::SecretChanged;
-    return CliTexts::Change.arg(fieldKey(change.field), shownValue(spec, change.before, false),
-                                shownValue(spec, change.after, false));
+    return CliTexts::Change.arg(fieldKey(change.field), shownValue(description, change.before, false),
+                                shownValue(description, change.after, false));
 }
 
 void report(const FieldEdit &edit, bool written, const CliOutput &out)
@@ -66,12 +66,12 @@ void report(const FieldEdit &edit, bool written, const CliOutput &out)
     QJsonArray changes;
     QStringList lines;
     for (const FieldChange &change : edit.changes) {
-        const FieldSpec &spec = fieldSpec(change.field);
+        const FieldDescription &description = fieldDescription(change.field);
         QJsonObject item{{QStringLiteral("key"), fieldKey(change.field)},
-                         {QStringLiteral("label"), spec.label}};
-        if (!spec.secret) {
-            item.insert(QStringLiteral("before"), shownValue(spec, change.before, false));
-            item.insert(QStringLiteral("after"), shownValue(spec, change.after, false));
+                         {QStringLiteral("label"), description.label}};
+        if (!description.secret) {
+            item.insert(QStringLiteral("before"), shownValue(description, change.before, false));
+            item.insert(QStringLiteral("after"), shownValue(description, change.after, false));
         }
         changes.append(item);
         lines << changeLine(change);

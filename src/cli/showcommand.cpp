@@ -13,10 +13,10 @@
 using zent::blockName;
 using zent::blockValues;
 using zent::BulkRowCount;
+using zent::fieldDescription;
+using zent::FieldDescription;
 using zent::fieldKey;
 using zent::FieldRef;
-using zent::fieldSpec;
-using zent::FieldSpec;
 using zent::RowTexts;
 using zent::shownValue;
 using zent::valueMeaning;
@@ -44,13 +44,13 @@ int runShow(const CliRequest &request, const CliOutput &out)
         QJsonObject fields;
         for (qsizetype i = 0; i < values->size(); ++i) {
             const FieldRef field{entry, int(i)};
-            const FieldSpec &spec = fieldSpec(field);
-            const QString value = shownValue(spec, values->at(i), request.showSecrets);
-            fields.insert(spec.key, value);
-            const QString meaning = valueMeaning(spec, values->at(i));
-            lines << CliTexts::FieldLine.arg(fieldKey(field), value,
-                                             meaning.isEmpty() ? spec.label
-                                                               : spec.label + QStringLiteral(": ") + meaning);
+            const FieldDescription &description = fieldDescription(field);
+            const QString value = shownValue(description, values->at(i), request.showSecrets);
+            fields.insert(description.key, value);
+            const QString meaning = valueMeaning(description, values->at(i));
+            lines << CliTexts::FieldLine.arg(
+                fieldKey(field), value,
+                meaning.isEmpty() ? description.label : description.label + QStringLiteral(": ") + meaning);
         }
         blocks.insert(blockName(entry), fields);
     }

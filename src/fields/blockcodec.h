@@ -3,7 +3,7 @@
 // read into their values, and how values are built back into the text the tab's write would send,
 // with the tab's own checks. The readers and builders are the tabs' own (settings/, channels/,
 // pumps/), so a field is read and written here exactly as its tab reads and writes it.
-#include "fields/fieldspec.h"
+#include "fields/fielddescription.h"
 
 #include <QList>
 #include <QStringList>
@@ -19,7 +19,7 @@ struct BuiltBlock {
 };
 
 struct BlockCodec {
-    QList<FieldSpec> fields;
+    QList<FieldDescription> fields;
     // The values of a row's text (trimmed as a write trims it), one per field, as the tab's reader
     // gives them; nothing when the text is empty or the reader cannot take it apart.
     std::function<std::optional<QStringList>(const QString &)> read;

@@ -10,14 +10,14 @@
 
 namespace zent {
 
-const FieldSpec &fieldSpec(const FieldRef &field)
+const FieldDescription &fieldDescription(const FieldRef &field)
 {
     return blockCodec(field.entry).fields.at(field.index);
 }
 
 QString fieldKey(const FieldRef &field)
 {
-    return blockName(field.entry) + QLatin1Char('.') + fieldSpec(field).key;
+    return blockName(field.entry) + QLatin1Char('.') + fieldDescription(field).key;
 }
 
 std::optional<FieldRef> findField(const QString &key)
@@ -29,7 +29,7 @@ std::optional<FieldRef> findField(const QString &key)
     if (entry == 0)
         return std::nullopt;
     const QString fieldName = key.mid(point + 1);
-    const QList<FieldSpec> &fields = blockCodec(entry).fields;
+    const QList<FieldDescription> &fields = blockCodec(entry).fields;
     for (qsizetype i = 0; i < fields.size(); ++i)
         if (fields.at(i).key == fieldName)
             return FieldRef{entry, int(i)};
@@ -51,9 +51,10 @@ std::optional<QString> rowFieldProblem(int entry, const QString &text)
     const QString caption = bulkRowInfo(entry).caption.trimmed();
     if (const std::optional<QStringList> values = blockValues(entry, trimmed)) {
         for (qsizetype i = 0; i < codec.fields.size(); ++i) {
-            const FieldSpec &spec = codec.fields.at(i);
-            if (const std::optional<QString> problem = valueProblem(spec, values->at(i)))
-                return FieldText::RowField.arg(caption, spec.label, fieldKey({entry, int(i)}), *problem);
+            const FieldDescription &description = codec.fields.at(i);
+            if (const std::optional<QString> problem = valueProblem(description, values->at(i)))
+                return FieldText::RowField.arg(caption, description.label, fieldKey({entry, int(i)}),
+                                               *problem);
         }
     }
     if (codec.maxLength > 0 && trimmed.size() > codec.maxLength)
@@ -61,11 +62,11 @@ std::optional<QString> rowFieldProblem(int entry, const QString &text)
     return std::nullopt;
 }
 
-QString shownValue(const FieldSpec &spec, const QString &value, bool showSecrets)
+QString shownValue(const FieldDescription &description, const QString &value, bool showSecrets)
 {
     if (showSecrets || value.isEmpty())
         return value;
-    if (spec.secret)
+    if (description.secret)
         return FieldText::Hidden;
     return maskPassword(value);
 }
@@ -86,9 +87,9 @@ FieldEdit applyFields(const BlockTexts &rows, const QList<std::pair<FieldRef, QS
         }
         QStringList after = *before;
         for (const auto &[index, given] : values) {
-            const FieldSpec &spec = codec.fields.at(index);
-            const QString value = normalizedValue(spec, given);
-            if (const std::optional<QString> problem = valueProblem(spec, value)) {
+            const FieldDescription &description = codec.fields.at(index);
+            const QString value = normalizedValue(description, given);
+            if (const std::optional<QString> problem = valueProblem(description, value)) {
                 edit.error = fieldKey({entry, index}) + QStringLiteral(": ") + *problem;
                 return edit;
             }

@@ -3,7 +3,7 @@
 // "phones.2.number"), the row check that names a field not fitting its block, the values shown
 // with their secrets hidden, and setting fields in the rows with the tabs' checks.
 #include "backup/bulkrows.h"
-#include "fields/fieldspec.h"
+#include "fields/fielddescription.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +19,7 @@ struct FieldRef {
     int index = 0;
 };
 
-const FieldSpec &fieldSpec(const FieldRef &field);
+const FieldDescription &fieldDescription(const FieldRef &field);
 // "ftp.server": the block's name, a point and the field's key.
 QString fieldKey(const FieldRef &field);
 // The field a key names (the block's name in any case); nothing when it names none.
@@ -36,7 +36,7 @@ std::optional<QString> rowFieldProblem(int entry, const QString &text);
 
 // A value as show prints it and compare lists it: a secret field's value as "***" unless
 // showSecrets, and every "password=" pair of a text hidden likewise.
-QString shownValue(const FieldSpec &spec, const QString &value, bool showSecrets);
+QString shownValue(const FieldDescription &description, const QString &value, bool showSecrets);
 
 struct FieldChange {
     FieldRef field;

@@ -37,7 +37,7 @@ QStringList tagValues(const QString &row, const QStringList &tags, const QList<i
 }
 
 // The longest tagged row: every field's tag, its longest value and CR, and the other tags.
-int taggedLength(const QStringList &tags, const QList<int> &fieldTags, const QList<FieldSpec> &fields)
+int taggedLength(const QStringList &tags, const QList<int> &fieldTags, const QList<FieldDescription> &fields)
 {
     int length = 0;
     for (qsizetype i = 0; i < tags.size(); ++i)
@@ -115,7 +115,8 @@ BlockCodec pumpControlCodec()
 BlockCodec ftpCodec()
 {
     BlockCodec codec;
-    FieldSpec password = textField(QStringLiteral("password"), QStringLiteral("Пароль"), TaggedTextLength);
+    FieldDescription password =
+        textField(QStringLiteral("password"), QStringLiteral("Пароль"), TaggedTextLength);
     password.secret = true;
     codec.fields = {
         flagField(QStringLiteral("enable"), QStringLiteral("Передача состояния на FTP")),

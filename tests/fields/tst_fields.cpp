@@ -16,9 +16,9 @@ using zent::blockCodec;
 using zent::BlockTexts;
 using zent::blockValues;
 using zent::bulkRowProblem;
+using zent::fieldDescription;
 using zent::FieldEdit;
 using zent::FieldRef;
-using zent::fieldSpec;
 using zent::findField;
 using zent::rowFieldProblem;
 using zent::shownValue;
@@ -236,11 +236,13 @@ private slots:
     {
         const FieldRef password = *findField(QStringLiteral("ftp.password"));
         const FieldRef profile = *findField(QStringLiteral("ftp.profile"));
-        QCOMPARE(shownValue(fieldSpec(password), QStringLiteral("zent-pass"), false), QStringLiteral("***"));
-        QCOMPARE(shownValue(fieldSpec(password), QStringLiteral("zent-pass"), true),
+        QCOMPARE(shownValue(fieldDescription(password), QStringLiteral("zent-pass"), false),
+                 QStringLiteral("***"));
+        QCOMPARE(shownValue(fieldDescription(password), QStringLiteral("zent-pass"), true),
                  QStringLiteral("zent-pass"));
-        QCOMPARE(shownValue(fieldSpec(profile), QStringLiteral("access_point=x;password=gdata"), false),
-                 QStringLiteral("access_point=x;password=***"));
+        QCOMPARE(
+            shownValue(fieldDescription(profile), QStringLiteral("access_point=x;password=gdata"), false),
+            QStringLiteral("access_point=x;password=***"));
         const zent::BlockDifference difference = zent::blockDifference(
             BulkRow::Ftp, sampleRow(BulkRow::Ftp),
             QString(sampleRow(BulkRow::Ftp)).replace(QStringLiteral("gdata"), QStringLiteral("other")));

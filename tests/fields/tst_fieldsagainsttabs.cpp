@@ -26,10 +26,10 @@ using zent::blockCodec;
 using zent::BlockTexts;
 using zent::bulkRowInfo;
 using zent::checksum;
+using zent::FieldDescription;
 using zent::FieldEdit;
 using zent::FieldKind;
 using zent::FieldRef;
-using zent::FieldSpec;
 using zent::findField;
 using zent::PhoneEntry;
 namespace BlockKey = zent::BlockKey;
@@ -69,24 +69,24 @@ struct Place {
     int gridColumn = -1;
 };
 
-Place placeOf(const QString &spec)
+Place placeOf(const QString &description)
 {
     Place place;
-    const QStringList cell = spec.split(QLatin1Char(':'));
+    const QStringList cell = description.split(QLatin1Char(':'));
     if (cell.size() == 3) {
         place.names = {cell.at(0)};
         place.gridRow = cell.at(1).toInt();
         place.gridColumn = cell.at(2).toInt();
     } else {
-        place.names = spec.split(QLatin1Char('|'));
+        place.names = description.split(QLatin1Char('|'));
     }
     return place;
 }
 
 // A widget's value in the description's terms: a check box "1" or "0", a choice its index.
-QString widgetValue(WindowFixture &w, const QString &spec, const FieldSpec &field)
+QString widgetValue(WindowFixture &w, const QString &description, const FieldDescription &field)
 {
-    const Place place = placeOf(spec);
+    const Place place = placeOf(description);
     if (place.gridRow > 0) {
         const QTableWidgetItem *item =
             w.widget<QTableWidget>(DeviceGrid)->item(place.gridRow - 1, place.gridColumn);
@@ -116,10 +116,10 @@ QString widgetValue(WindowFixture &w, const QString &spec, const FieldSpec &fiel
             return combo->currentText();
         return combo->currentIndex() < 0 ? QString() : QString::number(combo->currentIndex());
     }
-    return QStringLiteral("<no value in %1>").arg(spec);
+    return QStringLiteral("<no value in %1>").arg(description);
 }
 
-void typeInto(QWidget *widget, const FieldSpec &field, const QString &value)
+void typeInto(QWidget *widget, const FieldDescription &field, const QString &value)
 {
     if (auto *mask = qobject_cast<MaskEdit *>(widget))
         mask->setEnteredText(value);
@@ -136,9 +136,10 @@ void typeInto(QWidget *widget, const FieldSpec &field, const QString &value)
 }
 
 // Puts a value into the field's widget as the engineer would; a device row through the change panel.
-void typeValue(WindowFixture &w, const QString &spec, const FieldSpec &field, const QString &value)
+void typeValue(WindowFixture &w, const QString &description, const FieldDescription &field,
+               const QString &value)
 {
-    const Place place = placeOf(spec);
+    const Place place = placeOf(description);
     if (place.gridRow > 0) {
         w.widget<QTableWidget>(DeviceGrid)->setCurrentCell(place.gridRow - 1, 0);
         w.widget<QPushButton>(QStringLiteral("Button48"))->click();
@@ -399,7 +400,7 @@ private slots:
             places.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
         // Every field the description names has its place in the view, and no other key is mapped.
         QStringList keys;
-        for (const FieldSpec &field : codec.fields)
+        for (const FieldDescription &field : codec.fields)
             keys << field.key;
         keys.sort();
         QCOMPARE(QStringList(places.keys()), keys);
@@ -413,7 +414,7 @@ private slots:
         const std::optional<QStringList> values = zent::blockValues(entry, row);
         QVERIFY(values);
         for (qsizetype i = 0; i < codec.fields.size(); ++i) {
-            const FieldSpec &field = codec.fields.at(i);
+            const FieldDescription &field = codec.fields.at(i);
             const QString shown = widgetValue(w, places.value(field.key), field);
             QVERIFY2(shown == values->at(i),
                      qPrintable(QStringLiteral("%1.%2: the tab shows \"%3\", the description reads \"%4\"")
@@ -428,7 +429,7 @@ private slots:
         QCOMPARE(edit.error, QString());
         QCOMPARE(edit.changedEntries, QList<int>{entry});
 
-        const FieldSpec &field = codec.fields.at(ref->index);
+        const FieldDescription &field = codec.fields.at(ref->index);
         typeValue(w, places.value(setKey), field, setValue);
         pressWrite(w, entry, writeButton);
         QCOMPARE(w.messages, QStringList());

@@ -15,7 +15,7 @@ enum class FieldKind {
     Digits,  // decimal digits only, up to width of them
 };
 
-struct FieldSpec {
+struct FieldDescription {
     QString key;  // within its block: "server", "2.number"
     QString label;  // as the tab shows it
     FieldKind kind = FieldKind::Text;
@@ -27,20 +27,20 @@ struct FieldSpec {
 };
 
 // Field specs built tersely by the block descriptions.
-FieldSpec textField(const QString &key, const QString &label, int width);
-FieldSpec numberField(const QString &key, const QString &label, int minimum, int maximum);
-FieldSpec flagField(const QString &key, const QString &label);
-FieldSpec choiceField(const QString &key, const QString &label, const QStringList &choices);
-FieldSpec digitsField(const QString &key, const QString &label, int width);
+FieldDescription textField(const QString &key, const QString &label, int width);
+FieldDescription numberField(const QString &key, const QString &label, int minimum, int maximum);
+FieldDescription flagField(const QString &key, const QString &label);
+FieldDescription choiceField(const QString &key, const QString &label, const QStringList &choices);
+FieldDescription digitsField(const QString &key, const QString &label, int width);
 
-// Why value does not fit spec (too long, not of its kind, out of range), or nothing.
-std::optional<QString> valueProblem(const FieldSpec &spec, const QString &value);
+// Why value does not fit description (too long, not of its kind, out of range), or nothing.
+std::optional<QString> valueProblem(const FieldDescription &description, const QString &value);
 
 // A value given on the command line in the form the field keeps: a choice's text becomes its
 // index; anything else stays as given.
-QString normalizedValue(const FieldSpec &spec, const QString &value);
+QString normalizedValue(const FieldDescription &description, const QString &value);
 
 // What a value means where the key alone does not say it: a choice's text; empty otherwise.
-QString valueMeaning(const FieldSpec &spec, const QString &value);
+QString valueMeaning(const FieldDescription &description, const QString &value);
 
 }  // namespace zent

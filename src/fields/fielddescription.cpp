@@ -1,4 +1,4 @@
-#include "fields/fieldspec.h"
+#include "fields/fielddescription.h"
 
 #include "fields/fieldtexts.h"
 #include "link/numbertext.h"
@@ -28,10 +28,10 @@ int widthOf(int number)
     return int(QString::number(number).size());
 }
 
-// A spec with its key, label, kind and width; the rest as the kind needs it.
-FieldSpec spec(const QString &key, const QString &label, FieldKind kind, int width)
+// A description with its key, label, kind and width; the rest as the kind needs it.
+FieldDescription description(const QString &key, const QString &label, FieldKind kind, int width)
 {
-    FieldSpec made;
+    FieldDescription made;
     made.key = key;
     made.label = label;
     made.kind = kind;
@@ -41,38 +41,39 @@ FieldSpec spec(const QString &key, const QString &label, FieldKind kind, int wid
 
 }  // namespace
 
-FieldSpec textField(const QString &key, const QString &label, int width)
+FieldDescription textField(const QString &key, const QString &label, int width)
 {
-    return spec(key, label, FieldKind::Text, width);
+    return description(key, label, FieldKind::Text, width);
 }
 
-FieldSpec numberField(const QString &key, const QString &label, int minimum, int maximum)
+FieldDescription numberField(const QString &key, const QString &label, int minimum, int maximum)
 {
-    FieldSpec made = spec(key, label, FieldKind::Number, qMax(widthOf(minimum), widthOf(maximum)));
+    FieldDescription made =
+        description(key, label, FieldKind::Number, qMax(widthOf(minimum), widthOf(maximum)));
     made.minimum = minimum;
     made.maximum = maximum;
     return made;
 }
 
-FieldSpec flagField(const QString &key, const QString &label)
+FieldDescription flagField(const QString &key, const QString &label)
 {
-    return spec(key, label, FieldKind::Flag, 1);
+    return description(key, label, FieldKind::Flag, 1);
 }
 
-FieldSpec choiceField(const QString &key, const QString &label, const QStringList &choices)
+FieldDescription choiceField(const QString &key, const QString &label, const QStringList &choices)
 {
-    FieldSpec made = spec(key, label, FieldKind::Choice, widthOf(int(choices.size()) - 1));
+    FieldDescription made = description(key, label, FieldKind::Choice, widthOf(int(choices.size()) - 1));
     made.maximum = int(choices.size()) - 1;
     made.choices = choices;
     return made;
 }
 
-FieldSpec digitsField(const QString &key, const QString &label, int width)
+FieldDescription digitsField(const QString &key, const QString &label, int width)
 {
-    return spec(key, label, FieldKind::Digits, width);
+    return description(key, label, FieldKind::Digits, width);
 }
 
-std::optional<QString> valueProblem(const FieldSpec &field, const QString &value)
+std::optional<QString> valueProblem(const FieldDescription &field, const QString &value)
 {
     // A number says its range rather than its length.
     if (field.kind == FieldKind::Number && value.size() <= 11)
@@ -116,21 +117,21 @@ std::optional<QString> valueProblem(const FieldSpec &field, const QString &value
     return std::nullopt;
 }
 
-QString normalizedValue(const FieldSpec &spec, const QString &value)
+QString normalizedValue(const FieldDescription &description, const QString &value)
 {
-    if (spec.kind == FieldKind::Choice) {
-        for (qsizetype i = 0; i < spec.choices.size(); ++i)
-            if (spec.choices.at(i).trimmed().compare(value.trimmed(), Qt::CaseInsensitive) == 0)
+    if (description.kind == FieldKind::Choice) {
+        for (qsizetype i = 0; i < description.choices.size(); ++i)
+            if (description.choices.at(i).trimmed().compare(value.trimmed(), Qt::CaseInsensitive) == 0)
                 return QString::number(i);
     }
     return value;
 }
 
-QString valueMeaning(const FieldSpec &spec, const QString &value)
+QString valueMeaning(const FieldDescription &description, const QString &value)
 {
-    if (spec.kind != FieldKind::Choice || !allDigits(value) || value.isEmpty())
+    if (description.kind != FieldKind::Choice || !allDigits(value) || value.isEmpty())
         return QString();
-    return spec.choices.value(value.toInt()).trimmed();
+    return description.choices.value(value.toInt()).trimmed();
 }
 
 }  // namespace zent
