@@ -238,7 +238,7 @@ private slots:
         f = &fixture;
         const QMap<QString, QString> before = fixture.sim().store;
         QVERIFY(fixture.start());
-        const QString oldPath = fixture.pty().slavePath();
+        const QString oldPath = fixture.pty().portPath();
         tickOnly(SomeRows);
         fixture.sim().faults.vanishAfter = 2;
         const int from = int(fixture.logLines().size());
@@ -295,7 +295,7 @@ private slots:
         fixture.sim().faults.vanishAfter = 2;
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button42"));
-        QVERIFY(fixture.waitForLog(LinkText::Retrying.arg(fixture.pty().slavePath()), 10000, from));
+        QVERIFY(fixture.waitForLog(LinkText::Retrying.arg(fixture.pty().portPath()), 10000, from));
         click(QStringLiteral("Button1"));
         QVERIFY(!fixture.window().isStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!ZentLinkTestAccess::quietTimer(fixture.window().link()).isActive(), 5000);
@@ -304,7 +304,7 @@ private slots:
         QVERIFY(log.contains(BackupTexts::ChannelSet.arg(2)));
         QVERIFY(!log.contains(BackupTexts::Discrete999Set));
         QVERIFY(std::any_of(log.begin(), log.end(), [&](const QString &line) {
-            return line.startsWith(lostLine(fixture.pty().slavePath()));
+            return line.startsWith(lostLine(fixture.pty().portPath()));
         }));
         QVERIFY(!completed(from));
         // The write says how far it got: two blocks confirmed, the rest not written.

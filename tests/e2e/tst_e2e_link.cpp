@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSerialPort>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -65,7 +64,7 @@ private slots:
         SimFixture f;
         QVERIFY(f.start());
         QCOMPARE(f.logLines().constLast(),
-                 statusText[StatusId::PortOpened] + QStringLiteral("  ") + f.pty().slavePath());
+                 statusText[StatusId::PortOpened] + QStringLiteral("  ") + f.pty().portPath());
         f.pty().sendAtGmm();
         QVERIFY(f.waitForLog(statusText[StatusId::Connected]));
         QVERIFY(f.sim().handshakeDone());
@@ -134,7 +133,7 @@ private slots:
         SimFixture f(std::make_unique<CountingPort>(opens, ticks));
         QVERIFY(f.start());
         QCOMPARE(opens.size(), 1);
-        const QString path = f.pty().slavePath();
+        const QString path = f.pty().portPath();
         f.pty().close();
         QVERIFY(f.waitForLog(LinkText::Retrying.arg(path)));
         QVERIFY(f.window().isStarted());
@@ -160,12 +159,8 @@ private slots:
     void simulatorComingBackOnTheSamePath_reconnectsWithTheHandshake()
     {
         SimFixture f;
-        QTemporaryDir dir;
-        const QString link = dir.filePath(QStringLiteral("zent-sim"));
-        f.pty().close();
-        f.pty().setLinkPath(link);
-        QString error;
-        QVERIFY2(f.pty().open(&error), qPrintable(error));
+        const QString link = f.pty().portPath();
+        QVERIFY(link != f.pty().slavePath());
         f.pty().setAutoHandshake(true);
         QVERIFY(f.start());
         QVERIFY(f.waitForLog(f.sim().version, 8000));
@@ -179,6 +174,7 @@ private slots:
 
         // The device comes back on the same path: started again, the handshake as usual.
         const int back = int(f.logLines().size());
+        QString error;
         QVERIFY2(f.pty().comeBack(&error), qPrintable(error));
         QVERIFY(f.waitForLog(statusText[StatusId::PortOpened] + QStringLiteral("  ") + link, 8000, back));
         QVERIFY(f.waitForLog(statusText[StatusId::Connected], 8000, back));
@@ -191,7 +187,7 @@ private slots:
     void portHeldByAnotherProgram_isRefused()
     {
         SimFixture f;
-        QSerialPort other(f.pty().slavePath());
+        QSerialPort other(f.pty().portPath());
         QVERIFY(other.open(QIODevice::ReadWrite));
         QVERIFY(!f.start());
         QCOMPARE(f.messages, QStringList{QStringLiteral("Порт занят другой программой")});

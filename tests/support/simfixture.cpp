@@ -11,6 +11,7 @@
 SimFixture::SimFixture(std::unique_ptr<zent::PortIo> port)
 {
     m_pty = std::make_unique<SimPty>(m_sim);
+    m_pty->setLinkPath(m_linkDir.filePath(QStringLiteral("zent-sim")));
     QString error;
     if (!m_pty->open(&error))
         qFatal("cannot open a pseudo-terminal: %s", qPrintable(error));

@@ -7,6 +7,7 @@
 #include "simpty.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 class LogView;
@@ -48,6 +49,10 @@ public:
     QString nextFile;
 
 private:
+    // Holds the fixed path the window opens. Pseudo-terminal numbers are reused across processes:
+    // a window retrying a vanished /dev/pts/N could open another test's simulator, so the window
+    // only ever sees a link of its own.
+    QTemporaryDir m_linkDir;
     SimController m_sim;
     std::unique_ptr<SimPty> m_pty;
     std::unique_ptr<MainWindow> m_window;
