@@ -1,4 +1,5 @@
 // ПрогЗЕНТ1: configures and checks a ЗЕНТ telemetry controller over a serial port.
+#include "app/afterfirstpaint.h"
 #include "app/appicon.h"
 #include "app/commandline.h"
 #include "app/pluginsafterfirstpaint.h"
@@ -52,8 +53,6 @@ int main(int argc, char *argv[])
     PluginsAfterFirstPaint plugins;
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENT_APP_ID));
-    // The same picture as the desktop entry's, built into the program.
-    QApplication::setWindowIcon(appIcon());
     // Parsed again now that QApplication has taken out its own options (-platform, -style).
     const CommandLine line = CommandLine::parse(QApplication::arguments());
     if (line.action == CommandLine::Action::Fail) {
@@ -72,6 +71,9 @@ int main(int argc, char *argv[])
     if (!line.port.isEmpty())
         window.setPortText(line.port);
     WindowLayout::placeOnScreen(window);
+    // The same picture as the desktop entry's, built into the program. Reading its sizes takes as
+    // long as a part of the page: the title bar gets it just after the window's first paint.
+    afterFirstPaint(window, window, [] { QApplication::setWindowIcon(appIcon()); });
     plugins.releaseAfterFirstPaintOf(window);
     window.show();
     return QApplication::exec();
