@@ -7,18 +7,18 @@
 
 using zent::applyFields;
 using zent::blockCodec;
-using zent::BlockTexts;
 using zent::blockValues;
 using zent::bulkRowProblem;
 using zent::FieldEdit;
 using zent::FieldRef;
+using zent::RowTexts;
 
 namespace {
 
 // A readable block of each of the 21 rows, as a controller gives them.
-BlockTexts startRows()
+RowTexts startRows()
 {
-    BlockTexts rows;
+    RowTexts rows;
     rows[1] = QStringLiteral("001.00001.02000.98701.00000.99901.01101.00000.995");
     for (int channel = 1; channel <= 8; ++channel)
         rows[std::size_t(channel) + 1] = QString::number(channel) + QStringLiteral("202020.0000.0018.0002.0");
@@ -45,7 +45,7 @@ BlockTexts startRows()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const BlockTexts rows = startRows();
+    static const RowTexts rows = startRows();
     // Each assignment: a byte naming the block, a byte naming its field, the value up to a LF.
     const QString input = wireInput(data, size);
     QList<std::pair<FieldRef, QString>> assignments;

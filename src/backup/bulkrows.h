@@ -6,6 +6,7 @@
 #include "link/commandheads.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace zent {
@@ -39,6 +40,8 @@ enum Entry : int {
 
 inline constexpr int BulkRowCount = BulkRow::PumpControl;
 inline constexpr int BulkEntryCount = BulkRowCount + 1;
+// Row texts by entry (index 0 unused).
+using RowTexts = std::array<QString, BulkEntryCount>;
 // The entry of the phone row, which is written as five slot commands.
 inline constexpr int PhoneEntry = BulkRow::Phones;
 

@@ -5,14 +5,10 @@
 
 #include <QList>
 #include <QString>
-#include <array>
 
 namespace zent {
 
 class IniFile;
-
-// Row texts by entry (index 0 unused).
-using RowTexts = std::array<QString, BulkRowCount + 1>;
 
 // text with every CR replaced by the line-break marker ESC "+#13+" ESC.
 QString markLineBreaks(const QString &text);

@@ -2,6 +2,7 @@
 
 #include "channels/channeltexts.h"
 #include "channels/decimaltext.h"
+#include "link/numbertext.h"
 
 namespace zent {
 
@@ -15,14 +16,6 @@ std::optional<QChar> at(const QString &text, qsizetype position)
     if (position < 1 || position > text.size())
         return std::nullopt;
     return text.at(position - 1);
-}
-
-bool allDigits(const QString &text)
-{
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
 }
 
 }  // namespace

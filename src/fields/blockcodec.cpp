@@ -6,6 +6,16 @@
 
 namespace zent {
 
+bool flagOn(const QString &value)
+{
+    return !value.isEmpty() && value != QLatin1String("0");
+}
+
+QString flagText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 const BlockCodec &blockCodec(int entry)
 {
     static const std::array<BlockCodec, BulkRowCount> codecs = [] {

@@ -29,6 +29,11 @@ struct BlockCodec {
     int maxLength = 0;
 };
 
+// A flag's character as the tabs take it: on for anything but "0", off when empty.
+bool flagOn(const QString &value);
+// A flag as a block carries it: "1" or "0".
+QString flagText(bool on);
+
 // The description of an entry's block (1 to 21).
 const BlockCodec &blockCodec(int entry);
 

@@ -106,7 +106,7 @@ BlockCodec discreteCodec()
         for (const QString &value : values) {
             if (value.isEmpty())
                 return {QString(), ChannelTexts::NotAllFieldsFilled};
-            modes += value == QLatin1String("0") ? QLatin1Char('0') : QLatin1Char('1');
+            modes += flagText(flagOn(value));
         }
         return {writeModesInner(QStringLiteral("000"), modes).mid(ModuleWriteHeadLength), QString()};
     };

@@ -15,14 +15,6 @@ bool hasControl(const QString &value)
     return false;
 }
 
-bool allDigits(const QString &value)
-{
-    for (QChar c : value)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 int widthOf(int number)
 {
     return int(QString::number(number).size());

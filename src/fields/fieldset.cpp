@@ -71,7 +71,7 @@ QString shownValue(const FieldDescription &description, const QString &value, bo
     return maskPassword(value);
 }
 
-FieldEdit applyFields(const BlockTexts &rows, const QList<std::pair<FieldRef, QString>> &assignments)
+FieldEdit applyFields(const RowTexts &rows, const QList<std::pair<FieldRef, QString>> &assignments)
 {
     FieldEdit edit;
     edit.rows = rows;

@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QString>
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -44,16 +43,14 @@ struct FieldChange {
     QString after;
 };
 
-using BlockTexts = std::array<QString, BulkRowCount + 1>;
-
 // The rows with assignments applied: each block an assignment names is read, its values set with
 // the field checks and built with its tab's checks. Only blocks whose values changed get a new text.
 struct FieldEdit {
-    BlockTexts rows;
+    RowTexts rows;
     QList<int> changedEntries;
     QList<FieldChange> changes;
     QString error;  // the first refusal (the tab's text where the tab refuses); nothing changed then
 };
-FieldEdit applyFields(const BlockTexts &rows, const QList<std::pair<FieldRef, QString>> &assignments);
+FieldEdit applyFields(const RowTexts &rows, const QList<std::pair<FieldRef, QString>> &assignments);
 
 }  // namespace zent

@@ -21,11 +21,6 @@ QString valueAt(const QString &block, const Place &place)
     return blockField(block, place.position, place.length).value_or(QString());
 }
 
-bool isOn(const QString &value)
-{
-    return !value.isEmpty() && value != QLatin1String("0");
-}
-
 // A block may carry channel "0" (none chosen): the row check lets it through as before, and a
 // write built from fields refuses it as the tab does.
 constexpr int ChannelMaximum = 8;
@@ -144,7 +139,7 @@ BlockCodec koralKCodec()
     codec.build = [](const QStringList &v) -> BuiltBlock {
         KoralKValues values;
         values.pumpingStationMode = v.at(Mode) == QLatin1String("0");
-        values.rotation = isOn(v.at(Rotation));
+        values.rotation = flagOn(v.at(Rotation));
         values.sensor = v.at(Sensor);
         for (int i = 0; i < KoralKLevelCount; ++i) {
             const std::optional<QString> level = padLevel(v.at(FirstLevel + i));
@@ -154,14 +149,14 @@ BlockCodec koralKCodec()
         }
         values.reportingForbidden = v.at(Reporting) == QLatin1String("0");
         for (int i = 0; i < KoralKOutputCount; ++i)
-            values.outputs[std::size_t(i)] = isOn(v.at(FirstOutput + i));
-        values.analogSensor = !isOn(v.at(SensorKind));
-        values.driveMode = isOn(v.at(DriveMode)) ? 1 : 0;
+            values.outputs[std::size_t(i)] = flagOn(v.at(FirstOutput + i));
+        values.analogSensor = !flagOn(v.at(SensorKind));
+        values.driveMode = flagOn(v.at(DriveMode)) ? 1 : 0;
         const std::optional<int> channel = channelIndex(v.at(Channel));
         if (!channel)
             return {QString(), PumpText::NoChannelSelected};
         values.channelIndex = *channel;
-        values.enabled = isOn(v.at(Enabled));
+        values.enabled = flagOn(v.at(Enabled));
         values.delay = v.at(Delay);
         values.mostPumps = v.at(MostPumps);
         return {buildKoralK(values), QString()};
@@ -199,7 +194,7 @@ BlockCodec koralPcCodec()
         if (!channel)
             return {QString(), PumpText::NoChannelSelected};
         KoralPcValues values;
-        values.rotation = isOn(v.at(0));
+        values.rotation = flagOn(v.at(0));
         values.sensor = v.at(1);
         for (int i = 0; i < KoralPcPressureCount; ++i)
             values.pressures[std::size_t(i)] = v.at(2 + i);

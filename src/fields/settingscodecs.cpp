@@ -47,12 +47,6 @@ int taggedLength(const QStringList &tags, const QList<int> &fieldTags, const QLi
     return length;
 }
 
-// How the FTP check box takes its value: on for anything but "0" (an absent tag leaves it off).
-bool onUnlessZero(const QString &value)
-{
-    return !value.isEmpty() && value != QLatin1String("0");
-}
-
 const QList<int> FtpFieldTags{FtpTag::Enable,  FtpTag::Period,       FtpTag::Name,     FtpTag::Host,
                               FtpTag::Port,    FtpTag::User,         FtpTag::Password, FtpTag::Folder,
                               FtpTag::Profile, FtpTag::CommandPeriod};
@@ -139,7 +133,7 @@ BlockCodec ftpCodec()
     };
     codec.build = [](const QStringList &values) -> BuiltBlock {
         FtpForm form;
-        form.enable = onUnlessZero(values.at(0));
+        form.enable = flagOn(values.at(0));  // an absent tag leaves it off
         form.period = values.at(1);
         form.name = values.at(2);
         form.host = values.at(3);

@@ -19,11 +19,6 @@ QString numbered(int number, const char *key)
     return QString::number(number) + QLatin1Char('.') + QLatin1String(key);
 }
 
-QString flagText(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 // The values of one device row: type and speed as their list codes.
 QStringList deviceValues(const DeviceRow &row)
 {
@@ -149,7 +144,7 @@ BlockCodec permissionsCodec()
     codec.build = [](const QStringList &values) -> BuiltBlock {
         QVector<bool> on;
         for (const QString &value : values)
-            on << (!value.isEmpty() && value != QLatin1String("0"));
+            on << flagOn(value);
         return {switchesCommand(on).mid(commandHead[CommandId::WriteAlarmModes].size()), QString()};
     };
     return codec;

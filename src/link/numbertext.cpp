@@ -13,6 +13,14 @@ std::optional<int> wholeNumber(const QString &text)
     return value;
 }
 
+bool allDigits(const QString &text)
+{
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 QString characterCount(qsizetype count)
 {
     return countedNoun(count,

@@ -9,6 +9,9 @@ namespace zent {
 // text is not one or does not fit an int.
 std::optional<int> wholeNumber(const QString &text);
 
+// True when every character is a decimal digit (an empty text too).
+bool allDigits(const QString &text);
+
 // "1 символ", "3 символа", "12 символов": the count with the word in its Russian plural form.
 QString characterCount(qsizetype count);
 

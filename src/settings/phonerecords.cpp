@@ -1,6 +1,7 @@
 #include "settings/phonerecords.h"
 
 #include "link/commandheads.h"
+#include "link/numbertext.h"
 
 #include <QVector>
 
@@ -30,12 +31,7 @@ bool readPhoneRecord(const QString &record, PhoneSlot *slot)
 
 bool isAllDigits(const QString &text)
 {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return !text.isEmpty() && allDigits(text);
 }
 
 QString phoneSlotCommand(int slot, const QString &digits, bool sms, bool csd)

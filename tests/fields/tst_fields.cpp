@@ -13,7 +13,6 @@
 
 using zent::applyFields;
 using zent::blockCodec;
-using zent::BlockTexts;
 using zent::blockValues;
 using zent::bulkRowProblem;
 using zent::fieldDescription;
@@ -21,6 +20,7 @@ using zent::FieldEdit;
 using zent::FieldRef;
 using zent::findField;
 using zent::rowFieldProblem;
+using zent::RowTexts;
 using zent::shownValue;
 namespace BulkRow = zent::BulkRow;
 
@@ -57,9 +57,9 @@ QString sampleRow(int entry)
     }
 }
 
-BlockTexts sampleRows()
+RowTexts sampleRows()
 {
-    BlockTexts rows;
+    RowTexts rows;
     for (int entry = 1; entry <= zent::BulkRowCount; ++entry)
         rows[std::size_t(entry)] = sampleRow(entry);
     return rows;

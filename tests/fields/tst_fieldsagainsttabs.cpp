@@ -23,7 +23,6 @@
 
 using zent::applyFields;
 using zent::blockCodec;
-using zent::BlockTexts;
 using zent::bulkRowInfo;
 using zent::checksum;
 using zent::FieldDescription;
@@ -32,6 +31,7 @@ using zent::FieldKind;
 using zent::FieldRef;
 using zent::findField;
 using zent::PhoneEntry;
+using zent::RowTexts;
 namespace BlockKey = zent::BlockKey;
 namespace BulkRow = zent::BulkRow;
 
@@ -423,7 +423,7 @@ private slots:
 
         const std::optional<FieldRef> ref = findField(blockName + QLatin1Char('.') + setKey);
         QVERIFY(ref);
-        BlockTexts rows;
+        RowTexts rows;
         rows[std::size_t(entry)] = row;
         const FieldEdit edit = applyFields(rows, {{*ref, setValue}});
         QCOMPARE(edit.error, QString());
