@@ -1,6 +1,7 @@
 #include "backup/inifile.h"
 
 #include "backup/backuptexts.h"
+#include "files/ownerfile.h"
 #include "link/wiretext.h"
 
 #include <QFile>
@@ -254,9 +255,7 @@ bool IniFile::save(QString *error) const
     }
     // The temporary file already has the permissions of a file it replaces; a new one would get
     // everyone's read access.
-    if (isNew && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        if (error)
-            *error = file.errorString();
+    if (isNew && !makeOwnerOnly(file, error)) {
         file.cancelWriting();
         file.commit();
         return false;
