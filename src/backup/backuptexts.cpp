@@ -32,7 +32,6 @@ const QString PumpControlSet = QStringLiteral("Настройки \"Управл
 
 const QString SaveFailed = QStringLiteral("Не удалось сохранить файл %1: %2");
 const QString FileNotRead = QStringLiteral("файл не прочитан");
-const QString FileCut = QStringLiteral("файл записан не целиком");
 const QString RowsNotKept =
     QStringLiteral("в тексте %1 символ ESC стоит так, что файл вернул бы этот текст изменённым");
 const QString OpenFailed = QStringLiteral("Не удалось открыть файл %1: %2");

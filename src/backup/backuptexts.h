@@ -43,7 +43,6 @@ extern const QString PumpControlSet;
 // A settings file that could not be written (%1 the file, %2 the reason).
 extern const QString SaveFailed;
 extern const QString FileNotRead;  // the reason when the file could not be read before the save
-extern const QString FileCut;  // the reason when the file was written only in part
 // The reason when rows hold ESC where the file would read it back as a line break (%1: the rows'
 // captions).
 extern const QString RowsNotKept;
