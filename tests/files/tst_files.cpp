@@ -139,8 +139,9 @@ private slots:
     void ownFolder_newLevelsAndItselfForTheOwnerOnly()
     {
         QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                     | QFile::ReadGroup | QFile::ExeGroup));
+        QVERIFY(QFile::setPermissions(dir.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                          | QFile::ReadGroup | QFile::ExeGroup));
         const QString existing = dir.filePath(QStringLiteral("share"));
         QVERIFY(QDir().mkdir(existing));
         QVERIFY(QFile::setPermissions(existing, QFile::Permissions(0x7555)));
@@ -195,9 +196,10 @@ private slots:
         FileLock lock(link);
         QString error;
         QVERIFY(!lock.lock(&error, 300));
-        QCOMPARE(error, FileTexts::Locked.arg(QCoreApplication::applicationName())
-                            .arg(QCoreApplication::applicationPid())
-                            .arg(QSysInfo::machineHostName()));
+        QCOMPARE(error,
+                 FileTexts::Locked.arg(QCoreApplication::applicationName())
+                     .arg(QCoreApplication::applicationPid())
+                     .arg(QSysInfo::machineHostName()));
         other.unlock();
         QVERIFY2(lock.lock(&error, 0), qPrintable(error));
     }
