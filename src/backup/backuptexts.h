@@ -100,6 +100,13 @@ extern const QString RowLetterV;  // %2: the position that must hold the letter 
 extern const QString RowPhoneCount;  // %2: the records it has
 extern const QString RowPhoneRecord;  // %2: the record, %3: the characters it has
 extern const QString Or;  // joins the last two of several lengths
+// A tagged row (FTP, NTP) that is not one whole block; %2 is the tag concerned or, for RowNoTag, the
+// position (from 1) where a field's tag must stand.
+extern const QString RowTagMissing;
+extern const QString RowTagTwice;
+extern const QString RowNoTag;
+extern const QString RowAfterEnd;  // text after the closing tag
+extern const QString RowCharacter;  // %2: the character the controller would not get as it is
 }  // namespace BackupTexts
 
 }  // namespace zent

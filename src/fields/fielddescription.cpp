@@ -2,6 +2,8 @@
 
 #include "fields/fieldtexts.h"
 #include "link/numbertext.h"
+#include "link/wiretext.h"
+#include "settings/taggedblock.h"
 
 namespace zent {
 
@@ -36,6 +38,13 @@ FieldDescription description(const QString &key, const QString &label, FieldKind
 FieldDescription textField(const QString &key, const QString &label, int width)
 {
     return description(key, label, FieldKind::Text, width);
+}
+
+FieldDescription taggedTextField(const QString &key, const QString &label, int width)
+{
+    FieldDescription made = textField(key, label, width);
+    made.tagged = true;
+    return made;
 }
 
 FieldDescription numberField(const QString &key, const QString &label, int minimum, int maximum)
@@ -80,7 +89,7 @@ std::optional<QString> valueProblem(const FieldDescription &field, const QString
     if (value.isEmpty())
         return std::nullopt;
     switch (field.kind) {
-    case FieldKind::Text: return std::nullopt;
+    case FieldKind::Text: return field.tagged ? taggedValueProblem(value) : unmappableProblem(value);
     case FieldKind::Digits:
         return allDigits(value) ? std::nullopt : std::optional<QString>(FieldText::NotDigits);
     case FieldKind::Flag:
