@@ -52,7 +52,8 @@ private slots:
             << QStringLiteral("<PASS>a\rPassword=b;") << QStringLiteral("<PASS>[a]\rPassword=[b];");
         QTest::newRow("every spelling of the APN password's key")
             << QStringLiteral("password =a;passwd=b;PASSWD =c;pass=d;pass =e;pwd=f;Pwd =g;password= h")
-            << QStringLiteral("password =[a];passwd=[b];PASSWD =[c];pass=[d];pass =[e];pwd=[f];Pwd =[g];password=[ h]");
+            << QStringLiteral(
+                   "password =[a];passwd=[b];PASSWD =[c];pass=[d];pass =[e];pwd=[f];Pwd =[g];password=[ h]");
         QTest::newRow("nothing secret") << QStringLiteral("!ZESV69\n") << QStringLiteral("!ZESV69\n");
     }
     void hideSecrets_hidesFromTheMarkerToItsEnd()
