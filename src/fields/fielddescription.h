@@ -39,8 +39,8 @@ FieldDescription digitsField(const QString &key, const QString &label, int width
 // Why value does not fit description (too long, not of its kind, out of range), or nothing.
 std::optional<QString> valueProblem(const FieldDescription &description, const QString &value);
 
-// A value given on the command line in the form the field keeps: a choice's text becomes its
-// index; anything else stays as given.
+// A value given on the command line in the form the field keeps: a choice's text, or its index
+// with leading zeros, becomes its index; anything else stays as given.
 QString normalizedValue(const FieldDescription &description, const QString &value);
 
 // What a value means where the key alone does not say it: a choice's text; empty otherwise.

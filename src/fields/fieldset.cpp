@@ -3,6 +3,7 @@
 #include "backup/blocknames.h"
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
+#include "backup/bulkrowcheck.h"
 #include "fields/blockcodec.h"
 #include "fields/fieldtexts.h"
 
@@ -107,6 +108,10 @@ FieldEdit applyFields(const RowTexts &rows, const QList<std::pair<FieldRef, QStr
         const BuiltBlock built = codec.build(after);
         if (!built.error.isEmpty())
             return refuse(built.error);
+        // What would not go out as a row either is not set: a value the tab's check lets through
+        // may still break its block (a limit ending in a blank, which the write trims away).
+        if (const std::optional<QString> problem = bulkRowProblem(entry, built.text))
+            return refuse(*problem);
         // What the block holds once written, as the controller will read it back.
         const QStringList written = blockValues(entry, built.text).value_or(after);
         if (written == *before)

@@ -173,6 +173,11 @@ private slots:
         const FieldEdit edit = set({{QStringLiteral("period.seconds"), QStringLiteral("30")}});
         QCOMPARE(edit.error, QString());
         QVERIFY(edit.changedEntries.isEmpty());
+        // A choice's index with a leading zero is that index: "00" is off, not on.
+        QVERIFY(set({{QStringLiteral("discrete000.input3"), QStringLiteral("01")}}).changedEntries.isEmpty());
+        QCOMPARE(
+            set({{QStringLiteral("discrete000.input1"), QStringLiteral("00")}}).rows.at(BulkRow::Discrete000),
+            QStringLiteral("900100000"));
     }
 
     void set_refusesWithTheTabsText_data()
@@ -239,6 +244,15 @@ private slots:
             << "calibration.raw" << QStringLiteral("001.0\u4E00")
             << QStringLiteral("calibration.raw: символ «\u4E00» (U+4E00) не передаётся: его нет в кодировке "
                               "контроллера (CP1251)");
+        QTest::newRow("limit the write would cut") << "channel3.lowerAlarm"
+                                                   << "--0. "
+                                                   << "ВИЛКОР Канал №3: 23 символа, нужно 24";
+        QTest::newRow("number followed by a line break and more")
+            << "ftp.period"
+            << QString::fromLatin1("3\r\0"
+                                   "1",
+                                   4)
+            << "ftp.period: управляющий символ в значении";
         QTest::newRow("wrong choice")
             << "pumps.mode"
             << "ПЧ"
