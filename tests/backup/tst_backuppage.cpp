@@ -2,6 +2,8 @@
 // the file buttons.
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
+#include "files/filetexts.h"
+#include "filestate.h"
 #include "link/statustext.h"
 #include "link/wiretext.h"
 #include "settings/settingstexts.h"
@@ -679,6 +681,44 @@ private slots:
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.first().contains(w.nextFile));
         QCOMPARE(w.beeps, QList<bool>{true});
+    }
+
+    // «Сохранить» and «Открыть» on what is no settings file: refused with the file and the reason
+    // named, at once (a FIFO would keep the window waiting for ever), and the file left as it was.
+    void saveAndLoad_ofWhatIsNoSettingsFile_areRefusedAndLeaveIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("save into a text") << "text"
+                                          << "SpeedButton5" << BackupTexts::NotASettingsFile;
+        QTest::newRow("save into a fifo") << "fifo"
+                                          << "SpeedButton5" << zent::FileTexts::NotARegularFile;
+        QTest::newRow("load from a fifo") << "fifo"
+                                          << "SpeedButton6" << zent::FileTexts::NotARegularFile;
+    }
+    void saveAndLoad_ofWhatIsNoSettingsFile_areRefusedAndLeaveIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, button);
+        QFETCH(QString, reason);
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        w.nextFile = dir.filePath(QStringLiteral("notes.ini"));
+        if (kind == QLatin1String("text")) {
+            QFile notes(w.nextFile);
+            QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("notes\n") == 6);
+        } else if (!makeFifo(w.nextFile)) {
+            QSKIP("no FIFO can be made here");
+        }
+        const FileState before = fileState(w.nextFile);
+        tab.fillAll();
+        w.widget<QAbstractButton>(button)->click();
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY2(w.messages.first().contains(w.nextFile) && w.messages.first().endsWith(reason),
+                 qPrintable(w.messages.first()));
+        QCOMPARE(fileState(w.nextFile), before);
     }
 
     void rowEdit_keepsCrButDropsPastedLineFeeds()
