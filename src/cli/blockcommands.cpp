@@ -256,7 +256,8 @@ int runRestore(const CliRequest &request, const CliOutput &out)
     if (failed) {
         if (out.json())
             return *failed;
-        if (!refused.isEmpty())
+        // A file that could not keep a block said why already; only a controller refuses.
+        if (!refused.isEmpty() && *failed != ExitFile)
             out.error(CliTexts::Refused.arg(refused.join(QStringLiteral(", "))));
         return *failed;
     }
