@@ -67,7 +67,7 @@ void SerialPortIo::setReadPromptly(bool promptly)
 QString SerialPortIo::openErrorText(QSerialPort::SerialPortError error, const QString &name,
                                     const QString &systemText)
 {
-    const QString notFound = QStringLiteral("Попытка открыть несуществующий COM-порт");
+    QString notFound = QStringLiteral("Попытка открыть несуществующий COM-порт");
     switch (error) {
     case QSerialPort::DeviceNotFoundError: return notFound;
     case QSerialPort::PermissionError: {

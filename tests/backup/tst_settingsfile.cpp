@@ -484,13 +484,9 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("station.ini"));
-        const QString aside = dir.filePath(QStringLiteral("aside"));
-        const bool made = kind == QLatin1String("fifo") ? makeFifo(path)
-            : kind == QLatin1String("device")           ? makeNullDevice(path)
-            : kind == QLatin1String("folder")           ? QDir().mkdir(path)
-            : kind == QLatin1String("link to fifo")     ? makeFifo(aside) && QFile::link(aside, path)
-                                                        : QFile::link(aside, path);
-        if (!made)
+        // What a link made by makeNode names.
+        const QString aside = path + (kind == QLatin1String("link to fifo") ? ".fifo" : ".missing");
+        if (!makeNode(kind, path))
             QSKIP(qPrintable(kind + QStringLiteral(" cannot be made here")));
         const FileState before = fileState(path);
         const FileState targetBefore = fileState(aside);

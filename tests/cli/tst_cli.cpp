@@ -46,6 +46,13 @@ Run cli(const QStringList &arguments)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The demo's settings saved into path, as a settings file to start from.
+bool backupDemo(const QString &path)
+{
+    return cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), path}).exitCode
+        == 0;
+}
+
 // Runs the commands at the same moment and waits for all of them.
 QList<Run> cliAtOnce(const QList<QStringList> &commands)
 {
@@ -74,6 +81,20 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The arguments with their stand-ins replaced: FILE by file, PORT by "file:" and file, SAMPLE by
+// sample, OUT by out.
+QStringList filledIn(QStringList arguments, const QString &file, const QString &sample,
+                     const QString &out = {})
+{
+    for (QString &argument : arguments)
+        argument = argument == QLatin1String("FILE") ? file
+            : argument == QLatin1String("PORT")      ? QStringLiteral("file:") + file
+            : argument == QLatin1String("SAMPLE")    ? sample
+            : argument == QLatin1String("OUT")       ? out
+                                                     : argument;
+    return arguments;
 }
 
 QByteArray contents(const QString &path)
@@ -369,22 +390,12 @@ private slots:
         QFETCH(QStringList, arguments);
         const QString file = m_dir->filePath(QStringLiteral("victim.ini"));
         const QString sample = m_dir->filePath(QStringLiteral("sample.ini"));
-        QCOMPARE(cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), sample})
-                     .exitCode,
-                 0);
-        const bool made = kind == QLatin1String("text") ? writeFile(file, "notes: period = 30 s\n")
-            : kind == QLatin1String("fifo")             ? makeFifo(file)
-            : kind == QLatin1String("device")           ? makeNullDevice(file)
-            : kind == QLatin1String("folder")           ? QDir().mkdir(file)
-                                                        : QFile::link(file + QStringLiteral(".gone"), file);
+        QVERIFY(backupDemo(sample));
+        const bool made =
+            kind == QLatin1String("text") ? writeFile(file, "notes: period = 30 s\n") : makeNode(kind, file);
         if (!made)
             QSKIP(qPrintable(kind + QStringLiteral(" cannot be made here")));
-        for (QString &argument : arguments)
-            argument = argument == QLatin1String("FILE") ? file
-                : argument == QLatin1String("PORT")      ? QStringLiteral("file:") + file
-                : argument == QLatin1String("SAMPLE")    ? sample
-                : argument == QLatin1String("OUT")       ? m_dir->filePath(QStringLiteral("out.ini"))
-                                                         : argument;
+        arguments = filledIn(arguments, file, sample, m_dir->filePath(QStringLiteral("out.ini")));
         const FileState before = fileState(file);
         const QStringList there = entries(m_dir->path());
         const Run run = cli(arguments + QStringList{QStringLiteral("--timeout"), QStringLiteral("3")});
@@ -409,17 +420,11 @@ private slots:
         const QString file = m_dir->filePath(QStringLiteral("station.ini"));
         const QString sample = m_dir->filePath(QStringLiteral("sample.ini"));
         for (const QString &made : {file, sample})
-            QCOMPARE(cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), made})
-                         .exitCode,
-                     0);
+            QVERIFY(backupDemo(made));
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         if (!changeOwner(file, OtherUser))
             QSKIP("only root may give a file to another user");
-        for (QString &argument : arguments)
-            argument = argument == QLatin1String("FILE") ? file
-                : argument == QLatin1String("PORT")      ? QStringLiteral("file:") + file
-                : argument == QLatin1String("SAMPLE")    ? sample
-                                                         : argument;
+        arguments = filledIn(arguments, file, sample);
         const FileState before = fileState(file);
         const Run run = cli(arguments);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
@@ -434,9 +439,7 @@ private slots:
     void setsAtTheSameMoment_onOneFile_bothLand()
     {
         const QString file = m_dir->filePath(QStringLiteral("station.ini"));
-        QCOMPARE(
-            cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), file}).exitCode,
-            0);
+        QVERIFY(backupDemo(file));
         const QString port = QStringLiteral("file:") + file;
         for (int pair = 1; pair <= 3; ++pair) {
             const QString seconds = QString::number(40 + pair);
@@ -461,9 +464,7 @@ private slots:
     void set_onAFileAnotherProgramHolds_failsNamingIt()
     {
         const QString file = m_dir->filePath(QStringLiteral("station.ini"));
-        QCOMPARE(
-            cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), file}).exitCode,
-            0);
+        QVERIFY(backupDemo(file));
         QLockFile other(zent::FileLock::lockPathOf(file));
         QVERIFY(other.lock());
         const QByteArray before = contents(file);
@@ -497,9 +498,7 @@ private slots:
         QFETCH(QString, assignment);
         QFETCH(QString, message);
         const QString file = m_dir->filePath(QStringLiteral("station.ini"));
-        QCOMPARE(
-            cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), file}).exitCode,
-            0);
+        QVERIFY(backupDemo(file));
         const QByteArray before = contents(file);
         const Run run = cli(
             {QStringLiteral("set"), QStringLiteral("--port"), QStringLiteral("file:") + file, assignment});
@@ -524,14 +523,9 @@ private slots:
         const QString file = m_dir->filePath(QStringLiteral("station.ini"));
         const QString sample = m_dir->filePath(QStringLiteral("sample.ini"));
         for (const QString &made : {file, sample})
-            QCOMPARE(cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), made})
-                         .exitCode,
-                     0);
+            QVERIFY(backupDemo(made));
         QVERIFY(writeFile(sample, contents(sample).replace("0300150", "0600150")));
-        for (QString &argument : arguments)
-            argument = argument == QLatin1String("PORT") ? QStringLiteral("file:") + file
-                : argument == QLatin1String("SAMPLE")    ? sample
-                                                         : argument;
+        arguments = filledIn(arguments, file, sample);
         const QByteArray before = contents(file);
         Run run;
         {

@@ -31,19 +31,6 @@ void writeAll(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Makes a thing of kind at path ("fifo", "device", "folder", "link to nothing"); false where it cannot
-// be made here.
-bool makeNode(const QString &kind, const QString &path)
-{
-    if (kind == QLatin1String("fifo"))
-        return makeFifo(path);
-    if (kind == QLatin1String("device"))
-        return makeNullDevice(path);
-    if (kind == QLatin1String("folder"))
-        return QDir().mkdir(path);
-    return QFile::link(path + QStringLiteral(".missing"), path);
-}
-
 }  // namespace
 
 class TestFiles : public QObject {

@@ -1,5 +1,6 @@
 #include "filestate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -91,4 +92,17 @@ bool changeOwner(const QString &path, uint user)
     Q_UNUSED(user);
     return false;
 #endif
+}
+
+bool makeNode(const QString &kind, const QString &path)
+{
+    if (kind == QLatin1String("fifo"))
+        return makeFifo(path);
+    if (kind == QLatin1String("device"))
+        return makeNullDevice(path);
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(path);
+    if (kind == QLatin1String("link to fifo"))
+        return makeFifo(path + QStringLiteral(".fifo")) && QFile::link(path + QStringLiteral(".fifo"), path);
+    return kind == QLatin1String("link to nothing") && QFile::link(path + QStringLiteral(".missing"), path);
 }

@@ -27,6 +27,10 @@ bool changeOwner(const QString &path, uint user);
 
 // Makes a FIFO at path (POSIX); false where it cannot be made.
 bool makeFifo(const QString &path);
+// Makes at path what a hostile or mistaken path may name instead of a settings file: "fifo",
+// "device" (makeNullDevice), "folder", "link to fifo" (a link to a FIFO beside it) or
+// "link to nothing"; false where it cannot be made here.
+bool makeNode(const QString &kind, const QString &path);
 // Makes a character device at path with the numbers of /dev/null, so that a test never risks the
 // system's own; false where it cannot be made (only root may, and only on POSIX).
 bool makeNullDevice(const QString &path);
