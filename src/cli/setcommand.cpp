@@ -91,10 +91,12 @@ int setOnPort(const CliRequest &request, const Assignments &assignments, const C
     for (const auto &assignment : assignments)
         ticks[std::size_t(assignment.first.entry)] = true;
     // From the read to the read back no other program writes a settings file played as the
-    // controller, so that neither change is lost.
+    // controller, so that neither change is lost. A dry run writes nothing and takes no lock (the
+    // file may lie where nothing can be written).
     FilePortLock lock;
-    if (const std::optional<int> failed = lock.take(request, out))
-        return *failed;
+    if (!request.dryRun)
+        if (const std::optional<int> failed = lock.take(request, out))
+            return *failed;
     FieldLine line(request, out);
     if (const std::optional<int> failed = line.open())
         return *failed;

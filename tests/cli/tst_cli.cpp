@@ -468,9 +468,12 @@ private slots:
         QLockFile other(zent::FileLock::lockPathOf(file));
         QVERIFY(other.lock());
         const QByteArray before = contents(file);
-        const Run run =
-            cli({QStringLiteral("set"), QStringLiteral("--port"), QStringLiteral("file:") + file,
-                 QStringLiteral("period.seconds=45"), QStringLiteral("--timeout"), QStringLiteral("1")});
+        const QStringList set{QStringLiteral("set"),          QStringLiteral("--port"),
+                              QStringLiteral("file:") + file, QStringLiteral("period.seconds=45"),
+                              QStringLiteral("--timeout"),    QStringLiteral("1")};
+        // A dry run writes nothing and does not wait.
+        QCOMPARE(cli(set + QStringList{QStringLiteral("--dry-run")}).exitCode, 0);
+        const Run run = cli(set);
         QCOMPARE(run.exitCode, 4);
         QVERIFY2(run.err.contains(zent::FileTexts::Locked.arg(QCoreApplication::applicationName())
                                       .arg(QCoreApplication::applicationPid())
