@@ -46,7 +46,7 @@ QString FileLock::lockPathOf(const QString &path)
         + QStringLiteral(".lock");
 }
 
-FileLock::FileLock(const QString &path) : m_lockPath(lockPathOf(path)) {}
+FileLock::FileLock(const QString &path) : m_path(path), m_lockPath(lockPathOf(path)) {}
 
 FileLock::~FileLock()
 {
@@ -62,6 +62,13 @@ bool FileLock::lock(QString *error, int waitMs)
 {
     if (m_held)
         return true;
+    // No lock file is made beside a device, a FIFO or a folder (as root, "/dev/null.lock"): what
+    // is no regular file is refused by every writer anyway.
+    if (const QString problem = fileTarget(m_path).problem; !problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
     const QMutexLocker locker(&heldMutex());
     HeldLock &held = heldLocks()[m_lockPath];
     if (held.users > 0) {

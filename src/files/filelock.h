@@ -20,13 +20,15 @@ public:
     FileLock &operator=(const FileLock &) = delete;
 
     // Takes the lock, waiting up to waitMs for another program to let it go. False, with the reason
-    // (naming the program that holds it), when it could not be taken.
+    // (naming the program that holds it), when it could not be taken, or when the path names no
+    // regular file (fileTarget's reason).
     bool lock(QString *error, int waitMs = DefaultWaitMs);
 
     // The lock file of the file path names.
     static QString lockPathOf(const QString &path);
 
 private:
+    QString m_path;
     QString m_lockPath;
     bool m_held = false;
 };

@@ -58,6 +58,9 @@ private slots:
         QString error;
         QVERIFY(!saveAtomically(path, "text\n", QIODevice::Text, &error));
         QCOMPARE(error, reason);
+        // Not even a lock file is made beside it.
+        QVERIFY(!FileLock(path).lock(&error, 0));
+        QCOMPARE(error, reason);
         for (const QIODevice::OpenMode mode :
              {QIODevice::OpenMode(QIODevice::ReadOnly), QIODevice::WriteOnly | QIODevice::Truncate,
               QIODevice::WriteOnly | QIODevice::Append}) {
