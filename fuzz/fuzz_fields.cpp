@@ -1,15 +1,22 @@
 // Fuzz target: random fields set through the field description. Every block it builds must pass the
-// data tab's row checks and read back to the fields it was built from.
+// data tab's row checks and read back, as the controller would read it, with each field set to the
+// value given and every other field of the block as it was; a refusal changes nothing.
+#include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
 #include "fields/blockcodec.h"
 #include "fields/fieldset.h"
 #include "fuzzsupport.h"
+#include "link/numbertext.h"
+
+#include <QMap>
 
 using zent::applyFields;
 using zent::blockCodec;
 using zent::blockValues;
 using zent::bulkRowProblem;
+using zent::FieldDescription;
 using zent::FieldEdit;
+using zent::FieldKind;
 using zent::FieldRef;
 using zent::RowTexts;
 
@@ -41,6 +48,27 @@ RowTexts startRows()
     return rows;
 }
 
+// A value read back holds what was given, as the field keeps it: a number its value, a flag on or
+// off, a choice its index (none chosen: the tab's own), digits padded on the left with zeros to the field's
+// width (as the tabs pad them), a text as given (the calibration text without the blanks at its ends, which
+// the data tab's rows lose too).
+bool holdsGiven(const FieldDescription &field, const QString &read, const QString &given)
+{
+    switch (field.kind) {
+    case FieldKind::Number: return zent::wholeNumber(read) == zent::wholeNumber(given);
+    case FieldKind::Flag: return zent::flagOn(read) == zent::flagOn(given);
+    case FieldKind::Choice:
+        // None chosen stays none, or is what the tab sends for no selection (the unit's code 19).
+        if (given.isEmpty())
+            return allDigits(read);
+        return allDigits(read) && allDigits(given) && !read.isEmpty() ? read.toInt() == given.toInt()
+                                                                      : read == given;
+    case FieldKind::Text: return read == zent::trimControl(given) || read == given;
+    case FieldKind::Digits: return read == given.rightJustified(read.size(), QLatin1Char('0'));
+    }
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -60,17 +88,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         at = end + 1;
     }
     const FieldEdit edit = applyFields(rows, assignments);
-    // A refusal changes nothing.
-    if (!edit.error.isEmpty())
+    if (!edit.error.isEmpty()) {
+        require(edit.rows == rows && edit.changes.isEmpty() && edit.changedEntries.isEmpty());
         return 0;
-    for (const int entry : edit.changedEntries) {
+    }
+    // The value each field was given last, normalized as set takes it, by block.
+    QMap<int, QMap<int, QString>> givenByEntry;
+    for (const auto &[field, value] : assignments)
+        givenByEntry[field.entry][field.index] = zent::normalizedValue(zent::fieldDescription(field), value);
+    // Every block a value was given for, changed or not: a value set must be there, read back.
+    for (auto block = givenByEntry.cbegin(); block != givenByEntry.cend(); ++block) {
+        const int entry = block.key();
+        const QMap<int, QString> &given = block.value();
         const QString &text = edit.rows.at(std::size_t(entry));
+        require(edit.changedEntries.contains(entry) == (text != rows.at(std::size_t(entry))));
         require(!bulkRowProblem(entry, text).has_value());
         const std::optional<QStringList> values = blockValues(entry, text);
-        require(values.has_value());
-        for (const zent::FieldChange &change : edit.changes)
-            if (change.field.entry == entry)
-                require(values->at(change.field.index) == change.after);
+        const std::optional<QStringList> before = blockValues(entry, rows.at(std::size_t(entry)));
+        require(values.has_value() && before.has_value());
+        for (qsizetype i = 0; i < values->size(); ++i) {
+            // A phone number emptied empties its slot, the two flags with it, as the tab does.
+            if (entry == zent::PhoneEntry && i % 3 != 0
+                && given.value(int(i - i % 3), QStringLiteral("x")).isEmpty())
+                require(values->at(i) == QLatin1String("0"));
+            else if (given.contains(int(i)))
+                require(
+                    holdsGiven(zent::fieldDescription({entry, int(i)}), values->at(i), given.value(int(i))));
+            else
+                require(values->at(i) == before->at(i));
+        }
     }
     return 0;
 }

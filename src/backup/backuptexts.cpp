@@ -32,7 +32,6 @@ const QString PumpControlSet = QStringLiteral("Настройки \"Управл
 
 const QString SaveFailed = QStringLiteral("Не удалось сохранить файл %1: %2");
 const QString FileNotRead = QStringLiteral("файл не прочитан");
-const QString FileCut = QStringLiteral("файл записан не целиком");
 const QString RowsNotKept =
     QStringLiteral("в тексте %1 символ ESC стоит так, что файл вернул бы этот текст изменённым");
 const QString OpenFailed = QStringLiteral("Не удалось открыть файл %1: %2");
@@ -47,6 +46,11 @@ const QString RowLetterV = QStringLiteral("%1: на месте %2 должна �
 const QString RowPhoneCount = QStringLiteral("%1: записей %2, нужно 5 записей по 13 символов");
 const QString RowPhoneRecord = QStringLiteral("%1: запись %2 — %3, нужно 13");
 const QString Or = QStringLiteral(" или ");
+const QString RowTagMissing = QStringLiteral("%1: нет поля %2");
+const QString RowTagTwice = QStringLiteral("%1: поле %2 встречается дважды");
+const QString RowNoTag = QStringLiteral("%1: на месте %2 должен быть тег поля");
+const QString RowAfterEnd = QStringLiteral("%1: после %2 не должно быть текста");
+const QString RowCharacter = QStringLiteral("%1: %2");
 const QString BlocksDiffer = QStringLiteral("Сравнение: различаются блоков: %1");
 
 const QString ProgressFormat = QStringLiteral("%v из %m");

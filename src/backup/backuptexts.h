@@ -43,7 +43,6 @@ extern const QString PumpControlSet;
 // A settings file that could not be written (%1 the file, %2 the reason).
 extern const QString SaveFailed;
 extern const QString FileNotRead;  // the reason when the file could not be read before the save
-extern const QString FileCut;  // the reason when the file was written only in part
 // The reason when rows hold ESC where the file would read it back as a line break (%1: the rows'
 // captions).
 extern const QString RowsNotKept;
@@ -101,6 +100,13 @@ extern const QString RowLetterV;  // %2: the position that must hold the letter 
 extern const QString RowPhoneCount;  // %2: the records it has
 extern const QString RowPhoneRecord;  // %2: the record, %3: the characters it has
 extern const QString Or;  // joins the last two of several lengths
+// A tagged row (FTP, NTP) that is not one whole block; %2 is the tag concerned or, for RowNoTag, the
+// position (from 1) where a field's tag must stand.
+extern const QString RowTagMissing;
+extern const QString RowTagTwice;
+extern const QString RowNoTag;
+extern const QString RowAfterEnd;  // text after the closing tag
+extern const QString RowCharacter;  // %2: the character the controller would not get as it is
 }  // namespace BackupTexts
 
 }  // namespace zent

@@ -6,7 +6,9 @@
 #include "link/numbertext.h"
 #include "pumps/koralkblock.h"
 #include "pumps/koralpcblock.h"
+#include "link/wiretext.h"
 #include "settings/phonerecords.h"
+#include "settings/taggedblock.h"
 
 #include <QList>
 
@@ -41,12 +43,10 @@ std::optional<Shape> shapeOf(int entry)
     case BulkRow::Discrete999: return Shape{{DiscreteRecordLength}, QStringLiteral("9"), {}};
     case BulkRow::Period: return Shape{{7}, QString(), {1, 2, 3, 4, 5, 6, 7}};  // period (3 digits), wait (4)
     case BulkRow::LevelTimeout: return Shape{{3}, QString(), {1, 2, 3}};
-    case BulkRow::Ftp: return Shape{{}, QStringLiteral("<ftp>"), {}};
     case BulkRow::AlarmModes: return Shape{{8}, QString(), {}};  // eight switches
     case BulkRow::KoralK:
         return Shape{
             {KoralKShortLength, KoralKMiddleEnd, KoralKBlockLength}, QString(), {KoralKChannelPosition}};
-    case BulkRow::Ntp: return Shape{{}, QStringLiteral("<ntp>"), {}};
     case BulkRow::KoralPc: return Shape{{KoralPcBlockLength}, QString(), {KoralPcChannelPosition}};
     case BulkRow::PumpControl: return Shape{{1}, QString(), {1}};  // the selector's item index
     default: return std::nullopt;
@@ -95,6 +95,42 @@ std::optional<QString> shapeProblem(int entry, const QString &text, const Shape 
     return std::nullopt;
 }
 
+// A tagged block (FTP, NTP) whole, as the controller reads it: after the opening tag, each field once
+// (a known tag, its value and CR, in any order; the last value may end the text), then at most the
+// closing tag and nothing after it.
+// The block's own fields must all be there; a known tag the tool does not write may be there once.
+std::optional<QString> taggedProblem(int entry, const QString &text, const QStringList &tags,
+                                     const QList<int> &fields)
+{
+    const QString &close = entry == BulkRow::Ftp ? tags.at(FtpTag::Close) : tags.at(NtpTag::Close);
+    QList<int> seen;
+    qsizetype at = tags.at(0).size();
+    while (at < text.size()) {
+        if (QStringView(text).sliced(at).startsWith(close)) {
+            if (at + close.size() != text.size())
+                return BackupTexts::RowAfterEnd.arg(caption(entry), close);
+            break;
+        }
+        qsizetype tag = -1;
+        for (qsizetype i = 1; i < tags.size() && tag < 0; ++i)
+            if (tags.at(i) != close && QStringView(text).sliced(at).startsWith(tags.at(i)))
+                tag = i;
+        if (tag < 0)
+            return BackupTexts::RowNoTag.arg(caption(entry), QString::number(at + 1));
+        if (seen.contains(int(tag)))
+            return BackupTexts::RowTagTwice.arg(caption(entry), tags.at(tag));
+        seen << int(tag);
+        // The last value may run to the end: the write trims the CR after it, and the controller
+        // takes a value up to its CR or to the end.
+        const qsizetype cr = text.indexOf(QChar(13), at + tags.at(tag).size());
+        at = cr < 0 ? text.size() : cr + 1;
+    }
+    for (const int field : fields)
+        if (!seen.contains(field))
+            return BackupTexts::RowTagMissing.arg(caption(entry), tags.at(field));
+    return std::nullopt;
+}
+
 // The device table: a two-digit count n, n entries of type digit, three-character number and speed
 // digit, "V", and n flags.
 std::optional<QString> configurationProblem(const QString &text)
@@ -136,12 +172,24 @@ std::optional<QString> phonesProblem(const QString &text)
 std::optional<QString> bulkRowProblem(int entry, const QString &text)
 {
     const QString trimmed = trimControl(text);
+    // A character the controller's code page lacks would arrive as another one.
+    if (const std::optional<QString> lost = unmappableProblem(trimmed))
+        return BackupTexts::RowCharacter.arg(caption(entry), *lost);
     std::optional<QString> problem;
     if (entry == BulkRow::DeviceTable)
         problem = configurationProblem(trimmed);
     else if (entry == PhoneEntry)
         problem = phonesProblem(text);
-    else if (const std::optional<Shape> shape = shapeOf(entry))
+    else if (entry == BulkRow::Ftp || entry == BulkRow::Ntp) {
+        const QStringList &tags = entry == BulkRow::Ftp ? ftpTags() : ntpTags();
+        if (!trimmed.startsWith(tags.at(0)))
+            return BackupTexts::RowStart.arg(caption(entry), tags.at(0));
+        // A tagged block's values are found by their tags in any text: a value too long or holding
+        // a tag is named by its field before the rest of the block's shape is looked at.
+        if (std::optional<QString> field = rowFieldProblem(entry, trimmed))
+            return field;
+        return taggedProblem(entry, trimmed, tags, entry == BulkRow::Ftp ? ftpFieldTags() : ntpFieldTags());
+    } else if (const std::optional<Shape> shape = shapeOf(entry))
         problem = shapeProblem(entry, trimmed, *shape);
     // A row of the right shape still goes out only when each of its fields fits its description.
     return problem ? problem : rowFieldProblem(entry, trimmed);

@@ -1,12 +1,11 @@
 #include "backup/inifile.h"
 
 #include "backup/backuptexts.h"
-#include "files/ownerfile.h"
+#include "files/atomicsave.h"
+#include "files/filetarget.h"
 #include "link/wiretext.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace zent {
 
@@ -73,23 +72,27 @@ bool IniFile::load(QString *error)
 {
     m_lines.clear();
     m_incomplete = false;
-    QFile file(m_path);
-    if (!file.exists())
-        return true;
     const auto refuse = [&](const QString &reason) {
         m_incomplete = true;
         if (error)
             *error = reason;
         return false;
     };
+    const FileTarget target = fileTarget(m_path);
+    if (!target.problem.isEmpty())
+        return refuse(target.problem);
+    if (!target.exists)
+        return true;
+    QFile file;
+    QString reason;
+    if (!openRegularFile(file, m_path, QIODevice::ReadOnly, &reason))
+        return refuse(reason);
     const QString tooLarge =
         BackupTexts::FileTooLarge.arg(countedNoun(MaxFileBytes, BackupTexts::BytesAfterMore));
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(file.errorString());
     if (file.size() > MaxFileBytes)
         return refuse(tooLarge);
-    // In pieces up to one byte past the limit: a device that gives no size (a pipe, /dev/zero)
-    // is refused as soon as it says more than a settings file can hold.
+    // In pieces up to one byte past the limit: a file that grows while it is read is refused as soon
+    // as it holds more than a settings file can.
     QByteArray data;
     while (data.size() <= MaxFileBytes) {
         const QByteArray piece = file.read(qMin<qint64>(qint64(16) * 1024, MaxFileBytes + 1 - data.size()));
@@ -243,36 +246,9 @@ bool IniFile::save(QString *error) const
             *error = BackupTexts::FileNotRead;
         return false;
     }
-    const QByteArray content = contents();
-    const bool isNew = !QFileInfo::exists(m_path);
-    QSaveFile file(m_path);
-    // Unbuffered, so that a short write shows in what write returns: a failed flush at commit
-    // time would otherwise go unnoticed and a cut file would replace the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    // The temporary file already has the permissions of a file it replaces; a new one would get
-    // everyone's read access.
-    if (isNew && !makeOwnerOnly(file, error)) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (file.write(content) != content.size()) {
-        if (error)
-            *error = file.error() != QFileDevice::NoError ? file.errorString() : BackupTexts::FileCut;
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    // Unbuffered, so that a short write shows in what write returns: a failed flush at commit time
+    // would otherwise go unnoticed and a cut file would replace the old one.
+    return saveAtomically(m_path, contents(), QIODevice::Unbuffered, error);
 }
 
 }  // namespace zent

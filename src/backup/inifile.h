@@ -20,7 +20,9 @@ public:
     explicit IniFile(const QString &path);
 
     // Reads the file. A missing file reads as an empty one. False, with the reason, when the file
-    // exists but cannot be read or is larger than MaxFileBytes; nothing of it is then kept.
+    // exists but cannot be read, is larger than MaxFileBytes or is no regular file (a device, a
+    // FIFO or a folder is refused unopened: reading it could wait for ever); nothing of it is then
+    // kept.
     bool load(QString *error = nullptr);
     // Takes data as the file's contents, as load does with what it reads.
     void setContents(const QByteArray &data);
@@ -36,10 +38,9 @@ public:
     // that begins and ends with the same quote gets one more pair, which reading takes off again.
     void writeString(const QString &section, const QString &key, const QString &value);
 
-    // Writes a temporary file beside the old one and renames it over it, so that a failed save
-    // leaves the old file as it was. A new file is readable by its owner only (it holds passwords);
-    // a file that replaces another keeps the other's permissions. False, with the reason, when
-    // that fails.
+    // Saves the lines as saveAtomically does (files/atomicsave.h): whole or not at all, a link's
+    // target replaced in place keeping its mode, owner and group, a new file readable by its owner
+    // only (it holds passwords). False, with the reason, when that fails or the file was not read.
     bool save(QString *error = nullptr) const;
 
     // One line of the file as read or written.

@@ -3,8 +3,9 @@
 #include "backup/bulkcommands.h"
 #include "backup/bulkprogress.h"
 #include "backup/inifile.h"
+#include "files/filelock.h"
+#include "files/filetarget.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace zent {
@@ -80,12 +81,31 @@ bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *er
             *error = BackupTexts::RowsNotKept.arg(bulkCaptions(changed));
         return false;
     }
+    FileLock lock(fileName);
+    if (!lock.lock(error))
+        return false;
     IniFile ini(fileName);
     // An existing file that cannot be read whole is not written over: its other lines would be lost.
     if (!ini.load(error))
         return false;
+    if (!maySaveSettingsInto(ini)) {
+        if (error)
+            *error = BackupTexts::NotASettingsFile;
+        return false;
+    }
     writeSettings(ini, rows);
     return ini.save(error);
+}
+
+std::optional<QString> settingsSaveProblem(const QString &fileName)
+{
+    IniFile ini(fileName);
+    QString reason;
+    if (!ini.load(&reason))
+        return reason;
+    if (!maySaveSettingsInto(ini))
+        return BackupTexts::NotASettingsFile;
+    return std::nullopt;
 }
 
 bool holdsSettings(const IniFile &ini)
@@ -97,6 +117,11 @@ bool holdsSettings(const IniFile &ini)
     return false;
 }
 
+bool maySaveSettingsInto(const IniFile &ini)
+{
+    return holdsSettings(ini) || ini.contents().trimmed().isEmpty();
+}
+
 bool loadSettingsFile(const QString &fileName, RowTexts *rows, QString *error)
 {
     const auto refuse = [&](const QString &reason) {
@@ -106,7 +131,7 @@ bool loadSettingsFile(const QString &fileName, RowTexts *rows, QString *error)
     };
     // A missing file reads as an empty one, which is what a save into a new file needs; a load
     // must say that there is nothing there.
-    if (!QFileInfo::exists(fileName))
+    if (const FileTarget target = fileTarget(fileName); target.problem.isEmpty() && !target.exists)
         return refuse(BackupTexts::FileMissing);
     IniFile ini(fileName);
     if (!ini.load(error))

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace zent {
 
@@ -27,10 +28,19 @@ void writeSettings(IniFile &ini, const RowTexts &rows);
 RowTexts readSettings(const IniFile &ini);
 // ini holds at least one of the 21 keys: it is a settings file.
 bool holdsSettings(const IniFile &ini);
+// ini is a settings file or holds nothing but blanks and line ends (a file made empty, or missing):
+// the rows may be written into it.
+bool maySaveSettingsInto(const IniFile &ini);
+
+// Why the rows would not be saved into the file, found before anything is written or waited for:
+// it is no regular file, cannot be read, or is a file of another kind. Nothing when they would be.
+std::optional<QString> settingsSaveProblem(const QString &fileName);
 
 // Writes the 21 rows, each trimmed and with its CRs marked, into the file; every other line of an
-// existing file stays. False, with the reason, when a row would not read back as it is
-// (rowsTheFileCannotKeep) or the file could not be written; the old file is then unchanged.
+// existing settings file stays. The file's lock is held from the read to the write, so that another
+// program's save is neither lost nor mixed in. False, with the reason, when a row would not read back
+// as it is (rowsTheFileCannotKeep), the file is no settings file (settingsSaveProblem), its lock is
+// held too long by another program, or it could not be written; the old file is then unchanged.
 bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error);
 
 // The 21 rows read from the file into rows: a missing key gives an empty row, and the phone row

@@ -7,6 +7,8 @@
 #include "cli/cliline.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
+#include "cli/fileportlock.h"
+#include "cli/runfailure.h"
 #include "controller/fileblockstore.h"
 #include "controller/portkind.h"
 #include "link/serialportio.h"
@@ -66,8 +68,11 @@ public:
     {
         BulkSession &session = m_line.session();
         QObject::connect(&session, &BulkSession::runEnded,
-                         [this](const QString &message) { m_message = message; });
-        QObject::connect(&m_line, &CliLine::portProblem, [this](const QString &text) { m_out.note(text); });
+                         [this](const QString &message) { m_end.message = message; });
+        QObject::connect(&m_line, &CliLine::portProblem, [this](const QString &text) {
+            m_out.note(text);
+            m_end.fileNotSaved = true;
+        });
         QObject::connect(&session, &BulkSession::progressed, [this, &session] {
             const BulkProgress &progress = session.progress();
             m_out.progress(progress.doneCount() + int(progress.refusedEntries().size()), progress.total(),
@@ -81,29 +86,24 @@ public:
         if (m_line.open(port, &error))
             return std::nullopt;
         m_out.error(error);
-        return ExitController;
+        return portOpenFailure(port);
     }
-    // Runs the run; the exit code when it did not go to its end with every block done.
-    std::optional<int> run(const std::function<void()> &start)
+    // Runs the run; the exit code when it did not go to its end with every block done. writing: a red
+    // line from a settings file played as the controller is a block it could not save.
+    std::optional<int> run(const std::function<void()> &start, bool writing)
     {
-        const bool ended = m_line.runBulk(start);
+        m_end = RunEnd{};
+        m_end.ended = m_line.runBulk(start);
         m_out.endProgress();
-        if (!ended) {
-            m_out.error(CliTexts::TimedOut.arg(m_timeout));
-            return ExitController;
-        }
-        if (!m_message.isEmpty()) {
-            m_out.error(QString(m_message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-            return ExitController;
-        }
-        return std::nullopt;
+        m_end.fileNotSaved = m_end.fileNotSaved && writing;
+        return runFailure(m_end, m_timeout, m_out);
     }
 
 private:
     CliLine m_line;
     const CliOutput &m_out;
     int m_timeout;
-    QString m_message;
+    RunEnd m_end;
 };
 
 std::optional<int> loadFile(const QString &file, RowTexts *rows, const CliOutput &out)
@@ -133,14 +133,21 @@ std::optional<int> createTargetFile(const QString &port, const CliOutput &out)
 
 int runBackup(const CliRequest &request, const CliOutput &out)
 {
+    // A file it may not be saved into is refused before the controller is asked for anything.
+    if (const std::optional<QString> problem = zent::settingsSaveProblem(request.file)) {
+        out.error(BackupTexts::SaveFailed.arg(request.file, *problem));
+        return ExitFile;
+    }
     BulkRun run(request, out);
     if (const std::optional<int> failed = run.open(request.port))
         return *failed;
     BulkSession &session = run.session();
-    if (const std::optional<int> failed = run.run([&] {
-            session.clearRows();
-            session.startRead(request.ticks);
-        }))
+    if (const std::optional<int> failed = run.run(
+            [&] {
+                session.clearRows();
+                session.startRead(request.ticks);
+            },
+            false))
         return *failed;
     // Saved only now that every block was read; the save itself replaces the file at once.
     QString error;
@@ -151,7 +158,7 @@ int runBackup(const CliRequest &request, const CliOutput &out)
     const QStringList names = tickedNames(request.ticks);
     out.result({{QStringLiteral("file"), request.file},
                 {QStringLiteral("blocks"), QJsonArray::fromStringList(names)}},
-               CliTexts::Saved.arg(request.file, CliTexts::blockCount(names.size())));
+               CliTexts::Saved.arg(printable(request.file), CliTexts::blockCount(names.size())));
     return ExitOk;
 }
 
@@ -165,7 +172,7 @@ int runCompare(const CliRequest &request, const CliOutput &out)
         return *failed;
     BulkSession &session = run.session();
     session.loadRows(rows);
-    if (const std::optional<int> failed = run.run([&] { session.startCompare(request.ticks); }))
+    if (const std::optional<int> failed = run.run([&] { session.startCompare(request.ticks); }, false))
         return *failed;
 
     QJsonArray differing;
@@ -229,6 +236,12 @@ int runRestore(const CliRequest &request, const CliOutput &out)
         out.error(CliTexts::NeedsYes.arg(CliTexts::blockCount(blocks)));
         return ExitUsage;
     }
+    // Another program's write into a settings file played as the controller waits for this one.
+    FilePortLock lock;
+    if (const std::optional<int> failed = lock.take(request, out)) {
+        session.cancelWrite();
+        return *failed;
+    }
     // A settings file to be filled is made first when it does not exist yet.
     if (const std::optional<int> failed = createTargetFile(request.port, out)) {
         session.cancelWrite();
@@ -238,18 +251,19 @@ int runRestore(const CliRequest &request, const CliOutput &out)
         session.cancelWrite();
         return *failed;
     }
-    const std::optional<int> failed = run.run([&] { session.startWrite(); });
+    const std::optional<int> failed = run.run([&] { session.startWrite(); }, true);
     const QStringList refused = entryNames(session.progress().refusedEntries());
     if (failed) {
         if (out.json())
             return *failed;
-        if (!refused.isEmpty())
+        // A file that could not keep a block said why already; only a controller refuses.
+        if (!refused.isEmpty() && *failed != ExitFile)
             out.error(CliTexts::Refused.arg(refused.join(QStringLiteral(", "))));
         return *failed;
     }
     const QStringList names = tickedNames(ticks);
     out.result({{QStringLiteral("file"), request.file},
                 {QStringLiteral("written"), QJsonArray::fromStringList(names)}},
-               CliTexts::Written.arg(request.file, CliTexts::blockCount(names.size())));
+               CliTexts::Written.arg(printable(request.file), CliTexts::blockCount(names.size())));
     return ExitOk;
 }

@@ -1,6 +1,7 @@
 #include "cli/clioutput.h"
 
 #include <QJsonDocument>
+#include <QStringList>
 #include <cstdio>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -24,7 +25,42 @@ bool stderrIsTerminal()
 #endif
 }
 
+bool isControl(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+    }
+}
+
+// Each line printable, the line breaks between them kept.
+QString printableLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = printable(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace
+
+QString printable(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isControl(c))
+            shown += c;
+        else
+            shown += (c.unicode() < 0x100 ? QStringLiteral("\\x") : QStringLiteral("\\u"))
+                + QString::number(c.unicode(), 16)
+                      .toUpper()
+                      .rightJustified(c.unicode() < 0x100 ? 2 : 4, QLatin1Char('0'));
+    }
+    return shown;
+}
 
 CliOutput::CliOutput(bool json) : m_json(json), m_terminal(stderrIsTerminal()) {}
 
@@ -33,13 +69,14 @@ void CliOutput::result(const QJsonObject &object, const QString &text) const
     if (m_json)
         put(stdout, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
     else if (!text.isEmpty())
-        put(stdout, text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n'));
+        put(stdout,
+            printableLines(text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text) + QLatin1Char('\n'));
 }
 
 void CliOutput::error(const QString &text) const
 {
     endProgress();
-    put(stderr, QStringLiteral("progzent-cli: %1\n").arg(text));
+    put(stderr, QStringLiteral("progzent-cli: %1\n").arg(printable(text)));
     if (m_json)
         put(stdout,
             QString::fromUtf8(
@@ -49,7 +86,7 @@ void CliOutput::error(const QString &text) const
 void CliOutput::note(const QString &text) const
 {
     endProgress();
-    put(stderr, QStringLiteral("progzent-cli: %1\n").arg(text));
+    put(stderr, QStringLiteral("progzent-cli: %1\n").arg(printable(text)));
 }
 
 void CliOutput::progress(int value, int total, const QString &what) const

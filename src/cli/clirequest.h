@@ -17,4 +17,6 @@ struct CliRequest {
     bool showSecrets = false;
     bool dryRun = false;
     int timeoutSeconds = 60;
+    // The longest --timeout taken: an hour, far more than any controller or file needs.
+    static constexpr int MaxTimeoutSeconds = 3600;
 };

@@ -28,7 +28,7 @@ inline const QString Description = QStringLiteral(
     "  1  compare found blocks that differ\n"
     "  2  the command line was wrong, restore lacked --yes, or set refused a value\n"
     "  3  the port could not be used, or the controller did not answer or refused\n"
-    "  4  the settings file could not be read or saved");
+    "  4  the settings file could not be read or saved (a file: port's file included)");
 inline const QString NoAnswer = QStringLiteral("Нет ответа от ЗЕНТ");
 inline const QString BadChecksum = QStringLiteral("Несовпадение контрольной суммы");
 inline const QString TimedOut = QStringLiteral("no answer within %1 s");
@@ -37,7 +37,8 @@ inline const QString NoCommand = QStringLiteral("no command given; see --help");
 inline const QString NeedsPort = QStringLiteral("%1 needs --port PORT");
 inline const QString NeedsFile = QStringLiteral("%1 needs a FILE");
 inline const QString UnknownBlock = QStringLiteral("unknown block name: %1 (see: progzent-cli blocks)");
-inline const QString BadTimeout = QStringLiteral("--timeout needs a whole number of seconds above 0");
+// %1: the longest time taken.
+inline const QString BadTimeout = QStringLiteral("--timeout needs a whole number of seconds from 1 to %1");
 // %1: the number of blocks with its noun ("1 block", "21 blocks").
 inline const QString NeedsYes =
     QStringLiteral("nothing written: restore changes the controller's settings; add --yes to write %1");

@@ -1,6 +1,5 @@
 #include "cli/fieldline.h"
 
-#include "cli/clitexts.h"
 #include "cli/exitcode.h"
 #include "link/serialportio.h"
 
@@ -12,7 +11,12 @@ FieldLine::FieldLine(const CliRequest &request, const CliOutput &out)
     : m_request(request), m_out(out), m_line(std::make_unique<SerialPortIo>(), request.timeoutSeconds)
 {
     QObject::connect(&m_line.session(), &BulkSession::runEnded,
-                     [this](const QString &message) { m_message = message; });
+                     [this](const QString &message) { m_end.message = message; });
+    // What a settings file played as the controller could not do, said as it comes.
+    QObject::connect(&m_line, &CliLine::portProblem, [this](const QString &text) {
+        m_out.note(text);
+        m_end.fileNotSaved = true;
+    });
 }
 
 std::optional<int> FieldLine::open()
@@ -21,30 +25,27 @@ std::optional<int> FieldLine::open()
     if (m_line.open(m_request.port, &error))
         return std::nullopt;
     m_out.error(error);
-    return ExitController;
+    return portOpenFailure(m_request.port);
 }
 
-std::optional<int> FieldLine::run(const std::function<void()> &start)
+std::optional<int> FieldLine::run(const std::function<void()> &start, bool writing)
 {
-    m_message.clear();
-    if (!m_line.runBulk(start)) {
-        m_out.error(CliTexts::TimedOut.arg(m_request.timeoutSeconds));
-        return ExitController;
-    }
-    if (!m_message.isEmpty()) {
-        m_out.error(QString(m_message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        return ExitController;
-    }
-    return std::nullopt;
+    m_end = RunEnd{};
+    m_end.ended = m_line.runBulk(start);
+    // A red line while reading is a block the file does not hold: the run's end says so.
+    m_end.fileNotSaved = m_end.fileNotSaved && writing;
+    return runFailure(m_end, m_request.timeoutSeconds, m_out);
 }
 
 std::optional<int> FieldLine::read(const RowTicks &ticks, RowTexts *rows)
 {
     BulkSession &session = m_line.session();
-    if (const std::optional<int> failed = run([&] {
-            session.clearRows();
-            session.startRead(ticks);
-        }))
+    if (const std::optional<int> failed = run(
+            [&] {
+                session.clearRows();
+                session.startRead(ticks);
+            },
+            false))
         return failed;
     *rows = session.rows();
     return std::nullopt;
@@ -58,5 +59,5 @@ std::optional<int> FieldLine::write(const RowTexts &rows, const RowTicks &ticks)
         m_out.error(*problem);
         return ExitUsage;
     }
-    return run([&] { session.startWrite(); });
+    return run([&] { session.startWrite(); }, true);
 }

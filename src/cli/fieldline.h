@@ -5,6 +5,7 @@
 #include "cli/cliline.h"
 #include "cli/clioutput.h"
 #include "cli/clirequest.h"
+#include "cli/runfailure.h"
 
 #include <optional>
 
@@ -20,10 +21,10 @@ public:
     std::optional<int> write(const zent::RowTexts &rows, const zent::RowTicks &ticks);
 
 private:
-    std::optional<int> run(const std::function<void()> &start);
+    std::optional<int> run(const std::function<void()> &start, bool writing);
 
     const CliRequest &m_request;
     const CliOutput &m_out;
     CliLine m_line;
-    QString m_message;
+    RunEnd m_end;
 };

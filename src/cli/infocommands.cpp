@@ -55,6 +55,7 @@ std::optional<QString> askFor(const CliRequest &request, const CliOutput &out, c
     QString error;
     if (!line.open(request.port, &error)) {
         out.error(error);
+        *code = portOpenFailure(request.port);
         return std::nullopt;
     }
     std::optional<QString> answer = line.ask(command, &error);

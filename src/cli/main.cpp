@@ -72,9 +72,11 @@ int main(int argc, char *argv[])
         QStringLiteral("LIST"));
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Allow restore to write."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print the result as JSON."));
-    const QCommandLineOption timeout(QStringLiteral("timeout"),
-                                     QStringLiteral("How long to wait for the controller (default 60)."),
-                                     QStringLiteral("SECONDS"), QStringLiteral("60"));
+    const QCommandLineOption timeout(
+        QStringLiteral("timeout"),
+        QStringLiteral("How long to wait for the controller, 1 to %1 (default 60).")
+            .arg(CliRequest::MaxTimeoutSeconds),
+        QStringLiteral("SECONDS"), QStringLiteral("60"));
     const QCommandLineOption showSecrets(QStringLiteral("show-secrets"),
                                          QStringLiteral("show: print passwords as they are."));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
@@ -122,8 +124,8 @@ int main(int argc, char *argv[])
     }
     bool timeoutOk = false;
     request.timeoutSeconds = parser.value(timeout).toInt(&timeoutOk);
-    if (!timeoutOk || request.timeoutSeconds <= 0)
-        return usage(CliTexts::BadTimeout);
+    if (!timeoutOk || request.timeoutSeconds <= 0 || request.timeoutSeconds > CliRequest::MaxTimeoutSeconds)
+        return usage(CliTexts::BadTimeout.arg(CliRequest::MaxTimeoutSeconds));
     request.blocksGiven = parser.isSet(blocks);
     QString unknown;
     const std::optional<RowTicks> ticks = blockTicks(parser.value(blocks), &unknown);

@@ -4,6 +4,7 @@
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
 #include "cli/fieldline.h"
+#include "cli/fileportlock.h"
 #include "fields/fieldset.h"
 #include "fields/fieldtexts.h"
 
@@ -89,6 +90,13 @@ int setOnPort(const CliRequest &request, const Assignments &assignments, const C
     RowTicks ticks{};
     for (const auto &assignment : assignments)
         ticks[std::size_t(assignment.first.entry)] = true;
+    // From the read to the read back no other program writes a settings file played as the
+    // controller, so that neither change is lost. A dry run writes nothing and takes no lock (the
+    // file may lie where nothing can be written).
+    FilePortLock lock;
+    if (!request.dryRun)
+        if (const std::optional<int> failed = lock.take(request, out))
+            return *failed;
     FieldLine line(request, out);
     if (const std::optional<int> failed = line.open())
         return *failed;

@@ -5,6 +5,8 @@
 #include "backup/settingsfile.h"
 #include "controller/blockkeys.h"
 #include "controller/controllertexts.h"
+#include "files/filelock.h"
+#include "files/filetarget.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,12 +14,6 @@
 namespace zent {
 
 namespace {
-
-// Nothing but blanks and line ends: a file made empty, which may become a settings file.
-bool isBlank(const IniFile &ini)
-{
-    return ini.contents().trimmed().isEmpty();
-}
 
 QString caption(int entry)
 {
@@ -57,7 +53,7 @@ int FileBlockStore::rowOf(const QString &key)
 bool FileBlockStore::canOpen(const QString &path, QString *why)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    if (!QFileInfo::exists(path)) {
+    if (const FileTarget target = fileTarget(path); target.problem.isEmpty() && !target.exists) {
         *why = BackupTexts::OpenFailed.arg(shown, BackupTexts::FileMissing);
         return false;
     }
@@ -84,7 +80,7 @@ bool FileBlockStore::load(IniFile &ini, QString *why) const
 {
     if (!ini.load(why))
         return false;
-    if (!holdsSettings(ini) && !isBlank(ini)) {
+    if (!maySaveSettingsInto(ini)) {
         *why = BackupTexts::NotASettingsFile;
         return false;
     }
@@ -119,8 +115,10 @@ bool FileBlockStore::setBlock(const QString &key, const QString &text, QString *
     const BulkRowInfo &row = bulkRowInfo(entry);
     IniFile ini(m_path);
     QString reason;
-    // The file as it is now: a block another program wrote meanwhile stays.
-    bool kept = load(ini, &reason);
+    // The file as it is now, and no other writer until it is saved: a block another program wrote
+    // meanwhile stays, and one it writes now waits.
+    FileLock lock(m_path);
+    bool kept = lock.lock(&reason) && load(ini, &reason);
     if (kept) {
         ini.writeString(QLatin1String(row.iniSection), QLatin1String(row.iniKey),
                         markLineBreaks(trimControl(text)));

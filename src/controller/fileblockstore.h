@@ -1,8 +1,9 @@
 #pragma once
 // A settings file as a controller's block store: its 21 rows are the blocks of the data tab. The
 // file is read afresh for every block, and a write replaces only its own row in what is on disk
-// then, atomically and keeping the file's mode, so that two programs on one file never undo each
-// other's blocks. Everything else (the live state, blocks the file has no key for) has no place.
+// then, under the file's lock, atomically and keeping the file's mode and owner, so that two
+// programs on one file never undo each other's blocks. Everything else (the live state, blocks the file has
+// no key for) has no place.
 #include "controller/blockstore.h"
 
 namespace zent {

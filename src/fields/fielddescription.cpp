@@ -2,6 +2,8 @@
 
 #include "fields/fieldtexts.h"
 #include "link/numbertext.h"
+#include "link/wiretext.h"
+#include "settings/taggedblock.h"
 
 namespace zent {
 
@@ -38,6 +40,13 @@ FieldDescription textField(const QString &key, const QString &label, int width)
     return description(key, label, FieldKind::Text, width);
 }
 
+FieldDescription taggedTextField(const QString &key, const QString &label, int width)
+{
+    FieldDescription made = textField(key, label, width);
+    made.tagged = true;
+    return made;
+}
+
 FieldDescription numberField(const QString &key, const QString &label, int minimum, int maximum)
 {
     FieldDescription made =
@@ -67,6 +76,9 @@ FieldDescription digitsField(const QString &key, const QString &label, int width
 
 std::optional<QString> valueProblem(const FieldDescription &field, const QString &value)
 {
+    // A CR would end the value early in a tagged block and start another field.
+    if (hasControl(value))
+        return FieldText::ControlCharacter;
     // A number says its range rather than its length.
     if (field.kind == FieldKind::Number && value.size() <= 11)
         if (const std::optional<int> number = wholeNumber(value); number && value.trimmed() == value)
@@ -75,12 +87,10 @@ std::optional<QString> valueProblem(const FieldDescription &field, const QString
                 : std::nullopt;
     if (field.kind != FieldKind::Choice && field.width > 0 && value.size() > field.width)
         return FieldText::TooLong.arg(value.size()).arg(field.width);
-    if (hasControl(value))
-        return FieldText::ControlCharacter;
     if (value.isEmpty())
         return std::nullopt;
     switch (field.kind) {
-    case FieldKind::Text: return std::nullopt;
+    case FieldKind::Text: return field.tagged ? taggedValueProblem(value) : unmappableProblem(value);
     case FieldKind::Digits:
         return allDigits(value) ? std::nullopt : std::optional<QString>(FieldText::NotDigits);
     case FieldKind::Flag:
@@ -115,6 +125,9 @@ QString normalizedValue(const FieldDescription &description, const QString &valu
         for (qsizetype i = 0; i < description.choices.size(); ++i)
             if (description.choices.at(i).trimmed().compare(value.trimmed(), Qt::CaseInsensitive) == 0)
                 return QString::number(i);
+        // An index with leading zeros is that index: "01" is the second choice, as the tabs take it.
+        if (const std::optional<int> index = allDigits(value) ? wholeNumber(value) : std::nullopt)
+            return QString::number(*index);
     }
     return value;
 }

@@ -8,7 +8,8 @@
 namespace zent {
 
 enum class FieldKind {
-    Text,  // any text without control characters, up to width characters
+    Text,  // any text without control characters, of characters the controller's code page has, up to
+           // width characters
     Number,  // a whole number from minimum to maximum
     Flag,  // "0" or "1"
     Choice,  // the index of one of choices ("0", "1", ...); the choice's text is accepted too
@@ -24,10 +25,12 @@ struct FieldDescription {
     int maximum = 0;
     QStringList choices;
     bool secret = false;  // shown only on request, never echoed by set
+    bool tagged = false;  // a value of a tagged block (FTP, NTP): "<" and ">" would begin or end a tag
 };
 
 // Field specs built tersely by the block descriptions.
 FieldDescription textField(const QString &key, const QString &label, int width);
+FieldDescription taggedTextField(const QString &key, const QString &label, int width);
 FieldDescription numberField(const QString &key, const QString &label, int minimum, int maximum);
 FieldDescription flagField(const QString &key, const QString &label);
 FieldDescription choiceField(const QString &key, const QString &label, const QStringList &choices);
@@ -36,8 +39,8 @@ FieldDescription digitsField(const QString &key, const QString &label, int width
 // Why value does not fit description (too long, not of its kind, out of range), or nothing.
 std::optional<QString> valueProblem(const FieldDescription &description, const QString &value);
 
-// A value given on the command line in the form the field keeps: a choice's text becomes its
-// index; anything else stays as given.
+// A value given on the command line in the form the field keeps: a choice's text, or its index
+// with leading zeros, becomes its index; anything else stays as given.
 QString normalizedValue(const FieldDescription &description, const QString &value);
 
 // What a value means where the key alone does not say it: a choice's text; empty otherwise.

@@ -3,6 +3,7 @@
 #include "backup/blocknames.h"
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
+#include "backup/bulkrowcheck.h"
 #include "fields/blockcodec.h"
 #include "fields/fieldtexts.h"
 
@@ -34,6 +35,12 @@ std::optional<FieldRef> findField(const QString &key)
         if (fields.at(i).key == fieldName)
             return FieldRef{entry, int(i)};
     return std::nullopt;
+}
+
+int fieldWidth(const QString &key)
+{
+    const std::optional<FieldRef> field = findField(key);
+    return field ? fieldDescription(*field).width : 0;
 }
 
 std::optional<QStringList> blockValues(int entry, const QString &text)
@@ -75,32 +82,37 @@ FieldEdit applyFields(const RowTexts &rows, const QList<std::pair<FieldRef, QStr
 {
     FieldEdit edit;
     edit.rows = rows;
+    // The first refusal, with every row as it was given: nothing of a block built before it stays.
+    const auto refuse = [&rows](const QString &error) {
+        FieldEdit refused;
+        refused.rows = rows;
+        refused.error = error;
+        return refused;
+    };
     std::map<int, QList<std::pair<int, QString>>> byEntry;
     for (const auto &[field, value] : assignments)
         byEntry[field.entry].append({field.index, value});
     for (const auto &[entry, values] : byEntry) {
         const BlockCodec &codec = blockCodec(entry);
         const std::optional<QStringList> before = blockValues(entry, rows.at(std::size_t(entry)));
-        if (!before) {
-            edit.error = FieldText::BlockUnreadable.arg(blockName(entry));
-            return edit;
-        }
+        if (!before)
+            return refuse(FieldText::BlockUnreadable.arg(blockName(entry)));
         QStringList after = *before;
         for (const auto &[index, given] : values) {
             const FieldDescription &description = codec.fields.at(index);
             const QString value = normalizedValue(description, given);
-            if (const std::optional<QString> problem = valueProblem(description, value)) {
-                edit.error = fieldKey({entry, index}) + QStringLiteral(": ") + *problem;
-                return edit;
-            }
+            if (const std::optional<QString> problem = valueProblem(description, value))
+                return refuse(fieldKey({entry, index}) + QStringLiteral(": ") + *problem);
             after[index] = value;
         }
         const BuiltBlock built = codec.build(after);
-        if (!built.error.isEmpty()) {
-            edit.error = built.error;
-            return edit;
-        }
-        // What the block holds once written: a check may have cut a value (the device name).
+        if (!built.error.isEmpty())
+            return refuse(built.error);
+        // What would not go out as a row either is not set: a value the tab's check lets through
+        // may still break its block (a limit ending in a blank, which the write trims away).
+        if (const std::optional<QString> problem = bulkRowProblem(entry, built.text))
+            return refuse(*problem);
+        // What the block holds once written, as the controller will read it back.
         const QStringList written = blockValues(entry, built.text).value_or(after);
         if (written == *before)
             continue;

@@ -23,6 +23,8 @@ const FieldDescription &fieldDescription(const FieldRef &field);
 QString fieldKey(const FieldRef &field);
 // The field a key names (the block's name in any case); nothing when it names none.
 std::optional<FieldRef> findField(const QString &key);
+// The longest text the field a key names takes, for the edit that shows it; 0 for no such field.
+int fieldWidth(const QString &key);
 
 // The values of a row's text, one per field of its block, read as its tab reads them (the text
 // trimmed as a write trims it); nothing when the text is empty or cannot be taken apart.

@@ -47,10 +47,8 @@ int taggedLength(const QStringList &tags, const QList<int> &fieldTags, const QLi
     return length;
 }
 
-const QList<int> FtpFieldTags{FtpTag::Enable,  FtpTag::Period,       FtpTag::Name,     FtpTag::Host,
-                              FtpTag::Port,    FtpTag::User,         FtpTag::Password, FtpTag::Folder,
-                              FtpTag::Profile, FtpTag::CommandPeriod};
-const QList<int> NtpFieldTags{NtpTag::Server, NtpTag::Zone, NtpTag::Enable};
+// The FTP panel's device name: the controller keeps ten characters.
+constexpr int DeviceNameLength = 10;
 
 }  // namespace
 
@@ -110,26 +108,24 @@ BlockCodec ftpCodec()
 {
     BlockCodec codec;
     FieldDescription password =
-        textField(QStringLiteral("password"), QStringLiteral("Пароль"), TaggedTextLength);
+        taggedTextField(QStringLiteral("password"), SettingsText::FtpPasswordLabel, TaggedTextLength);
     password.secret = true;
     codec.fields = {
-        flagField(QStringLiteral("enable"), QStringLiteral("Передача состояния на FTP")),
-        numberField(QStringLiteral("period"), QStringLiteral("Интервал передачи в минутах"), 0,
-                    TaggedNumberLimit),
-        textField(QStringLiteral("name"), QStringLiteral("Название устройства (макс. 10 символов)"),
-                  TaggedTextLength),
-        textField(QStringLiteral("server"), QStringLiteral("Адрес FTP - сервера"), TaggedTextLength),
-        numberField(QStringLiteral("port"), QStringLiteral("Порт"), 0, 65535),
-        textField(QStringLiteral("user"), QStringLiteral("Логин"), TaggedTextLength),
+        flagField(QStringLiteral("enable"), SettingsText::FtpEnableLabel),
+        numberField(QStringLiteral("period"), SettingsText::FtpPeriodLabel, 0, TaggedNumberLimit),
+        taggedTextField(QStringLiteral("name"), SettingsText::DeviceNameLabel, DeviceNameLength),
+        taggedTextField(QStringLiteral("server"), SettingsText::FtpHostLabel, TaggedTextLength),
+        numberField(QStringLiteral("port"), SettingsText::FtpPortLabel, 0, 65535),
+        taggedTextField(QStringLiteral("user"), SettingsText::FtpUserLabel, TaggedTextLength),
         password,
-        textField(QStringLiteral("folder"), QStringLiteral("Папка (можно не указывать)"), TaggedTextLength),
-        textField(QStringLiteral("profile"), QStringLiteral("Настройки GPRS ОПСОС"), ProfileTextLength),
-        numberField(QStringLiteral("commandPeriod"),
-                    QStringLiteral("Период проверки файла с командами в сек."), 0, TaggedNumberLimit)};
+        taggedTextField(QStringLiteral("folder"), SettingsText::FtpFolderLabel, TaggedTextLength),
+        taggedTextField(QStringLiteral("profile"), SettingsText::FtpProfileLabel, ProfileTextLength),
+        numberField(QStringLiteral("commandPeriod"), SettingsText::FtpCommandPeriodLabel, 0,
+                    TaggedNumberLimit)};
     codec.read = [](const QString &row) -> std::optional<QStringList> {
         if (row.isEmpty())
             return std::nullopt;
-        return tagValues(row, ftpTags(), FtpFieldTags);
+        return tagValues(row, ftpTags(), ftpFieldTags());
     };
     codec.build = [](const QStringList &values) -> BuiltBlock {
         FtpForm form;
@@ -148,7 +144,7 @@ BlockCodec ftpCodec()
             return {QString(), error};
         return {rowOf(ftpWriteCommand(form)), QString()};
     };
-    codec.maxLength = taggedLength(ftpTags(), FtpFieldTags, codec.fields);
+    codec.maxLength = taggedLength(ftpTags(), ftpFieldTags(), codec.fields);
     return codec;
 }
 
@@ -156,14 +152,13 @@ BlockCodec ntpCodec()
 {
     BlockCodec codec;
     codec.fields = {
-        textField(QStringLiteral("server"), QStringLiteral("Адрес NTP сервера"), TaggedTextLength),
-        numberField(QStringLiteral("zone"), QStringLiteral("Часовая зона, значение от -47 до 48"),
-                    NtpZoneMinimum, NtpZoneMaximum),
-        flagField(QStringLiteral("enable"), QStringLiteral("включить синхронизацию времени"))};
+        taggedTextField(QStringLiteral("server"), SettingsText::NtpServerLabel, TaggedTextLength),
+        numberField(QStringLiteral("zone"), SettingsText::NtpZoneLabel, NtpZoneMinimum, NtpZoneMaximum),
+        flagField(QStringLiteral("enable"), SettingsText::NtpEnableLabel)};
     codec.read = [](const QString &row) -> std::optional<QStringList> {
         if (row.isEmpty())
             return std::nullopt;
-        return tagValues(row, ntpTags(), NtpFieldTags);
+        return tagValues(row, ntpTags(), ntpFieldTags());
     };
     codec.build = [](const QStringList &values) -> BuiltBlock {
         // The NTP check box is on only for "1".
@@ -176,7 +171,7 @@ BlockCodec ntpCodec()
                     + ntpWriteCommand(form).mid(commandHead[CommandId::WriteNtp].size()),
                 QString()};
     };
-    codec.maxLength = taggedLength(ntpTags(), NtpFieldTags, codec.fields);
+    codec.maxLength = taggedLength(ntpTags(), ntpFieldTags(), codec.fields);
     return codec;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The link's own log lines about the port: a command refused while closed, a lost device and the
-// retrying that follows.
+// retrying that follows; and why a text cannot go on the line.
 #include <QString>
 
 namespace zent {
@@ -15,6 +15,9 @@ inline const QString PortLost = QStringLiteral("Связь с портом %1 п
 // Said once when the retrying begins (%1: the port).
 inline const QString Retrying =
     QStringLiteral("Повторное подключение к порту %1 каждые 2 с; «Стоп» прекращает попытки");
+// A character code page 1251 has no byte for (%1: the character, %2: its code point in hex).
+inline const QString NotInCodePage =
+    QStringLiteral("символ «%1» (U+%2) не передаётся: его нет в кодировке контроллера (CP1251)");
 }  // namespace LinkText
 
 }  // namespace zent

@@ -6,6 +6,9 @@ namespace zent {
 
 std::optional<int> wholeNumber(const QString &text)
 {
+    // Qt reads a number only up to a NUL: "30", NUL and anything after it is no number.
+    if (text.contains(QChar(0)))
+        return std::nullopt;
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
     if (!ok)

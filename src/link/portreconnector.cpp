@@ -5,7 +5,8 @@
 
 namespace zent {
 
-PortReconnector::PortReconnector(ZentLink &link, QObject *parent) : QObject(parent), m_link(link)
+PortReconnector::PortReconnector(ZentLink &link, QObject *parent)
+    : QObject(parent), m_link(link), m_timer(this)
 {
     m_timer.setInterval(RetryMs);
     connect(&m_timer, &QTimer::timeout, this, &PortReconnector::retry);

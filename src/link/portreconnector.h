@@ -30,7 +30,7 @@ signals:
 
 private:
     ZentLink &m_link;
-    QTimer m_timer;
+    QTimer m_timer;  // its child, so that a test can follow its ticks
     QString m_portName;
 };
 

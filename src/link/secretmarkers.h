@@ -14,10 +14,18 @@ struct SecretMarker {
 };
 
 // The FTP password after "<pass>" (up to the CR), and the APN password in the GPRS profile's
-// "key=value; ..." pairs (up to the CR or the ';').
+// "key=value; ..." pairs (up to the CR or the ';'), under each name operators give its key, with
+// or without a blank before the "=" (a blank after it is part of the secret).
 inline constexpr std::array SecretMarkers{
     SecretMarker{QLatin1String("<pass>"), QLatin1String("\r")},
     SecretMarker{QLatin1String("password="), QLatin1String("\r;")},
+    SecretMarker{QLatin1String("password ="), QLatin1String("\r;")},
+    SecretMarker{QLatin1String("passwd="), QLatin1String("\r;")},
+    SecretMarker{QLatin1String("passwd ="), QLatin1String("\r;")},
+    SecretMarker{QLatin1String("pass="), QLatin1String("\r;")},
+    SecretMarker{QLatin1String("pass ="), QLatin1String("\r;")},
+    SecretMarker{QLatin1String("pwd="), QLatin1String("\r;")},
+    SecretMarker{QLatin1String("pwd ="), QLatin1String("\r;")},
 };
 
 // text with every secret that is not empty replaced by hidden(secret). The text is read from left to

@@ -67,13 +67,19 @@ void SerialPortIo::setReadPromptly(bool promptly)
 QString SerialPortIo::openErrorText(QSerialPort::SerialPortError error, const QString &name,
                                     const QString &systemText)
 {
+    QString notFound = QStringLiteral("Попытка открыть несуществующий COM-порт");
     switch (error) {
-    case QSerialPort::DeviceNotFoundError: return QStringLiteral("Попытка открыть несуществующий COM-порт");
+    case QSerialPort::DeviceNotFoundError: return notFound;
     case QSerialPort::PermissionError: {
-        // Busy and forbidden both come back as a permission error; the file's access rights tell
-        // them apart.
+        // Busy, forbidden and a name no device can have (its lock file cannot be made) all come back
+        // as a permission error; whether the device is there, and its access rights, tell them apart.
         const QString path = name.startsWith(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name;
         const QFileInfo info(path);
+#ifdef Q_OS_UNIX
+        // (A Windows port is no file: there it is busy.)
+        if (!info.exists())
+            return notFound;
+#endif
         if (info.exists() && !(info.isReadable() && info.isWritable()))
             return QStringLiteral("Нет доступа к порту %1: пользователь должен входить в группу dialout")
                 .arg(name);

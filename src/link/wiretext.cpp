@@ -1,5 +1,7 @@
 #include "link/wiretext.h"
 
+#include "link/linktexts.h"
+
 #include <array>
 
 namespace zent {
@@ -21,7 +23,6 @@ constexpr std::array<char16_t, 128> UpperHalf = {
     0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-// A character code page 1251 has no byte for becomes SUB, one per character.
 constexpr char Unmappable = 0x1A;
 
 // The reverse of UpperHalf over the characters it holds; 0 where a character has no byte. It
@@ -58,6 +59,30 @@ QByteArray toWire(const QString &text)
         bytes.append(b != 0 ? char(b) : Unmappable);
     }
     return bytes;
+}
+
+std::optional<char32_t> firstUnmappable(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80 || (c < Reverse.byteOf.size() && Reverse.byteOf[c] != 0))
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size()
+            && QChar::isLowSurrogate(text.at(i + 1).unicode()))
+            return QChar::surrogateToUcs4(c, text.at(i + 1).unicode());
+        return c;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> unmappableProblem(QStringView text)
+{
+    const std::optional<char32_t> lost = firstUnmappable(text);
+    if (!lost)
+        return std::nullopt;
+    return LinkText::NotInCodePage.arg(
+        QString::fromUcs4(&*lost, 1),
+        QString::number(uint(*lost), 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
 QString fromWire(const QByteArray &bytes)

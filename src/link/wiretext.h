@@ -2,11 +2,21 @@
 // Texts are Unicode inside the tool and CP1251 bytes on the wire; checksums are taken over those bytes.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 namespace zent {
 
+// A character code page 1251 has no byte for becomes SUB (0x1A), one per character.
 QByteArray toWire(const QString &text);
 QString fromWire(const QByteArray &bytes);
+
+// The first character of text that code page 1251 has no byte for, as its code point; nothing when
+// every character has one.
+std::optional<char32_t> firstUnmappable(QStringView text);
+// Why text cannot go on the line as it stands: the first character it would lose, named; nothing
+// when every character goes out as itself.
+std::optional<QString> unmappableProblem(QStringView text);
 
 // Sum modulo 256 of the CP1251 bytes of text (equal to the sum of character codes for ASCII).
 int checksumValue(const QString &text);

@@ -1,5 +1,8 @@
 #include "log/dailylog.h"
 
+#include "files/filetarget.h"
+#include "files/ownerfile.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -47,11 +50,14 @@ bool DailyLog::openFor(const QDate &day)
     if (m_file.isOpen() && m_day == day)
         return true;
     m_file.close();
-    if (!QDir().mkpath(m_folder))
+    // The log holds whole answers, phone numbers and all: its folder and files are the user's only,
+    // also those an older version made readable by everyone.
+    if (!makeOwnFolder(m_folder))
         return false;
-    m_file.setFileName(fileFor(day));
     m_day = day;
-    return m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    return openRegularFile(m_file, fileFor(day), QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
+                           nullptr)
+        && makeOwnerOnly(m_file);
 }
 
 bool DailyLog::append(const QString &text, const QDateTime &when)

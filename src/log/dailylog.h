@@ -1,6 +1,7 @@
 #pragma once
 // The log kept on disk: every line of the window's log appended, with its date and time in
-// milliseconds, to one file a day (progzent-YYYY-MM-DD.log) in a folder; old files removed.
+// milliseconds, to one file a day (progzent-YYYY-MM-DD.log) in a folder; old files removed. Folder
+// and files are readable by their owner only.
 #include <QDateTime>
 #include <QFile>
 #include <QString>

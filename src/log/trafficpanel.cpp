@@ -1,10 +1,11 @@
 #include "log/trafficpanel.h"
 
+#include "files/atomicsave.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -95,10 +96,7 @@ void TrafficPanel::save()
     const QString fileName = chooseSaveFile ? chooseSaveFile() : QString();
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(m_model.toText().toUtf8()) < 0
-        || !file.commit()) {
-        if (saveFailed)
-            saveFailed(SaveError.arg(fileName, file.errorString()));
-    }
+    QString error;
+    if (!zent::saveAtomically(fileName, m_model.toText().toUtf8(), QIODevice::Text, &error) && saveFailed)
+        saveFailed(SaveError.arg(fileName, error));
 }

@@ -1,5 +1,6 @@
 #include "settings/ftppanel.h"
 
+#include "fields/fieldset.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "widgets/named.h"
@@ -13,6 +14,7 @@
 using zent::CommandId;
 using zent::FtpForm;
 using zent::OperatorPresets;
+namespace SettingsText = zent::SettingsText;
 namespace FtpTag = zent::FtpTag;
 
 namespace {
@@ -28,7 +30,7 @@ FtpPanel::FtpPanel(PageHost &host, QWidget *parent)
       m_fields(host, CommandId::ReadFtp, zent::ftpTags(), zent::checkFtp, zent::ftpWriteCommand)
 {
     setObjectName(QStringLiteral("GroupBoxFtp"));
-    auto *enabledBox = named(new QCheckBox(QStringLiteral("Передача состояния на FTP"), this), "CheckBox1");
+    auto *enabledBox = named(new QCheckBox(SettingsText::FtpEnableLabel, this), "CheckBox1");
     auto *periodEdit = named(new QLineEdit(this), "Edit1");
     auto *nameEdit = named(new QLineEdit(this), "Edit2");
     auto *hostEdit = named(new QLineEdit(this), "Edit3");
@@ -40,10 +42,13 @@ FtpPanel::FtpPanel(PageHost &host, QWidget *parent)
     auto *folderEdit = named(new QLineEdit(this), "Edit7");
     m_profileEdit = named(new QLineEdit(this), "Edit8");
     auto *commandPeriodEdit = named(new QLineEdit(this), "Edit97");
-    // The longest values the block takes, as the data tab's row check holds them too.
-    for (QLineEdit *edit : {hostEdit, userEdit, passwordEdit, folderEdit})
-        edit->setMaxLength(zent::TaggedTextLength);
-    m_profileEdit->setMaxLength(zent::ProfileTextLength);
+    // The texts hold no more than their fields take (the command line and the data tab's row check
+    // refuse more): the device name its ten characters.
+    const std::pair<QLineEdit *, const char *> texts[] = {
+        {nameEdit, "ftp.name"},         {hostEdit, "ftp.server"},   {userEdit, "ftp.user"},
+        {passwordEdit, "ftp.password"}, {folderEdit, "ftp.folder"}, {m_profileEdit, "ftp.profile"}};
+    for (const auto &[edit, key] : texts)
+        edit->setMaxLength(zent::fieldWidth(QLatin1String(key)));
 
     m_fields.addSwitch(FtpTag::Enable, enabledBox, &FtpForm::enable, SwitchRule::OnUnlessZero);
     m_fields.addEdit(FtpTag::Period, periodEdit, &FtpForm::period);
@@ -73,15 +78,15 @@ FtpPanel::FtpPanel(PageHost &host, QWidget *parent)
     form->setContentsMargins(6, 4, 6, 6);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->addRow(enabledBox);
-    form->addRow(QStringLiteral("Интервал передачи в минутах"), periodEdit);
-    form->addRow(QStringLiteral("Название устройства (макс. 10 символов)"), nameEdit);
-    form->addRow(QStringLiteral("Адрес FTP - сервера"), hostEdit);
-    form->addRow(QStringLiteral("Порт"), portEdit);
-    form->addRow(QStringLiteral("Логин"), userEdit);
-    form->addRow(QStringLiteral("Пароль"), passwordEdit);
-    form->addRow(QStringLiteral("Папка (можно не указывать)"), folderEdit);
-    form->addRow(QStringLiteral("Настройки GPRS ОПСОС"), profileRow);
-    form->addRow(QStringLiteral("Период проверки файла с командами в сек."), commandPeriodEdit);
+    form->addRow(SettingsText::FtpPeriodLabel, periodEdit);
+    form->addRow(SettingsText::DeviceNameLabel, nameEdit);
+    form->addRow(SettingsText::FtpHostLabel, hostEdit);
+    form->addRow(SettingsText::FtpPortLabel, portEdit);
+    form->addRow(SettingsText::FtpUserLabel, userEdit);
+    form->addRow(SettingsText::FtpPasswordLabel, passwordEdit);
+    form->addRow(SettingsText::FtpFolderLabel, folderEdit);
+    form->addRow(SettingsText::FtpProfileLabel, profileRow);
+    form->addRow(SettingsText::FtpCommandPeriodLabel, commandPeriodEdit);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(readButton);
     buttons->addWidget(writeButton);

@@ -1,6 +1,8 @@
 #include "settings/ntppanel.h"
 
+#include "fields/fieldset.h"
 #include "settings/panelparts.h"
+#include "settings/settingstexts.h"
 #include "widgets/named.h"
 
 #include <QFormLayout>
@@ -9,6 +11,7 @@
 
 using zent::CommandId;
 using zent::NtpForm;
+namespace SettingsText = zent::SettingsText;
 namespace NtpTag = zent::NtpTag;
 
 NtpPanel::NtpPanel(PageHost &host, QWidget *parent)
@@ -18,10 +21,9 @@ NtpPanel::NtpPanel(PageHost &host, QWidget *parent)
     setObjectName(QStringLiteral("GroupBoxNtp"));
     setFullTitle(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"));
     auto *serverEdit = named(new QLineEdit(this), "Edit86");
-    serverEdit->setMaxLength(zent::TaggedTextLength);
+    serverEdit->setMaxLength(zent::fieldWidth(QStringLiteral("ntp.server")));
     auto *zoneEdit = named(new QLineEdit(this), "Edit87");
-    auto *enabledBox =
-        named(new QCheckBox(QStringLiteral("включить синхронизацию времени"), this), "CheckBox55");
+    auto *enabledBox = named(new QCheckBox(SettingsText::NtpEnableLabel, this), "CheckBox55");
     m_fields.addEdit(NtpTag::Server, serverEdit, &NtpForm::server);
     m_fields.addEdit(NtpTag::Zone, zoneEdit, &NtpForm::zone);
     m_fields.addSwitch(NtpTag::Enable, enabledBox, &NtpForm::enable, SwitchRule::OnOnlyForOne);
@@ -34,8 +36,8 @@ NtpPanel::NtpPanel(PageHost &host, QWidget *parent)
     auto *form = new QFormLayout(this);
     form->setContentsMargins(6, 6, 6, 6);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->addRow(QStringLiteral("Адрес NTP сервера"), serverEdit);
-    form->addRow(QStringLiteral("Часовая зона, значение от -47 до 48"), zoneEdit);
+    form->addRow(SettingsText::NtpServerLabel, serverEdit);
+    form->addRow(SettingsText::NtpZoneLabel, zoneEdit);
     form->addRow(enabledBox);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(readButton);

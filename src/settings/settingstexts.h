@@ -31,7 +31,28 @@ inline const QString PhoneIncomplete =
 inline const QString PhoneChainRefused =
     QStringLiteral("Запись номеров телефонов остановлена: контроллер не принял номер %1");
 
-// FTP, NTP, TCP
+// FTP, NTP, TCP: the labels of the panels' fields, which messages name them by.
+inline const QString FtpEnableLabel = QStringLiteral("Передача состояния на FTP");
+inline const QString FtpPeriodLabel = QStringLiteral("Интервал передачи в минутах");
+inline const QString DeviceNameLabel = QStringLiteral("Название устройства (макс. 10 символов)");
+inline const QString FtpHostLabel = QStringLiteral("Адрес FTP - сервера");
+inline const QString FtpPortLabel = QStringLiteral("Порт");
+inline const QString FtpUserLabel = QStringLiteral("Логин");
+inline const QString FtpPasswordLabel = QStringLiteral("Пароль");
+inline const QString FtpFolderLabel = QStringLiteral("Папка (можно не указывать)");
+inline const QString FtpProfileLabel = QStringLiteral("Настройки GPRS ОПСОС");
+inline const QString FtpCommandPeriodLabel = QStringLiteral("Период проверки файла с командами в сек.");
+inline const QString NtpServerLabel = QStringLiteral("Адрес NTP сервера");
+inline const QString NtpZoneLabel = QStringLiteral("Часовая зона, значение от -47 до 48");
+inline const QString NtpEnableLabel = QStringLiteral("включить синхронизацию времени");
+inline const QString TcpNameLabel = QStringLiteral("Название устройства \n(макс. 10 символов)");
+inline const QString TcpHostLabel = QStringLiteral("Адрес TCP - сервера \n(255.255.255.255)");
+inline const QString TcpPortLabel = QStringLiteral("Порт (5000)");
+// A value a tagged block cannot carry as it is: %1 the field's label, %2 why.
+inline const QString FieldCharacter = QStringLiteral("Поле «%1»: %2");
+// %1: the character.
+inline const QString TagCharacter =
+    QStringLiteral("символ «%1» недопустим: он открывает или закрывает тег блока");
 inline const QString NoFtpPeriod = QStringLiteral("Не указан интервал передачи");
 inline const QString NoDeviceName = QStringLiteral("Не указано название устройства");
 inline const QString NoFtpHost = QStringLiteral("Не указан адрес ФТП");

@@ -1,6 +1,7 @@
 #include "settings/taggedblock.h"
 
 #include "link/commandheads.h"
+#include "link/wiretext.h"
 #include "settings/settingstexts.h"
 
 namespace zent {
@@ -18,6 +19,18 @@ QString field(const QString &tag, const QString &value)
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The first text entry of a form that cannot stand in its block, as the message naming its field
+// (by its label, on one line); empty when every one can.
+template <typename Form>
+QString entriesProblem(const Form &form,
+                       std::initializer_list<std::pair<const QString &, QString Form::*>> entries)
+{
+    for (const auto &[label, entry] : entries)
+        if (const std::optional<QString> problem = taggedValueProblem(form.*entry))
+            return SettingsText::FieldCharacter.arg(label.simplified(), *problem);
+    return QString();
 }
 
 }  // namespace
@@ -66,6 +79,30 @@ std::optional<QString> tagValue(const QString &text, const QString &tag)
     return textUpToCr(text, int(at + tag.size()) + 1);
 }
 
+const QList<int> &ftpFieldTags()
+{
+    static const QList<int> tags{FtpTag::Enable,  FtpTag::Period,       FtpTag::Name,     FtpTag::Host,
+                                 FtpTag::Port,    FtpTag::User,         FtpTag::Password, FtpTag::Folder,
+                                 FtpTag::Profile, FtpTag::CommandPeriod};
+    return tags;
+}
+
+const QList<int> &ntpFieldTags()
+{
+    static const QList<int> tags{NtpTag::Server, NtpTag::Zone, NtpTag::Enable};
+    return tags;
+}
+
+std::optional<QString> taggedValueProblem(const QString &value)
+{
+    if (std::optional<QString> lost = unmappableProblem(value))
+        return lost;
+    for (const QChar c : value)
+        if (c == QLatin1Char('<') || c == QLatin1Char('>'))
+            return SettingsText::TagCharacter.arg(c);
+    return std::nullopt;
+}
+
 QString checkFtp(FtpForm &form)
 {
     if (!wholeNumber(form.period))
@@ -83,7 +120,16 @@ QString checkFtp(FtpForm &form)
         return SettingsText::NoFtpPassword;
     if (form.profile.isEmpty())
         return SettingsText::NoFtpProfile;
-    return QString();
+    return entriesProblem<FtpForm>(form,
+                                   {{SettingsText::FtpPeriodLabel, &FtpForm::period},
+                                    {SettingsText::DeviceNameLabel, &FtpForm::name},
+                                    {SettingsText::FtpHostLabel, &FtpForm::host},
+                                    {SettingsText::FtpPortLabel, &FtpForm::port},
+                                    {SettingsText::FtpUserLabel, &FtpForm::user},
+                                    {SettingsText::FtpPasswordLabel, &FtpForm::password},
+                                    {SettingsText::FtpFolderLabel, &FtpForm::folder},
+                                    {SettingsText::FtpProfileLabel, &FtpForm::profile},
+                                    {SettingsText::FtpCommandPeriodLabel, &FtpForm::commandPeriod}});
 }
 
 QString ftpWriteCommand(const FtpForm &form)
@@ -103,7 +149,9 @@ QString checkNtp(const NtpForm &form)
         return SettingsText::NoNtpServer;
     if (!wholeNumber(form.zone))
         return SettingsText::NoNtpZone;
-    return QString();
+    return entriesProblem<NtpForm>(
+        form,
+        {{SettingsText::NtpServerLabel, &NtpForm::server}, {SettingsText::NtpZoneLabel, &NtpForm::zone}});
 }
 
 QString ntpWriteCommand(const NtpForm &form)
@@ -121,7 +169,10 @@ QString checkTcp(const TcpForm &form)
         return SettingsText::NoTcpHost;
     if (form.port.isEmpty())
         return SettingsText::NoTcpPort;
-    return QString();
+    return entriesProblem<TcpForm>(form,
+                                   {{SettingsText::TcpNameLabel, &TcpForm::name},
+                                    {SettingsText::TcpHostLabel, &TcpForm::host},
+                                    {SettingsText::TcpPortLabel, &TcpForm::port}});
 }
 
 QString tcpWriteCommand(const TcpForm &form)

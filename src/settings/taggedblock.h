@@ -3,6 +3,7 @@
 // Finding a field's value in an answer, checking the panels' entries and building the three write
 // commands.
 #include "link/numbertext.h"
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -54,6 +55,15 @@ QString textUpToCr(const QString &text, int position);
 // The value after the first occurrence of tag anywhere in text; nothing when the tag is absent.
 std::optional<QString> tagValue(const QString &text, const QString &tag);
 
+// The tags of the fields the FTP and NTP panels show and write, in the order of their forms' fields.
+const QList<int> &ftpFieldTags();
+const QList<int> &ntpFieldTags();
+
+// Why value cannot stand in a tagged block as it is: a character the controller's code page lacks,
+// or "<" or ">", which begin and end a tag (a server "host<pass>x" would be read back with the
+// password x). Nothing when it can.
+std::optional<QString> taggedValueProblem(const QString &value);
+
 // The FTP panel's entries as typed; enable is the check box. commandPeriod is how often the
 // controller looks for a command file, in seconds.
 struct FtpForm {
@@ -61,7 +71,8 @@ struct FtpForm {
     QString period, name, folder, host, port, profile, user, password, commandPeriod;
 };
 // Checks the entries in the controller's order and returns the first failure's message, or an empty
-// text. A name longer than 10 characters is cut to its first 10 in form.
+// text. A name longer than 10 characters is cut to its first 10 in form. After the controller's
+// checks every text entry must fit the block (taggedValueProblem); the message names the field.
 QString checkFtp(FtpForm &form);
 QString ftpWriteCommand(const FtpForm &form);
 

@@ -48,9 +48,9 @@ TcpPanel::TcpPanel(PageHost &host, QWidget *parent)
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->addRow(enabledBox);
     form->addRow(QStringLiteral("Период  передачи в минутах"), periodSpin);
-    form->addRow(QStringLiteral("Название устройства \n(макс. 10 символов)"), nameEdit);
-    form->addRow(QStringLiteral("Адрес TCP - сервера \n(255.255.255.255)"), hostEdit);
-    form->addRow(QStringLiteral("Порт (5000)"), portEdit);
+    form->addRow(SettingsText::TcpNameLabel, nameEdit);
+    form->addRow(SettingsText::TcpHostLabel, hostEdit);
+    form->addRow(SettingsText::TcpPortLabel, portEdit);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(readButton);
     buttons->addWidget(writeButton);

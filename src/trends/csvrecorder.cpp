@@ -1,5 +1,6 @@
 #include "trends/csvrecorder.h"
 
+#include "files/filetarget.h"
 #include "trends/trendtexts.h"
 
 namespace zent {
@@ -42,11 +43,13 @@ bool CsvRecorder::start(const QString &path, QString *error)
 {
     stop();
     m_written = 0;
-    m_file.setFileName(path);
+    m_path = path;
     // Unbuffered: every line goes to the system as it is written.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    QString reason;
+    if (!openRegularFile(m_file, path, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered,
+                         &reason)) {
         if (error)
-            *error = TrendTexts::CannotOpen.arg(path, m_file.errorString());
+            *error = TrendTexts::CannotOpen.arg(path, reason);
         return false;
     }
     return writeLine(Utf8Bom + headerLine(), error);
@@ -73,7 +76,7 @@ bool CsvRecorder::writeLine(const QByteArray &bytes, QString *error)
         const qint64 n = m_file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
             if (error)
-                *error = TrendTexts::CannotWrite.arg(m_file.fileName(), m_file.errorString());
+                *error = TrendTexts::CannotWrite.arg(m_path, m_file.errorString());
             m_file.close();
             return false;
         }

@@ -13,13 +13,15 @@ namespace zent {
 class CsvRecorder {
 public:
     // Creates or empties the file and writes the header; false, with the message, when it cannot.
+    // Only a regular file is written (a link's target in place, keeping its mode); a new one is
+    // readable by its owner only.
     bool start(const QString &path, QString *error);
     // Writes the answer's line; on a write error closes the file and gives the message.
     bool write(const TrendSample &sample, QString *error);
     void stop();
 
     bool isRecording() const { return m_file.isOpen(); }
-    QString fileName() const { return m_file.fileName(); }
+    QString fileName() const { return m_path; }
     // Bytes written to the file since the recording started, the header included.
     qint64 bytesWritten() const { return m_written; }
 
@@ -31,6 +33,7 @@ private:
     bool writeLine(const QByteArray &bytes, QString *error);
 
     QFile m_file;
+    QString m_path;
     qint64 m_written = 0;
 };
 

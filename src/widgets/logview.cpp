@@ -1,11 +1,11 @@
 #include "widgets/logview.h"
 
+#include "files/atomicsave.h"
 #include "link/numbertext.h"
 
 #include <QContextMenuEvent>
 #include <QLocale>
 #include <QMenu>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -130,15 +130,12 @@ void LogView::contextMenuEvent(QContextMenuEvent *event)
 
 bool LogView::saveTo(const QString &fileName, QString *errorText)
 {
-    QSaveFile file(fileName);
     QString text = toPlainText();
     text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
-    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(bytes) == bytes.size()
-        && file.commit())
+    QString reason;
+    if (zent::saveAtomically(fileName, (text + QLatin1Char('\n')).toUtf8(), QIODevice::Text, &reason))
         return true;
     if (errorText)
-        *errorText =
-            QStringLiteral("Не удалось сохранить журнал в файл %1: %2").arg(fileName, file.errorString());
+        *errorText = QStringLiteral("Не удалось сохранить журнал в файл %1: %2").arg(fileName, reason);
     return false;
 }

@@ -2,6 +2,8 @@
 // the file buttons.
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
+#include "files/filetexts.h"
+#include "filestate.h"
 #include "link/statustext.h"
 #include "link/wiretext.h"
 #include "settings/settingstexts.h"
@@ -36,6 +38,11 @@ namespace {
 const QChar CR(13);
 // Whole pump blocks: КОРАЛ-К of 79 characters, КОРАЛ-ПЧ of 35 (digits where their readers want them).
 const QString KoralK = QString(79, QLatin1Char('0'));
+// Whole tagged blocks, every field once, as the row check before a write wants them.
+const QString Ftp =
+    QStringLiteral("<ftp><enable>1\r<period>30\r<name>KNS-7\r<folder>/upload\r<host>h\r<port>21\r"
+                   "<profile>p\r<user>zent\r<pass>p\r<ctrl_period>600\r</ftp>");
+const QString Ntp = QStringLiteral("<ntp><server>pool.ntp.org\r<zone>3\r<enable>1\r</ntp>");
 const QString KoralPc = QString(35, QLatin1Char('1'));
 const QString Phones = QStringLiteral("8916123456710\r8495765432111\r0000000000000\r8800200300401\r"
                                       "0000000000000\r");
@@ -61,11 +68,11 @@ QList<RowCase> rowCases()
           << RowCase{13, QStringLiteral("$ZESa045"), QStringLiteral("045")}
           << RowCase{14, QStringLiteral("$ZESc03000121234350002V101"),
                      QStringLiteral("03000121234350002V101")}
-          << RowCase{15, QStringLiteral("$ZECf<ftp><pass>p\r</ftp>"), QStringLiteral("<ftp><pass>p\r</ftp>")}
+          << RowCase{15, QStringLiteral("$ZECf") + Ftp, Ftp}
           << RowCase{16, QStringLiteral("$ZESf") + Phones, Phones}
           << RowCase{17, QStringLiteral("$ZECr10100101"), QStringLiteral("10100101")}
           << RowCase{18, QStringLiteral("$ZESm") + KoralK, KoralK}
-          << RowCase{19, QStringLiteral("$ZECf<ntp><zone>3\r</ntp>"), QStringLiteral("<ntp><zone>3\r</ntp>")}
+          << RowCase{19, QStringLiteral("$ZECf") + Ntp, Ntp}
           << RowCase{20, QStringLiteral("$ZESp") + KoralPc, KoralPc}
           << RowCase{21, QStringLiteral("$ZESx1"), QStringLiteral("1")};
     return cases;
@@ -164,7 +171,7 @@ private slots:
         tab.edit(1)->setText(QStringLiteral("001.00001.021"));
         tab.edit(3)->clear();
         tab.edit(16)->setText(Phones.chopped(1));
-        tab.edit(19)->setText(QStringLiteral("<ntp><zone>3</ntp>"));
+        tab.edit(19)->setText(QString(Ntp).replace(QStringLiteral("\r</ntp>"), QStringLiteral("</ntp>")));
         tab.edit(21)->setText(QStringLiteral("1 "));
         const QSet<int> differing{1, 3, 19};
         QMap<int, QString> before;
@@ -357,16 +364,14 @@ private slots:
               << qMakePair(QStringLiteral("!ZESA045"), QStringLiteral("$ZESA045"))
               << qMakePair(QStringLiteral("!ZESC03000121234350002V101"),
                            QStringLiteral("$ZESC03000121234350002V101"))
-              << qMakePair(QStringLiteral("!ZECF<ftp><pass>p\r</ftp>"),
-                           QStringLiteral("$ZECF<ftp><pass>p\r</ftp>"));
+              << qMakePair(QStringLiteral("!ZECF") + Ftp, QStringLiteral("$ZECF") + Ftp);
         const QStringList records = Phones.split(CR, Qt::SkipEmptyParts);
         for (int slot = 1; slot <= 5; ++slot)
             steps << qMakePair(QStringLiteral("!ZESF%1").arg(slot) + records.at(slot - 1),
                                QStringLiteral("$ZESF%1").arg(slot));
         steps << qMakePair(QStringLiteral("!ZECR10100101"), QStringLiteral("$ZECR10100101"))
               << qMakePair(QStringLiteral("!ZESM") + KoralK, QStringLiteral("$ZESM"))
-              << qMakePair(QStringLiteral("!ZECF<ntp><ntp><zone>3\r</ntp>"),
-                           QStringLiteral("$ZECF<ntp><zone>3\r</ntp>"))
+              << qMakePair(QStringLiteral("!ZECF<ntp>") + Ntp, QStringLiteral("$ZECF") + Ntp)
               << qMakePair(QStringLiteral("!ZESP") + KoralPc, QStringLiteral("$ZESP"))
               << qMakePair(QStringLiteral("!ZESX1"), QStringLiteral("$ZESX1"));
         QCOMPARE(steps.size(), 25);
@@ -676,6 +681,44 @@ private slots:
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.first().contains(w.nextFile));
         QCOMPARE(w.beeps, QList<bool>{true});
+    }
+
+    // «Сохранить» and «Открыть» on what is no settings file: refused with the file and the reason
+    // named, at once (a FIFO would keep the window waiting for ever), and the file left as it was.
+    void saveAndLoad_ofWhatIsNoSettingsFile_areRefusedAndLeaveIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("save into a text") << "text"
+                                          << "SpeedButton5" << BackupTexts::NotASettingsFile;
+        QTest::newRow("save into a fifo") << "fifo"
+                                          << "SpeedButton5" << zent::FileTexts::NotARegularFile;
+        QTest::newRow("load from a fifo") << "fifo"
+                                          << "SpeedButton6" << zent::FileTexts::NotARegularFile;
+    }
+    void saveAndLoad_ofWhatIsNoSettingsFile_areRefusedAndLeaveIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, button);
+        QFETCH(QString, reason);
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        w.nextFile = dir.filePath(QStringLiteral("notes.ini"));
+        if (kind == QLatin1String("text")) {
+            QFile notes(w.nextFile);
+            QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("notes\n") == 6);
+        } else if (!makeFifo(w.nextFile)) {
+            QSKIP("no FIFO can be made here");
+        }
+        const FileState before = fileState(w.nextFile);
+        tab.fillAll();
+        w.widget<QAbstractButton>(button)->click();
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY2(w.messages.first().contains(w.nextFile) && w.messages.first().endsWith(reason),
+                 qPrintable(w.messages.first()));
+        QCOMPARE(fileState(w.nextFile), before);
     }
 
     void rowEdit_keepsCrButDropsPastedLineFeeds()

@@ -88,6 +88,13 @@ private slots:
         QTest::newRow("channel unit not a number")
             << 2 << row(2).left(2) + QStringLiteral("x5") + row(2).mid(4)
             << "ВИЛКОР Канал №1: на месте 3 должна быть цифра";
+        QTest::newRow("channel unit cut to one digit")
+            << 2 << row(2).left(3) + QLatin1Char('x') + row(2).mid(4)
+            << "ВИЛКОР Канал №1: на месте 4 должна быть цифра";
+        QTest::newRow("character beyond the code page")
+            << 2 << row(2).left(23) + QStringLiteral("😀")
+            << QStringLiteral("ВИЛКОР Канал №1: символ «😀» (U+1F600) не передаётся: его нет в кодировке "
+                              "контроллера (CP1251)");
         QTest::newRow("discrete modes in a channel row")
             << 9 << row(10) << "ВИЛКОР Канал №8: 9 символов, нужно 24";
         QTest::newRow("discrete modes without their 9")
@@ -112,6 +119,25 @@ private slots:
         QTest::newRow("NTP block in the FTP row") << 15 << row(19) << "FTP: текст должен начинаться с <ftp>";
         QTest::newRow("FTP block in the NTP row")
             << 19 << row(15) << "Параметры для синхронизации времени: текст должен начинаться с <ntp>";
+        // A tagged block goes out whole: each field once, nothing between or after them.
+        QTest::newRow("FTP of two fields")
+            << 15 << QStringLiteral("<ftp><enable>1\r<pass>x\r</ftp>") << "FTP: нет поля <period>";
+        QTest::newRow("FTP with text after its end")
+            << 15 << row(15) + QStringLiteral("<enable>0\r") << "FTP: после </ftp> не должно быть текста";
+        QTest::newRow("FTP with a field twice") << 15 << QStringLiteral("<ftp><enable>1\r") + row(15).mid(5)
+                                                << "FTP: поле <enable> встречается дважды";
+        QTest::newRow("FTP with text between its fields")
+            << 15 << QString(row(15)).replace(QStringLiteral("\r<port>"), QStringLiteral("\rport<port>"))
+            << QStringLiteral("FTP: на месте %1 должен быть тег поля")
+                   .arg(row(15).indexOf(QStringLiteral("<port>")) + 1);
+        QTest::newRow("FTP server carrying the password's tag")
+            << 15
+            << QString(row(15)).replace(QStringLiteral("<host>"), QStringLiteral("<host>h<pass>evil\r<x>"))
+            << "Строка \"FTP\": поле \"Адрес FTP - сервера\" (ftp.server): символ «<» недопустим: он "
+               "открывает или "
+               "закрывает тег блока";
+        QTest::newRow("NTP without its zone") << 19 << QStringLiteral("<ntp><server>pool\r<enable>1\r</ntp>")
+                                              << "Параметры для синхронизации времени: нет поля <zone>";
         QTest::newRow("four phone records")
             << 16 << row(16).section(CR, 0, 3) << "Телефоны: записей 4, нужно 5 записей по 13 символов";
         QTest::newRow("phone record cut")
@@ -141,6 +167,11 @@ private slots:
         QTest::newRow("phones with their final CR") << 16 << sim.at(16);
         QTest::newRow("phones without it") << 16 << sim.at(16).chopped(1);
         QTest::newRow("FTP after a blank line") << 15 << QStringLiteral("\r\r") + sim.at(15) + CR;
+        QTest::newRow("FTP without its closing tag") << 15 << sim.at(15).chopped(6);
+        QTest::newRow("FTP with the command folder the tool does not write")
+            << 15
+            << QString(sim.at(15))
+                   .replace(QStringLiteral("</ftp>"), QStringLiteral("<ctrl_folder>/cmd\r</ftp>"));
         QTest::newRow("КОРАЛ-К of 62") << 18 << sim.at(18).left(62);
         QTest::newRow("КОРАЛ-К of 73") << 18 << sim.at(18).left(73);
         QTest::newRow("empty device table") << 14 << QStringLiteral("00V");

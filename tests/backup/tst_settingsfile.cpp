@@ -3,7 +3,10 @@
 #include "backup/bulkrows.h"
 #include "backup/inifile.h"
 #include "backup/settingsfile.h"
+#include "fileaccess.h"
+#include "files/filetexts.h"
 #include "filesizelimit.h"
+#include "filestate.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +28,7 @@ using zent::restoreLineBreaks;
 using zent::RowTexts;
 using zent::saveSettingsFile;
 namespace BackupTexts = zent::BackupTexts;
+namespace FileTexts = zent::FileTexts;
 
 namespace {
 
@@ -364,6 +368,7 @@ private slots:
         QCOMPARE(loaded[14], QString());
     }
 
+    // A file without any of the keys is not loaded, and not written into either.
     void filesWithoutAnyKey_areNotSettingsFiles_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -386,6 +391,13 @@ private slots:
         QString error;
         QVERIFY(!load(path, &error));
         QCOMPARE(error, BackupTexts::NotASettingsFile);
+        // Nor is one saved into: only an empty file may become a settings file.
+        const bool saved = saveSettingsFile(path, readRows(), &error);
+        QCOMPARE(saved, file.isEmpty());
+        if (!saved) {
+            QCOMPARE(error, BackupTexts::NotASettingsFile);
+            QCOMPARE(readAll(path), file);
+        }
     }
 
     void savingIntoAFileWithDuplicates_changesTheCopyThatIsRead()
@@ -454,23 +466,71 @@ private slots:
             BackupTexts::FileTooLarge.arg(countedNoun(IniFile::MaxFileBytes, BackupTexts::BytesAfterMore)));
     }
 
-    // A device without a size is read only up to the limit.
-    void endlessDevice_isRefusedAtTheLimit()
+    // What is not a regular file is neither read nor written: it is refused unopened (a FIFO would
+    // keep the read waiting for ever, a save would put a plain file in its place) and stays as it was.
+    void specialTargets_areRefusedUnopenedAndLeftAsTheyAre_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("fifo") << "fifo" << FileTexts::NotARegularFile;
+        QTest::newRow("device") << "device" << FileTexts::NotARegularFile;
+        QTest::newRow("folder") << "folder" << FileTexts::NotARegularFile;
+        QTest::newRow("link to a fifo") << "link to fifo" << FileTexts::NotARegularFile;
+        QTest::newRow("link to nothing") << "link to nothing" << FileTexts::DanglingLink;
+    }
+    void specialTargets_areRefusedUnopenedAndLeftAsTheyAre()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("station.ini"));
+        // What a link made by makeNode names.
+        const QString aside = path + (kind == QLatin1String("link to fifo") ? ".fifo" : ".missing");
+        if (!makeNode(kind, path))
+            QSKIP(qPrintable(kind + QStringLiteral(" cannot be made here")));
+        const FileState before = fileState(path);
+        const FileState targetBefore = fileState(aside);
+        const QStringList entries =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
         QString error;
-        QVERIFY(!load(QStringLiteral("/dev/zero"), &error));
-        QCOMPARE(
-            error,
-            BackupTexts::FileTooLarge.arg(countedNoun(IniFile::MaxFileBytes, BackupTexts::BytesAfterMore)));
+        QVERIFY(!load(path, &error));
+        QCOMPARE(error, reason);
+        QCOMPARE(zent::settingsSaveProblem(path), std::optional<QString>(reason));
+        QVERIFY(!saveSettingsFile(path, readRows(), &error));
+        QCOMPARE(error, reason);
+        QVERIFY2(fileState(path) == before, qPrintable(describe(fileState(path))));
+        QVERIFY2(fileState(aside) == targetBefore, qPrintable(describe(fileState(aside))));
+        // Neither a temporary file nor a lock file is left beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), entries);
     }
 
-    void directoryInPlaceOfTheFile_isNotAFileToSaveOrLoad()
+    // A save through a link replaces the file the link names, in place: the link stays, and the file
+    // keeps its mode, its owner and its group (saved by root, it does not become root's).
+    void saveThroughALink_replacesItsTargetKeepingModeOwnerAndGroup()
     {
         QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("station.ini"));
+        const QString link = dir.filePath(QStringLiteral("current.ini"));
+        writeAll(target, "[D004]\nPeriod=1\n");
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(QFile::link(target, link));
+        // Another user's file, where this process may give it away (root).
+        const bool givenAway = changeOwner(target, OtherUser);
+        const FileState before = fileState(target);
+
         QString error;
-        QVERIFY(!saveSettingsFile(dir.path(), readRows(), &error));
-        QVERIFY(!load(dir.path(), &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(saveSettingsFile(link, readRows(), &error), qPrintable(error));
+        QCOMPARE(fileState(link).kind, QStringLiteral("link"));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        const FileState after = fileState(target);
+        QCOMPARE(after.kind, QStringLiteral("file"));
+        QCOMPARE(after.mode, before.mode);
+        QCOMPARE(after.owner, before.owner);
+        QCOMPARE(after.group, before.group);
+        if (givenAway)
+            QCOMPARE(after.owner, OtherUser);
+        QCOMPARE(load(target).value()[12], QStringLiteral("0300150"));
     }
 
     // The file holds the FTP and APN passwords: a new one is for its owner only; a file saved over
@@ -480,8 +540,8 @@ private slots:
         QTemporaryDir dir;
         const QString fresh = dir.filePath(QStringLiteral("new.ini"));
         QVERIFY(saveSettingsFile(fresh, readRows(), nullptr));
+        QVERIFY(isOwnerOnly(fresh));
         const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-        QCOMPARE(QFile::permissions(fresh) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
 
         const QString shared = dir.filePath(QStringLiteral("shared.ini"));
         writeAll(shared, "[D004]\nPeriod=1\n");

@@ -249,6 +249,8 @@ private slots:
         QTest::newRow("blank state") << "$ZECW5 Y" << 5 << " " << 1;
         QTest::newRow("not carried out") << "$ZECW50N" << 5 << "0" << 0;
         QTest::newRow("no state") << "$ZECW5" << 5 << "" << -1;
+        QTest::newRow("first output") << "$ZECW01Y" << 0 << "1" << 1;
+        QTest::newRow("last output") << "$ZECW70N" << 7 << "0" << 0;
         QTest::newRow("index 8") << "$ZECW81Y" << -1 << "" << -1;
         QTest::newRow("no index") << "$ZECW" << -1 << "" << -1;
     }

@@ -1,9 +1,17 @@
 // progzent-cli as a process against the simulator on a pseudo-terminal: a backup, compare,
 // change, compare, restore sequence, and the faults a fleet run meets.
+#include "fileaccess.h"
+#include "files/filelock.h"
+#include "files/filetexts.h"
+#include "filesizelimit.h"
+#include "filestate.h"
 #include "simcontroller.h"
 #include "simpty.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QLockFile>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,6 +46,57 @@ Run cli(const QStringList &arguments)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The demo's settings saved into path, as a settings file to start from.
+bool backupDemo(const QString &path)
+{
+    return cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), path}).exitCode
+        == 0;
+}
+
+// Runs the commands at the same moment and waits for all of them.
+QList<Run> cliAtOnce(const QList<QStringList> &commands)
+{
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QStringList &arguments : commands) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(QStringLiteral(PROGZENT_CLI), arguments);
+    }
+    QList<Run> runs;
+    for (const auto &process : processes) {
+        process->waitForFinished(60000);
+        runs.append({process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1,
+                     QString::fromUtf8(process->readAllStandardOutput()),
+                     QString::fromUtf8(process->readAllStandardError())});
+    }
+    return runs;
+}
+
+// What is in the folder, hidden files (a lock, a save's temporary file) included.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The arguments with their stand-ins replaced: FILE by file, PORT by "file:" and file, SAMPLE by
+// sample, OUT by out.
+QStringList filledIn(QStringList arguments, const QString &file, const QString &sample,
+                     const QString &out = {})
+{
+    for (QString &argument : arguments)
+        argument = argument == QLatin1String("FILE") ? file
+            : argument == QLatin1String("PORT")      ? QStringLiteral("file:") + file
+            : argument == QLatin1String("SAMPLE")    ? sample
+            : argument == QLatin1String("OUT")       ? out
+                                                     : argument;
+    return arguments;
+}
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -68,12 +127,15 @@ private slots:
         m_pty = std::make_unique<SimPty>(*m_sim);
         QString error;
         QVERIFY2(m_pty->open(&error), qPrintable(error));
-        QVERIFY(m_dir.isValid());
+        // A folder of its own for each test: none finds the files another left.
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
     }
     void cleanup()
     {
         m_pty.reset();
         m_sim.reset();
+        m_dir.reset();
     }
 
     void showAndSet_fieldsOnTheController()
@@ -113,7 +175,7 @@ private slots:
 
     void setOnAFile_thenRestoreRefusesARowThatDoesNotFit()
     {
-        const QString file = m_dir.filePath(QStringLiteral("template.ini"));
+        const QString file = m_dir->filePath(QStringLiteral("template.ini"));
         const QString port = m_pty->slavePath();
         QCOMPARE(cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file}).exitCode, 0);
         const QString filePort = QStringLiteral("file:") + file;
@@ -143,7 +205,7 @@ private slots:
 
     void backupCompareChangeRestore_roundTrip()
     {
-        const QString file = m_dir.filePath(QStringLiteral("station.ini"));
+        const QString file = m_dir->filePath(QStringLiteral("station.ini"));
         const QString port = m_pty->slavePath();
         Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file});
         QCOMPARE(run.exitCode, 0);
@@ -180,17 +242,18 @@ private slots:
     // compared, two files that differ, and what only a controller answers.
     void offlinePorts_backupRestoreCompare_andRefuseStateAndClock()
     {
-        const QString demo = m_dir.filePath(QStringLiteral("demo.ini"));
-        const QString station = m_dir.filePath(QStringLiteral("station.ini"));
+        const QString demo = m_dir->filePath(QStringLiteral("demo.ini"));
+        const QString station = m_dir->filePath(QStringLiteral("station.ini"));
         const QString stationPort = QStringLiteral("file:") + station;
         Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), demo});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
+        QVERIFY(!QFile::exists(station));
         run = cli({QStringLiteral("restore"), QStringLiteral("--port"), stationPort, demo,
                    QStringLiteral("--yes")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        QCOMPARE(QFile::permissions(station) & QFile::Permissions(0x7077),
-                 QFile::ReadOwner | QFile::WriteOwner);
+        // Made by the restore, for its owner only.
+        QVERIFY(isOwnerOnly(station));
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), stationPort, demo});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
 
@@ -212,18 +275,19 @@ private slots:
                      qPrintable(run.err));
         }
         QCOMPARE(contents(station), before);
-        // A missing file is made only by restore.
-        const QString missing = m_dir.filePath(QStringLiteral("missing.ini"));
+        // A missing file is made only by restore; as a port it is a settings file that cannot be read.
+        const QString missing = m_dir->filePath(QStringLiteral("missing.ini"));
         run = cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("file:") + missing,
-                   m_dir.filePath(QStringLiteral("out.ini"))});
-        QCOMPARE(run.exitCode, 3);
+                   m_dir->filePath(QStringLiteral("out.ini"))});
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.contains(missing), qPrintable(run.err));
         QVERIFY(!QFile::exists(missing));
     }
 
     void backup_silentController_failsAndLeavesTheFile()
     {
-        const QString file = m_dir.filePath(QStringLiteral("old.ini"));
-        const QByteArray old("[Old]\r\nkept=1\r\n");
+        const QString file = m_dir->filePath(QStringLiteral("old.ini"));
+        const QByteArray old("[D004]\r\nPeriod=0600150\r\n[Old]\r\nkept=1\r\n");
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
         f.close();
@@ -236,7 +300,7 @@ private slots:
 
     void backup_module999Absent_failsWithoutAFile()
     {
-        const QString file = m_dir.filePath(QStringLiteral("absent.ini"));
+        const QString file = m_dir->filePath(QStringLiteral("absent.ini"));
         m_sim->faults.absentModule = QStringLiteral("999");
         const Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), m_pty->slavePath(), file});
         QCOMPARE(run.exitCode, 3);
@@ -258,6 +322,15 @@ private slots:
             << QStringLiteral("nope");
         QTest::addRow("backup without a file")
             << QStringList{"backup", "--port", missing} << 2 << QStringLiteral("FILE");
+        QTest::addRow("a port name no device has")
+            << QStringList{"version", "--port", QString(5000, QLatin1Char('x'))} << 3
+            << QStringLiteral("Попытка открыть несуществующий COM-порт");
+        const QString timeout = QStringLiteral("--timeout needs a whole number of seconds from 1 to 3600");
+        for (const char *seconds : {"0", "3601", "2147484"})
+            QTest::addRow("timeout %s", seconds)
+                << QStringList{"version", "--port", "demo", "--timeout", seconds} << 2 << timeout;
+        QTest::addRow("timeout at its limit")
+            << QStringList{"version", "--port", "demo", "--timeout", "3600"} << 0 << QString();
     }
     void errors_giveTheirExitCodeAndText()
     {
@@ -271,7 +344,7 @@ private slots:
 
     void compare_fileThatIsNoSettingsFile_isAFileError()
     {
-        const QString file = m_dir.filePath(QStringLiteral("notes.txt"));
+        const QString file = m_dir->filePath(QStringLiteral("notes.txt"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write("just some notes\n") > 0);
         f.close();
@@ -292,10 +365,203 @@ private slots:
         QVERIFY(m_sim->handshakeDone());
     }
 
+    // Whatever stands where a settings file is named, the command ends at once with exit 4 and a
+    // message naming the file, before the controller is asked, and leaves it as it was.
+    void hostileFiles_areRefusedAtOnceAndLeftAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("arguments");  // FILE stands for the file, PORT for file:FILE
+        const QStringList backup{"backup", "--port", "demo", "FILE"};
+        for (const char *kind : {"text", "fifo", "device", "folder", "link to nothing"})
+            QTest::addRow("backup into a %s", kind) << kind << backup;
+        QTest::newRow("compare with a fifo") << "fifo" << QStringList{"compare", "--port", "demo", "FILE"};
+        QTest::newRow("restore from a fifo")
+            << "fifo" << QStringList{"restore", "--port", "demo", "FILE", "--yes"};
+        QTest::newRow("restore into a fifo")
+            << "fifo" << QStringList{"restore", "--port", "PORT", "SAMPLE", "--yes"};
+        QTest::newRow("show on a fifo") << "fifo" << QStringList{"show", "--port", "PORT"};
+        QTest::newRow("set on a fifo") << "fifo" << QStringList{"set", "--port", "PORT", "period.seconds=45"};
+        QTest::newRow("set on a text") << "text" << QStringList{"set", "--port", "PORT", "period.seconds=45"};
+        QTest::newRow("backup from a device") << "device" << QStringList{"backup", "--port", "PORT", "OUT"};
+    }
+    void hostileFiles_areRefusedAtOnceAndLeftAsTheyAre()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, arguments);
+        const QString file = m_dir->filePath(QStringLiteral("victim.ini"));
+        const QString sample = m_dir->filePath(QStringLiteral("sample.ini"));
+        QVERIFY(backupDemo(sample));
+        const bool made =
+            kind == QLatin1String("text") ? writeFile(file, "notes: period = 30 s\n") : makeNode(kind, file);
+        if (!made)
+            QSKIP(qPrintable(kind + QStringLiteral(" cannot be made here")));
+        arguments = filledIn(arguments, file, sample, m_dir->filePath(QStringLiteral("out.ini")));
+        const FileState before = fileState(file);
+        const QStringList there = entries(m_dir->path());
+        const Run run = cli(arguments + QStringList{QStringLiteral("--timeout"), QStringLiteral("3")});
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.contains(file), qPrintable(run.err));
+        QVERIFY2(fileState(file) == before, qPrintable(describe(fileState(file))));
+        QCOMPARE(entries(m_dir->path()), there);
+    }
+
+    // A save keeps the owner, group and mode of the file it replaces, also when root saves another
+    // user's file.
+    void save_keepsTheOwnerOfTheFileItReplaces_data()
+    {
+        QTest::addColumn<QStringList>("arguments");  // FILE stands for the file, PORT for file:FILE
+        QTest::newRow("set") << QStringList{"set", "--port", "PORT", "period.seconds=45"};
+        QTest::newRow("restore") << QStringList{"restore", "--port", "PORT", "SAMPLE", "--yes"};
+        QTest::newRow("backup") << QStringList{"backup", "--port", "demo", "FILE"};
+    }
+    void save_keepsTheOwnerOfTheFileItReplaces()
+    {
+        QFETCH(QStringList, arguments);
+        const QString file = m_dir->filePath(QStringLiteral("station.ini"));
+        const QString sample = m_dir->filePath(QStringLiteral("sample.ini"));
+        for (const QString &made : {file, sample})
+            QVERIFY(backupDemo(made));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        if (!changeOwner(file, OtherUser))
+            QSKIP("only root may give a file to another user");
+        arguments = filledIn(arguments, file, sample);
+        const FileState before = fileState(file);
+        const Run run = cli(arguments);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const FileState after = fileState(file);
+        QCOMPARE(after.owner, OtherUser);
+        QCOMPARE(after.group, before.group);
+        QCOMPARE(after.mode, before.mode);
+    }
+
+    // Two programs changing one settings file at the same moment: each waits for the other, and
+    // both changes are there.
+    void setsAtTheSameMoment_onOneFile_bothLand()
+    {
+        const QString file = m_dir->filePath(QStringLiteral("station.ini"));
+        QVERIFY(backupDemo(file));
+        const QString port = QStringLiteral("file:") + file;
+        for (int pair = 1; pair <= 3; ++pair) {
+            const QString seconds = QString::number(40 + pair);
+            const QString name = QStringLiteral("R%1").arg(pair);
+            const QList<Run> runs = cliAtOnce({{QStringLiteral("set"), QStringLiteral("--port"), port,
+                                                QStringLiteral("period.seconds=") + seconds},
+                                               {QStringLiteral("set"), QStringLiteral("--port"), port,
+                                                QStringLiteral("ftp.name=") + name}});
+            for (const Run &run : runs)
+                QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+            const Run shown = cli({QStringLiteral("show"), QStringLiteral("--port"), port,
+                                   QStringLiteral("--blocks"), QStringLiteral("period,ftp")});
+            QVERIFY2(shown.out.contains(QStringLiteral("period.seconds = ") + seconds + QLatin1Char(' ')),
+                     qPrintable(shown.out));
+            QVERIFY2(shown.out.contains(QStringLiteral("ftp.name = ") + name + QLatin1Char(' ')),
+                     qPrintable(shown.out));
+        }
+        QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("station.ini")});
+    }
+
+    // A program that holds the file is waited for up to the time limit, then named; nothing changes.
+    void set_onAFileAnotherProgramHolds_failsNamingIt()
+    {
+        const QString file = m_dir->filePath(QStringLiteral("station.ini"));
+        QVERIFY(backupDemo(file));
+        QLockFile other(zent::FileLock::lockPathOf(file));
+        QVERIFY(other.lock());
+        const QByteArray before = contents(file);
+        const QStringList set{QStringLiteral("set"),          QStringLiteral("--port"),
+                              QStringLiteral("file:") + file, QStringLiteral("period.seconds=45"),
+                              QStringLiteral("--timeout"),    QStringLiteral("1")};
+        // A dry run writes nothing and does not wait.
+        QCOMPARE(cli(set + QStringList{QStringLiteral("--dry-run")}).exitCode, 0);
+        const Run run = cli(set);
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.contains(zent::FileTexts::Locked.arg(QCoreApplication::applicationName())
+                                      .arg(QCoreApplication::applicationPid())
+                                      .arg(QSysInfo::machineHostName())),
+                 qPrintable(run.err));
+        QCOMPARE(contents(file), before);
+    }
+
+    // set never cuts a value, and never sends one the controller would read as something else.
+    void set_refusesWhatTheControllerWouldNotReadAsGiven_data()
+    {
+        QTest::addColumn<QString>("assignment");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too long") << QStringLiteral("ftp.name=KNS-Severnaya")
+                                  << QStringLiteral("ftp.name: длина 13, допускается не больше 10");
+        QTest::newRow("beyond the code page")
+            << QStringLiteral("ftp.name=Ж😀") << QStringLiteral("ftp.name: символ «😀» (U+1F600)");
+        QTest::newRow("another field's tag") << QStringLiteral("ftp.server=host<pass>evil")
+                                             << QStringLiteral("ftp.server: символ «<» недопустим");
+        QTest::newRow("the closing tag")
+            << QStringLiteral("ftp.folder=</ftp>") << QStringLiteral("ftp.folder: символ «<» недопустим");
+    }
+    void set_refusesWhatTheControllerWouldNotReadAsGiven()
+    {
+        QFETCH(QString, assignment);
+        QFETCH(QString, message);
+        const QString file = m_dir->filePath(QStringLiteral("station.ini"));
+        QVERIFY(backupDemo(file));
+        const QByteArray before = contents(file);
+        const Run run = cli(
+            {QStringLiteral("set"), QStringLiteral("--port"), QStringLiteral("file:") + file, assignment});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(contents(file), before);
+    }
+
+    // A settings file played as the controller that cannot be saved (a full disk) is a file error.
+    void fileThatCannotBeSaved_isExit4_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("set") << QStringList{"set", "--port", "PORT", "period.seconds=45"};
+        QTest::newRow("restore") << QStringList{"restore", "--port",   "PORT",  "SAMPLE",
+                                                "--yes",   "--blocks", "period"};
+    }
+    void fileThatCannotBeSaved_isExit4()
+    {
+        QFETCH(QStringList, arguments);
+        if (!FileSizeLimit::isSupported())
+            QSKIP("this system cannot limit the size of the files a process writes");
+        const QString file = m_dir->filePath(QStringLiteral("station.ini"));
+        const QString sample = m_dir->filePath(QStringLiteral("sample.ini"));
+        for (const QString &made : {file, sample})
+            QVERIFY(backupDemo(made));
+        QVERIFY(writeFile(sample, contents(sample).replace("0300150", "0600150")));
+        arguments = filledIn(arguments, file, sample);
+        const QByteArray before = contents(file);
+        Run run;
+        {
+            // The program inherits the limit: every write past 256 bytes fails, as on a full disk.
+            const FileSizeLimit limit(256);
+            run = cli(arguments);
+        }
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.contains(QStringLiteral("не записан в файл настроек")), qPrintable(run.err));
+        QCOMPARE(contents(file), before);
+    }
+
+    // Names are printed with their control characters shown, so a file name cannot drive the
+    // terminal or fake a line.
+    void namesWithControlCharacters_arePrintedEscaped()
+    {
+        const QString name = QStringLiteral("a\x1b[31mb\nc.ini");
+        const QString file = m_dir->filePath(name);
+        const QString shown = m_dir->filePath(QStringLiteral("a\\x1B[31mb\\x0Ac.ini"));
+        Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), file});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, shown + QStringLiteral(": 21 blocks saved\n"));
+        run = cli({QStringLiteral("compare"), QStringLiteral("--port"), QStringLiteral("demo"),
+                   file + QStringLiteral("\x1b]0;x\x07")});
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.contains(shown + QStringLiteral("\\x1B]0;x\\x07")), qPrintable(run.err));
+        QVERIFY(!run.err.contains(QChar(27)) && !run.out.contains(QChar(27)));
+    }
+
 private:
     std::unique_ptr<SimController> m_sim;
     std::unique_ptr<SimPty> m_pty;
-    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 QTEST_GUILESS_MAIN(TestCli)

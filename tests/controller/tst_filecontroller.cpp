@@ -14,6 +14,9 @@
 #include "controller/portchooser.h"
 #include "controller/sampleblocks.h"
 #include "fakeportio.h"
+#include "fileaccess.h"
+#include "files/filelock.h"
+#include "files/filetexts.h"
 #include "samplerows.h"
 #include "filesizelimit.h"
 #include "link/commandheads.h"
@@ -21,7 +24,9 @@
 #include "link/wiretext.h"
 #include "link/zentlink.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLockFile>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -149,12 +154,65 @@ private slots:
         const QString fresh = m_dir.filePath(QStringLiteral("new.ini"));
         QString error;
         QVERIFY2(FileBlockStore::create(fresh, &error), qPrintable(error));
-        QCOMPARE(modeOf(fresh), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(isOwnerOnly(fresh));
         // A settings file holding no blocks: it opens, and every read answers "no data".
         QVERIFY(FileBlockStore::canOpen(fresh, &error));
         FileBlockStore empty(fresh);
         ControllerModel emptyModel(empty);
         QCOMPARE(emptyModel.reply(line(QStringLiteral("!ZESe"))).answer, QStringLiteral("$ZESZ"));
+    }
+
+    // A file made empty, or one whose keys hold nothing, opens as a settings file without blocks:
+    // every read answers "no data" and names the block, and a write makes the block.
+    void blankFileOrBlankRows_answerNoData_andAWriteFillsThem_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("blanks and line ends") << QByteArray("\r\n  \n\t\n");
+        QTest::newRow("keys without values") << QByteArray("[D004]\r\nPeriod=\r\n[D009]\r\nTaimaut=  \r\n");
+    }
+    void blankFileOrBlankRows_answerNoData_andAWriteFillsThem()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(writeBytes(m_path, bytes));
+        QString error;
+        QVERIFY2(FileBlockStore::canOpen(m_path, &error), qPrintable(error));
+        FileBlockStore store(m_path);
+        ControllerModel model(store);
+        for (const int entry : {int(zent::BulkRow::Period), int(zent::BulkRow::LevelTimeout)}) {
+            const ControllerReply reply = model.reply(line(readRequest(entry)));
+            QCOMPARE(reply.answer, QStringLiteral("$ZESZ"));
+            QCOMPARE(reply.notes.size(), 1);
+            QCOMPARE(reply.notes.first().text,
+                     ControllerTexts::BlockMissing.arg(QDir::toNativeSeparators(m_path),
+                                                       bulkRowInfo(entry).caption.trimmed()));
+        }
+        QCOMPARE(model.reply(line(writeCommand(zent::BulkRow::Period, QStringLiteral("0600300")))).answer,
+                 QStringLiteral("$ZESE0600300"));
+        QCOMPARE(rowsOf(m_path)[zent::BulkRow::Period], QStringLiteral("0600300"));
+    }
+
+    // A write waits for another program that holds the file, and is refused naming it when that
+    // takes too long; the file stays as it was.
+    void write_whileAnotherProgramHoldsTheFile_isRefusedNamingIt()
+    {
+        QLockFile other(zent::FileLock::lockPathOf(m_path));
+        QVERIFY(other.lock());
+        const QByteArray before = fileContents(m_path);
+        FileBlockStore store(m_path);
+        ControllerModel model(store);
+        const ControllerReply reply =
+            model.reply(line(writeCommand(zent::BulkRow::Period, QStringLiteral("0600300"))));
+        QCOMPARE(reply.answer, QStringLiteral("$ZESZ"));
+        QCOMPARE(reply.notes.size(), 1);
+        QCOMPARE(reply.notes.first().color, Colors::Red);
+        QCOMPARE(reply.notes.first().text,
+                 ControllerTexts::BlockNotSaved.arg(
+                     QDir::toNativeSeparators(m_path), bulkRowInfo(zent::BulkRow::Period).caption.trimmed(),
+                     zent::FileTexts::Locked.arg(QCoreApplication::applicationName())
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(QSysInfo::machineHostName())));
+        QCOMPARE(fileContents(m_path), before);
     }
 
     void write_thatCannotBeSaved_isRefused_andTheFileStaysAsItWas()

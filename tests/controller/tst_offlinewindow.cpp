@@ -1,6 +1,7 @@
 // The window on the ports that are not serial lines: a settings file read, compared and written by
 // the data tab and a settings tab, a missing and a foreign file at «Пуск», what only a controller
 // does, and the demo behind the channels tab; the port box, the lamp and the title.
+#include "fileaccess.h"
 #include "app/apptitle.h"
 #include "app/portwatcher.h"
 #include "backup/bulkrows.h"
@@ -106,8 +107,7 @@ private slots:
         QCOMPARE(o.w.questions,
                  QStringList{ControllerTexts::CreateFile.arg(QDir::toNativeSeparators(fresh))});
         QVERIFY(o.w.window().isStarted());
-        QCOMPARE(QFile::permissions(fresh) & QFile::Permissions(0x7077),
-                 QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(isOwnerOnly(fresh));
         const RowTexts rows = sampleRows();
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             o.edit(entry)->setText(rows[std::size_t(entry)]);
@@ -201,9 +201,10 @@ private slots:
         WindowFixture w;
         w.start(QStringLiteral("demo"));
         QVERIFY(w.window().isStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(w.logLines().contains(ControllerTexts::DemoVersion)
-                                     || !w.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty(),
-                                 Wait);
+        // The demo answers the version request with its own version, beside «Версия» and in the log.
+        QTRY_COMPARE_WITH_TIMEOUT(w.widget<QLabel>(QStringLiteral("Label44"))->text(),
+                                  ControllerTexts::DemoVersion, Wait);
+        QVERIFY(w.logLines().contains(ControllerTexts::DemoVersion));
         w.widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
         QTRY_VERIFY_WITH_TIMEOUT(!w.widget<QLineEdit>(QStringLiteral("Edit41"))->text().isEmpty(), Wait);
         QTRY_VERIFY_WITH_TIMEOUT(!w.widget<QLineEdit>(QStringLiteral("Edit10"))->text().isEmpty(), Wait);

@@ -42,7 +42,9 @@ const QMap<int, QString> OtherTexts{
     {3, "2101050.0000.0045.0005.0"},
     {11, "911111111"},
     {12, "0600300"},
-    {15, "<ftp><enable>0\r<host>other.example.org\r<pass>other\r</ftp>"},
+    {15,
+     "<ftp><enable>0\r<period>30\r<name>KNS-8\r<folder>/other\r<host>other.example.org\r<port>21\r"
+     "<profile>access_point=internet\r<user>zent\r<pass>other\r<ctrl_period>600\r</ftp>"},
     {21, "0"},
 };
 

@@ -28,8 +28,8 @@ namespace LinkText = zent::LinkText;
 
 namespace {
 
-// The real serial port, noting for each open the window asks of it how many ticks of the test's
-// millisecond timer had come by then.
+// The real serial port, noting for each open the window asks of it how many ticks of the retry
+// timer had come by then.
 class CountingPort : public PortIo {
 public:
     CountingPort(QList<qint64> &opens, const qint64 &ticks) : m_opens(opens), m_ticks(ticks)
@@ -122,15 +122,14 @@ private slots:
 
     void simulatorEnded_isRetriedWithoutBusyLoopUntilStop()
     {
-        // A millisecond timer's ticks: how often the event loop woke between two opens.
         qint64 ticks = 0;
-        QTimer everyMs;
-        everyMs.setTimerType(Qt::PreciseTimer);
-        everyMs.setInterval(1);
-        QObject::connect(&everyMs, &QTimer::timeout, [&ticks] { ++ticks; });
-        everyMs.start();
         QList<qint64> opens;
         SimFixture f(std::make_unique<CountingPort>(opens, ticks));
+        // The retries come from the reconnector's timer, which waits its interval between two.
+        auto *retryTimer = f.window().reconnector().findChild<QTimer *>();
+        QVERIFY(retryTimer);
+        QCOMPARE(retryTimer->interval(), PortReconnector::RetryMs);
+        QObject::connect(retryTimer, &QTimer::timeout, [&ticks] { ++ticks; });
         QVERIFY(f.start());
         QCOMPARE(opens.size(), 1);
         const QString path = f.pty().portPath();
@@ -139,14 +138,12 @@ private slots:
         QVERIFY(f.window().isStarted());
         const int lines = int(f.logLines().size());
         QTRY_VERIFY_WITH_TIMEOUT(opens.size() >= 4, 3 * PortReconnector::RetryMs + 10000);
-        // Between two retries the window waits: the timer ticks many times (some two thousand in
-        // the retry interval; fewer only if the machine starved this process), where a loop
-        // retrying without a pause opens again before the next tick.
-        for (qsizetype i = 2; i < opens.size(); ++i)
-            QVERIFY2(opens.at(i) - opens.at(i - 1) >= 100,
-                     qPrintable(QStringLiteral("retry %1 came %2 ticks after the one before")
-                                    .arg(i)
-                                    .arg(opens.at(i) - opens.at(i - 1))));
+        // One open for each tick of the retry timer, never a second one before the next tick: a
+        // loop retrying without a pause would open again and again within one. (The timer's own
+        // slot opens before the tick is counted here: the retry of tick n finds n - 1 ticks.)
+        for (qsizetype i = 1; i < opens.size(); ++i)
+            QVERIFY2(opens.at(i) == i - 1,
+                     qPrintable(QStringLiteral("open %1 came at tick %2").arg(i).arg(opens.at(i))));
         // The failed retries said nothing more.
         QCOMPARE(int(f.logLines().size()), lines);
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();

@@ -173,6 +173,11 @@ private slots:
         const FieldEdit edit = set({{QStringLiteral("period.seconds"), QStringLiteral("30")}});
         QCOMPARE(edit.error, QString());
         QVERIFY(edit.changedEntries.isEmpty());
+        // A choice's index with a leading zero is that index: "00" is off, not on.
+        QVERIFY(set({{QStringLiteral("discrete000.input3"), QStringLiteral("01")}}).changedEntries.isEmpty());
+        QCOMPARE(
+            set({{QStringLiteral("discrete000.input1"), QStringLiteral("00")}}).rows.at(BulkRow::Discrete000),
+            QStringLiteral("900100000"));
     }
 
     void set_refusesWithTheTabsText_data()
@@ -209,6 +214,45 @@ private slots:
         QTest::newRow("period too large") << "period.seconds"
                                           << "1000"
                                           << "period.seconds: значение вне пределов 0…999";
+        // Never cut, never sent as something else: a value the controller would not read as given
+        // is refused with the field, the limit or the character named.
+        QTest::newRow("device name longer than its ten characters")
+            << "ftp.name"
+            << "KNS-Severnaya"
+            << "ftp.name: длина 13, допускается не больше 10";
+        QTest::newRow("character beyond the code page")
+            << "ftp.name" << QStringLiteral("Ж😀")
+            << QStringLiteral(
+                   "ftp.name: символ «😀» (U+1F600) не передаётся: его нет в кодировке контроллера (CP1251)");
+        QTest::newRow("server carrying the password's tag")
+            << "ftp.server"
+            << "host<pass>evil"
+            << "ftp.server: символ «<» недопустим: он открывает или закрывает тег блока";
+        QTest::newRow("folder closing the block")
+            << "ftp.folder"
+            << "</ftp>"
+            << "ftp.folder: символ «<» недопустим: он открывает или закрывает тег блока";
+        QTest::newRow("name carrying the enable tag")
+            << "ftp.name"
+            << "a<enable>0"
+            << "ftp.name: символ «<» недопустим: он открывает или закрывает тег блока";
+        QTest::newRow("NTP server ending a tag")
+            << "ntp.server"
+            << "pool>"
+            << "ntp.server: символ «>» недопустим: он открывает или закрывает тег блока";
+        QTest::newRow("calibration beyond the code page")
+            << "calibration.raw" << QStringLiteral("001.0\u4E00")
+            << QStringLiteral("calibration.raw: символ «\u4E00» (U+4E00) не передаётся: его нет в кодировке "
+                              "контроллера (CP1251)");
+        QTest::newRow("limit the write would cut") << "channel3.lowerAlarm"
+                                                   << "--0. "
+                                                   << "ВИЛКОР Канал №3: 23 символа, нужно 24";
+        QTest::newRow("number followed by a line break and more")
+            << "ftp.period"
+            << QString::fromLatin1("3\r\0"
+                                   "1",
+                                   4)
+            << "ftp.period: управляющий символ в значении";
         QTest::newRow("wrong choice")
             << "pumps.mode"
             << "ПЧ"
@@ -225,11 +269,48 @@ private slots:
         QVERIFY(edit.changedEntries.isEmpty());
     }
 
-    void set_cutsTheDeviceNameAsTheTabDoes()
+    // A refusal changes nothing, also when a block before the refused one was built already.
+    void set_refusal_leavesEveryRowAsItWas()
     {
-        const FieldEdit edit = set({{QStringLiteral("ftp.name"), QStringLiteral("STATION-NORTH-7")}});
-        QCOMPARE(edit.changes.size(), 1);
-        QCOMPARE(edit.changes.at(0).after, QStringLiteral("STATION-NO"));
+        const FieldEdit edit = set({{QStringLiteral("ftp.server"), QStringLiteral("10.0.0.7")},
+                                    {QStringLiteral("ntp.zone"), QStringLiteral("99")}});
+        QCOMPARE(edit.error, QStringLiteral("ntp.zone: значение вне пределов -47…48"));
+        QCOMPARE(edit.rows, sampleRows());
+        QVERIFY(edit.changedEntries.isEmpty());
+        QVERIFY(edit.changes.isEmpty());
+    }
+
+    // Every number field takes its least and its greatest value, and neither one less nor one more
+    // (set refuses those before its tab's builder is asked).
+    void numberFields_takeTheirLimitsAndNothingBeyond_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (int entry = 1; entry <= zent::BulkRowCount; ++entry)
+            for (qsizetype i = 0; i < blockCodec(entry).fields.size(); ++i)
+                if (blockCodec(entry).fields.at(i).kind == zent::FieldKind::Number)
+                    QTest::addRow("%s", qPrintable(zent::fieldKey({entry, int(i)})))
+                        << zent::fieldKey({entry, int(i)});
+    }
+    void numberFields_takeTheirLimitsAndNothingBeyond()
+    {
+        QFETCH(QString, key);
+        const zent::FieldDescription &field = fieldDescription(*findField(key));
+        for (const int limit : {field.minimum, field.maximum})
+            QCOMPARE(zent::valueProblem(field, QString::number(limit)), std::nullopt);
+        const QString range =
+            QStringLiteral("значение вне пределов %1…%2").arg(field.minimum).arg(field.maximum);
+        for (const int beyond : {field.minimum - 1, field.maximum + 1}) {
+            QCOMPARE(zent::valueProblem(field, QString::number(beyond)), std::optional<QString>(range));
+            QCOMPARE(set({{key, QString::number(beyond)}}).error, key + QStringLiteral(": ") + range);
+        }
+    }
+
+    // A row of exactly the longest text its block takes goes out; the calibration block's layout is
+    // not known, so only its length is checked.
+    void rowOfExactlyItsLongestLength_isTaken()
+    {
+        QCOMPARE(bulkRowProblem(BulkRow::Calibration, QString(128, QLatin1Char('1'))), std::nullopt);
+        QVERIFY(bulkRowProblem(BulkRow::Calibration, QString(129, QLatin1Char('1'))));
     }
 
     void secrets_areHiddenUnlessAskedFor()

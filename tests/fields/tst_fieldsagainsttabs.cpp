@@ -3,6 +3,7 @@
 // field set through the description builds the block the tab sends when the same value is typed
 // into its widget and «Записать» is pressed.
 #include "backup/bulkrows.h"
+#include "backup/rowedit.h"
 #include "channels/channelspage.h"
 #include "controller/blockkeys.h"
 #include "controller/sampleblocks.h"
@@ -419,6 +420,18 @@ private slots:
             QVERIFY2(shown == values->at(i),
                      qPrintable(QStringLiteral("%1.%2: the tab shows \"%3\", the description reads \"%4\"")
                                     .arg(blockName, field.key, shown, values->at(i))));
+            // A text's edit holds no more than the field takes (a data tab's row has no limit of its
+            // own: it carries a whole block).
+            auto *text =
+                qobject_cast<QLineEdit *>(w.widget<QWidget>(placeOf(places.value(field.key)).names.at(0)));
+            if (text && !qobject_cast<MaskEdit *>(text) && !qobject_cast<RowEdit *>(text)
+                && field.kind == FieldKind::Text) {
+                QVERIFY2(text->maxLength() == field.width,
+                         qPrintable(QStringLiteral("%1.%2: the edit takes %3 characters, the field %4")
+                                        .arg(blockName, field.key)
+                                        .arg(text->maxLength())
+                                        .arg(field.width)));
+            }
         }
 
         const std::optional<FieldRef> ref = findField(blockName + QLatin1Char('.') + setKey);

@@ -62,6 +62,10 @@ private slots:
         const QByteArray confirmation = line(QStringLiteral("$PZENT"));
         QTest::newRow("confirmation keeps the quiet rule")
             << confirmation << QList<QByteArray>{confirmation} << false;
+        // An answer framed with the handshake is not cut out: the link answers the handshake first.
+        QTest::newRow("modem query before an answer keeps the quiet rule")
+            << QByteArray("at+gmm\r\n") + version << QList<QByteArray>{QByteArray("at+gmm\r\n") + version}
+            << false;
         QTest::newRow("checked line that is no answer")
             << line(QStringLiteral("$ABC")) << QList<QByteArray>{line(QStringLiteral("$ABC"))} << false;
         QTest::newRow("empty") << QByteArray() << QList<QByteArray>{} << false;

@@ -50,6 +50,10 @@ private slots:
             << QStringLiteral("<pass>a\r<pass>bc\r") << QStringLiteral("<pass>[a]\r<pass>[bc]\r");
         QTest::newRow("markers in any case")
             << QStringLiteral("<PASS>a\rPassword=b;") << QStringLiteral("<PASS>[a]\rPassword=[b];");
+        QTest::newRow("every spelling of the APN password's key")
+            << QStringLiteral("password =a;passwd=b;PASSWD =c;pass=d;pass =e;pwd=f;Pwd =g;password= h")
+            << QStringLiteral(
+                   "password =[a];passwd=[b];PASSWD =[c];pass=[d];pass =[e];pwd=[f];Pwd =[g];password=[ h]");
         QTest::newRow("nothing secret") << QStringLiteral("!ZESV69\n") << QStringLiteral("!ZESV69\n");
     }
     void hideSecrets_hidesFromTheMarkerToItsEnd()

@@ -1,5 +1,7 @@
 // The log kept on disk: one file a day with the date and time in milliseconds, old files removed,
 // a folder that cannot be written reported as a failure.
+#include "fileaccess.h"
+#include "filestate.h"
 #include "log/dailylog.h"
 
 #include <QFile>
@@ -55,6 +57,40 @@ private slots:
         QCOMPARE(
             contents(DailyLog(dir.path()).fileFor(when.date())),
             QStringLiteral("2026-01-02 08:00:00.000 первый запуск\n2026-01-02 08:01:00.000 второй запуск\n"));
+    }
+
+    // The log holds whole answers with phone numbers: the folder and the files are the user's only,
+    // and those an older version made readable by everyone become so when opened.
+    void append_keepsFolderAndFileForTheOwnerOnly_alsoThoseMadeBefore()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/logs");
+        const QDateTime when(QDate(2026, 1, 2), QTime(8, 0));
+        DailyLog log(folder);
+        QVERIFY(log.append(QStringLiteral("8916123456710"), when));
+        QVERIFY(isOwnerOnlyFolder(folder));
+        QVERIFY(isOwnerOnly(log.fileFor(when.date())));
+
+        const QString older = log.fileFor(when.date().addDays(1));
+        touch(older);
+        QVERIFY(QFile::setPermissions(older, QFile::Permissions(0x6644)));
+        QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7755)));
+        QVERIFY(DailyLog(folder).append(QStringLiteral("строка"), when.addDays(1)));
+        QVERIFY(isOwnerOnlyFolder(folder));
+        QVERIFY(isOwnerOnly(older));
+    }
+
+    // Something that is no file in place of the day's file is not written into: a FIFO would keep
+    // the window waiting for ever.
+    void append_toAFifoInPlaceOfTheFileFailsAtOnce()
+    {
+        QTemporaryDir dir;
+        const DailyLog log(dir.path());
+        const QDate day(2026, 1, 2);
+        if (!makeFifo(log.fileFor(day)))
+            QSKIP("no FIFO can be made here");
+        QVERIFY(!DailyLog(dir.path()).append(QStringLiteral("строка"), QDateTime(day, QTime(8, 0))));
+        QCOMPARE(fileState(log.fileFor(day)).kind, QStringLiteral("fifo"));
     }
 
     void append_intoAFolderThatCannotBeMadeFails()

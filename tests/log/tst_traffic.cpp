@@ -1,5 +1,6 @@
 // The traffic view: every chunk sent and received with time, direction, visible text and hex;
 // bounded, paused, cleared and saved; kept without a view while the panel is hidden.
+#include "fileaccess.h"
 #include "link/linktrace.h"
 #include "log/trafficmodel.h"
 #include "log/trafficpanel.h"
@@ -253,6 +254,7 @@ private slots:
         w.port().feed(QByteArray("$ZESv9\r\n"));
         // Saved from a hidden panel too: what was kept is written.
         w.widget<QPushButton>(QStringLiteral("TrafficSave"))->click();
+        QVERIFY(isOwnerOnly(w.nextFile));
         QFile file(w.nextFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines =

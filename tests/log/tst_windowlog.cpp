@@ -1,6 +1,7 @@
 // The window's log kept on disk and its context menu: every line in the daily file with its time
 // in milliseconds, a long line shortened on screen but whole on disk, one note when the file
 // cannot be written, and the menu's save, clear and open folder.
+#include "fileaccess.h"
 #include "link/statustext.h"
 #include "log/dailylog.h"
 #include "log/logfilekeeper.h"
@@ -76,6 +77,9 @@ private slots:
                      .endsWith(QLatin1Char(' ') + statusText[StatusId::PortOpened]
                                + QStringLiteral("  /dev/ttyFAKE0")),
                  qPrintable(lines.at(lines.size() - 2)));
+        // It holds whole answers: folder and file are the user's only.
+        QVERIFY(isOwnerOnlyFolder(DailyLog::defaultFolder()));
+        QVERIFY(isOwnerOnly(DailyLog(DailyLog::defaultFolder()).fileFor(after)));
     }
 
     void longLine_isShortenedOnScreenWithItsLengthAndWholeOnDisk()
@@ -115,6 +119,7 @@ private slots:
 
         w.nextFile = dir.filePath(QStringLiteral("журнал.txt"));
         menuAction(menu, QStringLiteral("Сохранить как…"))->trigger();
+        QVERIFY(isOwnerOnly(w.nextFile));
         QFile saved(w.nextFile);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QStringList lines =

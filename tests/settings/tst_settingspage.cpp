@@ -1,5 +1,6 @@
 // The tab "Настройка" in the real window on a fake port: start-up state, phones and their write
 // chain, switches, FTP/NTP/TCP and the single values: what is sent, what is shown, the checks.
+#include "link/linktexts.h"
 #include "link/statustext.h"
 #include "settings/phonepanel.h"
 #include "settings/settingspage.h"
@@ -233,6 +234,65 @@ private slots:
         QCOMPARE(w.lastLog(), statusText[StatusId::FtpSet]);
         for (const QString &line : w.logLines())
             QVERIFY(!line.contains(QLatin1String("s3cret")));
+    }
+
+    // A value the tagged block cannot carry as typed (a character the controller's code page lacks,
+    // "<" or ">" that would start or end a tag) is refused with its field named, and nothing is sent.
+    void taggedPanels_refuseWhatTheBlockCannotCarry_data()
+    {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("writeButton");
+        QTest::addColumn<QString>("message");
+        const QString tag = SettingsText::TagCharacter;
+        QTest::newRow("FTP server carrying the password's tag")
+            << "Edit3"
+            << "host<pass>evil"
+            << "Button7"
+            << SettingsText::FieldCharacter.arg(SettingsText::FtpHostLabel, tag.arg(QLatin1Char('<')));
+        QTest::newRow("FTP command period, which is not checked otherwise")
+            << "Edit97"
+            << "60</ftp>"
+            << "Button7"
+            << SettingsText::FieldCharacter.arg(SettingsText::FtpCommandPeriodLabel,
+                                                tag.arg(QLatin1Char('<')));
+        QTest::newRow("FTP name beyond the code page")
+            << "Edit2" << QStringLiteral("Ж😀") << "Button7"
+            << SettingsText::FieldCharacter.arg(
+                   SettingsText::DeviceNameLabel,
+                   zent::LinkText::NotInCodePage.arg(QStringLiteral("😀"), QStringLiteral("1F600")));
+        QTest::newRow("NTP server ending a tag")
+            << "Edit86"
+            << "pool>"
+            << "Button56"
+            << SettingsText::FieldCharacter.arg(SettingsText::NtpServerLabel, tag.arg(QLatin1Char('>')));
+        QTest::newRow("TCP name carrying a tag")
+            << "Edit99"
+            << "K7<enable>0"
+            << "Button64"
+            << SettingsText::FieldCharacter.arg(QStringLiteral("Название устройства (макс. 10 символов)"),
+                                                tag.arg(QLatin1Char('<')));
+    }
+    void taggedPanels_refuseWhatTheBlockCannotCarry()
+    {
+        QFETCH(QString, editName);
+        QFETCH(QString, value);
+        QFETCH(QString, writeButton);
+        QFETCH(QString, message);
+        WindowFixture w;
+        w.start();
+        // Every entry the panels check filled in, then the one value.
+        const QMap<const char *, const char *> valid{
+            {"Edit1", "30"}, {"Edit2", "KNS-7"}, {"Edit3", "h"},         {"Edit4", "21"},
+            {"Edit5", "u"},  {"Edit6", "p"},     {"Edit8", "apn"},       {"Edit86", "pool"},
+            {"Edit87", "3"}, {"Edit99", "K7"},   {"Edit100", "1.2.3.4"}, {"Edit101", "5000"}};
+        for (auto it = valid.begin(); it != valid.end(); ++it)
+            edit(w, it.key())->setText(QLatin1String(it.value()));
+        w.sentCommands();
+        w.widget<QLineEdit>(editName)->setText(value);
+        w.widget<QPushButton>(writeButton)->click();
+        QCOMPARE(w.messages, QStringList{message});
+        QVERIFY(w.sentCommands().isEmpty());
     }
 
     void ntp_readSwitchesOnOnlyForOneAndWriteChecksTheZone()

@@ -1,5 +1,6 @@
 // The trends' core without a window: the bounded buffer with its gaps, the CSV lines and the
 // recorder's behaviour when the file cannot be written.
+#include "fileaccess.h"
 #include "trends/csvrecorder.h"
 #include "trends/trendbuffer.h"
 #include "trends/trendcolumns.h"
@@ -242,6 +243,7 @@ private slots:
         CsvRecorder recorder;
         QString error;
         QVERIFY(recorder.start(path, &error));
+        QVERIFY(isOwnerOnly(path));
         QVERIFY(recorder.write(sampleAt(Start, QStringLiteral("N001.00")), &error));
         // Read while the recording is still open: the line is in the file already.
         QFile file(path);

@@ -1,6 +1,7 @@
 // The trends of the tab "Каналы" in the real window on a fake port: the values that reach the
 // chart and the recording against the fields, the CSV file, write errors, the panel built when
 // first shown, the cursor, pause, pan and zoom, and memory over eight hours of answers.
+#include "files/filetexts.h"
 #include "channels/channelspage.h"
 #include "trends/csvrecorder.h"
 #include "channels/fieldcolor.h"
@@ -234,8 +235,10 @@ private slots:
         QTest::newRow("no such folder")
             << QStringLiteral("/no/such/folder/rec.csv")
             << QStringLiteral("Не удалось открыть файл для записи: /no/such/folder/rec.csv");
-        QTest::newRow("device full") << QStringLiteral(
-            "/dev/full") << QStringLiteral("Запись остановлена: не удалось записать в файл /dev/full");
+        // A device is not recorded into at all (a FIFO would keep the window waiting).
+        QTest::newRow("device") << QStringLiteral("/dev/full")
+                                << QStringLiteral("Не удалось открыть файл для записи: /dev/full\n")
+                + zent::FileTexts::NotARegularFile;
     }
     void fileThatCannotBeWritten_givesMessageAndRecordingStops()
     {
