@@ -253,9 +253,9 @@ bool IniFile::save(QString *error) const
             *error = file.errorString();
         return false;
     }
-    // The temporary file already has the permissions of a file it replaces; a new one would get
-    // everyone's read access.
-    if (isNew && !makeOwnerOnly(file, error)) {
+    // The temporary file gets the access of a file it replaces; a new one would get everyone's
+    // read access.
+    if (isNew ? !makeOwnerOnly(file, error) : !keepAccessOf(m_path, file, error)) {
         file.cancelWriting();
         file.commit();
         return false;

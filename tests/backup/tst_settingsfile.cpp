@@ -3,6 +3,8 @@
 #include "backup/bulkrows.h"
 #include "backup/inifile.h"
 #include "backup/settingsfile.h"
+#include "endlesssource.h"
+#include "fileaccess.h"
 #include "filesizelimit.h"
 
 #include <QDir>
@@ -454,14 +456,20 @@ private slots:
             BackupTexts::FileTooLarge.arg(countedNoun(IniFile::MaxFileBytes, BackupTexts::BytesAfterMore)));
     }
 
-    // A device without a size is read only up to the limit.
+    // A device without a size is refused, never read without end: /dev/zero only up to the limit. A
+    // Windows named pipe has no file attributes, so Windows says it is not there before it is read.
     void endlessDevice_isRefusedAtTheLimit()
     {
+        const EndlessSource endless;
         QString error;
-        QVERIFY(!load(QStringLiteral("/dev/zero"), &error));
+        QVERIFY(!load(endless.path(), &error));
+#ifdef Q_OS_WIN
+        QCOMPARE(error, BackupTexts::FileMissing);
+#else
         QCOMPARE(
             error,
             BackupTexts::FileTooLarge.arg(countedNoun(IniFile::MaxFileBytes, BackupTexts::BytesAfterMore)));
+#endif
     }
 
     void directoryInPlaceOfTheFile_isNotAFileToSaveOrLoad()
@@ -480,15 +488,14 @@ private slots:
         QTemporaryDir dir;
         const QString fresh = dir.filePath(QStringLiteral("new.ini"));
         QVERIFY(saveSettingsFile(fresh, readRows(), nullptr));
-        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-        QCOMPARE(QFile::permissions(fresh) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
+        QVERIFY(isOwnerOnly(fresh));
 
         const QString shared = dir.filePath(QStringLiteral("shared.ini"));
         writeAll(shared, "[D004]\nPeriod=1\n");
-        const QFileDevice::Permissions groupRead = ownerOnly | QFileDevice::ReadGroup;
-        QVERIFY(QFile::setPermissions(shared, groupRead));
+        QVERIFY(letOthersRead(shared));
+        const QString access = accessOf(shared);
         QVERIFY(saveSettingsFile(shared, readRows(), nullptr));
-        QCOMPARE(QFile::permissions(shared) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), groupRead);
+        QCOMPARE(accessOf(shared), access);
         QCOMPARE(load(shared).value()[12], QStringLiteral("0300150"));
     }
 };

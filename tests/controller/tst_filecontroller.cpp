@@ -14,6 +14,7 @@
 #include "controller/portchooser.h"
 #include "controller/sampleblocks.h"
 #include "fakeportio.h"
+#include "fileaccess.h"
 #include "samplerows.h"
 #include "filesizelimit.h"
 #include "link/commandheads.h"
@@ -56,11 +57,6 @@ QString line(const QString &command)
 }
 
 // The file's mode: owner, group and others.
-QFile::Permissions modeOf(const QString &path)
-{
-    return QFile::permissions(path) & QFile::Permissions(0x7077);
-}
-
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -140,16 +136,17 @@ private slots:
 
     void write_keepsTheFilesMode_andANewFileIsTheOwnersOnly()
     {
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QVERIFY(letOthersRead(m_path));
+        const QString access = accessOf(m_path);
         FileBlockStore store(m_path);
         ControllerModel model(store);
         QCOMPARE(model.reply(line(QStringLiteral("!ZESX0"))).answer, QStringLiteral("$ZESX0"));
-        QCOMPARE(modeOf(m_path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(accessOf(m_path), access);
 
         const QString fresh = m_dir.filePath(QStringLiteral("new.ini"));
         QString error;
         QVERIFY2(FileBlockStore::create(fresh, &error), qPrintable(error));
-        QCOMPARE(modeOf(fresh), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(isOwnerOnly(fresh));
         // A settings file holding no blocks: it opens, and every read answers "no data".
         QVERIFY(FileBlockStore::canOpen(fresh, &error));
         FileBlockStore empty(fresh);

@@ -11,6 +11,7 @@
 #include "link/statustext.h"
 #include "link/zentlink.h"
 #include "widgets/indicatorlamp.h"
+#include "fileaccess.h"
 #include "samplerows.h"
 #include "windowfixture.h"
 
@@ -106,8 +107,7 @@ private slots:
         QCOMPARE(o.w.questions,
                  QStringList{ControllerTexts::CreateFile.arg(QDir::toNativeSeparators(fresh))});
         QVERIFY(o.w.window().isStarted());
-        QCOMPARE(QFile::permissions(fresh) & QFile::Permissions(0x7077),
-                 QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(isOwnerOnly(fresh));
         const RowTexts rows = sampleRows();
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             o.edit(entry)->setText(rows[std::size_t(entry)]);
