@@ -182,7 +182,7 @@ build_installer() {
   local exe=$project/src/app/progzent.exe
   wrestool -l "$exe" | grep -q -- '--type=14' || { echo "progzent.exe has no icon" >&2; return 1; }
   local version_text
-  version_text=$(wrestool -x --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 | tr -c '[:print:]' ' ')
+  version_text=$(wrestool -x --raw --type=16 "$exe" | iconv -c -f UTF-16LE -t UTF-8 | tr '\0' ' ')
   for text in "ProductName" "ПрогЗЕНТ1" "ProductVersion" "$version"; do
     grep -qF "$text" <<<"$version_text" || { echo "The version resource lacks $text" >&2; return 1; }
   done
@@ -204,7 +204,7 @@ install_and_run() {
   [ -f "$folder/bin/progzent.exe" ] || { echo "The installer put no progzent.exe into $folder" >&2; return 1; }
   local menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/ПрогЗЕНТ1"
   [ -f "$menu/ПрогЗЕНТ1.lnk" ] || { echo "No start-menu entry «ПрогЗЕНТ1» in $menu" >&2; return 1; }
-  (cd "$folder" && find . -type f | sort | sed 's/^\./   /')
+  (cd "$folder" && find . -type f | sort | sed 's|^\./|   |')
 
   # The command line of the installed program, in a prefix that has nothing else.
   local cli='C:\Program Files\progzent\bin\progzent-cli.exe' printed
