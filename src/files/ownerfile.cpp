@@ -28,7 +28,10 @@ bool fail(QString *error, DWORD code)
 HANDLE securityHandle(QFileDevice &file)
 {
     const int descriptor = file.handle();
-    const auto handle = descriptor < 0 ? INVALID_HANDLE_VALUE : HANDLE(_get_osfhandle(descriptor));
+    // The C runtime hands the system's handle out as an integer.
+    const auto handle = descriptor < 0
+        ? INVALID_HANDLE_VALUE
+        : HANDLE(_get_osfhandle(descriptor));  // NOLINT(performance-no-int-to-ptr)
     if (handle == INVALID_HANDLE_VALUE) {
         SetLastError(ERROR_INVALID_HANDLE);
         return INVALID_HANDLE_VALUE;

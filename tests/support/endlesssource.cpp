@@ -32,14 +32,15 @@ void EndlessSource::serve()
     const std::vector<char> zeros(16 * 1024, '\0');
     while (!m_stop) {
         // Any number of instances: a reader that looks at the path before it opens it takes one.
-        const HANDLE pipe = CreateNamedPipeW(reinterpret_cast<const wchar_t *>(m_path.utf16()), PIPE_ACCESS_OUTBOUND,
-                                             PIPE_TYPE_BYTE | PIPE_WAIT, PIPE_UNLIMITED_INSTANCES, DWORD(zeros.size()),
-                                             0, 0, nullptr);
+        const HANDLE pipe = CreateNamedPipeW(reinterpret_cast<const wchar_t *>(m_path.utf16()),
+                                             PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                             PIPE_UNLIMITED_INSTANCES, DWORD(zeros.size()), 0, 0, nullptr);
         if (pipe == INVALID_HANDLE_VALUE)
             return;
         const bool connected = ConnectNamedPipe(pipe, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED;
         DWORD written = 0;
-        while (connected && !m_stop && WriteFile(pipe, zeros.data(), DWORD(zeros.size()), &written, nullptr)) {
+        while (connected && !m_stop
+               && WriteFile(pipe, zeros.data(), DWORD(zeros.size()), &written, nullptr)) {
         }
         DisconnectNamedPipe(pipe);
         CloseHandle(pipe);

@@ -32,7 +32,7 @@ QString currentUserSid()
     wchar_t *text = nullptr;
     if (!ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid, &text))
         return {};
-    const QString sid = QString::fromWCharArray(text);
+    QString sid = QString::fromWCharArray(text);
     LocalFree(text);
     return sid;
 }
@@ -53,7 +53,8 @@ bool isOwnerOnly(const QString &path)
         return false;
     const QString user = currentUserSid();
     ACL_SIZE_INFORMATION info{};
-    if (user.isEmpty() || !GetAclInformation(dacl, &info, sizeof(info), AclSizeInformation) || info.AceCount == 0)
+    if (user.isEmpty() || !GetAclInformation(dacl, &info, sizeof(info), AclSizeInformation)
+        || info.AceCount == 0)
         return false;
     for (DWORD i = 0; i < info.AceCount; ++i) {
         void *entry = nullptr;
@@ -88,11 +89,10 @@ bool letOthersRead(const QString &path)
     PACL dacl = nullptr;
     if (!GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted))
         return false;
-    QString writable = path;
-    return SetNamedSecurityInfoW(const_cast<wchar_t *>(nativePath(writable)), SE_FILE_OBJECT,
+    return SetNamedSecurityInfoW(const_cast<wchar_t *>(nativePath(path)), SE_FILE_OBJECT,
                                  DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
                                  nullptr, dacl, nullptr)
-           == ERROR_SUCCESS;
+        == ERROR_SUCCESS;
 }
 
 QString accessOf(const QString &path)
@@ -107,7 +107,7 @@ QString accessOf(const QString &path)
     if (!ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1,
                                                               DACL_SECURITY_INFORMATION, &text, nullptr))
         return {};
-    const QString sddl = QString::fromWCharArray(text);
+    QString sddl = QString::fromWCharArray(text);
     LocalFree(text);
     return sddl;
 }
