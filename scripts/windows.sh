@@ -176,17 +176,24 @@ test_under_wine() {
 build_installer() {
   rm -f "$project"/progzent-*-win64.exe
   (cd "$project" && cpack -G NSIS >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; return 1; }
-  installer=$(ls "$project"/progzent-*-win64.exe)
+  local installer
+  installer=$(installer_file)
   ls -l "$installer" | awk '{print "   " $5 " bytes  " $9}'
   # The version resource and the icon Explorer shows, read back from the program.
   local exe=$project/src/app/progzent.exe
-  wrestool -l "$exe" | grep -q -- '--type=14' || { echo "progzent.exe has no icon" >&2; return 1; }
+  for file in "$exe" "$installer"; do
+    wrestool -l "$file" | grep -q -- '--type=14' || { echo "$(basename "$file") has no icon" >&2; return 1; }
+  done
   local version_text
   version_text=$(wrestool -x --raw --type=16 "$exe" | iconv -c -f UTF-16LE -t UTF-8 | tr '\0' ' ')
   for text in "ProductName" "ПрогЗЕНТ1" "ProductVersion" "$version"; do
     grep -qF "$text" <<<"$version_text" || { echo "The version resource lacks $text" >&2; return 1; }
   done
-  echo "   progzent.exe: icon and version resource (ПрогЗЕНТ1 $version)"
+  echo "   progzent.exe: icon and version resource (ПрогЗЕНТ1 $version); the installer: icon"
+}
+
+installer_file() {
+  ls "$project"/progzent-"$version"-win64.exe
 }
 
 # Runs an installed program with a time limit; its output without Windows' CR.
@@ -197,7 +204,8 @@ run_installed() {
 
 install_and_run() {
   fresh_prefix "$out/wine-install"
-  local drive=$WINEPREFIX/drive_c
+  local drive=$WINEPREFIX/drive_c installer
+  installer=$(installer_file)
   local folder="$drive/Program Files/progzent"
   timeout 300 "$wine" "$installer" /S
   "$wineserver" -w
