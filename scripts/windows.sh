@@ -9,7 +9,6 @@
 # elsewhere (for example one kept between clean clones).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 out=$(realpath -m "${WINDOWS_BUILD_DIR:-build-windows}")
 qt=$(realpath -m "${ZENT_WINDOWS_QT:-$out/qt}")
 source scripts/steps.sh
