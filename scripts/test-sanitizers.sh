@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer and runs it.
+# Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer (clang, the preset
+# "sanitize", which builds the libFuzzer targets too: fuzz.sh with FUZZ_PRESET=sanitize runs them
+# from the same build) and runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

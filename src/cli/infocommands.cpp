@@ -81,6 +81,17 @@ QString meaning(Indicator indicator, const QString &green, const QString &red)
     return QString();
 }
 
+// The name an engineer types for the port: COM3 on Windows, whose system location \\.\COM3 goes
+// into the detail; the device path elsewhere.
+QString typedName(const QSerialPortInfo &port)
+{
+#ifdef Q_OS_WIN
+    return port.portName();
+#else
+    return port.systemLocation();
+#endif
+}
+
 }  // namespace
 
 int runPorts(const CliRequest &, const CliOutput &out)
@@ -94,13 +105,15 @@ int runPorts(const CliRequest &, const CliOutput &out)
     for (const QSerialPortInfo &port : ports) {
         const QString vendor = hexId(port.hasVendorIdentifier(), port.vendorIdentifier());
         const QString product = hexId(port.hasProductIdentifier(), port.productIdentifier());
-        list.append(QJsonObject{{QStringLiteral("port"), port.systemLocation()},
+        list.append(QJsonObject{{QStringLiteral("port"), typedName(port)},
+                                {QStringLiteral("location"), port.systemLocation()},
                                 {QStringLiteral("description"), port.description()},
                                 {QStringLiteral("manufacturer"), port.manufacturer()},
                                 {QStringLiteral("vendorId"), vendor},
                                 {QStringLiteral("productId"), product}});
-        QString line = port.systemLocation();
-        for (const QString &part : {port.description(), port.manufacturer()})
+        QString line = typedName(port);
+        const QString location = port.systemLocation() != line ? port.systemLocation() : QString();
+        for (const QString &part : {location, port.description(), port.manufacturer()})
             if (!part.isEmpty())
                 line += QLatin1Char('\t') + part;
         if (!vendor.isEmpty())

@@ -7,13 +7,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace zent {
 
 namespace {
@@ -23,26 +16,6 @@ bool fail(QString *error, const QString &reason)
     if (error)
         *error = reason;
     return false;
-}
-
-// The temporary file gets the owner and group of the file it replaces: saved by another user (root
-// above all) the file would otherwise change hands, and its owner lose it.
-bool keepOwner(QSaveFile &file, const QString &target, QString *error)
-{
-#ifdef Q_OS_UNIX
-    struct stat old {};
-    struct stat made {};
-    const int fd = int(file.handle());
-    if (::stat(QFile::encodeName(target).constData(), &old) != 0 || ::fstat(fd, &made) != 0)
-        return fail(error, FileTexts::OwnerNotKept.arg(QString::fromLocal8Bit(std::strerror(errno))));
-    if ((old.st_uid != made.st_uid || old.st_gid != made.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
-        return fail(error, FileTexts::OwnerNotKept.arg(QString::fromLocal8Bit(std::strerror(errno))));
-#else
-    Q_UNUSED(file);
-    Q_UNUSED(target);
-    Q_UNUSED(error);
-#endif
-    return true;
 }
 
 }  // namespace
@@ -64,7 +37,7 @@ bool saveAtomically(const QString &path, const QByteArray &bytes, QIODevice::Ope
     // everyone's read access.
     if (!target.exists && !makeOwnerOnly(file, error))
         return cancel();
-    if (target.exists && !keepOwner(file, target.path, error))
+    if (target.exists && !keepAccessOf(target.path, file, error))
         return cancel();
     if (file.write(bytes) != bytes.size()) {
         fail(error, file.error() != QFileDevice::NoError ? file.errorString() : FileTexts::Cut);

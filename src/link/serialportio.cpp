@@ -6,9 +6,9 @@
 #include <QSocketNotifier>
 #ifdef Q_OS_UNIX
 #include <sys/ioctl.h>
+#endif
 
 using zent::ZentLink;
-#endif
 
 static_assert(SerialPortIo::ReadBatchMs < ZentLink::LineEndQuietMs,
               "bytes read in batches must come before the link takes a line end as the answer's end");

@@ -1,6 +1,7 @@
 // The window program's command line: what each option asks for, the port it puts into the box, and
 // the real program answering --help and --version without a display.
 #include "app/commandline.h"
+#include "textlines.h"
 #include "windowfixture.h"
 #include "zentversion.h"
 
@@ -99,10 +100,10 @@ private slots:
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: progzent [options]"
                               << "";
         QTest::newRow("version after a Qt option")
-            << QStringList{"-platform", "offscreen", "--version"} << 0 << "progzent " ZENT_VERSION "\n"
+            << QStringList{"-platform", "minimal", "--version"} << 0 << "progzent " ZENT_VERSION "\n"
             << "";
         QTest::newRow("wrong option after a Qt option")
-            << QStringList{"-platform", "offscreen", "--bogus"} << 2 << ""
+            << QStringList{"-platform", "minimal", "--bogus"} << 2 << ""
             << "progzent: Unknown option 'bogus'.";
     }
 
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(process.exitCode() == exitCode, qPrintable(stdErr));
         if (out.endsWith(QLatin1Char('\n')))
-            QCOMPARE(stdOut, out);
+            QCOMPARE(stdOut, withNativeLineEnds(out));
         else
             QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
         QVERIFY2(stdErr.contains(err), qPrintable(stdErr));

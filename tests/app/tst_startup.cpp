@@ -23,12 +23,12 @@ private slots:
         plugins.releaseAfterFirstPaintOf(window);
         // Qt's own readers still read a PNG; no plugin's format is offered.
         QVERIFY(!QPixmap(QStringLiteral(":/icons/png/progzent-16.png")).isNull());
-        QVERIFY(!QImageReader::supportedImageFormats().contains("jpeg"));
+        QVERIFY(!QImageReader::supportedImageFormats().contains("ico"));
         window.show();
         QTRY_VERIFY(!plugins.holding());
         QCOMPARE(QCoreApplication::libraryPaths(), paths);
         // Found again once given back.
-        QVERIFY(QImageReader::supportedImageFormats().contains("jpeg"));
+        QVERIFY(QImageReader::supportedImageFormats().contains("ico"));
     }
 
     void foldersComeBackWhenTheWindowNeverPainted()

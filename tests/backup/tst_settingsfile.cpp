@@ -3,6 +3,7 @@
 #include "backup/bulkrows.h"
 #include "backup/inifile.h"
 #include "backup/settingsfile.h"
+#include "endlesssource.h"
 #include "fileaccess.h"
 #include "files/filetexts.h"
 #include "filesizelimit.h"
@@ -472,11 +473,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "folder" << FileTexts::NotARegularFile;
+#ifdef Q_OS_UNIX
+        // FIFOs, device nodes and symbolic links a user makes are POSIX's.
         QTest::newRow("fifo") << "fifo" << FileTexts::NotARegularFile;
         QTest::newRow("device") << "device" << FileTexts::NotARegularFile;
-        QTest::newRow("folder") << "folder" << FileTexts::NotARegularFile;
         QTest::newRow("link to a fifo") << "link to fifo" << FileTexts::NotARegularFile;
         QTest::newRow("link to nothing") << "link to nothing" << FileTexts::DanglingLink;
+#endif
     }
     void specialTargets_areRefusedUnopenedAndLeftAsTheyAre()
     {
@@ -503,6 +507,20 @@ private slots:
         QVERIFY2(fileState(aside) == targetBefore, qPrintable(describe(fileState(aside))));
         // Neither a temporary file nor a lock file is left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), entries);
+    }
+
+    // A source without end is refused before anything is read from it: /dev/zero is no regular file.
+    // A Windows named pipe has no file attributes, so Windows says it is not there.
+    void endlessSource_isRefusedUnread()
+    {
+        const EndlessSource endless;
+        QString error;
+        QVERIFY(!load(endless.path(), &error));
+#ifdef Q_OS_WIN
+        QCOMPARE(error, BackupTexts::FileMissing);
+#else
+        QCOMPARE(error, FileTexts::NotARegularFile);
+#endif
     }
 
     // A save through a link replaces the file the link names, in place: the link stays, and the file
@@ -541,14 +559,13 @@ private slots:
         const QString fresh = dir.filePath(QStringLiteral("new.ini"));
         QVERIFY(saveSettingsFile(fresh, readRows(), nullptr));
         QVERIFY(isOwnerOnly(fresh));
-        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
         const QString shared = dir.filePath(QStringLiteral("shared.ini"));
         writeAll(shared, "[D004]\nPeriod=1\n");
-        const QFileDevice::Permissions groupRead = ownerOnly | QFileDevice::ReadGroup;
-        QVERIFY(QFile::setPermissions(shared, groupRead));
+        QVERIFY(letOthersRead(shared));
+        const QString access = accessOf(shared);
         QVERIFY(saveSettingsFile(shared, readRows(), nullptr));
-        QCOMPARE(QFile::permissions(shared) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), groupRead);
+        QCOMPARE(accessOf(shared), access);
         QCOMPARE(load(shared).value()[12], QStringLiteral("0300150"));
     }
 };

@@ -61,11 +61,6 @@ QString line(const QString &command)
 }
 
 // The file's mode: owner, group and others.
-QFile::Permissions modeOf(const QString &path)
-{
-    return QFile::permissions(path) & QFile::Permissions(0x7077);
-}
-
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -145,11 +140,12 @@ private slots:
 
     void write_keepsTheFilesMode_andANewFileIsTheOwnersOnly()
     {
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QVERIFY(letOthersRead(m_path));
+        const QString access = accessOf(m_path);
         FileBlockStore store(m_path);
         ControllerModel model(store);
         QCOMPARE(model.reply(line(QStringLiteral("!ZESX0"))).answer, QStringLiteral("$ZESX0"));
-        QCOMPARE(modeOf(m_path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(accessOf(m_path), access);
 
         const QString fresh = m_dir.filePath(QStringLiteral("new.ini"));
         QString error;

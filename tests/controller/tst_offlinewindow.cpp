@@ -1,7 +1,6 @@
 // The window on the ports that are not serial lines: a settings file read, compared and written by
 // the data tab and a settings tab, a missing and a foreign file at «Пуск», what only a controller
 // does, and the demo behind the channels tab; the port box, the lamp and the title.
-#include "fileaccess.h"
 #include "app/apptitle.h"
 #include "app/portwatcher.h"
 #include "backup/bulkrows.h"
@@ -12,6 +11,7 @@
 #include "link/statustext.h"
 #include "link/zentlink.h"
 #include "widgets/indicatorlamp.h"
+#include "fileaccess.h"
 #include "samplerows.h"
 #include "windowfixture.h"
 

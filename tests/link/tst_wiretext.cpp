@@ -4,11 +4,33 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 using zent::fromWire;
 using zent::moduleCommand;
 using zent::toWire;
 using zent::withChecksumAndLf;
+
+namespace {
+
+// The bytes as the system's code page 1251 converter reads them: Qt's (ICU or iconv) on Linux, the
+// system's own on Windows, where Qt has no converter for it. Empty where there is none.
+QString systemCp1251(const QByteArray &bytes)
+{
+#ifdef Q_OS_WIN
+    QString text(bytes.size(), Qt::Uninitialized);
+    const int length = MultiByteToWideChar(1251, 0, bytes.constData(), int(bytes.size()),
+                                           reinterpret_cast<wchar_t *>(text.data()), int(text.size()));
+    return text.first(length);
+#else
+    QStringDecoder system("windows-1251");
+    return system.isValid() ? system.decode(bytes) : QString();
+#endif
+}
+
+}  // namespace
 
 class TestWireText : public QObject {
     Q_OBJECT
@@ -61,10 +83,9 @@ private slots:
         QByteArray all;
         for (int b = 0; b < 256; ++b)
             all.append(char(b));
-        QStringDecoder system("windows-1251");
-        if (!system.isValid())
-            QSKIP("this Qt has no windows-1251 converter to compare with");
-        const QString expected = system.decode(all);
+        const QString expected = systemCp1251(all);
+        if (expected.isEmpty())
+            QSKIP("this system has no windows-1251 converter to compare with");
         const QString text = fromWire(all);
         for (int b = 0; b < 256; ++b)
             QVERIFY2(text.at(b) == expected.at(b), qPrintable(QString::number(b, 16)));

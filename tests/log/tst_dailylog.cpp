@@ -3,6 +3,7 @@
 #include "fileaccess.h"
 #include "filestate.h"
 #include "log/dailylog.h"
+#include "textlines.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,10 +43,10 @@ private slots:
         QVERIFY(log.append(QStringLiteral("Порт закрыт"), evening.addMSecs(993)));
 
         QCOMPARE(contents(log.fileFor(QDate(2026, 12, 15))),
-                 QStringLiteral("2026-12-15 23:59:59.007 Порт открыт  /dev/ttyUSB0\n"
-                                "2026-12-15 23:59:59.008 $ZESV\n    версия 1.2\n"));
+                 withNativeLineEnds(QStringLiteral("2026-12-15 23:59:59.007 Порт открыт  /dev/ttyUSB0\n"
+                                                   "2026-12-15 23:59:59.008 $ZESV\n    версия 1.2\n")));
         QCOMPARE(contents(dir.path() + QStringLiteral("/logs/progzent-2026-12-16.log")),
-                 QStringLiteral("2026-12-16 00:00:00.000 Порт закрыт\n"));
+                 withNativeLineEnds(QStringLiteral("2026-12-16 00:00:00.000 Порт закрыт\n")));
     }
 
     void append_toAnExistingFileKeepsWhatItHeld()
@@ -54,9 +55,9 @@ private slots:
         const QDateTime when(QDate(2026, 1, 2), QTime(8, 0));
         DailyLog(dir.path()).append(QStringLiteral("первый запуск"), when);
         DailyLog(dir.path()).append(QStringLiteral("второй запуск"), when.addSecs(60));
-        QCOMPARE(
-            contents(DailyLog(dir.path()).fileFor(when.date())),
-            QStringLiteral("2026-01-02 08:00:00.000 первый запуск\n2026-01-02 08:01:00.000 второй запуск\n"));
+        QCOMPARE(contents(DailyLog(dir.path()).fileFor(when.date())),
+                 withNativeLineEnds(QStringLiteral(
+                     "2026-01-02 08:00:00.000 первый запуск\n2026-01-02 08:01:00.000 второй запуск\n")));
     }
 
     // The log holds whole answers with phone numbers: the folder and the files are the user's only,

@@ -4,6 +4,7 @@
 #include "link/linktrace.h"
 #include "log/trafficmodel.h"
 #include "log/trafficpanel.h"
+#include "textlines.h"
 #include "windowfixture.h"
 #include "zentlinktestaccess.h"
 
@@ -257,8 +258,7 @@ private slots:
         QVERIFY(isOwnerOnly(w.nextFile));
         QFile file(w.nextFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines =
-            QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = nativeLines(file.readAll());
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines.at(0).endsWith(QStringLiteral("\t→ ЗЕНТ\t!ZESV69\\n\t21 5A 45 53 56 36 39 0A")),
                  qPrintable(lines.at(0)));

@@ -5,6 +5,7 @@
 #include "link/statustext.h"
 #include "log/dailylog.h"
 #include "log/logfilekeeper.h"
+#include "textlines.h"
 #include "widgets/logview.h"
 #include "windowfixture.h"
 
@@ -32,7 +33,7 @@ QStringList loggedLines()
     for (QDate day = QDate::currentDate().addDays(-1); day <= QDate::currentDate(); day = day.addDays(1)) {
         QFile file(log.fileFor(day));
         if (file.open(QIODevice::ReadOnly))
-            lines += QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            lines += nativeLines(file.readAll());
     }
     return lines;
 }
@@ -122,8 +123,7 @@ private slots:
         QVERIFY(isOwnerOnly(w.nextFile));
         QFile saved(w.nextFile);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        const QStringList lines =
-            QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = nativeLines(saved.readAll());
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines.at(0).endsWith(QStringLiteral(" первая")));
         QVERIFY(lines.at(1).endsWith(QStringLiteral(" вторая")));
