@@ -94,8 +94,7 @@ bool FileLock::lock(QString *error, int waitMs)
     }
     // The lock file holds the program's name, process and computer: its owner's only, as every file
     // the tool makes.
-    QFile made(m_lockPath);
-    makeOwnerOnly(made);
+    makeOwnerOnly(m_lockPath);
     held.file = std::move(file);
     held.users = 1;
     m_held = true;

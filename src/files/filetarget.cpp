@@ -106,16 +106,21 @@ bool openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode,
         return fail(error, file.errorString());
     }
 #else
+    // A new file is made with its owner's access from the start, then opened as any other.
     const bool created = !target.exists && mode.testFlag(QIODevice::WriteOnly);
+    if (created && !createOwnerOnlyFile(target.path, error))
+        return false;
     file.setFileName(target.path);
     if (!file.open(mode))
         return fail(error, file.errorString());
 #endif
+#ifdef Q_OS_UNIX
     if (created && !makeOwnerOnly(file, error)) {
         file.close();
         QFile::remove(target.path);
         return false;
     }
+#endif
     return true;
 }
 

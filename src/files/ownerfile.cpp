@@ -98,16 +98,62 @@ PACL ownerOnlyAcl(std::vector<char> &buffer, DWORD inherit, QString *error)
     return acl;
 }
 
+// A security descriptor that holds acl, protected from what the folder would pass on.
+struct OwnerOnlyAttributes {
+    SECURITY_DESCRIPTOR descriptor{};
+    SECURITY_ATTRIBUTES attributes{};
+
+    explicit OwnerOnlyAttributes(PACL acl)
+    {
+        InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+        SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE);
+        SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED);
+        attributes = {sizeof(attributes), &descriptor, FALSE};
+    }
+};
+
+std::wstring nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// Makes the folder path names with its owner's access only from the start, passed on to what is
+// made inside it.
+bool createOwnerOnlyFolder(const QString &path, QString *error)
+{
+    std::vector<char> buffer;
+    PACL acl = ownerOnlyAcl(buffer, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE, error);
+    if (!acl)
+        return false;
+    OwnerOnlyAttributes security(acl);
+    return CreateDirectoryW(nativePath(path).c_str(), &security.attributes) || fail(error, GetLastError());
+}
+
 #endif
 
 }  // namespace
 
 #ifdef Q_OS_WIN
 
-bool makeOwnerOnly(QFileDevice &file, QString *error)
+bool createOwnerOnlyFile(const QString &path, QString *error)
 {
     std::vector<char> buffer;
     PACL acl = ownerOnlyAcl(buffer, 0, error);
+    if (!acl)
+        return false;
+    OwnerOnlyAttributes security(acl);
+    HANDLE file = CreateFileW(nativePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &security.attributes,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return fail(error, GetLastError());
+    CloseHandle(file);
+    return true;
+}
+
+bool makeOwnerOnly(QFileDevice &file, QString *error)
+{
+    std::vector<char> buffer;
+    PACL acl = ownerOnlyAcl(buffer, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE, error);
     return acl && setDacl(file, acl, true, error);
 }
 
@@ -128,23 +174,43 @@ bool keepAccessOf(const QString &replacedPath, QFileDevice &file, QString *error
     return setDacl(file, dacl, (control & SE_DACL_PROTECTED) != 0, error);
 }
 
-bool makeFolderOwnerOnly(const QString &path, QString *error)
+// Gives what path names a protected DACL for the current user alone; inherit says what a folder
+// passes on to what is made inside it.
+bool setOwnerOnlyByPath(const QString &path, DWORD inherit, QString *error)
 {
     std::vector<char> buffer;
-    PACL acl = ownerOnlyAcl(buffer, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE, error);
+    PACL acl = ownerOnlyAcl(buffer, inherit, error);
     if (!acl)
         return false;
-    std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    std::wstring native = nativePath(path);
     const DWORD result = SetNamedSecurityInfoW(
         native.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
         nullptr, nullptr, acl, nullptr);
     return result == ERROR_SUCCESS || fail(error, result);
 }
 
+bool makeOwnerOnly(const QString &path, QString *error)
+{
+    return setOwnerOnlyByPath(path, 0, error);
+}
+
+bool makeFolderOwnerOnly(const QString &path, QString *error)
+{
+    return setOwnerOnlyByPath(path, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE, error);
+}
+
 #else
 
 bool makeOwnerOnly(QFileDevice &file, QString *error)
 {
+    if (file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return true;
+    return fail(error, file.errorString());
+}
+
+bool makeOwnerOnly(const QString &path, QString *error)
+{
+    QFile file(path);
     if (file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return true;
     return fail(error, file.errorString());
@@ -183,10 +249,16 @@ bool makeOwnFolder(const QString &path, QString *error)
             break;
     }
     for (const QString &folder : std::as_const(missing)) {
+#ifdef Q_OS_WIN
+        // Made with its owner's access from the start: Windows would give it the folder's above.
+        if (!createOwnerOnlyFolder(folder, nullptr) && !QFileInfo(folder).isDir())
+            return fail(error, FileTexts::FolderNotMade.arg(QDir::toNativeSeparators(folder)));
+#else
         if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
             return fail(error, FileTexts::FolderNotMade.arg(QDir::toNativeSeparators(folder)));
         if (!makeFolderOwnerOnly(folder, error))
             return false;
+#endif
     }
     if (!QFileInfo(path).isDir())
         return fail(error, FileTexts::NotAFolder.arg(QDir::toNativeSeparators(path)));

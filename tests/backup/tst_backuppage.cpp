@@ -692,10 +692,12 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("save into a text") << "text"
                                           << "SpeedButton5" << BackupTexts::NotASettingsFile;
+#ifdef Q_OS_UNIX
         QTest::newRow("save into a fifo") << "fifo"
                                           << "SpeedButton5" << zent::FileTexts::NotARegularFile;
         QTest::newRow("load from a fifo") << "fifo"
                                           << "SpeedButton6" << zent::FileTexts::NotARegularFile;
+#endif
     }
     void saveAndLoad_ofWhatIsNoSettingsFile_areRefusedAndLeaveIt()
     {

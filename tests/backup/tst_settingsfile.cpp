@@ -523,6 +523,7 @@ private slots:
 #endif
     }
 
+#ifdef Q_OS_UNIX
     // A save through a link replaces the file the link names, in place: the link stays, and the file
     // keeps its mode, its owner and its group (saved by root, it does not become root's).
     void saveThroughALink_replacesItsTargetKeepingModeOwnerAndGroup()
@@ -550,6 +551,7 @@ private slots:
             QCOMPARE(after.owner, OtherUser);
         QCOMPARE(load(target).value()[12], QStringLiteral("0300150"));
     }
+#endif
 
     // The file holds the FTP and APN passwords: a new one is for its owner only; a file saved over
     // keeps the permissions it had.

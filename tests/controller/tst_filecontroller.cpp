@@ -194,6 +194,11 @@ private slots:
     {
         QLockFile other(zent::FileLock::lockPathOf(m_path));
         QVERIFY(other.lock());
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        QVERIFY(other.getLockInfo(&pid, &host, &program));
+        QCOMPARE(program, QCoreApplication::applicationName());
         const QByteArray before = fileContents(m_path);
         FileBlockStore store(m_path);
         ControllerModel model(store);
@@ -203,11 +208,9 @@ private slots:
         QCOMPARE(reply.notes.size(), 1);
         QCOMPARE(reply.notes.first().color, Colors::Red);
         QCOMPARE(reply.notes.first().text,
-                 ControllerTexts::BlockNotSaved.arg(
-                     QDir::toNativeSeparators(m_path), bulkRowInfo(zent::BulkRow::Period).caption.trimmed(),
-                     zent::FileTexts::Locked.arg(QCoreApplication::applicationName())
-                         .arg(QCoreApplication::applicationPid())
-                         .arg(QSysInfo::machineHostName())));
+                 ControllerTexts::BlockNotSaved.arg(QDir::toNativeSeparators(m_path),
+                                                    bulkRowInfo(zent::BulkRow::Period).caption.trimmed(),
+                                                    zent::FileTexts::Locked.arg(program).arg(pid).arg(host)));
         QCOMPARE(fileContents(m_path), before);
     }
 

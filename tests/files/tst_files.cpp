@@ -41,10 +41,13 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "folder" << FileTexts::NotARegularFile;
+#ifdef Q_OS_UNIX
+        // FIFOs, device nodes and symbolic links a user makes are POSIX's.
         QTest::newRow("fifo") << "fifo" << FileTexts::NotARegularFile;
         QTest::newRow("device") << "device" << FileTexts::NotARegularFile;
-        QTest::newRow("folder") << "folder" << FileTexts::NotARegularFile;
         QTest::newRow("link to nothing") << "link to nothing" << FileTexts::DanglingLink;
+#endif
     }
     void nodesThatAreNoRegularFile_areRefusedWithoutWaiting()
     {
@@ -78,7 +81,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString saved = dir.filePath(QStringLiteral("saved.txt"));
-        QVERIFY(saveAtomically(saved, "one\n", QIODevice::Text, nullptr));
+        QVERIFY(saveAtomically(saved, "one\n", {}, nullptr));
         QVERIFY(isOwnerOnly(saved));
         const QString opened = dir.filePath(QStringLiteral("opened.csv"));
         {
@@ -88,23 +91,26 @@ private slots:
         }
         QVERIFY(isOwnerOnly(opened));
 
-        const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
         for (const QString &path : {saved, opened})
-            QVERIFY(QFile::setPermissions(path, shared));
-        QVERIFY(saveAtomically(saved, "two\n", QIODevice::Text, nullptr));
+            QVERIFY(letOthersRead(path));
+        const QString shared = accessOf(saved);
+        QCOMPARE(accessOf(opened), shared);
+        QVERIFY(saveAtomically(saved, "two\n", {}, nullptr));
         {
             QFile file;
             QVERIFY(openRegularFile(file, opened, QIODevice::WriteOnly | QIODevice::Truncate, nullptr));
             QCOMPARE(file.write("c\r\n"), 3);
         }
         for (const QString &path : {saved, opened})
-            QCOMPARE(QFile::permissions(path) & QFile::Permissions(0x7077), shared);
+            QCOMPARE(accessOf(path), shared);
         QCOMPARE(fileState(saved).bytes, QByteArray("two\n"));
         // Truncate empties the file it writes into.
         QCOMPARE(fileState(opened).bytes, QByteArray("c\r\n"));
     }
 
-    // A save through a link replaces the file the link names in place, with its owner kept.
+#ifdef Q_OS_UNIX
+    // A save through a link replaces the file the link names in place, with its owner kept (a
+    // Windows shortcut made by QFile::link is a file of its own, not a link the system follows).
     void saveThroughALink_keepsTheLinkAndTheTargetsOwner()
     {
         QTemporaryDir dir;
@@ -123,32 +129,33 @@ private slots:
         QCOMPARE(after.owner, givenAway ? OtherUser : before.owner);
         QCOMPARE(after.group, before.group);
     }
+#endif
 
     // The folders the tool makes for itself are its owner's only, down from the first one missing;
     // a folder above that was there already is left alone.
     void ownFolder_newLevelsAndItselfForTheOwnerOnly()
     {
         QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(dir.path(),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                          | QFile::ReadGroup | QFile::ExeGroup));
         const QString existing = dir.filePath(QStringLiteral("share"));
         QVERIFY(QDir().mkdir(existing));
-        QVERIFY(QFile::setPermissions(existing, QFile::Permissions(0x7555)));
+        const QString aboveBefore = accessOf(existing);
         const QString logs = existing + QStringLiteral("/ZENT/progzent/logs");
         QString error;
         QVERIFY2(zent::makeOwnFolder(logs, &error), qPrintable(error));
+        QVERIFY(QFileInfo(logs).isDir());
+        QCOMPARE(accessOf(existing), aboveBefore);
+        writeAll(dir.filePath(QStringLiteral("plain")), "x");
+        QVERIFY(!zent::makeOwnFolder(dir.filePath(QStringLiteral("plain")), &error));
         for (const QString &folder :
              {existing + QStringLiteral("/ZENT"), existing + QStringLiteral("/ZENT/progzent"), logs})
-            QVERIFY2(isOwnerOnlyFolder(folder), qPrintable(folder));
-        QCOMPARE(QFile::permissions(existing) & QFile::Permissions(0x7077), QFile::Permissions(0x7055));
-
-        // A folder made by an older version is made private when it is the tool's own.
+            QVERIFY2(isOwnerOnlyFolder(folder), qPrintable(folder + QLatin1Char(' ') + accessOf(folder)));
+#ifdef Q_OS_UNIX
+        // A folder made by an older version is made private when it is the tool's own. (Wine keeps
+        // no access list set on a folder that exists, so this is read back on POSIX only.)
         QVERIFY(QFile::setPermissions(logs, QFile::Permissions(0x7755)));
         QVERIFY(zent::makeOwnFolder(logs, &error));
         QVERIFY(isOwnerOnlyFolder(logs));
-        writeAll(dir.filePath(QStringLiteral("plain")), "x");
-        QVERIFY(!zent::makeOwnFolder(dir.filePath(QStringLiteral("plain")), &error));
+#endif
     }
 
     // Within one process the lock is shared; the lock file, its owner's only, goes with the last user.
@@ -178,18 +185,23 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("station.ini"));
-        const QString link = dir.filePath(QStringLiteral("current.ini"));
         writeAll(path, "[D004]\nPeriod=0300150\n");
-        QVERIFY(QFile::link(path, link));
+        QString reached = path;
+#ifdef Q_OS_UNIX
+        reached = dir.filePath(QStringLiteral("current.ini"));
+        QVERIFY(QFile::link(path, reached));
+#endif
         QLockFile other(FileLock::lockPathOf(path));
         QVERIFY(other.lock());
-        FileLock lock(link);
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        QVERIFY(other.getLockInfo(&pid, &host, &program));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+        FileLock lock(reached);
         QString error;
         QVERIFY(!lock.lock(&error, 300));
-        QCOMPARE(error,
-                 FileTexts::Locked.arg(QCoreApplication::applicationName())
-                     .arg(QCoreApplication::applicationPid())
-                     .arg(QSysInfo::machineHostName()));
+        QCOMPARE(error, FileTexts::Locked.arg(program).arg(pid).arg(host));
         other.unlock();
         QVERIFY2(lock.lock(&error, 0), qPrintable(error));
     }

@@ -81,6 +81,7 @@ private slots:
         QVERIFY(isOwnerOnly(older));
     }
 
+#ifdef Q_OS_UNIX
     // Something that is no file in place of the day's file is not written into: a FIFO would keep
     // the window waiting for ever.
     void append_toAFifoInPlaceOfTheFileFailsAtOnce()
@@ -93,6 +94,7 @@ private slots:
         QVERIFY(!DailyLog(dir.path()).append(QStringLiteral("строка"), QDateTime(day, QTime(8, 0))));
         QCOMPARE(fileState(log.fileFor(day)).kind, QStringLiteral("fifo"));
     }
+#endif
 
     void append_intoAFolderThatCannotBeMadeFails()
     {

@@ -235,10 +235,12 @@ private slots:
         QTest::newRow("no such folder")
             << QStringLiteral("/no/such/folder/rec.csv")
             << QStringLiteral("Не удалось открыть файл для записи: /no/such/folder/rec.csv");
+#ifdef Q_OS_UNIX
         // A device is not recorded into at all (a FIFO would keep the window waiting).
         QTest::newRow("device") << QStringLiteral("/dev/full")
                                 << QStringLiteral("Не удалось открыть файл для записи: /dev/full\n")
                 + zent::FileTexts::NotARegularFile;
+#endif
     }
     void fileThatCannotBeWritten_givesMessageAndRecordingStops()
     {
