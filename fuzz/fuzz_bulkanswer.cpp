@@ -36,7 +36,7 @@ using zent::PhoneRecordLength;
 using zent::PhoneSlots;
 using zent::phoneWriteCommands;
 using zent::SecretMarker;
-using zent::SecretMarkers;
+using zent::secretMarkers;
 using zent::trimControl;
 using zent::writeCommand;
 namespace BulkRow = zent::BulkRow;
@@ -139,7 +139,7 @@ void masked(const QString &text, const SecretMarker &secret)
 void mask(const QString &collected)
 {
     const QString text = maskPassword(collected);
-    for (const SecretMarker &secret : SecretMarkers)
+    for (const SecretMarker &secret : secretMarkers())
         masked(text, secret);
 }
 

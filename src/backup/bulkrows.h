@@ -3,6 +3,7 @@
 // write its block, the answer that brings the block, and the names it has on the command line and
 // in a settings file. The bulk commands, the answer collector, the tab and the settings file all
 // read this table, so a row is described in one place.
+#include "blocks/blockcatalogue.h"
 #include "link/commandheads.h"
 
 #include <QString>
@@ -38,10 +39,7 @@ enum Entry : int {
 };
 }  // namespace BulkRow
 
-inline constexpr int BulkRowCount = BulkRow::PumpControl;
-inline constexpr int BulkEntryCount = BulkRowCount + 1;
-// Row texts by entry (index 0 unused).
-using RowTexts = std::array<QString, BulkEntryCount>;
+static_assert(BulkRowCount == BulkRow::PumpControl);
 // The entry of the phone row, which is written as five slot commands.
 inline constexpr int PhoneEntry = BulkRow::Phones;
 

@@ -37,19 +37,4 @@ QString flagText(bool on);
 // The description of an entry's block (1 to 21).
 const BlockCodec &blockCodec(int entry);
 
-// The descriptions by tab, built once by blockCodec.
-BlockCodec calibrationCodec();
-BlockCodec channelCodec(int channel);
-BlockCodec discreteCodec();
-BlockCodec periodCodec();
-BlockCodec timeoutCodec();
-BlockCodec configurationCodec();
-BlockCodec ftpCodec();
-BlockCodec phonesCodec();
-BlockCodec permissionsCodec();
-BlockCodec koralKCodec();
-BlockCodec ntpCodec();
-BlockCodec koralPcCodec();
-BlockCodec pumpControlCodec();
-
 }  // namespace zent

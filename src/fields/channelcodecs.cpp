@@ -2,6 +2,9 @@
 // discrete channels' modes.
 #include "fields/blockcodec.h"
 
+#include "blocks/blockcodecs.h"
+#include "blocks/blockrecord.h"
+
 #include "backup/bulkcommands.h"
 #include "backup/bulkrows.h"
 #include "channels/channeltexts.h"
@@ -29,7 +32,7 @@ QString moduleAnswer(const QString &row)
 
 }  // namespace
 
-BlockCodec calibrationCodec()
+BlockCodec calibrationCodec(const BlockRecord &)
 {
     BlockCodec codec;
     codec.fields = {
@@ -50,8 +53,9 @@ BlockCodec calibrationCodec()
     return codec;
 }
 
-BlockCodec channelCodec(int channel)
+BlockCodec channelCodec(const BlockRecord &record)
 {
+    const int channel = int(record.id) - int(BlockId::Channel1) + 1;
     BlockCodec codec;
     codec.fields = {
         choiceField(QStringLiteral("sensorType"), QStringLiteral("Тип датчика"), ChannelTexts::SensorTypes),
@@ -85,7 +89,7 @@ BlockCodec channelCodec(int channel)
     return codec;
 }
 
-BlockCodec discreteCodec()
+BlockCodec discreteCodec(const BlockRecord &)
 {
     BlockCodec codec;
     for (int input = 1; input <= DiscreteInputs; ++input)

@@ -1,6 +1,9 @@
 // The single-value blocks and the tagged FTP and NTP blocks of the tab «Настройка».
 #include "fields/blockcodec.h"
 
+#include "blocks/blockcodecs.h"
+#include "blocks/blockrecord.h"
+
 #include "link/commandheads.h"
 #include "link/numbertext.h"
 #include "settings/settingstexts.h"
@@ -52,7 +55,7 @@ constexpr int DeviceNameLength = 10;
 
 }  // namespace
 
-BlockCodec periodCodec()
+BlockCodec periodCodec(const BlockRecord &)
 {
     BlockCodec codec;
     codec.fields = {numberField(QStringLiteral("seconds"), QStringLiteral("Период опроса, сек."), 0, 999),
@@ -68,7 +71,7 @@ BlockCodec periodCodec()
     return codec;
 }
 
-BlockCodec timeoutCodec()
+BlockCodec timeoutCodec(const BlockRecord &)
 {
     BlockCodec codec;
     codec.fields = {numberField(QStringLiteral("seconds"), QStringLiteral("Таймаут, сек"), 0, 999)};
@@ -82,7 +85,7 @@ BlockCodec timeoutCodec()
     return codec;
 }
 
-BlockCodec pumpControlCodec()
+BlockCodec pumpControlCodec(const BlockRecord &)
 {
     BlockCodec codec;
     codec.fields = {
@@ -104,7 +107,7 @@ BlockCodec pumpControlCodec()
     return codec;
 }
 
-BlockCodec ftpCodec()
+BlockCodec ftpCodec(const BlockRecord &)
 {
     BlockCodec codec;
     FieldDescription password =
@@ -148,7 +151,7 @@ BlockCodec ftpCodec()
     return codec;
 }
 
-BlockCodec ntpCodec()
+BlockCodec ntpCodec(const BlockRecord &)
 {
     BlockCodec codec;
     codec.fields = {

@@ -1,5 +1,8 @@
 // The device table, the phone slots and the alarm switches of the tab «Настройка».
 #include "fields/blockcodec.h"
+
+#include "blocks/blockcodecs.h"
+#include "blocks/blockrecord.h"
 #include "fields/fieldtexts.h"
 
 #include "link/commandheads.h"
@@ -34,7 +37,7 @@ const char *const SwitchKeys[SwitchCount] = {"onlyAlarms",  "alarmsToFtp", "alar
 
 }  // namespace
 
-BlockCodec configurationCodec()
+BlockCodec configurationCodec(const BlockRecord &)
 {
     BlockCodec codec;
     for (int device = 1; device <= MaxDevices; ++device) {
@@ -85,7 +88,7 @@ BlockCodec configurationCodec()
     return codec;
 }
 
-BlockCodec phonesCodec()
+BlockCodec phonesCodec(const BlockRecord &)
 {
     BlockCodec codec;
     for (int slot = 1; slot <= PhoneSlots; ++slot) {
@@ -127,7 +130,7 @@ BlockCodec phonesCodec()
     return codec;
 }
 
-BlockCodec permissionsCodec()
+BlockCodec permissionsCodec(const BlockRecord &)
 {
     BlockCodec codec;
     for (int k = 0; k < SwitchCount; ++k)

@@ -1,7 +1,6 @@
 #include "link/answerframer.h"
 
 #include "link/handshake.h"
-#include "link/wiretext.h"
 
 namespace zent {
 
@@ -112,23 +111,6 @@ QList<QByteArray> splitAnswers(const QByteArray &buffer)
     AnswerFramer framer;
     framer.append(buffer);
     return framer.take();
-}
-
-QByteArray answerHead(const QString &command)
-{
-    const QByteArray bytes = toWire(command);
-    // An input-module command: the module answers with its number and the command's letter.
-    if (bytes.startsWith("!#VLK") && bytes.size() >= 9)
-        return "$~" + bytes.mid(5, 4);
-    if (!bytes.startsWith("!ZE") || bytes.size() < 5)
-        return {};
-    // "Z" and "K" answer any command as refusals: an answer with such a head keeps the quiet rule.
-    const char letter = bytes.at(4);
-    if (letter == 'Z' || letter == 'K')
-        return {};
-    if (bytes.at(3) == 'X')
-        return bytes.size() >= 7 ? "$" + bytes.mid(1, 6) : QByteArray();
-    return "$" + bytes.mid(1, 4);
 }
 
 }  // namespace zent

@@ -20,7 +20,8 @@ public:
     // nothing unverified lies between. Handshake texts never count as whole answers: they keep the
     // quiet rule.
     bool isComplete() const;
-    // True when the buffer is complete and its last answer's line begins with head (answerHead):
+    // True when the buffer is complete and its last answer's line begins with head (blocks/answerclass.h:
+    // answerHead, in wire bytes):
     // the answer to the command on the line has come whole.
     bool endsWithAnswerTo(QByteArrayView head) const;
 
@@ -45,12 +46,5 @@ private:
 
 // A whole buffer split as the framer splits it.
 QList<QByteArray> splitAnswers(const QByteArray &buffer);
-
-// The wire bytes an answer to this command begins with: "$" in place of "!" and the command's next
-// four characters ("!ZESc" gives "$ZESc", "!ZECf<ftp>" "$ZECf"), with the three-digit code of a
-// parameter command ("!ZEX257" gives "$ZEX257") and, for an input-module command ("!#VLK000u1…"),
-// "$~", the module and its letter ("$~000u"). Empty when the text is no such command (the
-// identification reply) or when an answer with that head could be a refusal ("Z", "K").
-QByteArray answerHead(const QString &command);
 
 }  // namespace zent

@@ -1,5 +1,6 @@
 #include "link/zentlink.h"
 
+#include "blocks/answerclass.h"
 #include "link/commandheads.h"
 #include "link/linktexts.h"
 #include "link/russianplural.h"
@@ -97,7 +98,7 @@ void ZentLink::refuseWhileClosed(CommandOrigin origin)
 void ZentLink::write(const Command &command)
 {
     m_awaited = command.origin;
-    m_awaitedHead = answerHead(command.text);
+    m_awaitedHead = toWire(answerHead(command.text));
     // An answer someone waits for is read as it comes; the polling request's answer, which comes
     // every second for as long as the tab is shown, may be gathered to save wake-ups.
     m_port->setReadPromptly(command.origin != CommandOrigin::StatePoll);
