@@ -2,7 +2,7 @@
 // Every fixed text of the data tab (the rows' own texts are in the row table): the buttons, the
 // messages and the log lines of the bulk collector, kept in one place so that a typo cannot hide in a
 // handler.
-#include "backup/bulkrows.h"
+#include "blocks/blockcatalogue.h"
 #include "link/russianplural.h"
 
 #include <QString>

@@ -37,13 +37,13 @@ std::optional<BulkAnswer> moduleAnswer(const QString &text)
     const QChar channel = at(text, 7);
     const QString block = text.mid(6);
     if (letter == QLatin1Char('a'))
-        return fileInto(BulkRow::Calibration, block);
+        return fileInto(entryOf(BlockId::Calibration), block);
     if (module == QLatin1Char('0') && letter == QLatin1Char('u') && isChannelDigit(channel))
-        return fileInto(BulkRow::Channel1 + channel.digitValue() - 1, block);
+        return fileInto(entryOf(BlockId::Channel1) + channel.digitValue() - 1, block);
     if (module == QLatin1Char('0') && letter == QLatin1Char('u') && channel == QLatin1Char('9'))
-        return fileInto(BulkRow::Discrete000, block);
+        return fileInto(entryOf(BlockId::Discrete000), block);
     if (module == QLatin1Char('9') && letter == QLatin1Char('u') && channel == QLatin1Char('9'))
-        return fileInto(BulkRow::Discrete999, block);
+        return fileInto(entryOf(BlockId::Discrete999), block);
     if (letter == QLatin1Char('A'))
         return logged(BackupTexts::CalibrationSet);
     if (module == QLatin1Char('0') && letter == QLatin1Char('U') && isChannelDigit(channel))
@@ -60,13 +60,13 @@ std::optional<BulkAnswer> moduleAnswer(const QString &text)
 int blockEntryOf(const QString &text, QChar letter)
 {
     int untagged = 0;
-    for (int entry = BulkRow::Period; entry <= BulkRowCount; ++entry) {
-        const BulkRowInfo &row = bulkRowInfo(entry);
-        if (row.answerLetter != letter)
+    for (int entry = entryOf(BlockId::Period); entry <= BulkRowCount; ++entry) {
+        const BlockRecord &row = rowRecord(entry);
+        if (row.readLetter() != letter)
             continue;
-        if (row.answerTag.isEmpty())
+        if (row.tag.isEmpty())
             untagged = entry;
-        else if (text.contains(letter + row.answerTag))
+        else if (text.contains(letter + row.tag))
             return entry;
     }
     return untagged;

@@ -219,7 +219,7 @@ QString BulkSession::refuseWrite(int entry)
     m_flags.collecting = false;
     if (m_progress.isRunning())
         endRun(BulkStop::User);
-    return bulkRowInfo(entry).emptyMessage;
+    return rowRecord(entry).emptyMessage;
 }
 
 std::optional<QString> BulkSession::prepareRow(const RowTicks &ticks, int entry)

@@ -21,6 +21,8 @@ inline constexpr int entryOf(BlockId id)
 {
     return static_cast<int>(id) + 1;
 }
+// The entry of the phone row, which is written as one command per slot.
+inline constexpr int PhoneEntry = entryOf(BlockId::Phones);
 // The rows in the order their keys are written into a new settings file.
 const QList<const BlockRecord *> &fileOrder();
 

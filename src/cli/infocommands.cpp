@@ -19,7 +19,6 @@ using zent::analogValue;
 using zent::AnswerRoutes;
 using zent::blockName;
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
 using zent::ColorRef;
 using zent::commandHead;
 using zent::CommandId;
@@ -34,6 +33,7 @@ using zent::parseModulePiece;
 using zent::parseStateAnswer;
 using zent::powerColor;
 using zent::routeAnswer;
+using zent::rowRecord;
 using zent::StateAnswer;
 namespace ChannelTexts = zent::ChannelTexts;
 
@@ -129,7 +129,7 @@ int runBlocks(const CliRequest &, const CliOutput &out)
     QJsonArray list;
     QStringList lines;
     for (int entry = 1; entry <= BulkRowCount; ++entry) {
-        const QString caption = bulkRowInfo(entry).caption.trimmed();
+        const QString caption = rowRecord(entry).caption.trimmed();
         list.append(
             QJsonObject{{QStringLiteral("name"), blockName(entry)}, {QStringLiteral("caption"), caption}});
         lines << QStringLiteral("%1 %2").arg(blockName(entry), -14).arg(caption);

@@ -6,7 +6,7 @@
 #include "blocks/blockrecord.h"
 
 #include "backup/bulkcommands.h"
-#include "backup/bulkrows.h"
+#include "blocks/blockcatalogue.h"
 #include "channels/channeltexts.h"
 #include "channels/decimaltext.h"
 #include "channels/moduleprotocol.h"
@@ -46,7 +46,7 @@ BlockCodec calibrationCodec(const BlockRecord &)
     codec.build = [](const QStringList &values) -> BuiltBlock {
         const QString text = trimControl(values.at(0));
         if (text.isEmpty())
-            return {QString(), bulkRowInfo(BulkRow::Calibration).emptyMessage};
+            return {QString(), rowRecord(entryOf(BlockId::Calibration)).emptyMessage};
         return {text, QString()};
     };
     codec.maxLength = CalibrationLength;

@@ -55,7 +55,7 @@ std::optional<QString> rowFieldProblem(int entry, const QString &text)
 {
     const QString trimmed = trimControl(text);
     const BlockCodec &codec = blockCodec(entry);
-    const QString caption = bulkRowInfo(entry).caption.trimmed();
+    const QString caption = rowRecord(entry).caption.trimmed();
     if (const std::optional<QStringList> values = blockValues(entry, trimmed)) {
         for (qsizetype i = 0; i < codec.fields.size(); ++i) {
             const FieldDescription &description = codec.fields.at(i);

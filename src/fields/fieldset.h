@@ -2,7 +2,7 @@
 // The settings as named fields across the 21 blocks: a field found by its key ("ftp.server",
 // "phones.2.number"), the row check that names a field not fitting its block, the values shown
 // with their secrets hidden, and setting fields in the rows with the tabs' checks.
-#include "backup/bulkrows.h"
+#include "blocks/blockcatalogue.h"
 #include "fields/fielddescription.h"
 
 #include <QList>

@@ -23,7 +23,7 @@
 
 using zent::BlockDifference;
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
+using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
 using zent::toWire;
@@ -81,8 +81,8 @@ QList<RowCase> rowCases()
 class Tab {
 public:
     explicit Tab(WindowFixture &w) : m_w(w) {}
-    RowEdit *edit(int entry) { return m_w.widget<RowEdit>(bulkRowInfo(entry).editName); }
-    QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(bulkRowInfo(entry).checkBoxName); }
+    RowEdit *edit(int entry) { return m_w.widget<RowEdit>(rowRecord(entry).editName); }
+    QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(rowRecord(entry).checkBoxName); }
     void click(const char *name) { m_w.widget<QAbstractButton>(QLatin1String(name))->click(); }
     bool isCollecting() { return m_w.window().bulk().collecting; }
     void fillAll()
@@ -199,7 +199,7 @@ private slots:
         QList<int> shown;
         for (const BlockDifference &block : w.shownDifferences.constFirst()) {
             shown << block.entry;
-            QCOMPARE(block.caption, bulkRowInfo(block.entry).caption.trimmed());
+            QCOMPARE(block.caption, rowRecord(block.entry).caption.trimmed());
             QCOMPARE(block.row, before[block.entry].trimmed());
             QCOMPARE(block.controller, controller[block.entry].trimmed());
         }

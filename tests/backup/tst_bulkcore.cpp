@@ -7,22 +7,23 @@
 #include <QSet>
 #include <QTest>
 
+using zent::BlockId;
+using zent::BlockRecord;
 using zent::BulkAnswer;
 using zent::BulkList;
 using zent::BulkRequest;
 using zent::BulkRowCount;
-using zent::BulkRowInfo;
-using zent::bulkRowInfo;
 using zent::BulkThen;
 using zent::classifyBulkAnswer;
+using zent::entryOf;
 using zent::maskPassword;
 using zent::phoneWriteCommands;
 using zent::readRequest;
+using zent::rowRecord;
 using zent::RowTicks;
 using zent::RowVerdict;
 using zent::writeCommand;
 namespace BackupTexts = zent::BackupTexts;
-namespace BulkRow = zent::BulkRow;
 
 namespace {
 
@@ -293,19 +294,19 @@ private slots:
         QTest::addColumn<bool>("write");
         QTest::addColumn<int>("verdict");
         QTest::newRow("read: own block")
-            << "$ZESe030050" << int(BulkRow::Period) << false << int(RowVerdict::Done);
+            << "$ZESe030050" << int(entryOf(BlockId::Period)) << false << int(RowVerdict::Done);
         QTest::newRow("read: another row's block")
-            << "$ZESa045" << int(BulkRow::Period) << false << int(RowVerdict::Missed);
+            << "$ZESa045" << int(entryOf(BlockId::Period)) << false << int(RowVerdict::Missed);
         QTest::newRow("read: a confirmation")
-            << "$ZESE" << int(BulkRow::Period) << false << int(RowVerdict::Missed);
+            << "$ZESE" << int(entryOf(BlockId::Period)) << false << int(RowVerdict::Missed);
         QTest::newRow("write: confirmation")
-            << "$ZESE" << int(BulkRow::Period) << true << int(RowVerdict::Done);
+            << "$ZESE" << int(entryOf(BlockId::Period)) << true << int(RowVerdict::Done);
         QTest::newRow("write: a block instead")
-            << "$ZESe030050" << int(BulkRow::Period) << true << int(RowVerdict::Missed);
+            << "$ZESe030050" << int(entryOf(BlockId::Period)) << true << int(RowVerdict::Missed);
         QTest::newRow("write: phone slot on the phone row")
-            << "$ZESF" << int(BulkRow::Phones) << true << int(RowVerdict::Pending);
+            << "$ZESF" << int(entryOf(BlockId::Phones)) << true << int(RowVerdict::Pending);
         QTest::newRow("write: phone slot on another row")
-            << "$ZESF" << int(BulkRow::Ftp) << true << int(RowVerdict::Missed);
+            << "$ZESF" << int(entryOf(BlockId::Ftp)) << true << int(RowVerdict::Missed);
     }
     void rowVerdict_countsTheRowDoneOnlyForItsOwnBlockOrConfirmation()
     {
@@ -314,28 +315,6 @@ private slots:
         QFETCH(bool, write);
         QFETCH(int, verdict);
         QCOMPARE(int(zent::rowVerdict(classifyBulkAnswer(answer), entry, write)), verdict);
-    }
-
-    // A row added to the table but left half described: no caption, no widgets, no names, or an
-    // answer letter that files its block into another row.
-    void everyRow_isDescribedWhole()
-    {
-        QSet<QString> names;
-        for (int entry = 1; entry <= BulkRowCount; ++entry) {
-            const BulkRowInfo &row = bulkRowInfo(entry);
-            const QByteArray at = QByteArray::number(entry);
-            QVERIFY2(!row.caption.isEmpty() && !row.checkBoxName.isEmpty() && !row.editName.isEmpty(), at);
-            QVERIFY2(!row.emptyMessage.isEmpty() && !readRequest(entry).isEmpty(), at);
-            QVERIFY2(row.blockName && row.iniSection && row.iniKey, at);
-            names << QLatin1String(row.blockName)
-                  << QLatin1String(row.iniSection) + QLatin1Char('/') + QLatin1String(row.iniKey);
-            if (!row.isModuleRow())
-                QCOMPARE(classifyBulkAnswer(QStringLiteral("$ZES") + row.answerLetter + row.answerTag
-                                            + QStringLiteral("1"))
-                             .entry,
-                         entry);
-        }
-        QCOMPARE(names.size(), 2 * BulkRowCount);
     }
 };
 

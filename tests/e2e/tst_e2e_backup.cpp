@@ -14,7 +14,7 @@
 #include <QTest>
 
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
+using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
 namespace BackupTexts = zent::BackupTexts;
@@ -57,7 +57,7 @@ class TestE2eBackup : public QObject {
 
     SimFixture *f = nullptr;
 
-    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).editName); }
+    RowEdit *edit(int entry) { return f->widget<RowEdit>(rowRecord(entry).editName); }
     void click(const char *name) { f->widget<QAbstractButton>(QLatin1String(name))->click(); }
     // Clicks a button of the tab and waits for the run's "Команда выполнена".
     bool run(const char *button)
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(run("Button41"));
         const QStringList first = rowTexts();
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QVERIFY2(!first.at(entry - 1).isEmpty(), qPrintable(bulkRowInfo(entry).caption));
+            QVERIFY2(!first.at(entry - 1).isEmpty(), qPrintable(rowRecord(entry).caption));
         QCOMPARE(edit(12)->text(), f->sim().store["e"]);
         QCOMPARE(edit(15)->text(), f->sim().store["ftp"]);
         QVERIFY(edit(16)->text().endsWith(QChar(13)));
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(rowTexts(), first);
         QVERIFY(run("Button49"));
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QVERIFY2(!edit(entry)->isMarked(), qPrintable(bulkRowInfo(entry).caption));
+            QVERIFY2(!edit(entry)->isMarked(), qPrintable(rowRecord(entry).caption));
 
         // Connect to the second controller (the start empties the tab), load the copy, write it.
         click("Button1");

@@ -21,7 +21,7 @@
 #include <QTest>
 
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
+using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
 namespace BackupTexts = zent::BackupTexts;
@@ -57,13 +57,13 @@ class TestE2eFaults : public QObject {
 
     SimFixture *f = nullptr;
 
-    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).editName); }
+    RowEdit *edit(int entry) { return f->widget<RowEdit>(rowRecord(entry).editName); }
     void click(const QString &name) { f->widget<QAbstractButton>(name)->click(); }
     void tickOnly(const QList<int> &rows)
     {
         click(QStringLiteral("Button44"));
         for (int entry : rows)
-            f->widget<QCheckBox>(bulkRowInfo(entry).checkBoxName)->setChecked(true);
+            f->widget<QCheckBox>(rowRecord(entry).checkBoxName)->setChecked(true);
     }
     QStringList rowTexts()
     {
@@ -99,7 +99,7 @@ class TestE2eFaults : public QObject {
     {
         for (int entry : rows)
             QVERIFY2(edit(entry)->text() == f->sim().store.value(RowKeys.value(entry)),
-                     qPrintable(bulkRowInfo(entry).caption));
+                     qPrintable(rowRecord(entry).caption));
     }
     // Rows read in a broken run: each is empty or exactly the simulator's block, never anything else.
     void verifyNoWrongRow()
@@ -107,7 +107,7 @@ class TestE2eFaults : public QObject {
         for (int entry = 1; entry <= BulkRowCount; ++entry) {
             const QString text = edit(entry)->text();
             QVERIFY2(text.isEmpty() || text == f->sim().store.value(RowKeys.value(entry)),
-                     qPrintable(bulkRowInfo(entry).caption + QStringLiteral(": ") + text));
+                     qPrintable(rowRecord(entry).caption + QStringLiteral(": ") + text));
         }
     }
     QString lostLine(const QString &path) const
@@ -226,7 +226,7 @@ private slots:
             QVERIFY(edit(entry)->text().isEmpty());
 
         // Without module 999's row the read goes through.
-        fixture.widget<QCheckBox>(bulkRowInfo(11).checkBoxName)->setChecked(false);
+        fixture.widget<QCheckBox>(rowRecord(11).checkBoxName)->setChecked(false);
         const int again = int(fixture.logLines().size());
         runUntilStopped(QStringLiteral("Button41"));
         QVERIFY(completed(again));

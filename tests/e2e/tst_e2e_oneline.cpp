@@ -17,7 +17,7 @@
 #include <QTest>
 
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
+using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
 
@@ -26,7 +26,7 @@ class TestE2eOneLine : public QObject {
 
     SimFixture *f = nullptr;
 
-    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).editName); }
+    RowEdit *edit(int entry) { return f->widget<RowEdit>(rowRecord(entry).editName); }
     void click(const char *name) { f->widget<QAbstractButton>(QLatin1String(name))->click(); }
     // Clicks a data-tab button and waits until its run has ended, one way or another.
     void runToItsEnd(const char *button)
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(!fixture.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY2(!edit(entry)->text().isEmpty() && !edit(entry)->hasProblem(),
-                     qPrintable(bulkRowInfo(entry).caption));
+                     qPrintable(rowRecord(entry).caption));
         QCOMPARE(edit(12)->text(), fixture.sim().store["e"]);
         f = nullptr;
     }
@@ -88,7 +88,7 @@ private slots:
         // Every block was refused; the phone chain stopped at its first slot.
         QVERIFY(fixture.messages.first().startsWith(QStringLiteral("Записано блоков: 0 из 21.")));
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QVERIFY2(edit(entry)->hasProblem(), qPrintable(bulkRowInfo(entry).caption));
+            QVERIFY2(edit(entry)->hasProblem(), qPrintable(rowRecord(entry).caption));
         QCOMPARE(fixture.sim().store, before);
         f = nullptr;
     }
