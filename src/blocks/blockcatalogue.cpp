@@ -346,6 +346,11 @@ QChar BlockRecord::writeLetter() const
     return at < writeHead.size() ? writeHead.at(at) : QChar();
 }
 
+QString BlockRecord::writePrefix() const
+{
+    return tag.isEmpty() || writeHead.endsWith(tag) ? writeHead : writeHead + tag;
+}
+
 QString BlockRecord::tabWriteCommand(const QString &blockText) const
 {
     if (!tag.isEmpty() && writeHead.endsWith(tag) && blockText.startsWith(tag))

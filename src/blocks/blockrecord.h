@@ -138,6 +138,9 @@ struct BlockRecord {
     // The letters of the read's and the write's answers (position 5, a module's position 6).
     QChar readLetter() const;
     QChar writeLetter() const;
+    // What every write command of the block begins with: writeHead, and the tag where the head does
+    // not carry it ("!ZECF<ftp>").
+    QString writePrefix() const;
     // The tab's own write: the block's text after writeHead, where a head that carries the block's
     // tag already takes the text without it.
     QString tabWriteCommand(const QString &blockText) const;

@@ -3,7 +3,6 @@
 #include "backup/bulkcommands.h"
 #include "backup/inifile.h"
 #include "backup/settingsfile.h"
-#include "controller/blockkeys.h"
 #include "controller/controllertexts.h"
 #include "files/filelock.h"
 #include "files/filetarget.h"
@@ -26,28 +25,8 @@ FileBlockStore::FileBlockStore(QString path) : m_path(std::move(path)) {}
 
 int FileBlockStore::rowOf(const QString &key)
 {
-    static const QMap<QString, int> rowsByKey = [] {
-        const QString module000 = QStringLiteral("000");
-        QMap<QString, int> rows{
-            {BlockKey::Calibration, entryOf(BlockId::Calibration)},
-            {BlockKey::channel(module000, 9), entryOf(BlockId::Discrete000)},
-            {BlockKey::channel(QStringLiteral("999"), 9), entryOf(BlockId::Discrete999)},
-            {BlockKey::Period, entryOf(BlockId::Period)},
-            {BlockKey::LevelTimeout, entryOf(BlockId::LevelTimeout)},
-            {BlockKey::DeviceTable, entryOf(BlockId::DeviceTable)},
-            {BlockKey::Ftp, entryOf(BlockId::Ftp)},
-            {BlockKey::Phones, entryOf(BlockId::Phones)},
-            {BlockKey::AlarmModes, entryOf(BlockId::AlarmModes)},
-            {BlockKey::LevelPumps, entryOf(BlockId::KoralK)},
-            {BlockKey::Ntp, entryOf(BlockId::Ntp)},
-            {BlockKey::Pressure, entryOf(BlockId::KoralPc)},
-            {BlockKey::PumpSelection, entryOf(BlockId::PumpControl)},
-        };
-        for (int ch = 1; ch <= 8; ++ch)
-            rows[BlockKey::channel(module000, ch)] = entryOf(BlockId::Channel1) + ch - 1;
-        return rows;
-    }();
-    return rowsByKey.value(key);
+    const BlockRecord *record = recordWithStoreKey(key);
+    return record ? record->entry() : 0;
 }
 
 bool FileBlockStore::canOpen(const QString &path, QString *why)

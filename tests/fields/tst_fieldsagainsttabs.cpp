@@ -5,8 +5,6 @@
 #include "blocks/blockcatalogue.h"
 #include "backup/rowedit.h"
 #include "channels/channelspage.h"
-#include "controller/blockkeys.h"
-#include "controller/sampleblocks.h"
 #include "fields/blockcodec.h"
 #include "fields/fieldset.h"
 #include "link/wiretext.h"
@@ -35,7 +33,6 @@ using zent::findField;
 using zent::PhoneEntry;
 using zent::rowRecord;
 using zent::RowTexts;
-namespace BlockKey = zent::BlockKey;
 
 namespace {
 
@@ -44,11 +41,10 @@ const QString DeviceGrid = QStringLiteral("StringGrid1");
 // The device table's add/change panel, by the grid's columns: type, speed, number, flag.
 const char *const DevicePanelNames[] = {"ComboBox14", "ComboBox15", "MaskEdit11", "CheckBox12"};
 
-// A block of the demo controller; empty (and so unreadable) when the demo has none under key.
-QString sample(const QString &key)
+// A block of the demo controller.
+QString sample(BlockId id)
 {
-    static const QMap<QString, QString> blocks = zent::sampleBlocks();
-    return blocks.value(key);
+    return zent::blockRecord(id).sample;
 }
 
 // The answer that brings a block: a module record as the controller passes it on ("$", the record,
@@ -316,10 +312,9 @@ private slots:
         QTest::addColumn<QString>("writeButton");
         QTest::addColumn<QString>("setKey");
         QTest::addColumn<QString>("setValue");
-        const QString module000 = QStringLiteral("000");
 
         QTest::newRow("calibration (data tab)")
-            << int(entryOf(BlockId::Calibration)) << sample(BlockKey::Calibration)
+            << int(entryOf(BlockId::Calibration)) << sample(BlockId::Calibration)
             << QStringList{QStringLiteral("raw=") + rowRecord(entryOf(BlockId::Calibration)).editName}
             << "Button42"
             << "raw"
@@ -327,32 +322,30 @@ private slots:
         for (const int channel : {1, 3, 8})
             QTest::addRow("channel%d", channel)
                 << int(entryOf(BlockId::Channel1)) + channel - 1
-                << sample(BlockKey::channel(module000, channel)) << channelWidgets() << "Button31"
+                << sample(BlockId(int(BlockId::Channel1) + channel - 1)) << channelWidgets() << "Button31"
                 << "upperAlarm"
                 << "+15.5";
-        QTest::newRow("discrete000") << int(entryOf(BlockId::Discrete000))
-                                     << sample(BlockKey::channel(module000, 9)) << discreteWidgets()
-                                     << "Button31"
+        QTest::newRow("discrete000") << int(entryOf(BlockId::Discrete000)) << sample(BlockId::Discrete000)
+                                     << discreteWidgets() << "Button31"
                                      << "input3"
                                      << "0";
-        QTest::newRow("discrete999") << int(entryOf(BlockId::Discrete999))
-                                     << sample(BlockKey::channel(QStringLiteral("999"), 9))
+        QTest::newRow("discrete999") << int(entryOf(BlockId::Discrete999)) << sample(BlockId::Discrete999)
                                      << discreteWidgets() << "Button31"
                                      << "input1"
                                      << "1";
-        QTest::newRow("period") << int(entryOf(BlockId::Period)) << sample(BlockKey::Period)
+        QTest::newRow("period") << int(entryOf(BlockId::Period)) << sample(BlockId::Period)
                                 << QStringList{"seconds=Edit60", "wait=Edit61"} << "Button40"
                                 << "seconds"
                                 << "45";
-        QTest::newRow("timeout") << int(entryOf(BlockId::LevelTimeout)) << sample(BlockKey::LevelTimeout)
+        QTest::newRow("timeout") << int(entryOf(BlockId::LevelTimeout)) << sample(BlockId::LevelTimeout)
                                  << QStringList{"seconds=Edit80"} << "Button51"
                                  << "seconds"
                                  << "120";
-        QTest::newRow("configuration") << int(entryOf(BlockId::DeviceTable)) << sample(BlockKey::DeviceTable)
+        QTest::newRow("configuration") << int(entryOf(BlockId::DeviceTable)) << sample(BlockId::DeviceTable)
                                        << deviceWidgets() << "Button5"
                                        << "2.number"
                                        << "777";
-        QTest::newRow("ftp") << int(entryOf(BlockId::Ftp)) << sample(BlockKey::Ftp)
+        QTest::newRow("ftp") << int(entryOf(BlockId::Ftp)) << sample(BlockId::Ftp)
                              << QStringList{"enable=CheckBox1",    "period=Edit1", "name=Edit2",
                                             "server=Edit3",        "port=Edit4",   "user=Edit5",
                                             "password=Edit6",      "folder=Edit7", "profile=Edit8",
@@ -360,11 +353,11 @@ private slots:
                              << "Button7"
                              << "server"
                              << "10.0.0.7";
-        QTest::newRow("phones") << int(entryOf(BlockId::Phones)) << sample(BlockKey::Phones) << phoneWidgets()
+        QTest::newRow("phones") << int(entryOf(BlockId::Phones)) << sample(BlockId::Phones) << phoneWidgets()
                                 << "Button2"
                                 << "3.number"
                                 << "4951112233";
-        QTest::newRow("permissions") << int(entryOf(BlockId::AlarmModes)) << sample(BlockKey::AlarmModes)
+        QTest::newRow("permissions") << int(entryOf(BlockId::AlarmModes)) << sample(BlockId::AlarmModes)
                                      << QStringList{"onlyAlarms=CheckBox4",    "alarmsToFtp=CheckBox5",
                                                     "alarmsByCsd=CheckBox6",   "csdAsReserve=CheckBox7",
                                                     "alarmsBySms=CheckBox10",  "alarmsOff=CheckBox53",
@@ -372,19 +365,19 @@ private slots:
                                      << "Button9"
                                      << "alarmsToFtp"
                                      << "1";
-        QTest::newRow("koral-k") << int(entryOf(BlockId::KoralK)) << sample(BlockKey::LevelPumps)
+        QTest::newRow("koral-k") << int(entryOf(BlockId::KoralK)) << sample(BlockId::KoralK)
                                  << koralKWidgets() << "Button46"
                                  << "level4.lower"
                                  << "123";
-        QTest::newRow("ntp") << int(entryOf(BlockId::Ntp)) << sample(BlockKey::Ntp)
+        QTest::newRow("ntp") << int(entryOf(BlockId::Ntp)) << sample(BlockId::Ntp)
                              << QStringList{"server=Edit86", "zone=Edit87", "enable=CheckBox55"} << "Button56"
                              << "zone"
                              << "-5";
-        QTest::newRow("koral-pch") << int(entryOf(BlockId::KoralPc)) << sample(BlockKey::Pressure)
+        QTest::newRow("koral-pch") << int(entryOf(BlockId::KoralPc)) << sample(BlockId::KoralPc)
                                    << koralPcWidgets() << "TabSheet10/Записать"
                                    << "setPressure"
                                    << "0450";
-        QTest::newRow("pumps") << int(entryOf(BlockId::PumpControl)) << sample(BlockKey::PumpSelection)
+        QTest::newRow("pumps") << int(entryOf(BlockId::PumpControl)) << sample(BlockId::PumpControl)
                                << QStringList{"mode=ComboBox17"} << "Button58"
                                << "mode"
                                << "2";
