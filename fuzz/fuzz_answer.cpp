@@ -1,5 +1,6 @@
 // Fuzz target: a receive buffer as the controller might send it, framed into answers at their
 // verified line ends, then each cut, checked and routed.
+#include "blocks/blockcatalogue.h"
 #include "link/answerframe.h"
 #include "link/answerframer.h"
 #include "link/dispatcher.h"
@@ -10,11 +11,14 @@
 
 using zent::AnswerFramer;
 using zent::AnswerRoutes;
+using zent::BlockRecord;
+using zent::blockRecords;
 using zent::checkedAnswer;
 using zent::ColorRef;
 using zent::cutAnswer;
 using zent::dispatchAnswer;
 using zent::fromWire;
+using zent::LiveRoute;
 using zent::splitAnswers;
 
 namespace {
@@ -63,13 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!answer.startsWith(QLatin1Char('$')) || answer.contains(QLatin1Char('\n')))
             __builtin_trap();
     };
-    routes.moduleAnswer = routes.limitedMode = routes.parameterByCode = routes.levelTimeout = count;
-    routes.pollingPeriod = routes.tcpBlock = routes.ftpBlock = routes.ntpBlock = count;
-    routes.phoneBlock = routes.updateServer = routes.koralPcBlock = routes.alarmModes = routes.stateAnswer =
-        count;
-    routes.outputAnswer = routes.pumpControl = routes.deviceTable = routes.koralKBlock = count;
-    routes.showVersion = [&calls](const QString &) { ++calls; };  // the version text alone
-    routes.phoneSlotConfirmed = [&calls] { ++calls; };
+    for (const BlockRecord *record : blockRecords())
+        routes.onBlock(record->id, [&count](const QString &answer, bool) { count(answer); });
+    for (const LiveRoute route :
+         {LiveRoute::ModuleAnswer, LiveRoute::State, LiveRoute::Output, LiveRoute::Refused})
+        routes.onLive(route, count);
+    routes.onLive(LiveRoute::Version, [&calls](const QString &) { ++calls; });  // the version text alone
     dispatchAnswer(buffer, routes, [](const QString &, ColorRef) {});
     // Whatever the bytes, an answer that passed the check goes to at most one handler.
     if (calls > 1)

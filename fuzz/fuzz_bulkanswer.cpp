@@ -18,11 +18,11 @@
 using zent::AnalogSetpoints;
 using zent::BlockId;
 using zent::BulkAnswer;
+using zent::bulkAnswer;
 using zent::BulkRowCount;
 using zent::bulkRowProblem;
 using zent::BulkThen;
 using zent::checkedAnswer;
-using zent::classifyBulkAnswer;
 using zent::cutAnswer;
 using zent::DeviceRow;
 using zent::entryOf;
@@ -95,7 +95,7 @@ void rowCheck(int entry, const QString &row)
 
 void classify(const QString &answer)
 {
-    const BulkAnswer taken = classifyBulkAnswer(answer);
+    const BulkAnswer taken = bulkAnswer(answer);
     require(taken.entry >= 0 && taken.entry <= BulkRowCount);
     if (taken.entry == 0) {
         require(taken.block.isEmpty());

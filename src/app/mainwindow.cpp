@@ -29,6 +29,7 @@ using zent::CommandId;
 using zent::CommandOrigin;
 using zent::DailyLog;
 using zent::dispatchAnswer;
+using zent::LiveRoute;
 using zent::PhoneWriteChain;
 using zent::PortChooser;
 using zent::PortIo;
@@ -73,7 +74,8 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     connect(m_link.get(), &ZentLink::logLine, this, &MainWindow::appendLog);
     connect(m_phoneChain.get(), &PhoneWriteChain::logLine, this, &MainWindow::appendLog);
     connect(m_session.get(), &BulkSession::logLine, this, &MainWindow::appendLog);
-    m_routes.showVersion = [this](const QString &version) { m_portBar->setVersionText(version); };
+    m_routes.onLive(LiveRoute::Version,
+                    [this](const QString &version) { m_portBar->setVersionText(version); });
 
     showStartUpState();
 }

@@ -145,7 +145,7 @@ void BulkSession::answer(const QString &buffer)
         endRun(BulkStop::Checksum);
         return;
     }
-    const BulkAnswer taken = classifyBulkAnswer(*checked);
+    const BulkAnswer taken = bulkAnswer(*checked);
     if (taken.entry > 0)
         fileBlock(taken.entry, taken.block);
     if (!taken.logLine.isEmpty())

@@ -13,6 +13,7 @@
 
 using zent::AnalogChannel;
 using zent::AnswerRoutes;
+using zent::LiveRoute;
 
 namespace {
 
@@ -108,10 +109,11 @@ void ChannelsPage::onPollTick()
 
 void ChannelsPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.stateAnswer = [this](const QString &answer) {
+    routes.onLive(LiveRoute::State, [this](const QString &answer) {
         m_live->showStateAnswer(answer);
         m_trends->showStateAnswer(answer);
-    };
-    routes.outputAnswer = [this](const QString &answer) { m_live->showOutputAnswer(answer); };
-    routes.moduleAnswer = [this](const QString &answer) { m_modules->showModuleAnswer(answer); };
+    });
+    routes.onLive(LiveRoute::Output, [this](const QString &answer) { m_live->showOutputAnswer(answer); });
+    routes.onLive(LiveRoute::ModuleAnswer,
+                  [this](const QString &answer) { m_modules->showModuleAnswer(answer); });
 }

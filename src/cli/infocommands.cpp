@@ -28,6 +28,7 @@ using zent::discreteClosed;
 using zent::guardColor;
 using zent::Indicator;
 using zent::isModulePiece;
+using zent::LiveRoute;
 using zent::ModulePiece;
 using zent::parseModulePiece;
 using zent::parseStateAnswer;
@@ -148,7 +149,7 @@ int runVersion(const CliRequest &request, const CliOutput &out)
     // The window's dispatcher cuts the version text out of the answer.
     QString version;
     AnswerRoutes routes;
-    routes.showVersion = [&](const QString &text) { version = text; };
+    routes.onLive(LiveRoute::Version, [&](const QString &text) { version = text; });
     routeAnswer(*answer, routes, [](const QString &, ColorRef) {});
     out.result({{QStringLiteral("version"), version}}, version);
     return ExitOk;

@@ -1,6 +1,6 @@
 #pragma once
-// The answer dispatcher: checks an answer and routes it by positions 2, 4 and 5 to its handler,
-// writing the confirmation lines of the log itself.
+// The answer dispatcher: checks an answer and routes it, as the block catalogue classifies it, to its
+// handler, writing the confirmation lines of the log itself.
 #include "link/answerroutes.h"
 #include "link/colorref.h"
 

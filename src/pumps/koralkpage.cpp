@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 using zent::AnswerRoutes;
+using zent::BlockId;
 using zent::buildKoralK;
 using zent::KoralKLevelCount;
 using zent::KoralKOutputCount;
@@ -252,7 +253,7 @@ std::array<QLineEdit *, KoralKLevelCount> KoralKPage::levelEditsInBlockOrder() c
 
 void KoralKPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.koralKBlock = [this](const QString &answer) { showKoralKBlock(answer); };
+    routes.showBlock(BlockId::KoralK, [this](const QString &answer) { showKoralKBlock(answer); });
 }
 
 void KoralKPage::clear()

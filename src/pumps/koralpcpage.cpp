@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 using zent::AnswerRoutes;
+using zent::BlockId;
 using zent::buildKoralPc;
 using zent::KoralPcPressureCount;
 using zent::KoralPcRead;
@@ -117,7 +118,7 @@ KoralPcPage::KoralPcPage(PageHost &host, QWidget *parent) : QWidget(parent), m_h
 
 void KoralPcPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.koralPcBlock = [this](const QString &answer) { showKoralPcBlock(answer); };
+    routes.showBlock(BlockId::KoralPc, [this](const QString &answer) { showKoralPcBlock(answer); });
 }
 
 void KoralPcPage::clear()

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 using zent::AnswerRoutes;
+using zent::BlockId;
 using zent::buildUpdateBlock;
 using zent::eepromFlag;
 using zent::parseUpdateBlock;
@@ -91,7 +92,7 @@ void UpdatePage::clear()
 
 void UpdatePage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.updateServer = [this](const QString &answer) { showUpdateServer(answer); };
+    routes.showBlock(BlockId::UpdateServer, [this](const QString &answer) { showUpdateServer(answer); });
 }
 
 void UpdatePage::readUpdateServer()

@@ -234,7 +234,7 @@ private slots:
             << QStringList{QStringLiteral("Чтение прервано: модуль ввода отсутствует.")};
         QTest::newRow("date and time set")
             << toWire(withChecksumAndLf(QStringLiteral("$ZECD")))
-            << QStringList{BackupTexts::TimeSet,
+            << QStringList{zent::liveRecord(zent::LiveId::Clock).bulkConfirmation,
                            QStringLiteral("Чтение прервано: пришло подтверждение установки времени.")};
     }
     void earlyEnd_stopsTheRunWithItsLogLinesAndSaysHowFarItGot()
@@ -383,13 +383,12 @@ private slots:
             w.answer(confirmation);
         }
         QVERIFY(w.sentCommands().isEmpty());
-        using namespace BackupTexts;
-        QStringList expected{CalibrationSet};
-        for (int ch = 1; ch <= 8; ++ch)
-            expected << ChannelSet.arg(ch);
-        expected << Discrete000Set << Discrete999Set << PeriodSet << TimeoutSet << ConfigurationSet << FtpSet
-                 << statusText[StatusId::PhonesSet] << ModesChanged << KoralKSet << NtpSet << KoralPcSet
-                 << PumpControlSet << statusText[StatusId::CommandDone];
+        // Each row's confirmation in the order of the rows, the phones' once their fifth slot is in.
+        QStringList expected;
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            expected << (entry == zent::PhoneEntry ? statusText[StatusId::PhonesSet]
+                                                   : rowRecord(entry).bulkConfirmation);
+        expected << statusText[StatusId::CommandDone];
         QCOMPARE(w.logLines().mid(linesBefore), expected);
         QVERIFY(!tab.isCollecting());
         QVERIFY(!w.window().bulk().comparing);

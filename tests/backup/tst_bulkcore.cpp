@@ -10,11 +10,11 @@
 using zent::BlockId;
 using zent::BlockRecord;
 using zent::BulkAnswer;
+using zent::bulkAnswer;
 using zent::BulkList;
 using zent::BulkRequest;
 using zent::BulkRowCount;
 using zent::BulkThen;
-using zent::classifyBulkAnswer;
 using zent::entryOf;
 using zent::maskPassword;
 using zent::phoneWriteCommands;
@@ -172,7 +172,6 @@ private slots:
         QTest::addColumn<QString>("logLine");
         QTest::addColumn<int>("then");
         const int next = int(BulkThen::Next), end = int(BulkThen::End), phone = int(BulkThen::PhoneChain);
-        using namespace BackupTexts;
         // Module answers: the module's checksum ("7F" here; it is not tested) with or without CR.
         QTest::newRow("module absent") << QStringLiteral("$~N") << 0 << QString() << QString() << end;
         QTest::newRow("module absent, with checksum")
@@ -191,14 +190,14 @@ private slots:
                                       << QStringLiteral("910100000") << QString() << next;
         QTest::newRow("discrete 999") << QStringLiteral("$~999u9000011117F\r") << 11
                                       << QStringLiteral("900001111") << QString() << next;
-        QTest::newRow("calibration set")
-            << QStringLiteral("$~000A001.07F\r") << 0 << QString() << CalibrationSet << next;
-        QTest::newRow("channel 5 set")
-            << QStringLiteral("$~000U55020.07F\r") << 0 << QString() << ChannelSet.arg(5) << next;
-        QTest::newRow("discrete 000 set")
-            << QStringLiteral("$~000U91017F\r") << 0 << QString() << Discrete000Set << next;
-        QTest::newRow("discrete 999 set")
-            << QStringLiteral("$~999U90007F\r") << 0 << QString() << Discrete999Set << next;
+        QTest::newRow("calibration set") << QStringLiteral("$~000A001.07F\r") << 0 << QString()
+                                         << QStringLiteral("Юстировка установлена") << next;
+        QTest::newRow("channel 5 set") << QStringLiteral("$~000U55020.07F\r") << 0 << QString()
+                                       << QStringLiteral("ВИЛКОР №000 Канал №5 - установлен") << next;
+        QTest::newRow("discrete 000 set") << QStringLiteral("$~000U91017F\r") << 0 << QString()
+                                          << QStringLiteral("ВИЛКОР №000 Дискретные - установлены") << next;
+        QTest::newRow("discrete 999 set") << QStringLiteral("$~999U90007F\r") << 0 << QString()
+                                          << QStringLiteral("ВИЛКОР №999 Дискретные - установлены") << next;
         QTest::newRow("module 999 channel 1")
             << QStringLiteral("$~999u1xx7F\r") << 0 << QString() << QString() << next;
         QTest::newRow("module link error") << QStringLiteral("$~S") << 0 << QString() << QString() << next;
@@ -223,18 +222,31 @@ private slots:
                            << next;
         QTest::newRow("x") << QStringLiteral("$ZESx1") << 21 << QStringLiteral("1") << QString() << next;
         QTest::newRow("x empty block") << QStringLiteral("$ZESx") << 21 << QString() << QString() << next;
-        QTest::newRow("A") << QStringLiteral("$ZESA045") << 0 << QString() << TimeoutSet << next;
-        QTest::newRow("C") << QStringLiteral("$ZESC0300") << 0 << QString() << ConfigurationSet << next;
-        QTest::newRow("D ends the run") << QStringLiteral("$ZECD") << 0 << QString() << TimeSet << end;
-        QTest::newRow("E") << QStringLiteral("$ZESE0300150") << 0 << QString() << PeriodSet << next;
-        QTest::newRow("F ftp") << QStringLiteral("$ZECF<ftp></ftp>") << 0 << QString() << FtpSet << next;
-        QTest::newRow("F ntp") << QStringLiteral("$ZECF<ntp></ntp>") << 0 << QString() << NtpSet << next;
+        QTest::newRow("A") << QStringLiteral("$ZESA045") << 0 << QString()
+                           << QStringLiteral("Таймаут передачи по уровням установлен") << next;
+        QTest::newRow("C") << QStringLiteral("$ZESC0300") << 0 << QString()
+                           << QStringLiteral("Конфигурация установлена") << next;
+        QTest::newRow("D ends the run")
+            << QStringLiteral("$ZECD") << 0 << QString() << QStringLiteral("Время установлено") << end;
+        QTest::newRow("E") << QStringLiteral("$ZESE0300150") << 0 << QString()
+                           << QStringLiteral("Период опроса установлен") << next;
+        QTest::newRow("F ftp") << QStringLiteral("$ZECF<ftp></ftp>") << 0 << QString()
+                               << QStringLiteral("Уставки ФТП сервера установленны") << next;
+        QTest::newRow("F ntp") << QStringLiteral("$ZECF<ntp></ntp>") << 0 << QString()
+                               << QStringLiteral(
+                                      "Параметры для синхронизации времени с NTP сервером  установленны")
+                               << next;
         QTest::newRow("F phone slot") << QStringLiteral("$ZESF3") << 0 << QString() << QString() << phone;
-        QTest::newRow("I") << QStringLiteral("$ZECI") << 0 << QString() << ResetCommand << next;
-        QTest::newRow("M") << QStringLiteral("$ZESM01160") << 0 << QString() << KoralKSet << next;
-        QTest::newRow("P") << QStringLiteral("$ZESP1016") << 0 << QString() << KoralPcSet << next;
-        QTest::newRow("R") << QStringLiteral("$ZECR10100101") << 0 << QString() << ModesChanged << next;
-        QTest::newRow("X") << QStringLiteral("$ZESX1") << 0 << QString() << PumpControlSet << next;
+        QTest::newRow("I") << QStringLiteral("$ZECI") << 0 << QString() << QStringLiteral("Команда сброс")
+                           << next;
+        QTest::newRow("M") << QStringLiteral("$ZESM01160") << 0 << QString()
+                           << QStringLiteral("Настройки КОРАЛ-К установлены") << next;
+        QTest::newRow("P") << QStringLiteral("$ZESP1016") << 0 << QString()
+                           << QStringLiteral("Настройки КОРАЛ - ПЧ установлены") << next;
+        QTest::newRow("R") << QStringLiteral("$ZECR10100101") << 0 << QString()
+                           << QStringLiteral("Изменён режим работы ЗЕНТ") << next;
+        QTest::newRow("X") << QStringLiteral("$ZESX1") << 0 << QString()
+                           << QStringLiteral("Настройки \"Управление насосами\" установлены") << next;
         QTest::newRow("controller refusal") << QStringLiteral("$ZESZ") << 0 << QString() << QString() << next;
         QTest::newRow("controller checksum report")
             << QStringLiteral("$ZESK") << 0 << QString() << QString() << next;
@@ -247,7 +259,7 @@ private slots:
         QFETCH(QString, block);
         QFETCH(QString, logLine);
         QFETCH(int, then);
-        const BulkAnswer taken = classifyBulkAnswer(answer);
+        const BulkAnswer taken = bulkAnswer(answer);
         QCOMPARE(taken.entry, entry);
         if (entry > 0)
             QCOMPARE(taken.block, block);
@@ -314,7 +326,7 @@ private slots:
         QFETCH(int, entry);
         QFETCH(bool, write);
         QFETCH(int, verdict);
-        QCOMPARE(int(zent::rowVerdict(classifyBulkAnswer(answer), entry, write)), verdict);
+        QCOMPARE(int(zent::rowVerdict(bulkAnswer(answer), entry, write)), verdict);
     }
 };
 

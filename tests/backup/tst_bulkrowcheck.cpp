@@ -13,11 +13,11 @@
 #include <QTest>
 
 using zent::BulkAnswer;
+using zent::bulkAnswer;
 using zent::bulkCompareText;
 using zent::BulkRowCount;
 using zent::bulkRowProblem;
 using zent::checksum;
-using zent::classifyBulkAnswer;
 using zent::loadSettingsFile;
 using zent::readRequest;
 using zent::rowRecord;
@@ -39,7 +39,7 @@ RowTexts simulatorRows()
         const std::optional<QString> answer = sim.answerLine(command + checksum(command));
         if (!answer)
             qFatal("no answer to %s", qPrintable(command));
-        const BulkAnswer taken = classifyBulkAnswer(*answer);
+        const BulkAnswer taken = bulkAnswer(*answer);
         if (taken.entry != entry)
             qFatal("the answer to %s went to row %d", qPrintable(command), taken.entry);
         rows[std::size_t(entry)] = taken.block;

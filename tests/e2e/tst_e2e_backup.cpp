@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::BlockId;
 using zent::BulkRowCount;
+using zent::entryOf;
 using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
@@ -124,9 +126,12 @@ private slots:
         QVERIFY(f->messages.isEmpty());
         const QStringList written = f->logLines().mid(writeFrom);
         for (const QString &line :
-             {BackupTexts::CalibrationSet, BackupTexts::ChannelSet.arg(8), BackupTexts::Discrete999Set,
-              BackupTexts::FtpSet, statusText[StatusId::PhonesSet], BackupTexts::NtpSet,
-              BackupTexts::PumpControlSet})
+             {rowRecord(entryOf(BlockId::Calibration)).bulkConfirmation,
+              rowRecord(entryOf(BlockId::Channel8)).bulkConfirmation,
+              rowRecord(entryOf(BlockId::Discrete999)).bulkConfirmation,
+              rowRecord(entryOf(BlockId::Ftp)).bulkConfirmation, statusText[StatusId::PhonesSet],
+              rowRecord(entryOf(BlockId::Ntp)).bulkConfirmation,
+              rowRecord(entryOf(BlockId::PumpControl)).bulkConfirmation})
             QVERIFY2(written.contains(line), qPrintable(line));
         for (const QString &key : CopiedKeys)
             QCOMPARE(second.store.value(key), f->sim().store.value(key));

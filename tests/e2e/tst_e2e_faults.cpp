@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::BlockId;
 using zent::BulkRowCount;
+using zent::entryOf;
 using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
@@ -302,9 +304,9 @@ private slots:
         QVERIFY(!fixture.window().isStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!ZentLinkTestAccess::quietTimer(fixture.window().link()).isActive(), 5000);
         const QStringList log = fixture.logLines().mid(from);
-        QVERIFY(log.contains(BackupTexts::CalibrationSet));
-        QVERIFY(log.contains(BackupTexts::ChannelSet.arg(2)));
-        QVERIFY(!log.contains(BackupTexts::Discrete999Set));
+        QVERIFY(log.contains(rowRecord(entryOf(BlockId::Calibration)).bulkConfirmation));
+        QVERIFY(log.contains(rowRecord(entryOf(BlockId::Channel2)).bulkConfirmation));
+        QVERIFY(!log.contains(rowRecord(entryOf(BlockId::Discrete999)).bulkConfirmation));
         QVERIFY(std::any_of(log.begin(), log.end(), [&](const QString &line) {
             return line.startsWith(lostLine(fixture.pty().portPath()));
         }));
