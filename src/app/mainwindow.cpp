@@ -8,7 +8,7 @@
 #include "app/portbar.h"
 #include "app/windowlayout.h"
 #include "controller/portchooser.h"
-#include "link/commandheads.h"
+#include "blocks/liverecords.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
 #include "log/logfilekeeper.h"
@@ -24,11 +24,11 @@
 using zent::BlockDifference;
 using zent::BulkSession;
 using zent::ColorRef;
-using zent::commandHead;
-using zent::CommandId;
 using zent::CommandOrigin;
 using zent::DailyLog;
 using zent::dispatchAnswer;
+using zent::liveCommand;
+using zent::LiveId;
 using zent::LiveRoute;
 using zent::PhoneWriteChain;
 using zent::PortChooser;
@@ -65,9 +65,9 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     // Looking at the system's ports takes a while: the window is shown first.
     afterFirstPaint(*this, *this, [this] { m_run->watchPortsWhileStopped(); });
     connect(m_portBar, &PortBar::readVersionClicked, this,
-            [this] { sendCommand(commandHead[CommandId::ReadVersion]); });
+            [this] { sendCommand(liveCommand(LiveId::Version)); });
     connect(m_portBar, &PortBar::resetClicked, this,
-            [this] { sendCommand(commandHead[CommandId::ResetTerminal]); });
+            [this] { sendCommand(liveCommand(LiveId::ResetTerminal)); });
 
     connect(m_link.get(), &ZentLink::answerBuffer, this, &MainWindow::onAnswerBuffer);
     connect(m_link.get(), &ZentLink::unanswered, this, &MainWindow::onUnanswered);

@@ -1,4 +1,5 @@
 #include "backup/bulksession.h"
+#include "blocks/liverecords.h"
 
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
@@ -140,7 +141,7 @@ void BulkSession::answer(const QString &buffer)
     const std::optional<QString> checked = checkedAnswer(collected);
     if (!checked) {
         // The run ends; the collected text is shown, the FTP password hidden.
-        emit logLine(statusText[StatusId::ChecksumMismatch], Colors::Red);
+        emit logLine(checksumMismatchText(), Colors::Red);
         emit logLine(maskPassword(collected), Colors::Red);
         endRun(BulkStop::Checksum);
         return;

@@ -63,4 +63,11 @@ inline const QString &liveCommand(LiveId id)
     return liveRecord(id).command;
 }
 
+// The words logged for an answer whose checksum does not match: the tool's own finding and the
+// controller's report of one are worded alike.
+inline const QString &checksumMismatchText()
+{
+    return liveRecord(LiveId::ChecksumReport).confirmation;
+}
+
 }  // namespace zent

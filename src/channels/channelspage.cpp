@@ -1,5 +1,6 @@
 #include "channels/channelspage.h"
 
+#include "blocks/liverecords.h"
 #include "channels/livepanel.h"
 #include "channels/modulepanel.h"
 #include "link/answerroutes.h"
@@ -13,11 +14,12 @@
 
 using zent::AnalogChannel;
 using zent::AnswerRoutes;
+using zent::liveCommand;
+using zent::LiveId;
 using zent::LiveRoute;
 
 namespace {
 
-const QString StateRequest = QStringLiteral("!ZEST");
 constexpr int FastPollMs = 1000;
 constexpr int SlowPollMs = 5000;
 
@@ -101,7 +103,7 @@ void ChannelsPage::queueCommand(const QString &command)
 void ChannelsPage::onPollTick()
 {
     if (m_pendingCommand.isEmpty())
-        m_host.sendStatePoll(StateRequest);
+        m_host.sendStatePoll(liveCommand(LiveId::State));
     else
         m_host.sendCommand(m_pendingCommand);
     m_pendingCommand.clear();

@@ -1,5 +1,7 @@
 #pragma once
 // Every text of the tab "Каналы" in one place: messages, log lines, captions and list items.
+#include "link/statustext.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,7 +47,7 @@ inline const QString PieceBadChannel = QStringLiteral("Неверный код �
 
 // Module write confirmations (blue log lines).
 inline const QString SetpointsWritten = QStringLiteral("Уставки для ВИЛКОР записаны");
-inline const QString CalibrationWritten = QStringLiteral("Записаны значения юстировки");
+inline const QString &CalibrationWritten = statusText[StatusId::CalibrationWritten];
 // A module answer whose channel, type or unit is not a number (red log line).
 inline const QString SetpointsReadError = QStringLiteral("Ошибка чтения уставок");
 

@@ -6,7 +6,7 @@
 #include "cli/cliline.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
-#include "link/commandheads.h"
+#include "blocks/liverecords.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
 
@@ -20,14 +20,15 @@ using zent::AnswerRoutes;
 using zent::blockName;
 using zent::BulkRowCount;
 using zent::ColorRef;
-using zent::commandHead;
-using zent::CommandId;
 using zent::controllerDateTimeText;
 using zent::datePieceText;
 using zent::discreteClosed;
 using zent::guardColor;
 using zent::Indicator;
 using zent::isModulePiece;
+using zent::liveCommand;
+using zent::LiveId;
+using zent::liveRecord;
 using zent::LiveRoute;
 using zent::ModulePiece;
 using zent::parseModulePiece;
@@ -142,8 +143,9 @@ int runBlocks(const CliRequest &, const CliOutput &out)
 int runVersion(const CliRequest &request, const CliOutput &out)
 {
     int code = ExitOk;
-    const std::optional<QString> answer = askFor(request, out, commandHead[CommandId::ReadVersion],
-                                                 QLatin1Char('V'), CliTexts::NoAnswer, &code);
+    const std::optional<QString> answer =
+        askFor(request, out, liveCommand(LiveId::Version), liveRecord(LiveId::Version).letter,
+               CliTexts::NoAnswer, &code);
     if (!answer)
         return code;
     // The window's dispatcher cuts the version text out of the answer.
@@ -161,8 +163,8 @@ int runClock(const CliRequest &request, const CliOutput &out)
     int code = ExitOk;
     // The controller confirms with the command's letter.
     const std::optional<QString> answer =
-        askFor(request, out, QStringLiteral("!ZECD") + controllerDateTimeText(now, false), QLatin1Char('D'),
-               CliTexts::ClockRefused, &code);
+        askFor(request, out, liveCommand(LiveId::Clock) + controllerDateTimeText(now, false),
+               liveRecord(LiveId::Clock).letter, CliTexts::ClockRefused, &code);
     if (!answer)
         return code;
     const QString shown = now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
@@ -173,8 +175,8 @@ int runClock(const CliRequest &request, const CliOutput &out)
 int runState(const CliRequest &request, const CliOutput &out)
 {
     int code = ExitOk;
-    const std::optional<QString> answer =
-        askFor(request, out, QStringLiteral("!ZEST"), QLatin1Char('T'), CliTexts::NoAnswer, &code);
+    const std::optional<QString> answer = askFor(request, out, liveCommand(LiveId::State),
+                                                 liveRecord(LiveId::State).letter, CliTexts::NoAnswer, &code);
     if (!answer)
         return code;
     const StateAnswer state = parseStateAnswer(*answer);

@@ -4,7 +4,7 @@
 #include "blocks/blockcodecs.h"
 #include "blocks/blockrecord.h"
 
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "link/numbertext.h"
 #include "settings/settingstexts.h"
 #include "settings/singlevalues.h"
@@ -61,7 +61,7 @@ BlockCodec periodCodec(const BlockRecord &)
     codec.fields = {numberField(QStringLiteral("seconds"), QStringLiteral("Период опроса, сек."), 0, 999),
                     numberField(QStringLiteral("wait"), QStringLiteral("Ожидание, мс"), 0, 9999)};
     codec.read = [](const QString &row) -> std::optional<QStringList> {
-        const QString answer = commandHead[CommandId::ReadPeriod] + row;
+        const QString answer = blockRecord(BlockId::Period).read + row;
         const std::optional<int> seconds = answerNumber(answer, 6, 3);
         if (!seconds)
             return std::nullopt;
@@ -76,7 +76,7 @@ BlockCodec timeoutCodec(const BlockRecord &)
     BlockCodec codec;
     codec.fields = {numberField(QStringLiteral("seconds"), QStringLiteral("Таймаут, сек"), 0, 999)};
     codec.read = [](const QString &row) -> std::optional<QStringList> {
-        const std::optional<int> seconds = answerNumber(commandHead[CommandId::ReadLevelTimeout] + row, 6, 3);
+        const std::optional<int> seconds = answerNumber(blockRecord(BlockId::LevelTimeout).read + row, 6, 3);
         if (!seconds)
             return std::nullopt;
         return QStringList{QString::number(*seconds)};
@@ -98,11 +98,11 @@ BlockCodec pumpControlCodec(const BlockRecord &)
         return QStringList{row};
     };
     codec.build = [](const QStringList &values) -> BuiltBlock {
-        const std::optional<int> index =
-            pumpControlIndex(QStringLiteral("$ZESx") + values.at(0), int(pumpControlItems().size()));
+        const std::optional<int> index = pumpControlIndex(
+            blockRecord(BlockId::PumpControl).read + values.at(0), int(pumpControlItems().size()));
         if (!index || values.at(0).size() != 1)
             return {QString(), SettingsText::NoPumpControl};
-        return {rowOf(commandHead[CommandId::WritePumpSelection] + QString::number(*index)), QString()};
+        return {rowOf(blockRecord(BlockId::PumpControl).writeHead + QString::number(*index)), QString()};
     };
     return codec;
 }
@@ -171,7 +171,7 @@ BlockCodec ntpCodec(const BlockRecord &)
             return {QString(), error};
         // The write head carries the opening tag, which the row keeps too.
         return {ntpTags().at(NtpTag::Open)
-                    + ntpWriteCommand(form).mid(commandHead[CommandId::WriteNtp].size()),
+                    + ntpWriteCommand(form).mid(blockRecord(BlockId::Ntp).writeHead.size()),
                 QString()};
     };
     codec.maxLength = taggedLength(ntpTags(), ntpFieldTags(), codec.fields);

@@ -1,5 +1,6 @@
 #include "link/answerframer.h"
 
+#include "blocks/liverecords.h"
 #include "link/handshake.h"
 
 namespace zent {
@@ -61,7 +62,7 @@ void AnswerFramer::scan(qsizetype from)
             if (!lineVerifies())
                 continue;
             const QByteArrayView piece(m_bytes.constData() + m_pieceStart, i + 1 - m_pieceStart);
-            const bool answer = piece.contains("$ZE") || piece.contains("$~");
+            const bool answer = piece.contains(ControllerAnswerHead) || piece.contains(ModuleAnswerHead);
             const bool handshake = piece.contains(ModemModelQuery) || piece.contains(ConfirmationText);
             if (answer && !handshake)
                 endPiece(i + 1);

@@ -1,7 +1,7 @@
 #include "link/zentlink.h"
 
 #include "blocks/answerclass.h"
-#include "link/commandheads.h"
+#include "blocks/liverecords.h"
 #include "link/linktexts.h"
 #include "link/russianplural.h"
 #include "link/statustext.h"
@@ -207,7 +207,7 @@ ZentLink::PieceKind ZentLink::kindOf(const QByteArray &piece)
         return PieceKind::ModemQuery;
     if (piece.contains(ConfirmationText))
         return PieceKind::Confirmation;
-    if (piece.contains("$ZE") || piece.contains("$~"))
+    if (piece.contains(ControllerAnswerHead) || piece.contains(ModuleAnswerHead))
         return PieceKind::Answer;
     return PieceKind::Other;
 }
@@ -218,7 +218,7 @@ void ZentLink::handlePiece(const QByteArray &piece, CommandOrigin origin)
     case PieceKind::ModemQuery: sendCommand(QLatin1String(IdentificationReply)); break;
     case PieceKind::Confirmation:
         emit logLine(statusText[StatusId::Connected], Colors::Blue);
-        sendCommand(commandHead[CommandId::ReadVersion]);
+        sendCommand(liveCommand(LiveId::Version));
         break;
     case PieceKind::Answer: emit answerBuffer(fromWire(piece), origin); break;
     case PieceKind::Other: break;  // dropped without a word

@@ -1,6 +1,7 @@
 #include "pumps/koralkpage.h"
 
 #include "ui/pagehost.h"
+#include "blocks/blockcatalogue.h"
 #include "link/answerroutes.h"
 #include "pumps/koralkblock.h"
 #include "pumps/pumptexts.h"
@@ -22,6 +23,7 @@
 
 using zent::AnswerRoutes;
 using zent::BlockId;
+using zent::blockRecord;
 using zent::buildKoralK;
 using zent::KoralKLevelCount;
 using zent::KoralKOutputCount;
@@ -276,7 +278,7 @@ void KoralKPage::clear()
 void KoralKPage::readSetpoints()
 {
     clear();
-    m_host.sendCommand(PumpText::ReadKoralK);
+    m_host.sendCommand(blockRecord(BlockId::KoralK).read);
 }
 
 void KoralKPage::writeSetpoints()
@@ -307,7 +309,7 @@ void KoralKPage::writeSetpoints()
     values.enabled = m_pumpControlBox->isChecked();
     values.delay = m_delayEdit->text();
     values.mostPumps = m_mostPumpsEdit->text();
-    m_host.sendCommand(PumpText::WriteKoralK + buildKoralK(values));
+    m_host.sendCommand(blockRecord(BlockId::KoralK).writeHead + buildKoralK(values));
 }
 
 QString KoralKPage::paddedLevel(const QString &level)

@@ -1,6 +1,7 @@
 #include "pumps/koralpcpage.h"
 
 #include "ui/pagehost.h"
+#include "blocks/blockcatalogue.h"
 #include "link/answerroutes.h"
 #include "pumps/koralpcblock.h"
 #include "pumps/pumptexts.h"
@@ -19,6 +20,7 @@
 
 using zent::AnswerRoutes;
 using zent::BlockId;
+using zent::blockRecord;
 using zent::buildKoralPc;
 using zent::KoralPcPressureCount;
 using zent::KoralPcRead;
@@ -135,7 +137,7 @@ void KoralPcPage::clear()
 void KoralPcPage::readSetpoints()
 {
     clear();
-    m_host.sendCommand(PumpText::ReadKoralPc);
+    m_host.sendCommand(blockRecord(BlockId::KoralPc).read);
 }
 
 void KoralPcPage::writeSetpoints()
@@ -153,7 +155,7 @@ void KoralPcPage::writeSetpoints()
     values.channelIndex = m_channelBox->currentIndex();
     for (int i = 0; i < KoralPcValueCount; ++i)
         values.values[i] = m_valueEdits[i]->text();
-    m_host.sendCommand(PumpText::WriteKoralPc + buildKoralPc(values));
+    m_host.sendCommand(blockRecord(BlockId::KoralPc).writeHead + buildKoralPc(values));
 }
 
 void KoralPcPage::showKoralPcBlock(const QString &answer)

@@ -11,7 +11,7 @@
 
 #include <iterator>
 
-using zent::CommandId;
+using zent::BlockId;
 using zent::FtpForm;
 using zent::OperatorPresets;
 namespace SettingsText = zent::SettingsText;
@@ -27,7 +27,7 @@ static_assert(std::size(PresetButtonNames) == std::size(OperatorPresets));
 
 FtpPanel::FtpPanel(PageHost &host, QWidget *parent)
     : QGroupBox(QStringLiteral("FTP"), parent),
-      m_fields(host, CommandId::ReadFtp, zent::ftpTags(), zent::checkFtp, zent::ftpWriteCommand)
+      m_fields(host, BlockId::Ftp, zent::ftpTags(), zent::checkFtp, zent::ftpWriteCommand)
 {
     setObjectName(QStringLiteral("GroupBoxFtp"));
     auto *enabledBox = named(new QCheckBox(SettingsText::FtpEnableLabel, this), "CheckBox1");

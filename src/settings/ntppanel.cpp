@@ -9,14 +9,14 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-using zent::CommandId;
+using zent::BlockId;
 using zent::NtpForm;
 namespace SettingsText = zent::SettingsText;
 namespace NtpTag = zent::NtpTag;
 
 NtpPanel::NtpPanel(PageHost &host, QWidget *parent)
     : ElidedGroupBox(parent),
-      m_fields(host, CommandId::ReadNtp, zent::ntpTags(), zent::checkNtp, zent::ntpWriteCommand)
+      m_fields(host, BlockId::Ntp, zent::ntpTags(), zent::checkNtp, zent::ntpWriteCommand)
 {
     setObjectName(QStringLiteral("GroupBoxNtp"));
     setFullTitle(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"));

@@ -1,6 +1,6 @@
 #include "settings/phonerecords.h"
 
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "link/numbertext.h"
 
 #include <QVector>
@@ -36,7 +36,7 @@ bool isAllDigits(const QString &text)
 
 QString phoneSlotCommand(int slot, const QString &digits, bool sms, bool csd)
 {
-    const QString head = commandHead[CommandId::WritePhoneSlot] + QString::number(slot);
+    const QString head = blockRecord(BlockId::Phones).writeHead + QString::number(slot);
     if (!isAllDigits(digits))
         return head + QString(PhoneRecordLength, QLatin1Char('0'));
     const auto flag = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
@@ -71,7 +71,7 @@ QString switchesCommand(const QVector<bool> &switches)
     for (int k = 0; k < SwitchCount && k < switches.size(); ++k)
         if (switches.at(k))
             bits[k] = QLatin1Char('1');
-    return commandHead[CommandId::WriteAlarmModes] + bits;
+    return blockRecord(BlockId::AlarmModes).writeHead + bits;
 }
 
 }  // namespace zent

@@ -1,7 +1,7 @@
 #include "settings/singlevaluepanels.h"
 
 #include "ui/pagehost.h"
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/singlevalues.h"
@@ -18,9 +18,9 @@
 #include <QPushButton>
 
 using zent::answerNumber;
+using zent::BlockId;
+using zent::blockRecord;
 using zent::CheckedWrite;
-using zent::commandHead;
-using zent::CommandId;
 using zent::limitedModeChannel;
 using zent::LimitedModeCode;
 using zent::parameterCommand;
@@ -188,7 +188,7 @@ void SingleValuePanels::clearForLinkStart()
 
 void SingleValuePanels::readPollingPeriod()
 {
-    m_host.sendCommand(commandHead[CommandId::ReadPeriod]);
+    m_host.sendCommand(blockRecord(BlockId::Period).read);
 }
 
 void SingleValuePanels::writePollingPeriod()
@@ -213,7 +213,7 @@ void SingleValuePanels::showPollingPeriod(const QString &answer)
 
 void SingleValuePanels::readLevelTimeout()
 {
-    m_host.sendCommand(commandHead[CommandId::ReadLevelTimeout]);
+    m_host.sendCommand(blockRecord(BlockId::LevelTimeout).read);
 }
 
 void SingleValuePanels::writeLevelTimeout()
@@ -234,7 +234,7 @@ void SingleValuePanels::showLevelTimeout(const QString &answer)
 
 void SingleValuePanels::readPumpControl()
 {
-    m_host.sendCommand(commandHead[CommandId::ReadPumpSelection]);
+    m_host.sendCommand(blockRecord(BlockId::PumpControl).read);
 }
 
 void SingleValuePanels::writePumpControl()
@@ -244,7 +244,7 @@ void SingleValuePanels::writePumpControl()
         m_host.dialogs().errorBox(SettingsText::NoPumpControl);
         return;
     }
-    m_host.sendCommand(commandHead[CommandId::WritePumpSelection]
+    m_host.sendCommand(blockRecord(BlockId::PumpControl).writeHead
                        + QString::number(m_pumpControlBox->currentIndex()));
 }
 
@@ -261,7 +261,7 @@ void SingleValuePanels::showPumpControl(const QString &answer)
 void SingleValuePanels::writeGuard()
 {
     // The controller takes "0" for an active guard.
-    m_host.sendCommand(commandHead[CommandId::WriteGuard]
+    m_host.sendCommand(blockRecord(BlockId::Guard).writeHead
                        + (m_guardBox->isChecked() ? QLatin1Char('0') : QLatin1Char('1')));
 }
 

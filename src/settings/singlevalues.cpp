@@ -1,6 +1,6 @@
 #include "settings/singlevalues.h"
 
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "settings/settingstexts.h"
 #include "settings/taggedblock.h"
 
@@ -32,7 +32,7 @@ CheckedWrite periodWrite(const QString &period, const QString &wait)
     const std::optional<int> ms = fieldNumber(wait, 4);
     if (!ms)
         return {QString(), SettingsText::BadWait};
-    return {commandHead[CommandId::WritePeriod] + padded(*seconds, 3) + padded(*ms, 4), QString()};
+    return {blockRecord(BlockId::Period).writeHead + padded(*seconds, 3) + padded(*ms, 4), QString()};
 }
 
 CheckedWrite timeoutWrite(const QString &seconds)
@@ -40,7 +40,7 @@ CheckedWrite timeoutWrite(const QString &seconds)
     const std::optional<int> value = fieldNumber(seconds, 3);
     if (!value)
         return {QString(), SettingsText::BadTimeout};
-    return {commandHead[CommandId::WriteLevelTimeout] + padded(*value, 3), QString()};
+    return {blockRecord(BlockId::LevelTimeout).writeHead + padded(*value, 3), QString()};
 }
 
 const QStringList &pumpControlItems()
@@ -67,7 +67,7 @@ std::optional<int> limitedModeChannel(const QString &answer)
 
 QString parameterCommand(int code, const QString &value)
 {
-    return commandHead[CommandId::ParameterByCode] + padded(code, 3) + value;
+    return blockRecord(BlockId::ParameterByCode).read + padded(code, 3) + value;
 }
 
 }  // namespace zent

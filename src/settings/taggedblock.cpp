@@ -1,6 +1,6 @@
 #include "settings/taggedblock.h"
 
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "link/wiretext.h"
 #include "settings/settingstexts.h"
 
@@ -135,7 +135,7 @@ QString checkFtp(FtpForm &form)
 QString ftpWriteCommand(const FtpForm &form)
 {
     const QStringList &t = ftpTags();
-    return commandHead[CommandId::WriteFtp] + field(t[FtpTag::Enable], flag(form.enable))
+    return blockRecord(BlockId::Ftp).writePrefix() + field(t[FtpTag::Enable], flag(form.enable))
         + field(t[FtpTag::Period], form.period) + field(t[FtpTag::Name], form.name)
         + field(t[FtpTag::Folder], form.folder) + field(t[FtpTag::Host], form.host)
         + field(t[FtpTag::Port], form.port) + field(t[FtpTag::Profile], form.profile)
@@ -157,7 +157,7 @@ QString checkNtp(const NtpForm &form)
 QString ntpWriteCommand(const NtpForm &form)
 {
     const QStringList &t = ntpTags();
-    return commandHead[CommandId::WriteNtp] + field(t[NtpTag::Server], form.server)
+    return blockRecord(BlockId::Ntp).writeHead + field(t[NtpTag::Server], form.server)
         + field(t[NtpTag::Zone], form.zone) + field(t[NtpTag::Enable], flag(form.enable)) + t[NtpTag::Close];
 }
 
@@ -178,7 +178,7 @@ QString checkTcp(const TcpForm &form)
 QString tcpWriteCommand(const TcpForm &form)
 {
     const QStringList &t = tcpTags();
-    return commandHead[CommandId::WriteTcp] + field(t[TcpTag::Enable], flag(form.enable))
+    return blockRecord(BlockId::Tcp).writeHead + field(t[TcpTag::Enable], flag(form.enable))
         + field(t[TcpTag::Host], form.host) + field(t[TcpTag::Port], form.port)
         + field(t[TcpTag::Name], form.name) + field(t[TcpTag::Period], QString::number(form.period))
         + t[TcpTag::Close];

@@ -3,7 +3,7 @@
 // block and stands for one entry of the block's form. A panel states its widgets with their tags and
 // form entries, its read head, its check and its write command; this sends the read, fills the
 // widgets from an answer, empties them, and checks and sends the write.
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "settings/taggedblock.h"
 #include "ui/pagehost.h"
 #include "widgets/spinedit.h"
@@ -28,9 +28,9 @@ public:
     using WriteCommand = std::function<QString(const Form &)>;
 
     // tags is the block's tag table; a field names its tag by its place in it.
-    TaggedBlockFields(PageHost &host, zent::CommandId readHead, const QStringList &tags, Check check,
+    TaggedBlockFields(PageHost &host, zent::BlockId block, const QStringList &tags, Check check,
                       WriteCommand writeCommand)
-        : m_host(host), m_readHead(readHead), m_tags(tags), m_check(std::move(check)),
+        : m_host(host), m_block(block), m_tags(tags), m_check(std::move(check)),
           m_writeCommand(std::move(writeCommand))
     {
     }
@@ -57,7 +57,7 @@ public:
             std::visit([](const auto &f) { f.clear(); }, field);
     }
 
-    void read() { m_host.sendCommand(zent::commandHead[m_readHead]); }
+    void read() { m_host.sendCommand(zent::blockRecord(m_block).read); }
 
     // Each widget whose tag the answer holds takes its value; the others keep theirs.
     void show(const QString &answer)
@@ -124,7 +124,7 @@ private:
     using Field = std::variant<EditField, SwitchField, SpinField>;
 
     PageHost &m_host;
-    zent::CommandId m_readHead;
+    zent::BlockId m_block;
     QStringList m_tags;
     Check m_check;
     WriteCommand m_writeCommand;

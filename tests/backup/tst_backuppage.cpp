@@ -1,6 +1,7 @@
 // The data tab in the real window on a fake port: bulk read, compare, early ends, bulk write and
 // the file buttons.
 #include "backup/backuptexts.h"
+#include "blocks/liverecords.h"
 #include "backup/rowedit.h"
 #include "files/filetexts.h"
 #include "filestate.h"
@@ -23,6 +24,9 @@
 
 using zent::BlockDifference;
 using zent::BulkRowCount;
+using zent::checksumMismatchText;
+using zent::LiveId;
+using zent::liveRecord;
 using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
@@ -226,7 +230,7 @@ private slots:
         QTest::addColumn<QStringList>("logLines");
         QTest::newRow("checksum failure, password hidden")
             << QByteArray("$ZECf<ftp><user>zent\r<pass>s3cret\r</ftp>00\n")
-            << QStringList{statusText[StatusId::ChecksumMismatch],
+            << QStringList{checksumMismatchText(),
                            QStringLiteral("$ZECf<ftp><user>zent\r<pass>***\r</ftp>00"),
                            QStringLiteral("Чтение прервано: несовпадение контрольной суммы.")};
         QTest::newRow("module absent")

@@ -76,6 +76,22 @@ private slots:
         QCOMPARE(fileOrder().constFirst()->id, BlockId::Phones);
     }
 
+    // A head mistyped in a table would go out as a command no controller knows.
+    void commands_beginWithTheirHeads()
+    {
+        for (const BlockRecord *record : blockRecords())
+            for (const QString &command : {record->read, record->writeHead})
+                if (!command.isEmpty())
+                    QVERIFY2(command.startsWith(QLatin1String(record->module ? zent::ModuleCommandHead
+                                                                             : zent::ControllerCommandHead)),
+                             qPrintable(record->name + QLatin1Char(' ') + command));
+        for (const LiveRecord &live : liveRecords())
+            if (!live.command.isEmpty())
+                QVERIFY2(live.command.startsWith(QLatin1String(zent::ControllerCommandHead))
+                             && live.command.at(4) == live.letter,
+                         qPrintable(live.command));
+    }
+
     void names_andStoreKeys_findTheirBlocks()
     {
         QSet<QString> names;

@@ -19,7 +19,6 @@
 #include "files/filetexts.h"
 #include "samplerows.h"
 #include "filesizelimit.h"
-#include "link/commandheads.h"
 #include "link/linktexts.h"
 #include "link/wiretext.h"
 #include "link/zentlink.h"

@@ -27,6 +27,7 @@
 #include <QTest>
 
 using zent::BlockId;
+using zent::blockRecord;
 using zent::BulkRowCount;
 using zent::entryOf;
 using zent::rowRecord;
@@ -159,7 +160,7 @@ private slots:
         o.w.widget<QLineEdit>(QStringLiteral("Edit60"))->setText(QStringLiteral("5"));
         const qsizetype from = o.w.logLines().size();
         o.click("Button40");
-        QVERIFY(o.waitForLog(statusText[StatusId::PeriodChanged], from));
+        QVERIFY(o.waitForLog(blockRecord(BlockId::Period).confirmation, from));
         QVERIFY(o.w.logLines().mid(from).contains(ControllerTexts::BlockSaved.arg(
             o.shown(), rowRecord(zent::entryOf(BlockId::Period)).caption.trimmed())));
         RowTexts expected = sampleRows();

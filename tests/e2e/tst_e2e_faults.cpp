@@ -4,6 +4,7 @@
 // program runs on, the log says what happened, and neither the data tab's rows nor the controller's settings
 // are corrupted.
 #include "backup/backuppage.h"
+#include "blocks/liverecords.h"
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
 #include "link/linktexts.h"
@@ -22,6 +23,7 @@
 
 using zent::BlockId;
 using zent::BulkRowCount;
+using zent::checksumMismatchText;
 using zent::entryOf;
 using zent::rowRecord;
 using zent::StatusId;
@@ -164,8 +166,7 @@ private slots:
             // a wrong text.
             QVERIFY(!completed(from));
             const QStringList log = fixture.logLines().mid(from);
-            QVERIFY(log.contains(statusText[StatusId::ChecksumMismatch])
-                    || log.contains(statusText[StatusId::NoAnswer]));
+            QVERIFY(log.contains(checksumMismatchText()) || log.contains(statusText[StatusId::NoAnswer]));
             QCOMPARE(fixture.log().lineColor(), Colors::Red);
             QVERIFY(edit(SomeRows.constLast())->text().isEmpty());
             verifyNoWrongRow();

@@ -2,6 +2,7 @@
 // each get their own answer, a bulk run reports what the controller did not take or did not say,
 // and a row that does not fit its block never reaches the controller.
 #include "backup/backuppage.h"
+#include "blocks/liverecords.h"
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
 #include "link/statustext.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using zent::BulkRowCount;
+using zent::checksumMismatchText;
 using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
@@ -48,7 +50,7 @@ private slots:
         auto *phone1 = fixture.widget<MaskEdit>(QStringLiteral("MaskEdit1"));
         QTRY_VERIFY_WITH_TIMEOUT(grid->item(0, 0) && !grid->item(0, 0)->text().isEmpty(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!phone1->text().isEmpty(), 5000);
-        QVERIFY(!fixture.logLines().contains(statusText[StatusId::ChecksumMismatch]));
+        QVERIFY(!fixture.logLines().contains(checksumMismatchText()));
         f = nullptr;
     }
 
@@ -61,7 +63,7 @@ private slots:
         click("Button6");
         runToItsEnd("Button41");
         QVERIFY(fixture.logLines().contains(statusText[StatusId::CommandDone]));
-        QVERIFY(!fixture.logLines().contains(statusText[StatusId::ChecksumMismatch]));
+        QVERIFY(!fixture.logLines().contains(checksumMismatchText()));
         QVERIFY(fixture.messages.isEmpty());
         QVERIFY(!fixture.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
         for (int entry = 1; entry <= BulkRowCount; ++entry)

@@ -18,6 +18,7 @@ using zent::dispatchAnswer;
 using zent::LiveRoute;
 using zent::LogFn;
 using zent::missingRoutes;
+using zent::StatusCount;
 using zent::StatusId;
 using zent::statusText;
 using zent::withChecksumAndLf;
@@ -276,6 +277,13 @@ private slots:
             noise.append(QChar((i * 7919) % 256));
         dispatchAnswer(noise, r.routes, r.log());
         QVERIFY(r.logs.size() <= 1);
+    }
+
+    // A name added to the table without its text would log an empty line.
+    void statusTexts_haveATextForEveryName()
+    {
+        for (int i = 0; i < StatusCount; ++i)
+            QVERIFY2(!statusText[StatusId(i)].isEmpty(), qPrintable(QString::number(i)));
     }
 
     // The check the window's test relies on: an unset handler is named, a set one is not.

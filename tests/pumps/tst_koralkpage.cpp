@@ -62,7 +62,7 @@ struct Tab {
     {
         click("Button46");
         const QStringList sent = fixture.sentCommands();
-        if (sent.size() != 1 || !sent.at(0).startsWith(PumpText::WriteKoralK))
+        if (sent.size() != 1 || !sent.at(0).startsWith(QStringLiteral("!ZESM")))
             return QStringLiteral("<sent: %1>").arg(sent.join(QLatin1Char('|')));
         return sent.at(0).mid(5);
     }
@@ -135,7 +135,7 @@ private slots:
         Tab tab;
         tab.fixture.answer(QStringLiteral("$ZESm") + otherWayRound());  // state the emptying must undo
         tab.click("Button45");
-        QCOMPARE(tab.fixture.sentCommands(), QStringList{PumpText::ReadKoralK});
+        QCOMPARE(tab.fixture.sentCommands(), QStringList{QStringLiteral("!ZESm")});
         tab.fixture.answer(QStringLiteral("$ZESm") + SimulatorKoralKBlock.left(length));
         QVERIFY(tab.fixture.messages.isEmpty());
         QCOMPARE(tab.edit("Edit59")->text(), QStringLiteral("0400"));

@@ -1,5 +1,6 @@
 // The tab "КОРАЛ-ПЧ" in the real window on a fake port: read, write, padding and the channel.
 #include "link/statustext.h"
+#include "blocks/blockcatalogue.h"
 #include "pumps/pumptexts.h"
 #include "widgets/maskedit.h"
 #include "windowfixture.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using zent::BlockId;
+using zent::blockRecord;
 using zent::StatusId;
 using zent::statusText;
 namespace Colors = zent::Colors;
@@ -32,7 +35,7 @@ struct Tab {
     {
         fixture.widget<QPushButton>(QStringLiteral("Записать"))->click();
         const QStringList sent = fixture.sentCommands();
-        if (sent.size() != 1 || !sent.at(0).startsWith(PumpText::WriteKoralPc))
+        if (sent.size() != 1 || !sent.at(0).startsWith(QStringLiteral("!ZESP")))
             return QStringLiteral("<sent: %1>").arg(sent.join(QLatin1Char('|')));
         return sent.at(0).mid(5);
     }
@@ -156,7 +159,7 @@ private slots:
         Tab tab;
         tab.fixture.answer(QStringLiteral("$ZESp") + SimulatorKoralPcBlock);
         tab.fixture.widget<QPushButton>(QStringLiteral("Прочитать"))->click();
-        QCOMPARE(tab.fixture.sentCommands(), QStringList{PumpText::ReadKoralPc});
+        QCOMPARE(tab.fixture.sentCommands(), QStringList{QStringLiteral("!ZESp")});
         QVERIFY(tab.edit("Edit93")->text().isEmpty());  // the read emptied the tab first
         tab.fixture.answer(QStringLiteral("$ZESp") + SimulatorKoralPcBlock.left(length));
         QCOMPARE(tab.fixture.messages, readError ? QStringList{PumpText::ReadError} : QStringList{});
@@ -171,7 +174,7 @@ private slots:
         Tab tab;
         tab.fixture.answer(QStringLiteral("$ZESP") + SimulatorKoralPcBlock);
         QCOMPARE(tab.edit("Edit91")->text(), QStringLiteral("07"));
-        QCOMPARE(tab.fixture.lastLog(), statusText[StatusId::KoralPcSet]);
+        QCOMPARE(tab.fixture.lastLog(), blockRecord(BlockId::KoralPc).confirmation);
         QCOMPARE(tab.fixture.lastLogColor(), Colors::Blue);
     }
 };

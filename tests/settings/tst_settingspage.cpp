@@ -1,6 +1,7 @@
 // The tab "Настройка" in the real window on a fake port: start-up state, phones and their write
 // chain, switches, FTP/NTP/TCP and the single values: what is sent, what is shown, the checks.
 #include "link/linktexts.h"
+#include "blocks/blockcatalogue.h"
 #include "link/statustext.h"
 #include "settings/phonepanel.h"
 #include "settings/settingspage.h"
@@ -16,6 +17,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+using zent::BlockId;
+using zent::blockRecord;
 using zent::StatusId;
 using zent::statusText;
 namespace Colors = zent::Colors;
@@ -179,7 +182,7 @@ private slots:
         QCOMPARE(w.sentCommands(), QStringList{"!ZECR11100101"});
         w.answer(QStringLiteral("$ZECR111"));
         QVERIFY(!box(w, "CheckBox56")->isChecked());
-        QCOMPARE(w.lastLog(), statusText[StatusId::AlarmModesSet]);
+        QCOMPARE(w.lastLog(), blockRecord(BlockId::AlarmModes).confirmation);
     }
 
     void ftp_readFillsWhatTheAnswerHolds()
@@ -231,7 +234,7 @@ private slots:
                                    + "<name>ABCDEFGHIJ" + CR));
         QVERIFY(sent[0].contains("<pass>s3cret" + QString(CR) + "<ctrl_period>" + CR + "</ftp>"));
         w.answer(QStringLiteral("$ZECF") + sent[0].mid(5));
-        QCOMPARE(w.lastLog(), statusText[StatusId::FtpSet]);
+        QCOMPARE(w.lastLog(), blockRecord(BlockId::Ftp).confirmation);
         for (const QString &line : w.logLines())
             QVERIFY(!line.contains(QLatin1String("s3cret")));
     }
@@ -373,7 +376,7 @@ private slots:
         click(w, "Button51");
         QCOMPARE(w.sentCommands(), QStringList{"!ZESA030"});
         w.answer(QStringLiteral("$ZESA030"));
-        QCOMPARE(w.lastLog(), statusText[StatusId::LevelTimeoutChanged]);
+        QCOMPARE(w.lastLog(), blockRecord(BlockId::LevelTimeout).confirmation);
         edit(w, "Edit80")->setText(QStringLiteral("1000"));
         click(w, "Button51");
         QCOMPARE(w.messages, QStringList{SettingsText::BadTimeout});
