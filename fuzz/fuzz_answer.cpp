@@ -19,6 +19,7 @@ using zent::cutAnswer;
 using zent::dispatchAnswer;
 using zent::fromWire;
 using zent::LiveRoute;
+using zent::receivedAnswer;
 using zent::splitAnswers;
 
 namespace {
@@ -47,8 +48,16 @@ QList<QByteArray> checkedFraming(const QByteArray &bytes)
     framer.append(bytes.mid(at));
     if (framer.isComplete() != (!pieces.isEmpty() && verified(pieces.constLast())))
         __builtin_trap();
-    if (framer.take() != pieces)
+    const QList<AnswerFramer::Piece> taken = framer.take();
+    if (taken.size() != pieces.size())
         __builtin_trap();
+    // Each piece comes cut and checked as its bytes cut and check.
+    for (qsizetype i = 0; i < taken.size(); ++i) {
+        const QString cut = cutAnswer(fromWire(pieces.at(i)));
+        if (taken.at(i).bytes != pieces.at(i) || fromWire(taken.at(i).line) != cut
+            || taken.at(i).verified != checkedAnswer(cut).has_value())
+            __builtin_trap();
+    }
     return pieces;
 }
 
@@ -73,14 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
          {LiveRoute::ModuleAnswer, LiveRoute::State, LiveRoute::Output, LiveRoute::Refused})
         routes.onLive(route, count);
     routes.onLive(LiveRoute::Version, [&calls](const QString &) { ++calls; });  // the version text alone
-    dispatchAnswer(buffer, routes, [](const QString &, ColorRef) {});
+    dispatchAnswer(receivedAnswer(buffer), routes, [](const QString &, ColorRef) {});
     // Whatever the bytes, an answer that passed the check goes to at most one handler.
     if (calls > 1)
         __builtin_trap();
     // The same holds for each framed piece on its own.
     for (const QByteArray &piece : pieces) {
         calls = 0;
-        dispatchAnswer(fromWire(piece), routes, [](const QString &, ColorRef) {});
+        dispatchAnswer(receivedAnswer(fromWire(piece)), routes, [](const QString &, ColorRef) {});
         if (calls > 1)
             __builtin_trap();
     }

@@ -34,6 +34,7 @@ using zent::PhoneWriteChain;
 using zent::PortChooser;
 using zent::PortIo;
 using zent::PortReconnector;
+using zent::ReceivedAnswer;
 using zent::ZentLink;
 
 MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
@@ -69,7 +70,7 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     connect(m_portBar, &PortBar::resetClicked, this,
             [this] { sendCommand(liveCommand(LiveId::ResetTerminal)); });
 
-    connect(m_link.get(), &ZentLink::answerBuffer, this, &MainWindow::onAnswerBuffer);
+    connect(m_link.get(), &ZentLink::answerReceived, this, &MainWindow::onAnswer);
     connect(m_link.get(), &ZentLink::unanswered, this, &MainWindow::onUnanswered);
     connect(m_link.get(), &ZentLink::logLine, this, &MainWindow::appendLog);
     connect(m_phoneChain.get(), &PhoneWriteChain::logLine, this, &MainWindow::appendLog);
@@ -231,15 +232,15 @@ void MainWindow::showDifferences(const QList<BlockDifference> &blocks)
     m_hooks.showDifferences(blocks);
 }
 
-void MainWindow::onAnswerBuffer(const QString &buffer, CommandOrigin origin)
+void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
 {
     // An answer to a bulk command goes to the bulk session while its run goes on; after the run
     // ended (stopped, given up) it goes to the dispatcher like any other.
     if (origin == CommandOrigin::Bulk && m_session->isRunning()) {
-        m_session->answer(buffer);
+        m_session->answer(answer);
         return;
     }
-    dispatchAnswer(buffer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
+    dispatchAnswer(answer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
 }
 
 void MainWindow::onUnanswered(CommandOrigin origin)

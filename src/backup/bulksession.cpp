@@ -4,7 +4,6 @@
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
-#include "link/answerframe.h"
 #include "link/statustext.h"
 #include "settings/phonewritechain.h"
 
@@ -135,18 +134,16 @@ void BulkSession::portClosed()
         endRun(BulkStop::PortClosed);
 }
 
-void BulkSession::answer(const QString &buffer)
+void BulkSession::answer(const ReceivedAnswer &answer)
 {
-    const QString collected = cutAnswer(buffer);
-    const std::optional<QString> checked = checkedAnswer(collected);
-    if (!checked) {
+    if (!answer.text) {
         // The run ends; the collected text is shown, the FTP password hidden.
         emit logLine(checksumMismatchText(), Colors::Red);
-        emit logLine(maskPassword(collected), Colors::Red);
+        emit logLine(maskPassword(answer.line), Colors::Red);
         endRun(BulkStop::Checksum);
         return;
     }
-    const BulkAnswer taken = bulkAnswer(*checked);
+    const BulkAnswer taken = bulkAnswer(*answer.text);
     if (taken.entry > 0)
         fileBlock(taken.entry, taken.block);
     if (!taken.logLine.isEmpty())

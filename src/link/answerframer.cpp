@@ -25,6 +25,8 @@ void AnswerFramer::clear()
 {
     m_bytes.clear();
     m_ends.clear();
+    m_lines.clear();
+    m_line.clear();
     m_pieceStart = 0;
     m_collecting = false;
     m_collected = 0;
@@ -45,6 +47,7 @@ bool AnswerFramer::lineVerifies() const
 void AnswerFramer::endPiece(qsizetype end)
 {
     m_ends.append(end);
+    m_lines.append(std::exchange(m_line, QByteArray()));
     m_pieceStart = end;
     m_collecting = false;
     m_collected = 0;
@@ -69,6 +72,7 @@ void AnswerFramer::scan(qsizetype from)
             continue;
         }
         if (m_collecting) {
+            m_line.append(c);
             m_sum += static_cast<unsigned char>(c);
             m_last[0] = m_last[1];
             m_last[1] = c;
@@ -93,16 +97,17 @@ bool AnswerFramer::endsWithAnswerTo(QByteArrayView head) const
     return dollar >= 0 && piece.sliced(dollar).startsWith(head);
 }
 
-QList<QByteArray> AnswerFramer::take()
+QList<AnswerFramer::Piece> AnswerFramer::take()
 {
-    QList<QByteArray> pieces;
+    QList<Piece> pieces;
     qsizetype start = 0;
-    for (const qsizetype end : std::as_const(m_ends)) {
-        pieces.append(m_bytes.mid(start, end - start));
-        start = end;
+    for (qsizetype i = 0; i < m_ends.size(); ++i) {
+        pieces.append({m_bytes.mid(start, m_ends.at(i) - start), m_lines.at(i), true});
+        start = m_ends.at(i);
     }
+    // What is left was cut as far as it goes: its line holds when its last two bytes are its checksum.
     if (start < m_bytes.size())
-        pieces.append(m_bytes.mid(start));
+        pieces.append({m_bytes.mid(start), m_line, lineVerifies()});
     clear();
     return pieces;
 }
@@ -111,7 +116,10 @@ QList<QByteArray> splitAnswers(const QByteArray &buffer)
 {
     AnswerFramer framer;
     framer.append(buffer);
-    return framer.take();
+    QList<QByteArray> pieces;
+    for (const AnswerFramer::Piece &piece : framer.take())
+        pieces.append(piece.bytes);
+    return pieces;
 }
 
 }  // namespace zent

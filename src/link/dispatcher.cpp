@@ -1,7 +1,6 @@
 #include "link/dispatcher.h"
 
 #include "blocks/answerclass.h"
-#include "link/answerframe.h"
 #include "link/statustext.h"
 
 namespace zent {
@@ -65,14 +64,13 @@ void routeAnswer(const QString &answer, const AnswerRoutes &routes, const LogFn 
     // Anything else (a letter without handler, a parameter answer without a code) is ignored.
 }
 
-void dispatchAnswer(const QString &buffer, const AnswerRoutes &routes, const LogFn &log)
+void dispatchAnswer(const ReceivedAnswer &answer, const AnswerRoutes &routes, const LogFn &log)
 {
-    const std::optional<QString> answer = checkedAnswer(cutAnswer(buffer));
-    if (!answer) {
-        log(liveRecord(LiveId::ChecksumReport).confirmation, Colors::Red);
+    if (!answer.text) {
+        log(checksumMismatchText(), Colors::Red);
         return;
     }
-    routeAnswer(*answer, routes, log);
+    routeAnswer(*answer.text, routes, log);
 }
 
 }  // namespace zent

@@ -19,6 +19,7 @@ const NounForms Bytes{QStringLiteral("байт"), QStringLiteral("байта"), 
 
 ZentLink::ZentLink(std::unique_ptr<PortIo> port, QObject *parent) : QObject(parent), m_port(std::move(port))
 {
+    qRegisterMetaType<ReceivedAnswer>();
     m_quietTimer.setObjectName(QStringLiteral("Timer1"));
     m_quietTimer.setInterval(QuietMs);
     m_quietTimer.setSingleShot(true);
@@ -182,10 +183,10 @@ void ZentLink::onLineQuiet()
     // Several answers in one buffer are handled in order. The controller answers in order, so the
     // last answer answers the command on the line, those before it came late, and noise after it
     // changes nothing.
-    const QList<QByteArray> pieces = m_framer.take();
+    const QList<AnswerFramer::Piece> pieces = m_framer.take();
     qsizetype answerIndex = -1;
     for (qsizetype i = 0; i < pieces.size(); ++i)
-        if (kindOf(pieces.at(i)) == PieceKind::Answer)
+        if (kindOf(pieces.at(i).bytes) == PieceKind::Answer)
             answerIndex = i;
     // A handler may open a modal box, whose event loop can frame the next answer meanwhile: the
     // depth keeps the queue closed until the outermost handling is over.
@@ -212,15 +213,21 @@ ZentLink::PieceKind ZentLink::kindOf(const QByteArray &piece)
     return PieceKind::Other;
 }
 
-void ZentLink::handlePiece(const QByteArray &piece, CommandOrigin origin)
+void ZentLink::handlePiece(const AnswerFramer::Piece &piece, CommandOrigin origin)
 {
-    switch (kindOf(piece)) {
+    switch (kindOf(piece.bytes)) {
     case PieceKind::ModemQuery: sendCommand(QLatin1String(IdentificationReply)); break;
     case PieceKind::Confirmation:
         emit logLine(statusText[StatusId::Connected], Colors::Blue);
         sendCommand(liveCommand(LiveId::Version));
         break;
-    case PieceKind::Answer: emit answerBuffer(fromWire(piece), origin); break;
+    case PieceKind::Answer: {
+        // Cut and checked by the framer already.
+        const QString line = fromWire(piece.line);
+        emit answerReceived({line, piece.verified ? std::optional<QString>(line.chopped(2)) : std::nullopt},
+                            origin);
+        break;
+    }
     case PieceKind::Other: break;  // dropped without a word
     }
 }

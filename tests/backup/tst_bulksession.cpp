@@ -63,7 +63,7 @@ struct Engine {
         QObject::connect(&session, &BulkSession::runEnded, [this](const QString &m) { ended << m; });
     }
     // An answer line as the controller sends it: text, checksum and LF.
-    void answer(const QString &text) { session.answer(withChecksumAndLf(text)); }
+    void answer(const QString &text) { session.answer(zent::receivedAnswer(withChecksumAndLf(text))); }
 };
 
 }  // namespace

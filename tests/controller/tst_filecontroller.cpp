@@ -347,8 +347,8 @@ private slots:
             log.append({text, color});
         });
         QStringList answers;
-        connect(&link, &ZentLink::answerBuffer, this,
-                [&answers](const QString &buffer) { answers << buffer; });
+        connect(&link, &ZentLink::answerReceived, this,
+                [&answers](const zent::ReceivedAnswer &answer) { answers << answer.line; });
         QString error;
         QVERIFY(link.open(QStringLiteral("file:") + m_path, &error));
         link.sendCommand(QStringLiteral("!ZEST"), origin);

@@ -1,5 +1,6 @@
 // Framing answers at their verified line end: which buffers count as whole answers, and how a
 // buffer is cut into pieces.
+#include "link/answerframe.h"
 #include "link/answerframer.h"
 #include "link/wiretext.h"
 
@@ -7,6 +8,7 @@
 
 using zent::AnswerFramer;
 using zent::checksum;
+using zent::fromWire;
 using zent::splitAnswers;
 using zent::toWire;
 using zent::withChecksumAndCr;
@@ -83,7 +85,15 @@ private slots:
         for (const char c : buffer)
             framer.append(QByteArray(1, c));
         QCOMPARE(framer.isComplete(), complete);
-        QCOMPARE(framer.take(), pieces);
+        const QList<AnswerFramer::Piece> taken = framer.take();
+        QCOMPARE(taken.size(), pieces.size());
+        for (qsizetype i = 0; i < taken.size(); ++i) {
+            QCOMPARE(taken.at(i).bytes, pieces.at(i));
+            // Each piece comes cut and checked as the dispatcher would cut and check its bytes.
+            const QString cut = zent::cutAnswer(fromWire(pieces.at(i)));
+            QCOMPARE(fromWire(taken.at(i).line), cut);
+            QCOMPARE(taken.at(i).verified, zent::checkedAnswer(cut).has_value());
+        }
         QVERIFY(framer.isEmpty());
     }
 

@@ -14,7 +14,6 @@ using zent::blockRecords;
 using zent::checkedAnswer;
 using zent::checksum;
 using zent::ColorRef;
-using zent::dispatchAnswer;
 using zent::LiveRoute;
 using zent::LogFn;
 using zent::missingRoutes;
@@ -63,6 +62,12 @@ struct Recorder {
         return names;
     }
 };
+
+// A buffer cut and checked, as the link hands an answer on, then dispatched.
+void dispatch(const QString &buffer, const AnswerRoutes &routes, const LogFn &log)
+{
+    zent::dispatchAnswer(zent::receivedAnswer(buffer), routes, log);
+}
 
 QString line(const QString &answerText)
 {
@@ -211,7 +216,7 @@ private slots:
         QFETCH(QString, handler);
         QFETCH(QString, logLine);
         Recorder r;
-        dispatchAnswer(line(answer), r.routes, r.log());
+        dispatch(line(answer), r.routes, r.log());
         QCOMPARE(r.handlers(), handler.isEmpty() ? QStringList() : QStringList{handler});
         if (!handler.isEmpty())
             QCOMPARE(r.calls.constFirst(), handler + QLatin1Char(':') + answer);
@@ -221,7 +226,7 @@ private slots:
     void checksumMismatch_logsRedAndRunsNoHandler()
     {
         Recorder r;
-        dispatchAnswer(QStringLiteral("$ZESc00V00\n"), r.routes, r.log());
+        dispatch(QStringLiteral("$ZESc00V00\n"), r.routes, r.log());
         QVERIFY(r.calls.isEmpty());
         QCOMPARE(r.logs, QStringList{QStringLiteral("Несовпадение контрольной суммы [red]")});
     }
@@ -229,8 +234,7 @@ private slots:
     void twoAnswersInOneBuffer_giveOneChecksumError()
     {
         Recorder r;
-        dispatchAnswer(line(QStringLiteral("$ZESa030")) + line(QStringLiteral("$ZESe0300150")), r.routes,
-                       r.log());
+        dispatch(line(QStringLiteral("$ZESa030")) + line(QStringLiteral("$ZESe0300150")), r.routes, r.log());
         QVERIFY(r.calls.isEmpty());
         QCOMPARE(r.logs, QStringList{QStringLiteral("Несовпадение контрольной суммы [red]")});
     }
@@ -238,9 +242,8 @@ private slots:
     void noiseAroundTheLine_givesTheSameAnswer()
     {
         Recorder r;
-        dispatchAnswer(QStringLiteral("\x02garbage") + line(QStringLiteral("$ZESc00V"))
-                           + QStringLiteral("tail"),
-                       r.routes, r.log());
+        dispatch(QStringLiteral("\x02garbage") + line(QStringLiteral("$ZESc00V")) + QStringLiteral("tail"),
+                 r.routes, r.log());
         QCOMPARE(r.calls, QStringList{QStringLiteral("configuration:$ZESc00V")});
     }
 
@@ -264,7 +267,7 @@ private slots:
         QFETCH(QString, version);
         QFETCH(QStringList, logs);
         Recorder r;
-        dispatchAnswer(line(answer), r.routes, r.log());
+        dispatch(line(answer), r.routes, r.log());
         QCOMPARE(r.calls, QStringList{QStringLiteral("version:") + version});
         QCOMPARE(r.logs, logs);
     }
@@ -275,7 +278,7 @@ private slots:
         QString noise;
         for (int i = 0; i < 5000; ++i)
             noise.append(QChar((i * 7919) % 256));
-        dispatchAnswer(noise, r.routes, r.log());
+        dispatch(noise, r.routes, r.log());
         QVERIFY(r.logs.size() <= 1);
     }
 
