@@ -3,7 +3,7 @@
 #include "backup/bulkanswer.h"
 #include "backup/bulkrowcheck.h"
 #include "blocks/blockcatalogue.h"
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
 #include "fields/fieldset.h"
 
 namespace zent {

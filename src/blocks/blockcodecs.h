@@ -1,5 +1,5 @@
 #pragma once
-// The blocks' descriptions as named fields (fields/blockcodec.h), which the records name. Each is
+// The blocks' descriptions as named fields (blocks/blockcodec.h), which the records name. Each is
 // defined where its block's layout lives; the catalogue only points at them.
 namespace zent {
 

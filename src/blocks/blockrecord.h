@@ -121,7 +121,7 @@ struct BlockRecord {
     int fileOrder = 0;
     RowShape shape;
 
-    // The block as named fields (fields/blockcodec.h): built where the block's layout lives.
+    // The block as named fields (blocks/blockcodec.h): built where the block's layout lives.
     BlockCodec (*codec)(const BlockRecord &record) = nullptr;
 
     // The controller model: the key of the block in a store, the demo's text of it, and its rule.

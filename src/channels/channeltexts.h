@@ -1,6 +1,7 @@
 #pragma once
 // Every text of the tab "Каналы" in one place: messages, log lines, captions and list items.
 #include "link/statustext.h"
+#include "livestate/statetexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,10 +41,10 @@ inline const QString ModuleLinkError = QStringLiteral("Ошибка связи")
 inline const QString ModuleCommandRejected = QStringLiteral("Несуществующая или запрещённая команда");
 
 // Module piece error statuses of the state answer (red log lines after the module number).
-inline const QString PieceLinkError = QStringLiteral("Ошибка связи");
-inline const QString PieceBlocked = QStringLiteral("Заблокирован");
-inline const QString PieceBadCommand = QStringLiteral("Неверный код команды");
-inline const QString PieceBadChannel = QStringLiteral("Неверный код канала");
+inline const QString &PieceLinkError = StateText::PieceLinkError;
+inline const QString &PieceBlocked = StateText::PieceBlocked;
+inline const QString &PieceBadCommand = StateText::PieceBadCommand;
+inline const QString &PieceBadChannel = StateText::PieceBadChannel;
 
 // Module write confirmations (blue log lines).
 inline const QString SetpointsWritten = QStringLiteral("Уставки для ВИЛКОР записаны");

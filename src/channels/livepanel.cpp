@@ -4,7 +4,7 @@
 #include "channels/channeltexts.h"
 #include "channels/fieldcolor.h"
 #include "blocks/liverecords.h"
-#include "channels/stateanswer.h"
+#include "livestate/stateanswer.h"
 #include "ui/pagehost.h"
 #include "widgets/named.h"
 

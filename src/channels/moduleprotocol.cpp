@@ -2,7 +2,7 @@
 
 #include "blocks/liverecords.h"
 #include "channels/channeltexts.h"
-#include "channels/decimaltext.h"
+#include "link/decimaltext.h"
 #include "link/wiretext.h"
 
 namespace zent {

@@ -1,7 +1,7 @@
 // ports and blocks, which need no controller; version, clock and state, one question each.
 #include "backup/blocknames.h"
 #include "channels/channeltexts.h"
-#include "channels/stateanswer.h"
+#include "livestate/stateanswer.h"
 #include "cli/clicommands.h"
 #include "cli/cliline.h"
 #include "cli/clitexts.h"

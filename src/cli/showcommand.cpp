@@ -7,6 +7,7 @@
 #include "cli/exitcode.h"
 #include "cli/fieldline.h"
 #include "fields/fieldset.h"
+#include "fields/fieldvalue.h"
 
 #include <QJsonValue>
 

@@ -4,8 +4,9 @@
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
 #include "fields/fieldtexts.h"
+#include "fields/fieldvalue.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 // "phones.2.number"), the row check that names a field not fitting its block, the values shown
 // with their secrets hidden, and setting fields in the rows with the tabs' checks.
 #include "blocks/blockcatalogue.h"
-#include "fields/fielddescription.h"
+#include "blocks/fielddescription.h"
 
 #include <QList>
 #include <QString>

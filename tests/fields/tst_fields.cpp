@@ -4,8 +4,9 @@
 #include "backup/blockfields.h"
 #include "backup/blocknames.h"
 #include "channels/channeltexts.h"
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
 #include "fields/fieldset.h"
+#include "fields/fieldvalue.h"
 #include "pumps/pumptexts.h"
 #include "settings/settingstexts.h"
 

@@ -5,7 +5,7 @@
 #include "blocks/blockcatalogue.h"
 #include "backup/rowedit.h"
 #include "channels/channelspage.h"
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
 #include "fields/fieldset.h"
 #include "link/wiretext.h"
 #include "pumps/radiogroup.h"

@@ -1,5 +1,5 @@
 // The single-value blocks and the tagged FTP and NTP blocks of the tab «Настройка».
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
 
 #include "blocks/blockcodecs.h"
 #include "blocks/blockrecord.h"

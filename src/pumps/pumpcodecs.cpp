@@ -1,5 +1,5 @@
 // The pump-control setpoint blocks of the tabs «КОРАЛ-К» and «КОРАЛ-ПЧ».
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
 
 #include "blocks/blockcodecs.h"
 #include "blocks/blockrecord.h"

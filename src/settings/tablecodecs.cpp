@@ -1,5 +1,5 @@
 // The device table, the phone slots and the alarm switches of the tab «Настройка».
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
 
 #include "blocks/blockcodecs.h"
 #include "blocks/blockrecord.h"

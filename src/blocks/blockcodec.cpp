@@ -1,4 +1,4 @@
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
 
 #include "blocks/blockcatalogue.h"
 #include "blocks/blockcodecs.h"

@@ -1,6 +1,6 @@
 // The input module's blocks: the calibration block, the analog channels' setpoints and the
 // discrete channels' modes.
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
 
 #include "blocks/blockcodecs.h"
 #include "blocks/blockrecord.h"
@@ -8,7 +8,7 @@
 #include "backup/bulkcommands.h"
 #include "blocks/blockcatalogue.h"
 #include "channels/channeltexts.h"
-#include "channels/decimaltext.h"
+#include "link/decimaltext.h"
 #include "channels/moduleprotocol.h"
 #include "channels/setpointchecks.h"
 

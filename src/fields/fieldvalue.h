@@ -1,0 +1,21 @@
+#pragma once
+// What a value of a field may be: why it does not fit the field's description, the form a given value
+// takes, and what a choice's value means.
+#include "blocks/fielddescription.h"
+
+#include <QString>
+#include <optional>
+
+namespace zent {
+
+// Why value does not fit description (too long, not of its kind, out of range), or nothing.
+std::optional<QString> valueProblem(const FieldDescription &description, const QString &value);
+
+// A value given on the command line in the form the field keeps: a choice's text, or its index
+// with leading zeros, becomes its index; anything else stays as given.
+QString normalizedValue(const FieldDescription &description, const QString &value);
+
+// What a value means where the key alone does not say it: a choice's text; empty otherwise.
+QString valueMeaning(const FieldDescription &description, const QString &value);
+
+}  // namespace zent
