@@ -4,7 +4,7 @@
 #include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
 #include "blocks/blockcodec.h"
-#include "fields/fieldset.h"
+#include "backup/fieldset.h"
 #include "fields/fieldvalue.h"
 #include "fuzzsupport.h"
 #include "link/numbertext.h"

@@ -4,7 +4,7 @@
 #include "backup/bulkrowcheck.h"
 #include "blocks/blockcatalogue.h"
 #include "blocks/blockcodec.h"
-#include "fields/fieldset.h"
+#include "backup/fieldset.h"
 
 namespace zent {
 

@@ -2,7 +2,7 @@
 
 #include "backup/backuptexts.h"
 #include "backup/bulkcommands.h"
-#include "fields/fieldset.h"
+#include "backup/fieldset.h"
 #include "link/numbertext.h"
 #include "link/wiretext.h"
 #include "settings/phonerecords.h"

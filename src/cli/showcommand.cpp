@@ -6,7 +6,7 @@
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
 #include "cli/fieldline.h"
-#include "fields/fieldset.h"
+#include "backup/fieldset.h"
 #include "fields/fieldvalue.h"
 
 #include <QJsonValue>

@@ -3,7 +3,6 @@
 #include "fields/fieldtexts.h"
 #include "link/numbertext.h"
 #include "link/wiretext.h"
-#include "settings/taggedblock.h"
 
 namespace zent {
 
@@ -18,6 +17,16 @@ bool hasControl(const QString &value)
 }
 
 }  // namespace
+
+std::optional<QString> taggedValueProblem(const QString &value)
+{
+    if (std::optional<QString> lost = unmappableProblem(value))
+        return lost;
+    for (const QChar c : value)
+        if (c == QLatin1Char('<') || c == QLatin1Char('>'))
+            return FieldText::TagCharacter.arg(c);
+    return std::nullopt;
+}
 
 std::optional<QString> valueProblem(const FieldDescription &field, const QString &value)
 {

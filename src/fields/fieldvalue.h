@@ -8,6 +8,11 @@
 
 namespace zent {
 
+// Why value cannot stand in a tagged block as it is: a character the controller's code page lacks,
+// or "<" or ">", which begin and end a tag (a server "host<pass>x" would be read back with the
+// password x). Nothing when it can.
+std::optional<QString> taggedValueProblem(const QString &value);
+
 // Why value does not fit description (too long, not of its kind, out of range), or nothing.
 std::optional<QString> valueProblem(const FieldDescription &description, const QString &value);
 

@@ -1,6 +1,6 @@
 #include "settings/ftppanel.h"
 
-#include "fields/fieldset.h"
+#include "fields/fieldkeys.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "widgets/named.h"

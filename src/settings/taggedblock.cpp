@@ -1,6 +1,7 @@
 #include "settings/taggedblock.h"
 
 #include "blocks/blockcatalogue.h"
+#include "fields/fieldvalue.h"
 #include "link/wiretext.h"
 #include "settings/settingstexts.h"
 
@@ -91,16 +92,6 @@ const QList<int> &ntpFieldTags()
 {
     static const QList<int> tags{NtpTag::Server, NtpTag::Zone, NtpTag::Enable};
     return tags;
-}
-
-std::optional<QString> taggedValueProblem(const QString &value)
-{
-    if (std::optional<QString> lost = unmappableProblem(value))
-        return lost;
-    for (const QChar c : value)
-        if (c == QLatin1Char('<') || c == QLatin1Char('>'))
-            return SettingsText::TagCharacter.arg(c);
-    return std::nullopt;
 }
 
 QString checkFtp(FtpForm &form)

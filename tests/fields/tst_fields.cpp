@@ -5,7 +5,7 @@
 #include "backup/blocknames.h"
 #include "channels/channeltexts.h"
 #include "blocks/blockcodec.h"
-#include "fields/fieldset.h"
+#include "backup/fieldset.h"
 #include "fields/fieldvalue.h"
 #include "pumps/pumptexts.h"
 #include "settings/settingstexts.h"

@@ -6,7 +6,7 @@
 #include "backup/rowedit.h"
 #include "channels/channelspage.h"
 #include "blocks/blockcodec.h"
-#include "fields/fieldset.h"
+#include "backup/fieldset.h"
 #include "link/wiretext.h"
 #include "pumps/radiogroup.h"
 #include "widgets/maskedit.h"

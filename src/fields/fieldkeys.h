@@ -1,0 +1,25 @@
+#pragma once
+// The settings' fields by name across the 21 blocks: a field found by its key ("ftp.server",
+// "phones.2.number"), its description and the longest text it takes.
+#include "blocks/fielddescription.h"
+
+#include <QString>
+#include <optional>
+
+namespace zent {
+
+// A field by its block (entry 1 to 21) and its place in the block's description.
+struct FieldRef {
+    int entry = 0;
+    int index = 0;
+};
+
+const FieldDescription &fieldDescription(const FieldRef &field);
+// "ftp.server": the block's name, a point and the field's key.
+QString fieldKey(const FieldRef &field);
+// The field a key names (the block's name in any case); nothing when it names none.
+std::optional<FieldRef> findField(const QString &key);
+// The longest text the field a key names takes, for the edit that shows it; 0 for no such field.
+int fieldWidth(const QString &key);
+
+}  // namespace zent
