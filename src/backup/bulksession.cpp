@@ -55,7 +55,6 @@ void BulkSession::startCompare(const RowTicks &ticks)
 
 void BulkSession::startCollecting(const RowTicks &ticks, BulkRunKind kind)
 {
-    m_flags.collecting = true;
     m_flags.comparing = kind == BulkRunKind::Compare;
     m_requests.fillReadRequests();
     m_requests.markTicked(ticks);
@@ -72,7 +71,6 @@ void BulkSession::sendNextRequest()
         return;
     }
     if (entry > 0) {
-        m_flags.collecting = true;
         m_progress.sending(entry);
         m_line.send(m_requests[entry].command, CommandOrigin::Bulk);
         return;
@@ -92,7 +90,6 @@ void BulkSession::startRun(BulkRunKind kind)
 void BulkSession::endRun(BulkStop why)
 {
     m_requests.clearPending();
-    m_flags.collecting = false;
     const bool write = m_progress.kind() == BulkRunKind::Write;
     if (write && m_progress.current() == PhoneEntry)
         m_phones.setPhoneWrite({}, 0);
@@ -203,7 +200,7 @@ void BulkSession::fileBlock(int entry, const QString &block)
 
 void BulkSession::phonesWrittenInBulk()
 {
-    m_requests[1].pending = false;
+    m_requests[PhoneEntry].pending = false;
     if (m_progress.current() == PhoneEntry)
         m_progress.done();
     emit progressed();
@@ -214,7 +211,6 @@ QString BulkSession::refuseWrite(int entry)
 {
     // Nothing prepared so far goes out, and a run still going ends here.
     m_requests.clearPending();
-    m_flags.collecting = false;
     if (m_progress.isRunning())
         endRun(BulkStop::User);
     return rowRecord(entry).emptyMessage;

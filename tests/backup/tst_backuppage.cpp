@@ -88,7 +88,7 @@ public:
     RowEdit *edit(int entry) { return m_w.widget<RowEdit>(rowRecord(entry).editName); }
     QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(rowRecord(entry).checkBoxName); }
     void click(const char *name) { m_w.widget<QAbstractButton>(QLatin1String(name))->click(); }
-    bool isCollecting() { return m_w.window().bulk().collecting; }
+    bool isRunning() { return m_w.window().bulkSession().isRunning(); }
     void fillAll()
     {
         for (const RowCase &row : rowCases())
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
         QCOMPARE(w.lastLogColor(), Colors::Blue);
         QVERIFY(tab.edit(21)->text().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         // The next answer is the dispatcher's, not filed into a row.
         w.answer(QStringLiteral("$ZESe0300150"));
         QVERIFY(tab.edit(12)->text().isEmpty());
@@ -155,13 +155,13 @@ private slots:
             QCOMPARE(sent.first(),
                      head.startsWith(QLatin1String("!#")) ? QLatin1Char('!') + withChecksumAndCr(head.mid(1))
                                                           : head);
-            QVERIFY(tab.isCollecting());
+            QVERIFY(tab.isRunning());
             w.answer(row.answer);
             QCOMPARE(tab.edit(row.entry)->text(), row.block);
         }
         QVERIFY(w.sentCommands().isEmpty());
         QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
     }
 
     void compare_marksExactlyTheRowsThatDiffer()
@@ -265,7 +265,7 @@ private slots:
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY(tab.edit(entry)->hasProblem());
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         // A later answer goes to the dispatcher, not into a row.
         w.answer(QStringLiteral("$ZESe0300150"));
         QVERIFY(tab.edit(12)->text().isEmpty());
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(w.messages, QStringList{message});
         QCOMPARE(w.beeps, QList<bool>{true});
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
     }
 
     void write_phoneRowWithoutFiveWholeRecords_isRefused_data()
@@ -338,7 +338,7 @@ private slots:
         tab.click("Button42");
         QCOMPARE(w.messages, QStringList{QStringLiteral("Нет данных \"Телефоны\"")});
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         // A confirmation arriving now starts nothing.
         w.answer(QStringLiteral("$ZESF1"));
         QVERIFY(w.sentCommands().isEmpty());
@@ -383,7 +383,7 @@ private slots:
         const int linesBefore = int(w.logLines().size());
         for (const auto &[command, confirmation] : steps) {
             QCOMPARE(w.sentCommands(), QStringList{command});
-            QVERIFY(tab.isCollecting());
+            QVERIFY(tab.isRunning());
             w.answer(confirmation);
         }
         QVERIFY(w.sentCommands().isEmpty());
@@ -394,7 +394,7 @@ private slots:
                                                    : rowRecord(entry).bulkConfirmation);
         expected << statusText[StatusId::CommandDone];
         QCOMPARE(w.logLines().mid(linesBefore), expected);
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         QVERIFY(!w.window().bulk().comparing);
     }
 
@@ -420,7 +420,7 @@ private slots:
             w.answer(answer);
         }
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         QVERIFY(!w.logLines().contains(statusText[StatusId::CommandDone]));
         QVERIFY(w.logLines().contains(SettingsText::PhoneChainRefused.arg(2)));
         QCOMPARE(w.messages.size(), 1);
@@ -470,7 +470,7 @@ private slots:
         QCOMPARE(w.beeps, QList<bool>{true});
         QVERIFY(w.questions.isEmpty());
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
     }
 
     void write_asksFirstNamingTheBlocksAndTheController()
@@ -487,7 +487,7 @@ private slots:
         tab.click("Button42");
         QCOMPARE(w.questions, QStringList{QStringLiteral("Записать 2 блока в контроллер?\nКонтроллер: v9")});
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         w.confirmAnswer = true;
         tab.click("Button42");
         QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESE0300150")});
@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(bar->value(), 1);
         w.sentCommands();
         stop->click();
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         QVERIFY(bar->isHidden() && stop->isHidden());
         for (const char *name : {"Button41", "Button42", "Button49", "SpeedButton6"})
             QVERIFY2(w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
@@ -532,7 +532,7 @@ private slots:
         Tab tab(w);
         tab.check(12)->setChecked(true);
         tab.click("Button41");
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.first().startsWith(QStringLiteral("Чтение прервано: порт закрыт.")));
         QVERIFY(w.widget<QAbstractButton>(QStringLiteral("Button41"))->isEnabled());

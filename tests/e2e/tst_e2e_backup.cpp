@@ -151,7 +151,7 @@ private slots:
         click("Button43");
         const int from = int(fixture.logLines().size());
         click("Button41");
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulk().collecting, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulkSession().isRunning(), 5000);
         QVERIFY(fixture.waitUntilIdle());
         QCOMPARE(fixture.sim().commands().size(), 1);
         QCOMPARE(fixture.logLines().mid(from),

@@ -80,7 +80,7 @@ class TestE2eFaults : public QObject {
     void runUntilStopped(const QString &button, int timeoutMs = 15000)
     {
         click(button);
-        QTRY_VERIFY_WITH_TIMEOUT(!f->window().bulk().collecting, timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->window().bulkSession().isRunning(), timeoutMs);
     }
     bool completed(int from) { return f->logLines().mid(from).contains(statusText[StatusId::CommandDone]); }
     // Waits until nothing is on its way: no part of an answer still to come, nothing left to frame.
@@ -191,7 +191,7 @@ private slots:
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button41"));
         QVERIFY(fixture.waitForLog(statusText[StatusId::NoAnswer], 10000, from));
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulk().collecting, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulkSession().isRunning(), 2000);
         QVERIFY(!completed(from));
         QVERIFY(
             fixture.logLines().mid(from).contains(QStringLiteral("Чтение прервано: нет ответа от ЗЕНТ.")));
