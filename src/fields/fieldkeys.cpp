@@ -32,10 +32,4 @@ std::optional<FieldRef> findField(const QString &key)
     return std::nullopt;
 }
 
-int fieldWidth(const QString &key)
-{
-    const std::optional<FieldRef> field = findField(key);
-    return field ? fieldDescription(*field).width : 0;
-}
-
 }  // namespace zent

@@ -1,6 +1,6 @@
 #pragma once
 // The settings' fields by name across the 21 blocks: a field found by its key ("ftp.server",
-// "phones.2.number"), its description and the longest text it takes.
+// "phones.2.number"), and its description.
 #include "blocks/fielddescription.h"
 
 #include <QString>
@@ -19,7 +19,5 @@ const FieldDescription &fieldDescription(const FieldRef &field);
 QString fieldKey(const FieldRef &field);
 // The field a key names (the block's name in any case); nothing when it names none.
 std::optional<FieldRef> findField(const QString &key);
-// The longest text the field a key names takes, for the edit that shows it; 0 for no such field.
-int fieldWidth(const QString &key);
 
 }  // namespace zent

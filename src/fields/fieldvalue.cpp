@@ -73,6 +73,27 @@ std::optional<QString> valueProblem(const FieldDescription &field, const QString
     return std::nullopt;
 }
 
+FieldInput fieldInput(const FieldDescription &field, const QString &text)
+{
+    if (!valueProblem(field, text))
+        return FieldInput::Taken;
+    if (field.kind != FieldKind::Number && field.kind != FieldKind::Choice)
+        return FieldInput::Refused;
+    // A number (a choice by its index) as it is typed: a minus first where the range has negative
+    // values, then digits.
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? text.mid(1) : text;
+    if ((negative && field.minimum >= 0) || (!digits.isEmpty() && !allDigits(digits)) || digits.size() > 10)
+        return FieldInput::Refused;
+    if (digits.isEmpty())
+        return FieldInput::Unfinished;
+    const qint64 number = negative ? -digits.toLongLong() : digits.toLongLong();
+    // Another digit moves the number away from zero: past the maximum or below the minimum it stays.
+    if ((number >= 0 && number > field.maximum) || (number < 0 && number < field.minimum))
+        return FieldInput::Refused;
+    return FieldInput::Unfinished;
+}
+
 QString normalizedValue(const FieldDescription &description, const QString &value)
 {
     if (description.kind == FieldKind::Choice) {

@@ -20,6 +20,12 @@ std::optional<QString> valueProblem(const FieldDescription &description, const Q
 // with leading zeros, becomes its index; anything else stays as given.
 QString normalizedValue(const FieldDescription &description, const QString &value);
 
+// How far a text typed into a field's edit is from a value the field takes: taken as it is,
+// unfinished (a start that more typing can complete: empty, a lone minus, a number below its range),
+// or refused (no further typing makes it fit, so the edit does not take the key).
+enum class FieldInput { Taken, Unfinished, Refused };
+FieldInput fieldInput(const FieldDescription &description, const QString &text);
+
 // What a value means where the key alone does not say it: a choice's text; empty otherwise.
 QString valueMeaning(const FieldDescription &description, const QString &value);
 

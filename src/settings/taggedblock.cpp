@@ -34,6 +34,15 @@ QString entriesProblem(const Form &form,
     return QString();
 }
 
+// A number entry that is no number: empty, the block's own word that it is missing; anything else,
+// the field named and what is wrong.
+QString numberProblem(const QString &entry, const QString &missing, const QString &label)
+{
+    if (entry.trimmed().isEmpty())
+        return missing;
+    return SettingsText::FieldCharacter.arg(label.simplified(), FieldText::NotNumber);
+}
+
 }  // namespace
 
 const QStringList &ftpTags()
@@ -97,14 +106,14 @@ const QList<int> &ntpFieldTags()
 QString checkFtp(FtpForm &form)
 {
     if (!wholeNumber(form.period))
-        return SettingsText::NoFtpPeriod;
+        return numberProblem(form.period, SettingsText::NoFtpPeriod, SettingsText::FtpPeriodLabel);
     if (form.name.isEmpty())
         return SettingsText::NoDeviceName;
     form.name.truncate(10);
     if (form.host.isEmpty())
         return SettingsText::NoFtpHost;
     if (!wholeNumber(form.port))
-        return SettingsText::NoFtpPort;
+        return numberProblem(form.port, SettingsText::NoFtpPort, SettingsText::FtpPortLabel);
     if (form.user.isEmpty())
         return SettingsText::NoFtpUser;
     if (form.password.isEmpty())
@@ -139,7 +148,7 @@ QString checkNtp(const NtpForm &form)
     if (form.server.isEmpty())
         return SettingsText::NoNtpServer;
     if (!wholeNumber(form.zone))
-        return SettingsText::NoNtpZone;
+        return numberProblem(form.zone, SettingsText::NoNtpZone, SettingsText::NtpZoneLabel);
     return entriesProblem<NtpForm>(
         form,
         {{SettingsText::NtpServerLabel, &NtpForm::server}, {SettingsText::NtpZoneLabel, &NtpForm::zone}});

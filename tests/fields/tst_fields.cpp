@@ -20,6 +20,7 @@ using zent::bulkRowProblem;
 using zent::entryOf;
 using zent::fieldDescription;
 using zent::FieldEdit;
+using zent::FieldInput;
 using zent::FieldRef;
 using zent::findField;
 using zent::rowFieldProblem;
@@ -358,6 +359,59 @@ private slots:
         QCOMPARE(difference.fields.size(), blockCodec(entry).fields.size());
         QVERIFY(difference.fields.at(0).differs);
         QVERIFY(difference.fields.at(0).key.startsWith(zent::blockName(entry) + QLatin1Char('.')));
+    }
+
+    // What an edit bound to a field lets through as it is typed: a start that can still become a
+    // value stays, a key that no further typing could make fit is refused.
+    void typedInput_isTakenUnfinishedOrRefused_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        const int taken = int(FieldInput::Taken);
+        const int unfinished = int(FieldInput::Unfinished);
+        const int refused = int(FieldInput::Refused);
+        QTest::newRow("port in range") << "ftp.port"
+                                       << "65535" << taken;
+        QTest::newRow("port empty, which the write says is missing") << "ftp.port"
+                                                                     << "" << taken;
+        QTest::newRow("port past its maximum") << "ftp.port"
+                                               << "65536" << refused;
+        QTest::newRow("port with a letter") << "ftp.port"
+                                            << "21a" << refused;
+        QTest::newRow("port with a minus") << "ftp.port"
+                                           << "-1" << refused;
+        QTest::newRow("port with a blank") << "ftp.port"
+                                           << " 21" << refused;
+        QTest::newRow("zone's lone minus") << "ntp.zone"
+                                           << "-" << unfinished;
+        QTest::newRow("zone at its minimum") << "ntp.zone"
+                                             << "-47" << taken;
+        QTest::newRow("zone below its minimum") << "ntp.zone"
+                                                << "-48" << refused;
+        QTest::newRow("zone's two minuses") << "ntp.zone"
+                                            << "--" << refused;
+        QTest::newRow("period of many digits") << "ftp.period"
+                                               << "99999999999" << refused;
+        QTest::newRow("text at its width") << "ftp.name"
+                                           << "ABCDEFGHIJ" << taken;
+        QTest::newRow("text past its width") << "ftp.name"
+                                             << "ABCDEFGHIJK" << refused;
+        QTest::newRow("tagged text opening a tag") << "ftp.server"
+                                                   << "host<" << refused;
+        QTest::newRow("digits with a letter") << "phones.1.number"
+                                              << "12a" << refused;
+        QTest::newRow("digits") << "phones.1.number"
+                                << "12" << taken;
+    }
+    void typedInput_isTakenUnfinishedOrRefused()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        const std::optional<FieldRef> field = findField(key);
+        QVERIFY(field);
+        QCOMPARE(int(zent::fieldInput(fieldDescription(*field), text)), expected);
     }
 };
 

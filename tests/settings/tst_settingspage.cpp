@@ -5,6 +5,7 @@
 #include "link/statustext.h"
 #include "settings/phonepanel.h"
 #include "settings/settingspage.h"
+#include "fields/fieldtexts.h"
 #include "settings/settingstexts.h"
 #include "widgets/maskedit.h"
 #include "windowfixture.h"
@@ -269,6 +270,19 @@ private slots:
             << "pool>"
             << "Button56"
             << SettingsText::FieldCharacter.arg(SettingsText::NtpServerLabel, tag.arg(QLatin1Char('>')));
+        // A number entry holding something else (as an answer may fill it) names its field.
+        const QString notNumber = zent::FieldText::NotNumber;
+        QTest::newRow("FTP period of letters")
+            << "Edit1"
+            << "abc"
+            << "Button7" << SettingsText::FieldCharacter.arg(SettingsText::FtpPeriodLabel, notNumber);
+        QTest::newRow("FTP port with a letter")
+            << "Edit4"
+            << "21x"
+            << "Button7" << SettingsText::FieldCharacter.arg(SettingsText::FtpPortLabel, notNumber);
+        QTest::newRow("NTP zone in words")
+            << "Edit87" << QStringLiteral("три") << "Button56"
+            << SettingsText::FieldCharacter.arg(SettingsText::NtpZoneLabel, notNumber);
         QTest::newRow("TCP name carrying a tag")
             << "Edit99"
             << "K7<enable>0"
@@ -298,6 +312,49 @@ private slots:
         QVERIFY(w.sentCommands().isEmpty());
     }
 
+    // The FTP and NTP edits take their limits from their fields: a key that could never fit is not
+    // taken, so what stays is what the write can send.
+    void boundEdits_takeOnlyWhatTheirFieldTakes_data()
+    {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("FTP period without its letter") << "Edit1"
+                                                       << "3a0"
+                                                       << "30";
+        QTest::newRow("FTP port up to its maximum") << "Edit4"
+                                                    << "700000"
+                                                    << "7000";
+        QTest::newRow("FTP command period without the tag") << "Edit97"
+                                                            << "60</ftp>"
+                                                            << "60";
+        QTest::newRow("FTP name at its ten characters") << "Edit2"
+                                                        << "ABCDEFGHIJKL"
+                                                        << "ABCDEFGHIJ";
+        QTest::newRow("FTP server without a tag's brackets") << "Edit3"
+                                                             << "host<pass>x"
+                                                             << "hostpassx";
+        QTest::newRow("NTP zone down to its minimum") << "Edit87"
+                                                      << "-50"
+                                                      << "-5";
+        QTest::newRow("NTP zone without a plus") << "Edit87"
+                                                 << "+3"
+                                                 << "3";
+        QTest::newRow("NTP server without a closing bracket") << "Edit86"
+                                                              << "pool>"
+                                                              << "pool";
+    }
+    void boundEdits_takeOnlyWhatTheirFieldTakes()
+    {
+        QFETCH(QString, editName);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        WindowFixture w;
+        QLineEdit *typedInto = w.widget<QLineEdit>(editName);
+        QTest::keyClicks(typedInto, typed);
+        QCOMPARE(typedInto->text(), shown);
+    }
+
     void ntp_readSwitchesOnOnlyForOneAndWriteChecksTheZone()
     {
         WindowFixture w;
@@ -307,7 +364,7 @@ private slots:
                  + "</ntp>");
         QVERIFY(!box(w, "CheckBox55")->isChecked());
         QCOMPARE(edit(w, "Edit87")->text(), QStringLiteral("-3"));
-        edit(w, "Edit87")->setText(QStringLiteral("три"));
+        edit(w, "Edit87")->clear();
         click(w, "Button56");
         QCOMPARE(w.messages, QStringList{SettingsText::NoNtpZone});
         edit(w, "Edit87")->setText(QStringLiteral("12"));
