@@ -102,10 +102,8 @@ BackupPage &PageTabs::backup()
 
 void PageTabs::clearForLinkStart()
 {
-    if (m_backup)
-        m_backup->clear();
-    else
-        m_session.clearRows();
+    // The data tab shows the session's rows, built or not.
+    m_session.clearRows();
     m_settings->clearForLinkStart();
     if (m_update)
         m_update->clear();

@@ -47,17 +47,8 @@ QString writeCommand(int entry, const QString &rowText)
 
 QStringList phoneRecords(const QString &rowText)
 {
-    QStringList records{QString()};
-    for (QChar c : trimControl(rowText)) {
-        if (c == QChar(13)) {
-            if (records.size() == PhoneSlots)
-                break;
-            records.append(QString());
-        } else {
-            records.last().append(c);
-        }
-    }
-    return records;
+    // The row is trimmed, so its last record has lost its CR.
+    return phoneRecordsOf(trimControl(rowText) + QChar(13));
 }
 
 std::optional<QStringList> phoneWriteCommands(const QString &rowText)

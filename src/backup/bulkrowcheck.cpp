@@ -14,11 +14,6 @@ namespace zent {
 
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 QString caption(int entry)
 {
     return rowRecord(entry).caption.trimmed();
@@ -51,7 +46,7 @@ std::optional<QString> shapeProblem(int entry, const QString &text, const RowSha
     if (!text.startsWith(shape.start))
         return BackupTexts::RowStart.arg(caption(entry), shape.start);
     for (int position : shape.digits)
-        if (position <= text.size() && !isDigit(text.at(position - 1)))
+        if (position <= text.size() && !isDecimalDigit(text.at(position - 1)))
             return notDigit(entry, position);
     return std::nullopt;
 }
@@ -97,7 +92,7 @@ std::optional<QString> taggedProblem(int entry, const QString &text, const QStri
 std::optional<QString> configurationProblem(const QString &text)
 {
     for (int position : {1, 2})
-        if (position > text.size() || !isDigit(text.at(position - 1)))
+        if (position > text.size() || !isDecimalDigit(text.at(position - 1)))
             return notDigit(entryOf(BlockId::DeviceTable), position);
     const int count = text.left(2).toInt();
     const int length = 2 + 5 * count + 1 + count;
@@ -105,7 +100,7 @@ std::optional<QString> configurationProblem(const QString &text)
         return wrongLength(entryOf(BlockId::DeviceTable), text.size(), QString::number(length));
     for (int i = 0; i < count; ++i)
         for (int position : {3 + 5 * i, 7 + 5 * i})
-            if (!isDigit(text.at(position - 1)))
+            if (!isDecimalDigit(text.at(position - 1)))
                 return notDigit(entryOf(BlockId::DeviceTable), position);
     const int v = 3 + 5 * count;
     if (text.at(v - 1) != QLatin1Char('V'))

@@ -49,9 +49,7 @@ void installLiveCommands(ControllerModel &model)
 // slots, text after the fifth CR is dropped.
 QStringList phoneSlots(const QString &block)
 {
-    QStringList records = block.split(CR);
-    records.removeLast();  // what follows the last CR is no record
-    records = records.mid(0, PhoneSlots);
+    QStringList records = phoneRecordsOf(block);
     while (records.size() < PhoneSlots)
         records.append(QString(PhoneRecordLength, QLatin1Char('0')));
     return records;

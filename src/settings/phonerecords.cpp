@@ -7,16 +7,21 @@
 
 namespace zent {
 
-QStringList splitPhoneRecords(const QString &answer)
+QStringList phoneRecordsOf(const QString &block)
 {
     QStringList records;
-    QString rest = answer.mid(5);
+    qsizetype start = 0;
     qsizetype cr;
-    while (records.size() < PhoneSlots && (cr = rest.indexOf(QChar(13))) >= 0) {
-        records << rest.left(cr);
-        rest.remove(0, cr + 1);
+    while (records.size() < PhoneSlots && (cr = block.indexOf(QChar(13), start)) >= 0) {
+        records << block.mid(start, cr - start);
+        start = cr + 1;
     }
     return records;
+}
+
+QStringList splitPhoneRecords(const QString &answer)
+{
+    return phoneRecordsOf(answer.mid(5));
 }
 
 bool readPhoneRecord(const QString &record, PhoneSlot *slot)

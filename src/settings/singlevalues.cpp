@@ -1,6 +1,7 @@
 #include "settings/singlevalues.h"
 
 #include "blocks/blockcatalogue.h"
+#include "link/numbertext.h"
 #include "settings/settingstexts.h"
 #include "settings/taggedblock.h"
 
@@ -52,7 +53,7 @@ const QStringList &pumpControlItems()
 
 std::optional<int> pumpControlIndex(const QString &answer, int itemCount)
 {
-    if (answer.size() < 6 || answer.at(5) < QLatin1Char('0') || answer.at(5) > QLatin1Char('9'))
+    if (answer.size() < 6 || !isDecimalDigit(answer.at(5)))
         return std::nullopt;
     const int index = answer.at(5).unicode() - '0';
     if (index >= itemCount)
