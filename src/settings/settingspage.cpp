@@ -3,6 +3,7 @@
 #include "ui/pagehost.h"
 #include "link/answerroutes.h"
 #include "settings/devicetablepanel.h"
+#include "settings/fieldblockpanel.h"
 #include "settings/ftppanel.h"
 #include "settings/ntppanel.h"
 #include "settings/phonepanel.h"
@@ -76,6 +77,8 @@ void SettingsPage::clear()
     m_ftp->clear();
     m_ntp->clear();
     m_singleValues->clear();
+    for (FieldBlockPanel *panel : findChildren<FieldBlockPanel *>())
+        panel->clear();
     m_phoneChain.clear();
 }
 
@@ -120,4 +123,6 @@ void SettingsPage::registerRoutes(AnswerRoutes &routes)
                      [this](const QString &answer) { m_singleValues->showLimitedMode(answer); });
     routes.showBlock(BlockId::ParameterByCode,
                      [this](const QString &answer) { m_singleValues->showParameterByCode(answer); });
+    for (FieldBlockPanel *panel : findChildren<FieldBlockPanel *>())
+        routes.showBlock(panel->block(), [panel](const QString &answer) { panel->showBlock(answer); });
 }
