@@ -32,4 +32,12 @@ std::optional<FieldRef> findField(const QString &key)
     return std::nullopt;
 }
 
+const FieldDescription &fieldNamed(const char *key)
+{
+    const std::optional<FieldRef> field = findField(QLatin1String(key));
+    if (!field)
+        qFatal("%s names no field", key);
+    return fieldDescription(*field);
+}
+
 }  // namespace zent

@@ -23,8 +23,12 @@ const QStringList EditNames{"EditTestSeconds", "EditTestWait"};
 
 struct PanelFixture {
     WindowFixture w;
-    FieldBlockPanel panel{w.window(), BlockId::Period, EditNames, QStringLiteral("ButtonTestRead"),
-                          QStringLiteral("ButtonTestWrite"), nullptr};
+    FieldBlockPanel panel{w.window(),
+                          BlockId::Period,
+                          EditNames,
+                          QStringLiteral("ButtonTestRead"),
+                          QStringLiteral("ButtonTestWrite"),
+                          nullptr};
 
     QLineEdit *edit(int field) { return panel.findChild<QLineEdit *>(EditNames.at(field)); }
     void click(const char *name) { panel.findChild<QPushButton *>(QLatin1String(name))->click(); }
@@ -56,10 +60,14 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("seconds without letters") << 0 << "1x2" << "12";
-        QTest::newRow("seconds up to 999") << 0 << "9999" << "999";
-        QTest::newRow("wait up to 9999") << 1 << "123456" << "1234";
-        QTest::newRow("wait without a minus") << 1 << "-5" << "5";
+        QTest::newRow("seconds without letters") << 0 << "1x2"
+                                                 << "12";
+        QTest::newRow("seconds up to 999") << 0 << "9999"
+                                           << "999";
+        QTest::newRow("wait up to 9999") << 1 << "123456"
+                                         << "1234";
+        QTest::newRow("wait without a minus") << 1 << "-5"
+                                              << "5";
     }
     void typing_takesOnlyWhatTheFieldTakes()
     {

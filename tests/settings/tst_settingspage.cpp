@@ -343,6 +343,15 @@ private slots:
         QTest::newRow("NTP server without a closing bracket") << "Edit86"
                                                               << "pool>"
                                                               << "pool";
+        QTest::newRow("polling period up to 999 seconds") << "Edit60"
+                                                          << "1x2345"
+                                                          << "123";
+        QTest::newRow("polling wait up to 9999 ms") << "Edit61"
+                                                    << "99999"
+                                                    << "9999";
+        QTest::newRow("level timeout without its unit") << "Edit80"
+                                                        << "45s"
+                                                        << "45";
     }
     void boundEdits_takeOnlyWhatTheirFieldTakes()
     {
