@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 src=${SRC_DIR:-src}
+[ -d "$src" ] || { echo "no source tree at $src"; exit 1; }
 failed=0
 
 # "from to file" for every include of another folder of src/.
