@@ -82,8 +82,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("step 7") << "Edit89"
                                 << "7" << 25 << "07";
+        // The edit takes no more than the field's two digits.
         QTest::newRow("step 123") << "Edit89"
-                                  << "123" << 25 << "23";
+                                  << "123" << 25 << "12";
         QTest::newRow("period empty") << "Edit88"
                                       << "" << 22 << "000";
         QTest::newRow("hammer 5") << "Edit90"
@@ -103,6 +104,35 @@ private slots:
         const QString block = tab.writtenBlock();
         QCOMPARE(block.size(), 35);
         QCOMPARE(block.mid(position - 1, expected.size()), expected);
+    }
+
+    // The setpoint edits take their limits from their fields: digits only, no more than the block
+    // keeps.
+    void valueEdits_takeOnlyTheirFieldsDigits_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("period without a letter") << "Edit88"
+                                                 << "1a0"
+                                                 << "10";
+        QTest::newRow("step of two digits") << "Edit89"
+                                            << "155"
+                                            << "15";
+        QTest::newRow("most pumps without a minus") << "Edit93"
+                                                    << "-3"
+                                                    << "3";
+    }
+    void valueEdits_takeOnlyTheirFieldsDigits()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Tab tab;
+        auto *edit = tab.fixture.widget<QLineEdit>(widget);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
     }
 
     void write_typedPressureGoesAsItsFourDigits()
