@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     int commands = 0;
     int answers = 0;
     QObject::connect(&pty, &SimPty::commandReceived, [&] { ++commands; });
-    QObject::connect(&bench.window().link(), &ZentLink::answerBuffer, [&] { ++answers; });
+    QObject::connect(&bench.window().link(), &ZentLink::answerReceived, [&] { ++answers; });
     const qint64 sentBefore = pty.bytesSent();
     const qint64 receivedBefore = pty.bytesReceived();
 

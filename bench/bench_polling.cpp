@@ -137,8 +137,8 @@ int main(int argc, char *argv[])
 
     auto *log = window->findChild<LogView *>(QStringLiteral("RichEdit1"));
     int states = 0;
-    QObject::connect(&window->link(), &ZentLink::answerBuffer, [&](const QString &buffer) {
-        if (buffer.contains(QLatin1String("$ZEST")))
+    QObject::connect(&window->link(), &ZentLink::answerReceived, [&](const zent::ReceivedAnswer &answer) {
+        if (answer.line.contains(QLatin1String("$ZEST")))
             ++states;
     });
     // The tab's first answers lay it out and fill every field; a user pays that once.

@@ -40,7 +40,8 @@ FeedCost feedStateAnswers(MainWindow &window, const QStringList &buffers, int co
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < count; ++i) {
-        emit window.link().answerBuffer(buffers.at(i % buffers.size()), CommandOrigin::StatePoll);
+        emit window.link().answerReceived(zent::receivedAnswer(buffers.at(i % buffers.size())),
+                                          CommandOrigin::StatePoll);
         if (repaint)
             QApplication::processEvents();
     }

@@ -1,5 +1,6 @@
 // Fuzz target: a receive buffer as the controller might send it, framed into answers at their
 // verified line ends, then each cut, checked and routed.
+#include "blocks/blockcatalogue.h"
 #include "link/answerframe.h"
 #include "link/answerframer.h"
 #include "link/dispatcher.h"
@@ -10,11 +11,15 @@
 
 using zent::AnswerFramer;
 using zent::AnswerRoutes;
+using zent::BlockRecord;
+using zent::blockRecords;
 using zent::checkedAnswer;
 using zent::ColorRef;
 using zent::cutAnswer;
 using zent::dispatchAnswer;
 using zent::fromWire;
+using zent::LiveRoute;
+using zent::receivedAnswer;
 using zent::splitAnswers;
 
 namespace {
@@ -43,8 +48,16 @@ QList<QByteArray> checkedFraming(const QByteArray &bytes)
     framer.append(bytes.mid(at));
     if (framer.isComplete() != (!pieces.isEmpty() && verified(pieces.constLast())))
         __builtin_trap();
-    if (framer.take() != pieces)
+    const QList<AnswerFramer::Piece> taken = framer.take();
+    if (taken.size() != pieces.size())
         __builtin_trap();
+    // Each piece comes cut and checked as its bytes cut and check.
+    for (qsizetype i = 0; i < taken.size(); ++i) {
+        const QString cut = cutAnswer(fromWire(pieces.at(i)));
+        if (taken.at(i).bytes != pieces.at(i) || fromWire(taken.at(i).line) != cut
+            || taken.at(i).verified != checkedAnswer(cut).has_value())
+            __builtin_trap();
+    }
     return pieces;
 }
 
@@ -63,21 +76,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!answer.startsWith(QLatin1Char('$')) || answer.contains(QLatin1Char('\n')))
             __builtin_trap();
     };
-    routes.moduleAnswer = routes.limitedMode = routes.parameterByCode = routes.levelTimeout = count;
-    routes.pollingPeriod = routes.tcpBlock = routes.ftpBlock = routes.ntpBlock = count;
-    routes.phoneBlock = routes.updateServer = routes.koralPcBlock = routes.alarmModes = routes.stateAnswer =
-        count;
-    routes.outputAnswer = routes.pumpControl = routes.deviceTable = routes.koralKBlock = count;
-    routes.showVersion = [&calls](const QString &) { ++calls; };  // the version text alone
-    routes.phoneSlotConfirmed = [&calls] { ++calls; };
-    dispatchAnswer(buffer, routes, [](const QString &, ColorRef) {});
+    for (const BlockRecord *record : blockRecords())
+        routes.onBlock(record->id, [&count](const QString &answer, bool) { count(answer); });
+    for (const LiveRoute route :
+         {LiveRoute::ModuleAnswer, LiveRoute::State, LiveRoute::Output, LiveRoute::Refused})
+        routes.onLive(route, count);
+    routes.onLive(LiveRoute::Version, [&calls](const QString &) { ++calls; });  // the version text alone
+    dispatchAnswer(receivedAnswer(buffer), routes, [](const QString &, ColorRef) {});
     // Whatever the bytes, an answer that passed the check goes to at most one handler.
     if (calls > 1)
         __builtin_trap();
     // The same holds for each framed piece on its own.
     for (const QByteArray &piece : pieces) {
         calls = 0;
-        dispatchAnswer(fromWire(piece), routes, [](const QString &, ColorRef) {});
+        dispatchAnswer(receivedAnswer(fromWire(piece)), routes, [](const QString &, ColorRef) {});
         if (calls > 1)
             __builtin_trap();
     }

@@ -16,14 +16,16 @@
 #include "settings/phonerecords.h"
 
 using zent::AnalogSetpoints;
+using zent::BlockId;
 using zent::BulkAnswer;
+using zent::bulkAnswer;
 using zent::BulkRowCount;
 using zent::bulkRowProblem;
 using zent::BulkThen;
 using zent::checkedAnswer;
-using zent::classifyBulkAnswer;
 using zent::cutAnswer;
 using zent::DeviceRow;
+using zent::entryOf;
 using zent::KoralPcRead;
 using zent::maskPassword;
 using zent::MaxDevices;
@@ -36,19 +38,18 @@ using zent::PhoneRecordLength;
 using zent::PhoneSlots;
 using zent::phoneWriteCommands;
 using zent::SecretMarker;
-using zent::SecretMarkers;
+using zent::secretMarkers;
 using zent::trimControl;
 using zent::writeCommand;
-namespace BulkRow = zent::BulkRow;
 
 namespace {
 
 // The inner command head of the module rows 1 to 11.
 QString moduleHead(int entry)
 {
-    if (entry == BulkRow::Calibration)
+    if (entry == entryOf(BlockId::Calibration))
         return QStringLiteral("#VLK000A");
-    return entry == BulkRow::Discrete999 ? QStringLiteral("#VLK999U") : QStringLiteral("#VLK000U");
+    return entry == entryOf(BlockId::Discrete999) ? QStringLiteral("#VLK999U") : QStringLiteral("#VLK000U");
 }
 
 // A row the check accepts goes out with the trimmed row as its data, and its reader takes the
@@ -68,25 +69,25 @@ void rowCheck(int entry, const QString &row)
         return;
     }
     const QString command = writeCommand(entry, row);
-    if (entry <= BulkRow::Discrete999) {
+    if (entry <= entryOf(BlockId::Discrete999)) {
         const QString head = QLatin1Char('!') + moduleHead(entry);
         require(command.startsWith(head) && command.size() == head.size() + data.size() + 3);
         require(command.mid(head.size(), data.size()) == data);
     } else {
         require(command == writeCommand(entry, QString()) + data);
     }
-    if (entry >= BulkRow::Channel1 && entry <= BulkRow::Channel8) {
+    if (entry >= entryOf(BlockId::Channel1) && entry <= entryOf(BlockId::Channel8)) {
         const AnalogSetpoints a = parseAnalogSetpoints(QStringLiteral("~000u") + data + QStringLiteral("00"));
         require(a.channel == entry - 1 && a.type && a.unit && !a.badField && a.limits.size() == 4);
-    } else if (entry == BulkRow::DeviceTable) {
+    } else if (entry == entryOf(BlockId::DeviceTable)) {
         const int count = data.left(2).toInt();
         const QVector<DeviceRow> rows = parseDeviceTable(QStringLiteral("$ZESc") + data);
         require(rows.size() == qMin(count, MaxDevices));
         for (const DeviceRow &device : rows)
             require(device.number.size() == 3 && device.flag.size() == 1);
-    } else if (entry == BulkRow::KoralK) {
+    } else if (entry == entryOf(BlockId::KoralK)) {
         require(!parseKoralK(data).error && parseKoralK(data).reportingAllowed.has_value());
-    } else if (entry == BulkRow::KoralPc) {
+    } else if (entry == entryOf(BlockId::KoralPc)) {
         const KoralPcRead pc = parseKoralPc(data);
         require(!pc.error && pc.values.back().has_value());
     }
@@ -94,7 +95,7 @@ void rowCheck(int entry, const QString &row)
 
 void classify(const QString &answer)
 {
-    const BulkAnswer taken = classifyBulkAnswer(answer);
+    const BulkAnswer taken = bulkAnswer(answer);
     require(taken.entry >= 0 && taken.entry <= BulkRowCount);
     if (taken.entry == 0) {
         require(taken.block.isEmpty());
@@ -139,7 +140,7 @@ void masked(const QString &text, const SecretMarker &secret)
 void mask(const QString &collected)
 {
     const QString text = maskPassword(collected);
-    for (const SecretMarker &secret : SecretMarkers)
+    for (const SecretMarker &secret : secretMarkers())
         masked(text, secret);
 }
 

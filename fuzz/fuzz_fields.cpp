@@ -3,8 +3,9 @@
 // value given and every other field of the block as it was; a refusal changes nothing.
 #include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
-#include "fields/blockcodec.h"
-#include "fields/fieldset.h"
+#include "blocks/blockcodec.h"
+#include "backup/fieldset.h"
+#include "fields/fieldvalue.h"
 #include "fuzzsupport.h"
 #include "link/numbertext.h"
 

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
 using zent::checksum;
 using zent::ControllerModel;
 using zent::ControllerReply;
@@ -25,6 +24,7 @@ using zent::IniFile;
 using zent::PhoneEntry;
 using zent::readRequest;
 using zent::readSettings;
+using zent::rowRecord;
 using zent::rowsTheFileCannotKeep;
 using zent::RowTexts;
 using zent::toWire;
@@ -69,7 +69,7 @@ void readAsController(const QByteArray &bytes)
             continue;
         }
         // A controller row's answer is its head and the block; a module row's the module framing.
-        if (bulkRowInfo(entry).isModuleRow())
+        if (rowRecord(entry).module)
             require(reply.answer.contains(row));
         else
             require(reply.answer.endsWith(row));

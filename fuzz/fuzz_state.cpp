@@ -1,6 +1,6 @@
 // Fuzz target: the controller's live state answer with its module and date pieces, and the
 // output-switch answer.
-#include "channels/stateanswer.h"
+#include "livestate/stateanswer.h"
 #include "fuzzsupport.h"
 
 #include <QLocale>

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 using zent::SecretMarker;
-using zent::SecretMarkers;
+using zent::secretMarkers;
 using zent::SecretTraceMasker;
 
 namespace {
@@ -23,7 +23,7 @@ void nothingVisible(const QByteArray &received, const QByteArray &shown)
     for (qsizetype i = 0; i < shown.size(); ++i)
         require(shown.at(i) == received.at(i) || shown.at(i) == '*');
     const QString text = QString::fromLatin1(shown);
-    for (const SecretMarker &secret : SecretMarkers) {
+    for (const SecretMarker &secret : secretMarkers()) {
         qsizetype at = 0;
         while ((at = text.indexOf(secret.marker, at, Qt::CaseInsensitive)) >= 0) {
             at += secret.marker.size();

@@ -8,7 +8,7 @@
 #include "app/portbar.h"
 #include "app/windowlayout.h"
 #include "controller/portchooser.h"
-#include "link/commandheads.h"
+#include "blocks/liverecords.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
 #include "log/logfilekeeper.h"
@@ -24,15 +24,17 @@
 using zent::BlockDifference;
 using zent::BulkSession;
 using zent::ColorRef;
-using zent::commandHead;
-using zent::CommandId;
 using zent::CommandOrigin;
 using zent::DailyLog;
 using zent::dispatchAnswer;
+using zent::liveCommand;
+using zent::LiveId;
+using zent::LiveRoute;
 using zent::PhoneWriteChain;
 using zent::PortChooser;
 using zent::PortIo;
 using zent::PortReconnector;
+using zent::ReceivedAnswer;
 using zent::ZentLink;
 
 MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
@@ -64,16 +66,17 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     // Looking at the system's ports takes a while: the window is shown first.
     afterFirstPaint(*this, *this, [this] { m_run->watchPortsWhileStopped(); });
     connect(m_portBar, &PortBar::readVersionClicked, this,
-            [this] { sendCommand(commandHead[CommandId::ReadVersion]); });
+            [this] { sendCommand(liveCommand(LiveId::Version)); });
     connect(m_portBar, &PortBar::resetClicked, this,
-            [this] { sendCommand(commandHead[CommandId::ResetTerminal]); });
+            [this] { sendCommand(liveCommand(LiveId::ResetTerminal)); });
 
-    connect(m_link.get(), &ZentLink::answerBuffer, this, &MainWindow::onAnswerBuffer);
+    connect(m_link.get(), &ZentLink::answerReceived, this, &MainWindow::onAnswer);
     connect(m_link.get(), &ZentLink::unanswered, this, &MainWindow::onUnanswered);
     connect(m_link.get(), &ZentLink::logLine, this, &MainWindow::appendLog);
     connect(m_phoneChain.get(), &PhoneWriteChain::logLine, this, &MainWindow::appendLog);
     connect(m_session.get(), &BulkSession::logLine, this, &MainWindow::appendLog);
-    m_routes.showVersion = [this](const QString &version) { m_portBar->setVersionText(version); };
+    m_routes.onLive(LiveRoute::Version,
+                    [this](const QString &version) { m_portBar->setVersionText(version); });
 
     showStartUpState();
 }
@@ -229,15 +232,15 @@ void MainWindow::showDifferences(const QList<BlockDifference> &blocks)
     m_hooks.showDifferences(blocks);
 }
 
-void MainWindow::onAnswerBuffer(const QString &buffer, CommandOrigin origin)
+void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
 {
     // An answer to a bulk command goes to the bulk session while its run goes on; after the run
     // ended (stopped, given up) it goes to the dispatcher like any other.
     if (origin == CommandOrigin::Bulk && m_session->isRunning()) {
-        m_session->answer(buffer);
+        m_session->answer(answer);
         return;
     }
-    dispatchAnswer(buffer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
+    dispatchAnswer(answer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
 }
 
 void MainWindow::onUnanswered(CommandOrigin origin)

@@ -71,7 +71,7 @@ private:
     void showStartUpState();
     // Empties the window as at start-up: the settings page, the log and the version.
     void clear();
-    void onAnswerBuffer(const QString &buffer, zent::CommandOrigin origin);
+    void onAnswer(const zent::ReceivedAnswer &answer, zent::CommandOrigin origin);
     void onUnanswered(zent::CommandOrigin origin);
 
     UiHooks m_hooks;

@@ -1,11 +1,20 @@
 #include "app/pageslot.h"
 
 #include "app/fieldnames.h"
+#include "blocks/blockcatalogue.h"
 
 #include <QVBoxLayout>
 #include <algorithm>
 
 using zent::AnswerRoutes;
+using zent::BlockId;
+using zent::BlockRecord;
+using zent::blockRecords;
+using zent::LiveRecord;
+using zent::liveRecords;
+using zent::LiveRoute;
+using zent::routedToTab;
+using zent::TabId;
 
 PageSlot::PageSlot(const QString &pageName, QWidget *parent) : QWidget(parent)
 {
@@ -28,20 +37,36 @@ QWidget *PageSlot::page()
     return m_page;
 }
 
-void PageSlot::forwardAnswers(AnswerRoutes &routes, std::initializer_list<Field> fields)
+void PageSlot::forwardAnswers(AnswerRoutes &routes, TabId tab)
 {
-    for (const Field field : fields) {
-        m_forwarded << field;
-        routes.*field = [this, field](const QString &answer) {
+    for (const BlockRecord *record : blockRecords()) {
+        if (record->tab != tab || !routedToTab(*record))
+            continue;
+        const BlockId id = record->id;
+        m_forwardedBlocks << id;
+        routes.onBlock(id, [this, id](const QString &answer, bool confirmation) {
             page();
-            if (const AnswerRoutes::Handler &handler = m_own.*field)
+            if (const AnswerRoutes::BlockHandler &handler = m_own.block(id))
+                handler(answer, confirmation);
+        });
+    }
+    for (const LiveRecord &live : liveRecords()) {
+        if (live.tab != tab || live.route == LiveRoute::None)
+            continue;
+        const LiveRoute route = live.route;
+        m_forwardedLive << route;
+        routes.onLive(route, [this, route](const QString &answer) {
+            page();
+            if (const AnswerRoutes::Handler &handler = m_own.liveHandler(route))
                 handler(answer);
-        };
+        });
     }
 }
 
 bool PageSlot::forwardsEveryAnswer() const
 {
-    return std::all_of(m_forwarded.begin(), m_forwarded.end(),
-                       [this](const Field field) { return bool(m_own.*field); });
+    return std::all_of(m_forwardedBlocks.begin(), m_forwardedBlocks.end(),
+                       [this](BlockId id) { return bool(m_own.block(id)); })
+        && std::all_of(m_forwardedLive.begin(), m_forwardedLive.end(),
+                       [this](LiveRoute route) { return bool(m_own.liveHandler(route)); });
 }

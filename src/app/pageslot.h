@@ -6,7 +6,6 @@
 
 #include <QWidget>
 #include <functional>
-#include <initializer_list>
 
 class PageSlot : public QWidget {
     Q_OBJECT
@@ -24,10 +23,10 @@ public:
 
     // The handlers the page registers for its answers.
     zent::AnswerRoutes &ownRoutes() { return m_own; }
-    // Points these fields of routes at the page: an answer there builds the page if need be and goes
-    // to the handler the page registered in ownRoutes().
-    using Field = zent::AnswerRoutes::Handler zent::AnswerRoutes::*;
-    void forwardAnswers(zent::AnswerRoutes &routes, std::initializer_list<Field> fields);
+    // Points the handlers of routes for the answers the tab shows (the blocks and the answers of no
+    // block whose records name the tab) at the page: an answer there builds the page if need be and
+    // goes to the handler the page registered in ownRoutes().
+    void forwardAnswers(zent::AnswerRoutes &routes, zent::TabId tab);
     // Whether the built page registered a handler for every answer forwarded to it.
     bool forwardsEveryAnswer() const;
 
@@ -35,5 +34,6 @@ private:
     Build m_build;
     QWidget *m_page = nullptr;
     zent::AnswerRoutes m_own;
-    QList<Field> m_forwarded;
+    QList<zent::BlockId> m_forwardedBlocks;
+    QList<zent::LiveRoute> m_forwardedLive;
 };

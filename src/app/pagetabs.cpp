@@ -12,6 +12,7 @@
 using zent::AnswerRoutes;
 using zent::BulkSession;
 using zent::PhoneWriteChain;
+using zent::TabId;
 
 namespace {
 
@@ -46,14 +47,13 @@ PageTabs::PageTabs(PageHost &host, BackupHost &backupHost, PhoneWriteChain &phon
         });
     PageSlot &channels = add(PageId::Channels, QStringLiteral("TabSheet2"), QStringLiteral("Каналы"));
     buildLater(channels, m_channels, [&host](QWidget *parent) { return new ChannelsPage(host, parent); });
-    channels.forwardAnswers(
-        routes, {&AnswerRoutes::stateAnswer, &AnswerRoutes::outputAnswer, &AnswerRoutes::moduleAnswer});
+    channels.forwardAnswers(routes, TabId::Channels);
     PageSlot &koralK = add(PageId::KoralK, QStringLiteral("TabSheet7"), QStringLiteral("КОРАЛ-К"));
     buildLater(koralK, m_koralK, [&host](QWidget *parent) { return new KoralKPage(host, parent); });
-    koralK.forwardAnswers(routes, {&AnswerRoutes::koralKBlock});
+    koralK.forwardAnswers(routes, TabId::KoralK);
     PageSlot &koralPc = add(PageId::KoralPc, QStringLiteral("TabSheet10"), QStringLiteral("КОРАЛ-ПЧ"));
     buildLater(koralPc, m_koralPc, [&host](QWidget *parent) { return new KoralPcPage(host, parent); });
-    koralPc.forwardAnswers(routes, {&AnswerRoutes::koralPcBlock});
+    koralPc.forwardAnswers(routes, TabId::KoralPc);
     add(PageId::Backup, QStringLiteral("TabSheet8"), QStringLiteral("Данные"))
         .setBuild([this, &host, &backupHost](QWidget *parent) {
             m_backup = new BackupPage(host, backupHost, m_session, parent);
@@ -61,7 +61,7 @@ PageTabs::PageTabs(PageHost &host, BackupHost &backupHost, PhoneWriteChain &phon
         });
     PageSlot &update = add(PageId::Update, QStringLiteral("TabSheet9"), QStringLiteral("Обновление"));
     buildLater(update, m_update, [&host](QWidget *parent) { return new UpdatePage(host, parent); });
-    update.forwardAnswers(routes, {&AnswerRoutes::updateServer});
+    update.forwardAnswers(routes, TabId::Update);
     page(PageId::Settings);
 }
 
@@ -102,10 +102,8 @@ BackupPage &PageTabs::backup()
 
 void PageTabs::clearForLinkStart()
 {
-    if (m_backup)
-        m_backup->clear();
-    else
-        m_session.clearRows();
+    // The data tab shows the session's rows, built or not.
+    m_session.clearRows();
     m_settings->clearForLinkStart();
     if (m_update)
         m_update->clear();

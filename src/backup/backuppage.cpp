@@ -21,14 +21,14 @@
 
 using zent::blockDifference;
 using zent::BlockDifference;
+using zent::BlockRecord;
 using zent::bulkCaptions;
 using zent::BulkProgress;
 using zent::BulkRowCount;
-using zent::BulkRowInfo;
-using zent::bulkRowInfo;
 using zent::BulkSession;
 using zent::countedNoun;
 using zent::loadSettingsFile;
+using zent::rowRecord;
 using zent::RowTexts;
 using zent::RowTicks;
 using zent::saveSettingsFile;
@@ -93,7 +93,7 @@ void BackupPage::buildRows(QWidget *area)
     column->addSpacing(4);
 
     for (int entry = 1; entry <= BulkRowCount; ++entry) {
-        const BulkRowInfo &info = bulkRowInfo(entry);
+        const BlockRecord &info = rowRecord(entry);
         auto *caption = new QLabel(info.caption, area);
         auto *check = named(new QCheckBox(area), info.checkBoxName);
         auto *edit = named(new RowEdit(area), info.editName);

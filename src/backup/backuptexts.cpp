@@ -14,22 +14,6 @@ const QString OpenHint = QStringLiteral("Открыть");
 const NounForms Blocks{QStringLiteral("блок"), QStringLiteral("блока"), QStringLiteral("блоков")};
 const NounForms BytesAfterMore{QStringLiteral("байта"), QStringLiteral("байт"), QStringLiteral("байт")};
 
-const QString CalibrationSet = QStringLiteral("Юстировка установлена");
-const QString ChannelSet = QStringLiteral("ВИЛКОР №000 Канал №%1 - установлен");
-const QString Discrete000Set = QStringLiteral("ВИЛКОР №000 Дискретные - установлены");
-const QString Discrete999Set = QStringLiteral("ВИЛКОР №999 Дискретные - установлены");
-const QString TimeoutSet = QStringLiteral("Таймаут передачи по уровням установлен");
-const QString ConfigurationSet = QStringLiteral("Конфигурация установлена");
-const QString TimeSet = QStringLiteral("Время установлено");
-const QString PeriodSet = QStringLiteral("Период опроса установлен");
-const QString FtpSet = QStringLiteral("Уставки ФТП сервера установленны");
-const QString NtpSet = QStringLiteral("Параметры для синхронизации времени с NTP сервером  установленны");
-const QString ResetCommand = QStringLiteral("Команда сброс");
-const QString KoralKSet = QStringLiteral("Настройки КОРАЛ-К установлены");
-const QString KoralPcSet = QStringLiteral("Настройки КОРАЛ - ПЧ установлены");
-const QString ModesChanged = QStringLiteral("Изменён режим работы ЗЕНТ");
-const QString PumpControlSet = QStringLiteral("Настройки \"Управление насосами\" установлены");
-
 const QString SaveFailed = QStringLiteral("Не удалось сохранить файл %1: %2");
 const QString FileNotRead = QStringLiteral("файл не прочитан");
 const QString RowsNotKept =

@@ -1,8 +1,8 @@
 #pragma once
-// Every fixed text of the data tab (the rows' own texts are in the row table): the buttons, the
-// messages and the log lines of the bulk collector, kept in one place so that a typo cannot hide in a
-// handler.
-#include "backup/bulkrows.h"
+// Every fixed text of the data tab (the rows' own texts and the confirmations are in the block
+// catalogue): the buttons, the messages and the log lines of a run, kept in one place so that a typo
+// cannot hide in a handler.
+#include "blocks/blockcatalogue.h"
 #include "link/russianplural.h"
 
 #include <QString>
@@ -22,23 +22,6 @@ extern const QString OpenHint;
 extern const NounForms Blocks;
 // The noun after "больше" and a number of bytes: "больше 1 байта", "больше 5 байт".
 extern const NounForms BytesAfterMore;
-
-// Confirmations the bulk collector writes in blue.
-extern const QString CalibrationSet;
-extern const QString ChannelSet;  // %1: the channel digit
-extern const QString Discrete000Set;
-extern const QString Discrete999Set;
-extern const QString TimeoutSet;
-extern const QString ConfigurationSet;
-extern const QString TimeSet;
-extern const QString PeriodSet;
-extern const QString FtpSet;
-extern const QString NtpSet;
-extern const QString ResetCommand;
-extern const QString KoralKSet;
-extern const QString KoralPcSet;
-extern const QString ModesChanged;
-extern const QString PumpControlSet;
 
 // A settings file that could not be written (%1 the file, %2 the reason).
 extern const QString SaveFailed;

@@ -2,9 +2,9 @@
 
 #include "backup/bulkanswer.h"
 #include "backup/bulkrowcheck.h"
-#include "backup/bulkrows.h"
-#include "fields/blockcodec.h"
-#include "fields/fieldset.h"
+#include "blocks/blockcatalogue.h"
+#include "blocks/blockcodec.h"
+#include "backup/fieldset.h"
 
 namespace zent {
 
@@ -39,7 +39,7 @@ BlockDifference blockDifference(int entry, const QString &row, const QString &co
 {
     BlockDifference difference;
     difference.entry = entry;
-    difference.caption = bulkRowInfo(entry).caption.trimmed();
+    difference.caption = rowRecord(entry).caption.trimmed();
     difference.row = bulkCompareText(row);
     difference.controller = bulkCompareText(controller);
     // A block read on one side only is still split, its other side's fields shown empty.

@@ -14,7 +14,7 @@ struct BlockField {
 };
 
 // The named fields of the text of an entry's block (1 to 21), taken apart by the block's field
-// description (fields/blockcodec.h); nothing when the text is empty or cannot be taken apart.
+// description (blocks/blockcodec.h); nothing when the text is empty or cannot be taken apart.
 std::optional<QList<BlockField>> blockFields(int entry, const QString &text);
 
 struct FieldDifference {

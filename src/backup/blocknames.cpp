@@ -1,20 +1,18 @@
 #include "backup/blocknames.h"
 
-#include "backup/bulkrows.h"
+#include "blocks/blockcatalogue.h"
 
 namespace zent {
 
 QString blockName(int entry)
 {
-    return QString::fromLatin1(bulkRowInfo(entry).blockName);
+    return rowRecord(entry).name;
 }
 
 int blockEntry(const QString &name)
 {
-    for (int entry = 1; entry <= BulkRowCount; ++entry)
-        if (name.compare(QLatin1String(bulkRowInfo(entry).blockName), Qt::CaseInsensitive) == 0)
-            return entry;
-    return 0;
+    const BlockRecord *record = recordNamed(name);
+    return record ? record->entry() : 0;
 }
 
 std::optional<RowTicks> blockTicks(const QString &list, QString *unknown)

@@ -1,6 +1,6 @@
 #pragma once
-// The bulk collector's decision for one checked answer: which row it fills, which confirmation it
-// logs, and how the run goes on.
+// What a data-tab run does with one checked answer, as the catalogue classifies it among the rows:
+// which row it fills, which confirmation it logs, and how the run goes on.
 #include <QString>
 #include <optional>
 
@@ -20,7 +20,7 @@ struct BulkAnswer {
 };
 
 // answer: the answer text from "$" on, its checksum already checked and removed.
-BulkAnswer classifyBulkAnswer(const QString &answer);
+BulkAnswer bulkAnswer(const QString &answer);
 
 // What a classified answer means for the row a run waits on.
 enum class RowVerdict {

@@ -1,7 +1,6 @@
 #include "backup/bulkcommands.h"
 
 #include "backup/backuptexts.h"
-#include "link/commandheads.h"
 #include "link/wiretext.h"
 #include "settings/phonerecords.h"
 
@@ -20,8 +19,8 @@ QString readRequest(int entry)
 {
     if (!isRow(entry))
         return QString();
-    const BulkRowInfo &row = bulkRowInfo(entry);
-    return row.isModuleRow() ? moduleCommand(row.moduleRead) : commandHead[row.read];
+    const BlockRecord &row = rowRecord(entry);
+    return row.module ? moduleCommand(row.read) : row.read;
 }
 
 QString trimControl(const QString &text)
@@ -40,25 +39,16 @@ QString writeCommand(int entry, const QString &rowText)
     if (!isRow(entry) || entry == PhoneEntry)
         return QString();
     const QString text = trimControl(rowText);
-    const BulkRowInfo &row = bulkRowInfo(entry);
-    if (row.isModuleRow())
-        return moduleCommand(row.moduleWrite + text);
-    return (row.write ? commandHead[*row.write] : row.writeHead) + text;
+    const BlockRecord &row = rowRecord(entry);
+    if (row.module)
+        return moduleCommand(row.writeHead + text);
+    return row.writeHead + text;
 }
 
 QStringList phoneRecords(const QString &rowText)
 {
-    QStringList records{QString()};
-    for (QChar c : trimControl(rowText)) {
-        if (c == QChar(13)) {
-            if (records.size() == PhoneSlots)
-                break;
-            records.append(QString());
-        } else {
-            records.last().append(c);
-        }
-    }
-    return records;
+    // The row is trimmed, so its last record has lost its CR.
+    return phoneRecordsOf(trimControl(rowText) + QChar(13));
 }
 
 std::optional<QStringList> phoneWriteCommands(const QString &rowText)
@@ -71,7 +61,7 @@ std::optional<QStringList> phoneWriteCommands(const QString &rowText)
         const QString &record = records.at(slot - 1);
         if (record.size() != PhoneRecordLength)
             return std::nullopt;
-        commands << QStringLiteral("!ZESF") + QString::number(slot) + record;
+        commands << rowRecord(PhoneEntry).writeHead + QString::number(slot) + record;
     }
     return commands;
 }

@@ -2,11 +2,9 @@
 
 namespace zent {
 
-// A bulk run's state flags: collecting (bulk mode) is on while a run goes, so that its answers go
-// to the bulk collector; comparing (compare mode) makes the collector compare the blocks with the
-// rows instead of filling the rows.
+// A bulk run's state flags: comparing (compare mode) makes the collector compare the blocks with the
+// rows instead of filling the rows. Whether a run goes is BulkSession::isRunning.
 struct BulkFlags {
-    bool collecting = false;
     bool comparing = false;
 };
 

@@ -79,7 +79,7 @@ QString bulkCaptions(const QList<int> &entries)
 {
     QStringList captions;
     for (const int entry : entries)
-        captions << QStringLiteral("«%1»").arg(bulkRowInfo(entry).caption.trimmed());
+        captions << QStringLiteral("«%1»").arg(rowRecord(entry).caption.trimmed());
     return captions.join(QStringLiteral(", "));
 }
 

@@ -2,10 +2,8 @@
 
 #include "backup/backuptexts.h"
 #include "backup/bulkcommands.h"
-#include "fields/fieldset.h"
+#include "backup/fieldset.h"
 #include "link/numbertext.h"
-#include "pumps/koralkblock.h"
-#include "pumps/koralpcblock.h"
 #include "link/wiretext.h"
 #include "settings/phonerecords.h"
 #include "settings/taggedblock.h"
@@ -16,51 +14,9 @@ namespace zent {
 
 namespace {
 
-// What the readers of a block take as fixed: its possible lengths, its first characters, and the
-// positions (from 1) that hold a digit.
-struct Shape {
-    QList<int> lengths;  // empty: any length
-    QString start;
-    QList<int> digits;
-};
-
-// Channel digit, sensor type, unit (two digits) and four values of five characters.
-constexpr int ChannelRecordLength = 24;
-// "9" and the modes of the eight discrete channels.
-constexpr int DiscreteRecordLength = 9;
-// The three forms a КОРАЛ-К block is read in: up to the reporting choice, up to the delay, whole.
-constexpr int KoralKShortLength = 62;
-constexpr int KoralKMiddleEnd = 73;
-constexpr int KoralKChannelPosition = 69;
-constexpr int KoralPcChannelPosition = 21;
-
-std::optional<Shape> shapeOf(int entry)
-{
-    if (entry >= BulkRow::Channel1 && entry <= BulkRow::Channel8)
-        return Shape{{ChannelRecordLength}, QString::number(entry - BulkRow::Channel1 + 1), {2, 3, 4}};
-    switch (entry) {
-    case BulkRow::Discrete000:
-    case BulkRow::Discrete999: return Shape{{DiscreteRecordLength}, QStringLiteral("9"), {}};
-    case BulkRow::Period: return Shape{{7}, QString(), {1, 2, 3, 4, 5, 6, 7}};  // period (3 digits), wait (4)
-    case BulkRow::LevelTimeout: return Shape{{3}, QString(), {1, 2, 3}};
-    case BulkRow::AlarmModes: return Shape{{8}, QString(), {}};  // eight switches
-    case BulkRow::KoralK:
-        return Shape{
-            {KoralKShortLength, KoralKMiddleEnd, KoralKBlockLength}, QString(), {KoralKChannelPosition}};
-    case BulkRow::KoralPc: return Shape{{KoralPcBlockLength}, QString(), {KoralPcChannelPosition}};
-    case BulkRow::PumpControl: return Shape{{1}, QString(), {1}};  // the selector's item index
-    default: return std::nullopt;
-    }
-}
-
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 QString caption(int entry)
 {
-    return bulkRowInfo(entry).caption.trimmed();
+    return rowRecord(entry).caption.trimmed();
 }
 
 // "35", or "62, 73 или 79".
@@ -83,14 +39,14 @@ QString notDigit(int entry, int position)
     return BackupTexts::RowDigit.arg(caption(entry), QString::number(position));
 }
 
-std::optional<QString> shapeProblem(int entry, const QString &text, const Shape &shape)
+std::optional<QString> shapeProblem(int entry, const QString &text, const RowShape &shape)
 {
     if (!shape.lengths.isEmpty() && !shape.lengths.contains(text.size()))
         return wrongLength(entry, text.size(), lengthList(shape.lengths));
     if (!text.startsWith(shape.start))
         return BackupTexts::RowStart.arg(caption(entry), shape.start);
     for (int position : shape.digits)
-        if (position <= text.size() && !isDigit(text.at(position - 1)))
+        if (position <= text.size() && !isDecimalDigit(text.at(position - 1)))
             return notDigit(entry, position);
     return std::nullopt;
 }
@@ -102,7 +58,7 @@ std::optional<QString> shapeProblem(int entry, const QString &text, const Shape 
 std::optional<QString> taggedProblem(int entry, const QString &text, const QStringList &tags,
                                      const QList<int> &fields)
 {
-    const QString &close = entry == BulkRow::Ftp ? tags.at(FtpTag::Close) : tags.at(NtpTag::Close);
+    const QString &close = entry == entryOf(BlockId::Ftp) ? tags.at(FtpTag::Close) : tags.at(NtpTag::Close);
     QList<int> seen;
     qsizetype at = tags.at(0).size();
     while (at < text.size()) {
@@ -136,19 +92,19 @@ std::optional<QString> taggedProblem(int entry, const QString &text, const QStri
 std::optional<QString> configurationProblem(const QString &text)
 {
     for (int position : {1, 2})
-        if (position > text.size() || !isDigit(text.at(position - 1)))
-            return notDigit(BulkRow::DeviceTable, position);
+        if (position > text.size() || !isDecimalDigit(text.at(position - 1)))
+            return notDigit(entryOf(BlockId::DeviceTable), position);
     const int count = text.left(2).toInt();
     const int length = 2 + 5 * count + 1 + count;
     if (text.size() != length)
-        return wrongLength(BulkRow::DeviceTable, text.size(), QString::number(length));
+        return wrongLength(entryOf(BlockId::DeviceTable), text.size(), QString::number(length));
     for (int i = 0; i < count; ++i)
         for (int position : {3 + 5 * i, 7 + 5 * i})
-            if (!isDigit(text.at(position - 1)))
-                return notDigit(BulkRow::DeviceTable, position);
+            if (!isDecimalDigit(text.at(position - 1)))
+                return notDigit(entryOf(BlockId::DeviceTable), position);
     const int v = 3 + 5 * count;
     if (text.at(v - 1) != QLatin1Char('V'))
-        return BackupTexts::RowLetterV.arg(caption(BulkRow::DeviceTable), QString::number(v));
+        return BackupTexts::RowLetterV.arg(caption(entryOf(BlockId::DeviceTable)), QString::number(v));
     return std::nullopt;
 }
 
@@ -175,22 +131,24 @@ std::optional<QString> bulkRowProblem(int entry, const QString &text)
     // A character the controller's code page lacks would arrive as another one.
     if (const std::optional<QString> lost = unmappableProblem(trimmed))
         return BackupTexts::RowCharacter.arg(caption(entry), *lost);
+    const RowShape &shape = rowRecord(entry).shape;
     std::optional<QString> problem;
-    if (entry == BulkRow::DeviceTable)
+    if (shape.kind == ShapeKind::DeviceTable)
         problem = configurationProblem(trimmed);
-    else if (entry == PhoneEntry)
+    else if (shape.kind == ShapeKind::PhoneRecords)
         problem = phonesProblem(text);
-    else if (entry == BulkRow::Ftp || entry == BulkRow::Ntp) {
-        const QStringList &tags = entry == BulkRow::Ftp ? ftpTags() : ntpTags();
+    else if (shape.kind == ShapeKind::Tagged) {
+        const QStringList &tags = entry == entryOf(BlockId::Ftp) ? ftpTags() : ntpTags();
         if (!trimmed.startsWith(tags.at(0)))
             return BackupTexts::RowStart.arg(caption(entry), tags.at(0));
         // A tagged block's values are found by their tags in any text: a value too long or holding
         // a tag is named by its field before the rest of the block's shape is looked at.
         if (std::optional<QString> field = rowFieldProblem(entry, trimmed))
             return field;
-        return taggedProblem(entry, trimmed, tags, entry == BulkRow::Ftp ? ftpFieldTags() : ntpFieldTags());
-    } else if (const std::optional<Shape> shape = shapeOf(entry))
-        problem = shapeProblem(entry, trimmed, *shape);
+        return taggedProblem(entry, trimmed, tags,
+                             entry == entryOf(BlockId::Ftp) ? ftpFieldTags() : ntpFieldTags());
+    } else if (shape.kind == ShapeKind::Fixed)
+        problem = shapeProblem(entry, trimmed, shape);
     // A row of the right shape still goes out only when each of its fields fits its description.
     return problem ? problem : rowFieldProblem(entry, trimmed);
 }

@@ -1,9 +1,9 @@
 #include "backup/bulksession.h"
+#include "blocks/liverecords.h"
 
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
-#include "link/answerframe.h"
 #include "link/statustext.h"
 #include "settings/phonewritechain.h"
 
@@ -55,7 +55,6 @@ void BulkSession::startCompare(const RowTicks &ticks)
 
 void BulkSession::startCollecting(const RowTicks &ticks, BulkRunKind kind)
 {
-    m_flags.collecting = true;
     m_flags.comparing = kind == BulkRunKind::Compare;
     m_requests.fillReadRequests();
     m_requests.markTicked(ticks);
@@ -72,7 +71,6 @@ void BulkSession::sendNextRequest()
         return;
     }
     if (entry > 0) {
-        m_flags.collecting = true;
         m_progress.sending(entry);
         m_line.send(m_requests[entry].command, CommandOrigin::Bulk);
         return;
@@ -92,7 +90,6 @@ void BulkSession::startRun(BulkRunKind kind)
 void BulkSession::endRun(BulkStop why)
 {
     m_requests.clearPending();
-    m_flags.collecting = false;
     const bool write = m_progress.kind() == BulkRunKind::Write;
     if (write && m_progress.current() == PhoneEntry)
         m_phones.setPhoneWrite({}, 0);
@@ -134,18 +131,16 @@ void BulkSession::portClosed()
         endRun(BulkStop::PortClosed);
 }
 
-void BulkSession::answer(const QString &buffer)
+void BulkSession::answer(const ReceivedAnswer &answer)
 {
-    const QString collected = cutAnswer(buffer);
-    const std::optional<QString> checked = checkedAnswer(collected);
-    if (!checked) {
+    if (!answer.text) {
         // The run ends; the collected text is shown, the FTP password hidden.
-        emit logLine(statusText[StatusId::ChecksumMismatch], Colors::Red);
-        emit logLine(maskPassword(collected), Colors::Red);
+        emit logLine(checksumMismatchText(), Colors::Red);
+        emit logLine(maskPassword(answer.line), Colors::Red);
         endRun(BulkStop::Checksum);
         return;
     }
-    const BulkAnswer taken = classifyBulkAnswer(*checked);
+    const BulkAnswer taken = bulkAnswer(*answer.text);
     if (taken.entry > 0)
         fileBlock(taken.entry, taken.block);
     if (!taken.logLine.isEmpty())
@@ -205,7 +200,7 @@ void BulkSession::fileBlock(int entry, const QString &block)
 
 void BulkSession::phonesWrittenInBulk()
 {
-    m_requests[1].pending = false;
+    m_requests[PhoneEntry].pending = false;
     if (m_progress.current() == PhoneEntry)
         m_progress.done();
     emit progressed();
@@ -216,10 +211,9 @@ QString BulkSession::refuseWrite(int entry)
 {
     // Nothing prepared so far goes out, and a run still going ends here.
     m_requests.clearPending();
-    m_flags.collecting = false;
     if (m_progress.isRunning())
         endRun(BulkStop::User);
-    return bulkRowInfo(entry).emptyMessage;
+    return rowRecord(entry).emptyMessage;
 }
 
 std::optional<QString> BulkSession::prepareRow(const RowTicks &ticks, int entry)

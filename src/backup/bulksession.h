@@ -7,6 +7,7 @@
 #include "backup/bulklist.h"
 #include "backup/bulkprogress.h"
 #include "backup/settingsfile.h"
+#include "link/answerframe.h"
 #include "link/colorref.h"
 #include "link/commandsink.h"
 
@@ -54,8 +55,8 @@ public:
     // The engineer declined a prepared write: nothing of it goes out.
     void cancelWrite();
 
-    // A finished receive buffer answering a command of the run.
-    void answer(const QString &buffer);
+    // A received answer to a command of the run.
+    void answer(const ReceivedAnswer &answer);
     // The command on the line got no answer the run could take.
     void unanswered();
     // The port was closed or lost: a run still going ends.

@@ -12,16 +12,6 @@ namespace zent {
 
 namespace {
 
-// The rows in the order their values are written into a new file; section and key are the row's.
-constexpr BulkRow::Entry FileOrder[BulkRowCount] = {
-    BulkRow::Phones,      BulkRow::AlarmModes,   BulkRow::DeviceTable, BulkRow::Period,
-    BulkRow::Ftp,         BulkRow::KoralK,       BulkRow::Calibration, BulkRow::Channel1,
-    BulkRow::Channel2,    BulkRow::Channel3,     BulkRow::Channel4,    BulkRow::Channel5,
-    BulkRow::Channel6,    BulkRow::Channel7,     BulkRow::Channel8,    BulkRow::Discrete000,
-    BulkRow::Discrete999, BulkRow::LevelTimeout, BulkRow::Ntp,         BulkRow::PumpControl,
-    BulkRow::KoralPc,
-};
-
 const QString LineBreakMarker = QChar(27) + QStringLiteral("+#13+") + QChar(27);
 
 }  // namespace
@@ -41,10 +31,10 @@ QString restoreLineBreaks(const QString &text)
 QList<int> rowsTheFileCannotKeep(const RowTexts &rows)
 {
     QList<int> entries;
-    for (const BulkRow::Entry entry : FileOrder) {
-        const QString text = trimControl(rows.at(std::size_t(entry)));
+    for (const BlockRecord *row : fileOrder()) {
+        const QString text = trimControl(rows.at(std::size_t(row->entry())));
         if (text.contains(QChar(27)) && restoreLineBreaks(markLineBreaks(text)) != text)
-            entries << entry;
+            entries << row->entry();
     }
     std::sort(entries.begin(), entries.end());
     return entries;
@@ -52,23 +42,19 @@ QList<int> rowsTheFileCannotKeep(const RowTexts &rows)
 
 void writeSettings(IniFile &ini, const RowTexts &rows)
 {
-    for (const BulkRow::Entry entry : FileOrder) {
-        const BulkRowInfo &row = bulkRowInfo(entry);
-        ini.writeString(QLatin1String(row.iniSection), QLatin1String(row.iniKey),
-                        markLineBreaks(trimControl(rows.at(std::size_t(entry)))));
-    }
+    for (const BlockRecord *row : fileOrder())
+        ini.writeString(row->iniSection, row->iniKey,
+                        markLineBreaks(trimControl(rows.at(std::size_t(row->entry())))));
 }
 
 RowTexts readSettings(const IniFile &ini)
 {
     RowTexts rows;
-    for (const BulkRow::Entry entry : FileOrder) {
-        const BulkRowInfo &row = bulkRowInfo(entry);
-        QString text =
-            restoreLineBreaks(ini.readString(QLatin1String(row.iniSection), QLatin1String(row.iniKey)));
-        if (entry == PhoneEntry)
+    for (const BlockRecord *row : fileOrder()) {
+        QString text = restoreLineBreaks(ini.readString(row->iniSection, row->iniKey));
+        if (row->id == BlockId::Phones)
             text += QChar(13);
-        rows[std::size_t(entry)] = text;
+        rows[std::size_t(row->entry())] = text;
     }
     return rows;
 }
@@ -110,9 +96,8 @@ std::optional<QString> settingsSaveProblem(const QString &fileName)
 
 bool holdsSettings(const IniFile &ini)
 {
-    for (const BulkRow::Entry entry : FileOrder)
-        if (ini.contains(QLatin1String(bulkRowInfo(entry).iniSection),
-                         QLatin1String(bulkRowInfo(entry).iniKey)))
+    for (const BlockRecord *row : fileOrder())
+        if (ini.contains(row->iniSection, row->iniKey))
             return true;
     return false;
 }

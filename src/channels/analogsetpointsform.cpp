@@ -2,7 +2,7 @@
 
 #include "channels/channeltexts.h"
 #include "channels/choicebox.h"
-#include "channels/decimaltext.h"
+#include "link/decimaltext.h"
 #include "channels/moduleprotocol.h"
 #include "channels/setpointchecks.h"
 #include "widgets/maskedit.h"

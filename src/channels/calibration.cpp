@@ -1,7 +1,7 @@
 #include "channels/calibration.h"
 
 #include "channels/channeltexts.h"
-#include "channels/decimaltext.h"
+#include "link/decimaltext.h"
 
 #include <cmath>
 

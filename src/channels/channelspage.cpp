@@ -1,5 +1,6 @@
 #include "channels/channelspage.h"
 
+#include "blocks/liverecords.h"
 #include "channels/livepanel.h"
 #include "channels/modulepanel.h"
 #include "link/answerroutes.h"
@@ -13,10 +14,12 @@
 
 using zent::AnalogChannel;
 using zent::AnswerRoutes;
+using zent::liveCommand;
+using zent::LiveId;
+using zent::LiveRoute;
 
 namespace {
 
-const QString StateRequest = QStringLiteral("!ZEST");
 constexpr int FastPollMs = 1000;
 constexpr int SlowPollMs = 5000;
 
@@ -100,7 +103,7 @@ void ChannelsPage::queueCommand(const QString &command)
 void ChannelsPage::onPollTick()
 {
     if (m_pendingCommand.isEmpty())
-        m_host.sendStatePoll(StateRequest);
+        m_host.sendStatePoll(liveCommand(LiveId::State));
     else
         m_host.sendCommand(m_pendingCommand);
     m_pendingCommand.clear();
@@ -108,10 +111,11 @@ void ChannelsPage::onPollTick()
 
 void ChannelsPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.stateAnswer = [this](const QString &answer) {
+    routes.onLive(LiveRoute::State, [this](const QString &answer) {
         m_live->showStateAnswer(answer);
         m_trends->showStateAnswer(answer);
-    };
-    routes.outputAnswer = [this](const QString &answer) { m_live->showOutputAnswer(answer); };
-    routes.moduleAnswer = [this](const QString &answer) { m_modules->showModuleAnswer(answer); };
+    });
+    routes.onLive(LiveRoute::Output, [this](const QString &answer) { m_live->showOutputAnswer(answer); });
+    routes.onLive(LiveRoute::ModuleAnswer,
+                  [this](const QString &answer) { m_modules->showModuleAnswer(answer); });
 }

@@ -1,5 +1,8 @@
 #pragma once
 // Every text of the tab "Каналы" in one place: messages, log lines, captions and list items.
+#include "link/statustext.h"
+#include "livestate/statetexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,14 +41,14 @@ inline const QString ModuleLinkError = QStringLiteral("Ошибка связи")
 inline const QString ModuleCommandRejected = QStringLiteral("Несуществующая или запрещённая команда");
 
 // Module piece error statuses of the state answer (red log lines after the module number).
-inline const QString PieceLinkError = QStringLiteral("Ошибка связи");
-inline const QString PieceBlocked = QStringLiteral("Заблокирован");
-inline const QString PieceBadCommand = QStringLiteral("Неверный код команды");
-inline const QString PieceBadChannel = QStringLiteral("Неверный код канала");
+inline const QString &PieceLinkError = StateText::PieceLinkError;
+inline const QString &PieceBlocked = StateText::PieceBlocked;
+inline const QString &PieceBadCommand = StateText::PieceBadCommand;
+inline const QString &PieceBadChannel = StateText::PieceBadChannel;
 
 // Module write confirmations (blue log lines).
 inline const QString SetpointsWritten = QStringLiteral("Уставки для ВИЛКОР записаны");
-inline const QString CalibrationWritten = QStringLiteral("Записаны значения юстировки");
+inline const QString &CalibrationWritten = statusText[StatusId::CalibrationWritten];
 // A module answer whose channel, type or unit is not a number (red log line).
 inline const QString SetpointsReadError = QStringLiteral("Ошибка чтения уставок");
 

@@ -3,7 +3,8 @@
 #include "channels/analogchannels.h"
 #include "channels/channeltexts.h"
 #include "channels/fieldcolor.h"
-#include "channels/stateanswer.h"
+#include "blocks/liverecords.h"
+#include "livestate/stateanswer.h"
 #include "ui/pagehost.h"
 #include "widgets/named.h"
 
@@ -24,6 +25,8 @@ using zent::discreteClosed;
 using zent::guardColor;
 using zent::Indicator;
 using zent::isModulePiece;
+using zent::liveCommand;
+using zent::LiveId;
 using zent::ModulePiece;
 using zent::NoValue;
 using zent::OutputAnswer;
@@ -36,9 +39,6 @@ namespace ChannelTexts = zent::ChannelTexts;
 namespace Colors = zent::Colors;
 
 namespace {
-
-const QString OutputCommand = QStringLiteral("!ZECW");
-const QString ClockCommand = QStringLiteral("!ZECD");
 
 QLabel *caption(const QString &text, QWidget *parent)
 {
@@ -145,10 +145,12 @@ QWidget *LivePanel::buildOutputs(QWidget *parent)
         for (QPushButton *button : {onButton, offButton})
             button->setFixedWidth(52);
         // Each switch button only asks for its command; the next polling tick sends it.
-        connect(onButton, &QPushButton::clicked, this,
-                [this, i] { emit commandRequested(OutputCommand + QString::number(i) + QLatin1Char('1')); });
-        connect(offButton, &QPushButton::clicked, this,
-                [this, i] { emit commandRequested(OutputCommand + QString::number(i) + QLatin1Char('0')); });
+        connect(onButton, &QPushButton::clicked, this, [this, i] {
+            emit commandRequested(liveCommand(LiveId::Output) + QString::number(i) + QLatin1Char('1'));
+        });
+        connect(offButton, &QPushButton::clicked, this, [this, i] {
+            emit commandRequested(liveCommand(LiveId::Output) + QString::number(i) + QLatin1Char('0'));
+        });
         grid->addWidget(new QLabel(QStringLiteral("Тк%1").arg(i + 1), box), i, 0);
         grid->addWidget(m_outputEdits[i], i, 1);
         grid->addWidget(onButton, i, 2);
@@ -264,7 +266,8 @@ void LivePanel::showOutputAnswer(const QString &answer)
 
 void LivePanel::setControllerClock()
 {
-    emit commandRequested(ClockCommand + controllerDateTimeText(QDateTime::currentDateTime(), false));
+    emit commandRequested(liveCommand(LiveId::Clock)
+                          + controllerDateTimeText(QDateTime::currentDateTime(), false));
 }
 
 void LivePanel::clear()

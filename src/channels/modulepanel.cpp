@@ -5,7 +5,7 @@
 #include "channels/calibrationform.h"
 #include "channels/channeltexts.h"
 #include "channels/choicebox.h"
-#include "channels/decimaltext.h"
+#include "link/decimaltext.h"
 #include "channels/discretemodesform.h"
 #include "channels/moduleprotocol.h"
 #include "channels/zerooffsetform.h"

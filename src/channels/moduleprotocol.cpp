@@ -1,7 +1,8 @@
 #include "channels/moduleprotocol.h"
 
+#include "blocks/liverecords.h"
 #include "channels/channeltexts.h"
-#include "channels/decimaltext.h"
+#include "link/decimaltext.h"
 #include "link/wiretext.h"
 
 namespace zent {
@@ -9,7 +10,7 @@ namespace zent {
 namespace {
 
 const QChar CR(13);
-const QString Head = QStringLiteral("#VLK");
+const QString Head = QLatin1String(ModuleCommandHead);
 // Setpoint, coefficient and offset writes and the zero offset go to module 000 whichever is chosen.
 const QString Module000 = QStringLiteral("000");
 // The channel number that stands for the discrete modes in a setpoint read or write.

@@ -1,7 +1,7 @@
 #include "channels/setpointchecks.h"
 
 #include "channels/channeltexts.h"
-#include "channels/decimaltext.h"
+#include "link/decimaltext.h"
 
 namespace zent {
 

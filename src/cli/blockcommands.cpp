@@ -19,12 +19,12 @@
 using zent::blockName;
 using zent::BulkProgress;
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
 using zent::BulkSession;
 using zent::FileBlockStore;
 using zent::loadSettingsFile;
 using zent::PortKind;
 using zent::portKind;
+using zent::rowRecord;
 using zent::RowTexts;
 using zent::RowTicks;
 using zent::saveSettingsFile;
@@ -193,7 +193,7 @@ int runCompare(const CliRequest &request, const CliOutput &out)
             lines << CliTexts::FieldDiffers.arg(field.key, field.name, field.row, field.controller);
         }
         QJsonObject block{{QStringLiteral("block"), blockName(entry)},
-                          {QStringLiteral("caption"), bulkRowInfo(entry).caption.trimmed()},
+                          {QStringLiteral("caption"), rowRecord(entry).caption.trimmed()},
                           {QStringLiteral("fields"), fields}};
         if (fields.isEmpty()) {
             block.insert(QStringLiteral("file"), difference.row);

@@ -2,18 +2,16 @@
 
 #include "cli/clitexts.h"
 #include "controller/portchooser.h"
-#include "link/answerframe.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
 using zent::BulkSession;
-using zent::checkedAnswer;
 using zent::ColorRef;
 using zent::CommandOrigin;
-using zent::cutAnswer;
 using zent::PortChooser;
 using zent::PortIo;
+using zent::ReceivedAnswer;
 using zent::ZentLink;
 namespace Colors = zent::Colors;
 
@@ -21,13 +19,14 @@ CliLine::CliLine(std::unique_ptr<PortIo> port, int timeoutSeconds)
     : m_chooser(new PortChooser(std::move(port))), m_link(std::unique_ptr<PortIo>(m_chooser)),
       m_phones(m_link), m_session(m_link, m_phones), m_timeoutMs(timeoutSeconds * 1000)
 {
-    connect(&m_link, &ZentLink::answerBuffer, this, [this](const QString &buffer, CommandOrigin origin) {
-        if (origin == CommandOrigin::Bulk && m_session.isRunning())
-            m_session.answer(buffer);
-        else if (origin == CommandOrigin::Window)
-            m_windowAnswer = buffer;
-        wake();
-    });
+    connect(&m_link, &ZentLink::answerReceived, this,
+            [this](const ReceivedAnswer &answer, CommandOrigin origin) {
+                if (origin == CommandOrigin::Bulk && m_session.isRunning())
+                    m_session.answer(answer);
+                else if (origin == CommandOrigin::Window)
+                    m_windowAnswer = answer;
+                wake();
+            });
     connect(&m_link, &ZentLink::unanswered, this, [this](CommandOrigin origin) {
         if (origin == CommandOrigin::Bulk)
             m_session.unanswered();
@@ -115,8 +114,7 @@ std::optional<QString> CliLine::ask(const QString &command, QString *errorText)
             *errorText = m_lost ? m_lostText : !m_refusal.isEmpty() ? m_refusal : CliTexts::NoAnswer;
         return std::nullopt;
     }
-    std::optional<QString> checked = checkedAnswer(cutAnswer(*m_windowAnswer));
-    if (!checked && errorText)
+    if (!m_windowAnswer->text && errorText)
         *errorText = CliTexts::BadChecksum;
-    return checked;
+    return m_windowAnswer->text;
 }

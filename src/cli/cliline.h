@@ -54,7 +54,7 @@ private:
     zent::PhoneWriteChain m_phones;
     zent::BulkSession m_session;
     int m_timeoutMs;
-    std::optional<QString> m_windowAnswer;
+    std::optional<zent::ReceivedAnswer> m_windowAnswer;
     bool m_windowUnanswered = false;
     QString m_refusal;  // why the port refused the last command (only a real controller does it)
     bool m_lost = false;

@@ -1,12 +1,12 @@
 // ports and blocks, which need no controller; version, clock and state, one question each.
 #include "backup/blocknames.h"
 #include "channels/channeltexts.h"
-#include "channels/stateanswer.h"
+#include "livestate/stateanswer.h"
 #include "cli/clicommands.h"
 #include "cli/cliline.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
-#include "link/commandheads.h"
+#include "blocks/liverecords.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
 
@@ -19,21 +19,23 @@ using zent::analogValue;
 using zent::AnswerRoutes;
 using zent::blockName;
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
 using zent::ColorRef;
-using zent::commandHead;
-using zent::CommandId;
 using zent::controllerDateTimeText;
 using zent::datePieceText;
 using zent::discreteClosed;
 using zent::guardColor;
 using zent::Indicator;
 using zent::isModulePiece;
+using zent::liveCommand;
+using zent::LiveId;
+using zent::liveRecord;
+using zent::LiveRoute;
 using zent::ModulePiece;
 using zent::parseModulePiece;
 using zent::parseStateAnswer;
 using zent::powerColor;
 using zent::routeAnswer;
+using zent::rowRecord;
 using zent::StateAnswer;
 namespace ChannelTexts = zent::ChannelTexts;
 
@@ -129,7 +131,7 @@ int runBlocks(const CliRequest &, const CliOutput &out)
     QJsonArray list;
     QStringList lines;
     for (int entry = 1; entry <= BulkRowCount; ++entry) {
-        const QString caption = bulkRowInfo(entry).caption.trimmed();
+        const QString caption = rowRecord(entry).caption.trimmed();
         list.append(
             QJsonObject{{QStringLiteral("name"), blockName(entry)}, {QStringLiteral("caption"), caption}});
         lines << QStringLiteral("%1 %2").arg(blockName(entry), -14).arg(caption);
@@ -141,14 +143,15 @@ int runBlocks(const CliRequest &, const CliOutput &out)
 int runVersion(const CliRequest &request, const CliOutput &out)
 {
     int code = ExitOk;
-    const std::optional<QString> answer = askFor(request, out, commandHead[CommandId::ReadVersion],
-                                                 QLatin1Char('V'), CliTexts::NoAnswer, &code);
+    const std::optional<QString> answer =
+        askFor(request, out, liveCommand(LiveId::Version), liveRecord(LiveId::Version).letter,
+               CliTexts::NoAnswer, &code);
     if (!answer)
         return code;
     // The window's dispatcher cuts the version text out of the answer.
     QString version;
     AnswerRoutes routes;
-    routes.showVersion = [&](const QString &text) { version = text; };
+    routes.onLive(LiveRoute::Version, [&](const QString &text) { version = text; });
     routeAnswer(*answer, routes, [](const QString &, ColorRef) {});
     out.result({{QStringLiteral("version"), version}}, version);
     return ExitOk;
@@ -160,8 +163,8 @@ int runClock(const CliRequest &request, const CliOutput &out)
     int code = ExitOk;
     // The controller confirms with the command's letter.
     const std::optional<QString> answer =
-        askFor(request, out, QStringLiteral("!ZECD") + controllerDateTimeText(now, false), QLatin1Char('D'),
-               CliTexts::ClockRefused, &code);
+        askFor(request, out, liveCommand(LiveId::Clock) + controllerDateTimeText(now, false),
+               liveRecord(LiveId::Clock).letter, CliTexts::ClockRefused, &code);
     if (!answer)
         return code;
     const QString shown = now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
@@ -172,8 +175,8 @@ int runClock(const CliRequest &request, const CliOutput &out)
 int runState(const CliRequest &request, const CliOutput &out)
 {
     int code = ExitOk;
-    const std::optional<QString> answer =
-        askFor(request, out, QStringLiteral("!ZEST"), QLatin1Char('T'), CliTexts::NoAnswer, &code);
+    const std::optional<QString> answer = askFor(request, out, liveCommand(LiveId::State),
+                                                 liveRecord(LiveId::State).letter, CliTexts::NoAnswer, &code);
     if (!answer)
         return code;
     const StateAnswer state = parseStateAnswer(*answer);

@@ -5,7 +5,7 @@
 #include "cli/exitcode.h"
 #include "cli/fieldline.h"
 #include "cli/fileportlock.h"
-#include "fields/fieldset.h"
+#include "backup/fieldset.h"
 #include "fields/fieldtexts.h"
 
 #include <QJsonArray>

@@ -1,12 +1,13 @@
 // show: every field of the chosen blocks on a port (a controller, a settings file, the demo), by key.
 #include "backup/blocknames.h"
-#include "backup/bulkrows.h"
+#include "blocks/blockcatalogue.h"
 #include "backup/settingsfile.h"
 #include "cli/clicommands.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
 #include "cli/fieldline.h"
-#include "fields/fieldset.h"
+#include "backup/fieldset.h"
+#include "fields/fieldvalue.h"
 
 #include <QJsonValue>
 

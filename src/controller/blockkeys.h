@@ -1,37 +1,18 @@
 #pragma once
-// The keys under which a controller's blocks are kept (BlockStore). A settings block is named by
-// the letter of its read command ("c" for "!ZESc") or by its tag ("ftp"); a module block by
-// module, letter and channel ("000/u/3").
+// The keys under which a controller keeps what is no block of the catalogue (BlockStore): a
+// block's own key is its record's storeKey (blocks/blockcatalogue.h). A module's value is named by
+// module, letter and channel ("000/d/3").
 #include <QString>
 
 namespace zent {
 
 namespace BlockKey {
-inline const QString DeviceTable = QStringLiteral("c");
-inline const QString Phones = QStringLiteral("phones");  // five records, each ended by a CR
-inline const QString AlarmModes = QStringLiteral("r");
-inline const QString Tcp = QStringLiteral("tcp");
-inline const QString Ftp = QStringLiteral("ftp");
-inline const QString Ntp = QStringLiteral("ntp");
-inline const QString Period = QStringLiteral("e");
-inline const QString LevelTimeout = QStringLiteral("a");
-inline const QString PumpSelection = QStringLiteral("x");
-inline const QString LevelPumps = QStringLiteral("m");
-inline const QString Pressure = QStringLiteral("p");
-inline const QString UpdateServer = QStringLiteral("l");
-inline const QString Guard = QStringLiteral("guard");  // "1" guarded, "0" not
-inline const QString Calibration = QStringLiteral("000/a");
 inline const QString ZeroOffset = QStringLiteral("000/z");
 inline const QString ClockOffset = QStringLiteral("clockOffset");  // seconds ahead of this computer
 // What only a working controller has: its live state, clock, outputs, version and restarts. A
 // store without it (a settings file) leaves those commands to a real controller.
 inline const QString Live = QStringLiteral("live");
 
-// A module channel's setpoint record ("000/u/3"; channel 9: the discrete inputs' modes).
-inline QString channel(const QString &module, int channel)
-{
-    return module + QStringLiteral("/u/") + QString::number(channel);
-}
 // A module channel's calibration coefficient ("000/d/3").
 inline QString coefficient(const QString &module, int channel)
 {

@@ -1,10 +1,26 @@
 #include "controller/controllermodel.h"
 
+#include "blocks/liverecords.h"
 #include "controller/controllerrules.h"
 #include "link/handshake.h"
 #include "link/wiretext.h"
 
 namespace zent {
+
+namespace {
+
+// "!" and the module head: an input-module command carried in a controller command.
+QString moduleCommandPrefix()
+{
+    return QLatin1Char('!') + QLatin1String(ModuleCommandHead);
+}
+
+}  // namespace
+
+QString ControllerModel::moduleStatusAnswer(char status)
+{
+    return QLatin1String(ModuleAnswerHead) + QLatin1Char(status);
+}
 
 ControllerModel::ControllerModel(BlockStore &store) : m_store(store)
 {
@@ -56,7 +72,7 @@ bool ControllerModel::checksumHolds(const QString &line)
 
 bool ControllerModel::isWrite(const QString &line)
 {
-    const qsizetype letterAt = line.startsWith(QLatin1String("!#VLK")) ? 8 : 4;
+    const qsizetype letterAt = line.startsWith(moduleCommandPrefix()) ? 8 : 4;
     if (line.size() <= letterAt)
         return false;
     const QChar letter = line.at(letterAt);
@@ -82,33 +98,34 @@ ControllerReply ControllerModel::reply(const QString &line)
     }
     if (!line.startsWith(QLatin1Char('!')))
         return {};
-    const QString head = QStringLiteral("$ZE") + (line.size() > 3 ? line.at(3) : QLatin1Char('S'));
+    const QString head =
+        QLatin1String(ControllerAnswerHead) + (line.size() > 3 ? line.at(3) : QLatin1Char('S'));
     if (!checksumHolds(line))
-        return {head + QLatin1Char('K'), false, {}};
+        return {head + QLatin1Char(ChecksumReportLetter), false, {}};
     const QString command = line.chopped(2);
-    if (command.startsWith(QLatin1String("!#VLK")))
+    if (command.startsWith(moduleCommandPrefix()))
         return moduleReply(command.mid(1));
     for (const CommandRule &rule : std::as_const(m_rules))
         if (std::optional<ControllerReply> reply = rule(command))
             return *reply;
-    return {head + QLatin1Char('Z'), false, {}};
+    return {head + QLatin1Char(RefusalLetter), false, {}};
 }
 
 ControllerReply ControllerModel::moduleReply(const QString &inner)
 {
     // inner: "#VLK", module, letter, parameters, the module checksum and CR.
     if (modulesAbsent)
-        return {QStringLiteral("$~N"), false, {}};
+        return {moduleStatusAnswer('N'), false, {}};
     QString body = inner;
     if (body.endsWith(QChar(13)))
         body.chop(1);
     if (!checksumHolds(body))
-        return {QStringLiteral("$~S"), false, {}};
+        return {moduleStatusAnswer('S'), false, {}};
     body.chop(2);
     for (const ModuleRule &rule : std::as_const(m_moduleRules))
         if (std::optional<ControllerReply> reply = rule(body))
             return *reply;
-    return {QStringLiteral("$~Z"), false, {}};
+    return {moduleStatusAnswer(RefusalLetter), false, {}};
 }
 
 ControllerReply ControllerModel::needsController()
@@ -152,7 +169,8 @@ void ControllerModel::addPairedBlock(const QString &readCommand, const QString &
 {
     addRule([this, readCommand, writeHead, key](const QString &command) -> std::optional<ControllerReply> {
         const QString head = QLatin1Char('$') + command.mid(1, 4);
-        const QString refusal = QStringLiteral("$ZE") + command.at(3) + QLatin1Char('Z');
+        const QString refusal =
+            QLatin1String(ControllerAnswerHead) + command.at(3) + QLatin1Char(RefusalLetter);
         if (command == readCommand)
             return readBlock(key, head, refusal);
         if (command.startsWith(writeHead))

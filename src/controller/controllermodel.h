@@ -64,6 +64,8 @@ public:
     // A module's answer data ("~000u1…") framed as the controller passes it on: "$", the data,
     // the module's checksum and CR.
     static QString moduleAnswer(const QString &data);
+    // A module's short status answer ("$~N" absent, "$~S" link error, "$~Z" refused).
+    static QString moduleStatusAnswer(char status);
 
     // For the rules. The reply to a read of the block under key: head and the block, or refusal
     // with the store's note when it holds none; a store without a place for it needs a controller.

@@ -3,7 +3,6 @@
 #include "backup/bulkcommands.h"
 #include "backup/inifile.h"
 #include "backup/settingsfile.h"
-#include "controller/blockkeys.h"
 #include "controller/controllertexts.h"
 #include "files/filelock.h"
 #include "files/filetarget.h"
@@ -17,7 +16,7 @@ namespace {
 
 QString caption(int entry)
 {
-    return bulkRowInfo(entry).caption.trimmed();
+    return rowRecord(entry).caption.trimmed();
 }
 
 }  // namespace
@@ -26,28 +25,8 @@ FileBlockStore::FileBlockStore(QString path) : m_path(std::move(path)) {}
 
 int FileBlockStore::rowOf(const QString &key)
 {
-    static const QMap<QString, int> rowsByKey = [] {
-        const QString module000 = QStringLiteral("000");
-        QMap<QString, int> rows{
-            {BlockKey::Calibration, BulkRow::Calibration},
-            {BlockKey::channel(module000, 9), BulkRow::Discrete000},
-            {BlockKey::channel(QStringLiteral("999"), 9), BulkRow::Discrete999},
-            {BlockKey::Period, BulkRow::Period},
-            {BlockKey::LevelTimeout, BulkRow::LevelTimeout},
-            {BlockKey::DeviceTable, BulkRow::DeviceTable},
-            {BlockKey::Ftp, BulkRow::Ftp},
-            {BlockKey::Phones, BulkRow::Phones},
-            {BlockKey::AlarmModes, BulkRow::AlarmModes},
-            {BlockKey::LevelPumps, BulkRow::KoralK},
-            {BlockKey::Ntp, BulkRow::Ntp},
-            {BlockKey::Pressure, BulkRow::KoralPc},
-            {BlockKey::PumpSelection, BulkRow::PumpControl},
-        };
-        for (int ch = 1; ch <= 8; ++ch)
-            rows[BlockKey::channel(module000, ch)] = BulkRow::Channel1 + ch - 1;
-        return rows;
-    }();
-    return rowsByKey.value(key);
+    const BlockRecord *record = recordWithStoreKey(key);
+    return record ? record->entry() : 0;
 }
 
 bool FileBlockStore::canOpen(const QString &path, QString *why)
@@ -112,7 +91,7 @@ bool FileBlockStore::setBlock(const QString &key, const QString &text, QString *
     const int entry = rowOf(key);
     if (entry == 0)
         return false;
-    const BulkRowInfo &row = bulkRowInfo(entry);
+    const BlockRecord &row = rowRecord(entry);
     IniFile ini(m_path);
     QString reason;
     // The file as it is now, and no other writer until it is saved: a block another program wrote
@@ -120,8 +99,7 @@ bool FileBlockStore::setBlock(const QString &key, const QString &text, QString *
     FileLock lock(m_path);
     bool kept = lock.lock(&reason) && load(ini, &reason);
     if (kept) {
-        ini.writeString(QLatin1String(row.iniSection), QLatin1String(row.iniKey),
-                        markLineBreaks(trimControl(text)));
+        ini.writeString(row.iniSection, row.iniKey, markLineBreaks(trimControl(text)));
         kept = ini.save(&reason);
     }
     if (!kept) {

@@ -1,5 +1,7 @@
 // What only a working controller answers: the live state with moving analog values, the outputs and
 // the clock.
+#include "blocks/blockcatalogue.h"
+#include "blocks/liverecords.h"
 #include "controller/blockkeys.h"
 #include "controller/controllermodel.h"
 #include "controller/controllerrules.h"
@@ -41,8 +43,9 @@ QString stateAnswer(ControllerModel &model)
     const QDateTime now = controllerNow(model);
     const QString module000 = QStringLiteral("000");
     const QString module999 = QStringLiteral("999");
-    QString answer = QStringLiteral("$ZEST")
-        + QLatin1Char(model.blockOrEmpty(BlockKey::Guard) == QLatin1String("0") ? '2' : '1')
+    QString answer = QLatin1Char('$') + liveCommand(LiveId::State).mid(1)
+        + QLatin1Char(model.blockOrEmpty(blockRecord(BlockId::Guard).storeKey) == QLatin1String("0") ? '2'
+                                                                                                     : '1')
         + QLatin1Char('0') + now.toString(QStringLiteral("HHmmss")) + QLatin1Char('0');
     if (model.modulesAbsent)
         answer += QStringLiteral("5000S") + CR;
@@ -62,9 +65,11 @@ std::optional<ControllerReply> answered(const QString &answer)
 void installLiveRules(ControllerModel &model)
 {
     model.addRule([&model](const QString &command) -> std::optional<ControllerReply> {
-        const bool state = command == QLatin1String("!ZEST");
-        const bool clock = command.startsWith(QLatin1String("!ZECD"));
-        const bool output = command.startsWith(QLatin1String("!ZECW"));
+        const QString &clockHead = liveCommand(LiveId::Clock);
+        const QString &outputHead = liveCommand(LiveId::Output);
+        const bool state = command == liveCommand(LiveId::State);
+        const bool clock = command.startsWith(clockHead);
+        const bool output = command.startsWith(outputHead);
         if (!state && !clock && !output)
             return std::nullopt;
         if (!model.keeps(BlockKey::Live))
@@ -72,20 +77,22 @@ void installLiveRules(ControllerModel &model)
         if (state)
             return answered(stateAnswer(model));
         QString note;
+        const QString refusal =
+            QLatin1String(ControllerAnswerHead) + command.at(3) + QLatin1Char(RefusalLetter);
         if (clock) {
             const QDateTime set = QDateTime::fromString(QStringLiteral("20") + command.mid(5),
                                                         QStringLiteral("yyyyMMddHHmmss"));
             if (command.size() != 17 || !set.isValid())
-                return answered(QStringLiteral("$ZECZ"));
+                return answered(refusal);
             model.store().setBlock(BlockKey::ClockOffset,
                                    QString::number(QDateTime::currentDateTime().secsTo(set)), &note);
-            return answered(QStringLiteral("$ZECD"));
+            return answered(QLatin1Char('$') + clockHead.mid(1));
         }
         const QChar index = command.size() == 7 ? command.at(5) : QChar();
         if (index < QLatin1Char('0') || index > QLatin1Char('7'))
-            return answered(QStringLiteral("$ZECZ"));
+            return answered(refusal);
         model.store().setBlock(BlockKey::output(index), command.at(6), &note);
-        return answered(QStringLiteral("$ZECW") + command.mid(5, 2) + QLatin1Char('Y'));
+        return answered(QLatin1Char('$') + outputHead.mid(1) + command.mid(5, 2) + QLatin1Char('Y'));
     });
 }
 

@@ -1,6 +1,8 @@
 // The input modules behind the controller. Module commands: "#VLK", module, letter, parameters
 // (checksum and CR already removed); a command a module does not know (another module's channel,
 // a malformed read) gets no data answer, and the controller then answers "$~Z" by itself.
+#include "blocks/blockcatalogue.h"
+#include "blocks/liverecords.h"
 #include "controller/blockkeys.h"
 #include "controller/controllermodel.h"
 #include "controller/controllerrules.h"
@@ -9,7 +11,7 @@ namespace zent {
 
 namespace {
 
-const QString Refusal = QStringLiteral("$~Z");
+const QString Refusal = ControllerModel::moduleStatusAnswer(RefusalLetter);
 const QString Module000 = QStringLiteral("000");
 
 // Module 000 has eight analog channels and the discrete inputs' modes (channel 9); module 999 only
@@ -36,7 +38,12 @@ std::optional<ControllerReply> setpoints(ControllerModel &model, const QString &
     const int channel = rest.left(1).toInt();
     if (!hasChannel(module, channel))
         return std::nullopt;
-    const QString key = BlockKey::channel(module, channel);
+    // The store key of the channel's block, as the catalogue names it.
+    const BlockRecord *block =
+        recordReadBy(QLatin1String(ModuleCommandHead) + module + QLatin1Char('u') + QString::number(channel));
+    if (!block)
+        return std::nullopt;
+    const QString &key = block->storeKey;
     if (letter == QLatin1Char('u'))
         return rest.size() == 1 ? framed(model.readBlock(key, head, Refusal)) : std::nullopt;
     if (rest.size() != (channel == 9 ? 9 : 24))
@@ -81,11 +88,14 @@ std::optional<ControllerReply> zeroOffset(ControllerModel &model, const QString 
 // The calibration block of module 000, read and written whole only by the data tab.
 std::optional<ControllerReply> calibration(ControllerModel &model, const QString &inner)
 {
-    if (inner == QLatin1String("#VLK000a0"))
-        return framed(model.readBlock(BlockKey::Calibration, QStringLiteral("~000a"), Refusal));
-    if (inner.startsWith(QLatin1String("#VLK000A")))
-        return framed(
-            model.writeBlock(BlockKey::Calibration, inner.mid(8), QStringLiteral("~000A"), Refusal));
+    const BlockRecord &calibration = blockRecord(BlockId::Calibration);
+    const qsizetype head = calibration.writeHead.size();
+    // The answers repeat the command from the module on: "~000a", "~000A".
+    if (inner == calibration.read)
+        return framed(model.readBlock(calibration.storeKey, QLatin1Char('~') + inner.mid(4, 4), Refusal));
+    if (inner.startsWith(calibration.writeHead))
+        return framed(model.writeBlock(calibration.storeKey, inner.mid(head),
+                                       QLatin1Char('~') + inner.mid(4, head - 4), Refusal));
     return std::nullopt;
 }
 
@@ -94,7 +104,7 @@ std::optional<ControllerReply> calibration(ControllerModel &model, const QString
 void installModuleRules(ControllerModel &model)
 {
     model.addModuleRule([&model](const QString &inner) -> std::optional<ControllerReply> {
-        if (inner.size() < 9 || !inner.startsWith(QLatin1String("#VLK")))
+        if (inner.size() < 9 || !inner.startsWith(QLatin1String(ModuleCommandHead)))
             return std::nullopt;
         const QString module = inner.mid(4, 3);
         const QChar letter = inner.at(7);

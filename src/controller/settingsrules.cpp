@@ -1,6 +1,8 @@
-// The settings blocks of the controller: device table, phones, switches, FTP/NTP/TCP, single values,
-// parameters by code, the pump blocks and the firmware loader's; and the version and the restarts,
-// which only a working controller answers.
+// The settings blocks of the controller, one rule each as the block catalogue describes them (the
+// phones, NTP and the parameters by code with rules of their own); and the version, the restarts and
+// the update start, which only a working controller answers.
+#include "blocks/blockcatalogue.h"
+#include "blocks/liverecords.h"
 #include "controller/blockkeys.h"
 #include "controller/controllermodel.h"
 #include "controller/controllerrules.h"
@@ -17,16 +19,29 @@ std::optional<ControllerReply> answered(const QString &answer)
     return ControllerReply{answer, false, {}};
 }
 
-// "!ZESV" the version, "!ZECQ" the terminal reset, "!ZESJ" the update start.
+// "$" and the command after its "!": what a controller answer to it begins with.
+QString answerOf(const QString &command)
+{
+    return QLatin1Char('$') + command.mid(1);
+}
+
+// The refusal of a command of this class ("S", "C" or "X").
+QString refusalOf(QChar commandClass)
+{
+    return QLatin1String(ControllerAnswerHead) + commandClass + QLatin1Char(RefusalLetter);
+}
+
+// The version, the terminal reset and the update start.
 void installLiveCommands(ControllerModel &model)
 {
     model.addRule([&model](const QString &command) -> std::optional<ControllerReply> {
-        const bool version = command == QLatin1String("!ZESV");
-        if (!version && command != QLatin1String("!ZECQ") && command != QLatin1String("!ZESJ"))
+        const bool version = command == liveCommand(LiveId::Version);
+        if (!version && command != liveCommand(LiveId::ResetTerminal)
+            && command != liveCommand(LiveId::UpdateStart))
             return std::nullopt;
         if (!model.keeps(BlockKey::Live))
             return ControllerModel::needsController();
-        return answered(QLatin1Char('$') + command.mid(1) + (version ? model.version : QString()));
+        return answered(answerOf(command) + (version ? model.version : QString()));
     });
 }
 
@@ -34,50 +49,53 @@ void installLiveCommands(ControllerModel &model)
 // slots, text after the fifth CR is dropped.
 QStringList phoneSlots(const QString &block)
 {
-    QStringList records = block.split(CR);
-    records.removeLast();  // what follows the last CR is no record
-    records = records.mid(0, PhoneSlots);
+    QStringList records = phoneRecordsOf(block);
     while (records.size() < PhoneSlots)
         records.append(QString(PhoneRecordLength, QLatin1Char('0')));
     return records;
 }
 
+// The phones are read whole and written one slot at a time.
 void installPhones(ControllerModel &model)
 {
     model.addRule([&model](const QString &command) -> std::optional<ControllerReply> {
-        if (command == QLatin1String("!ZESf"))
-            return model.readBlock(BlockKey::Phones, QStringLiteral("$ZESf"), QStringLiteral("$ZESZ"));
-        if (!command.startsWith(QLatin1String("!ZESF")))
+        const BlockRecord &phones = blockRecord(BlockId::Phones);
+        const QString refusal = refusalOf(phones.writeHead.at(3));
+        if (command == phones.read)
+            return model.readBlock(phones.storeKey, answerOf(phones.read), refusal);
+        if (!command.startsWith(phones.writeHead))
             return std::nullopt;
-        const int slot = command.mid(5, 1).toInt();
-        const QString record = command.mid(6);
+        const qsizetype slotAt = phones.writeHead.size();
+        const int slot = command.mid(slotAt, 1).toInt();
+        const QString record = command.mid(slotAt + 1);
         if (slot < 1 || slot > PhoneSlots || record.size() != PhoneRecordLength)
-            return answered(QStringLiteral("$ZESZ"));
-        if (!model.keeps(BlockKey::Phones))
+            return answered(refusal);
+        if (!model.keeps(phones.storeKey))
             return ControllerModel::needsController();
         // One slot of the block changes; a block not held yet gets empty slots around it.
-        QStringList records = phoneSlots(model.blockOrEmpty(BlockKey::Phones));
+        QStringList records = phoneSlots(model.blockOrEmpty(phones.storeKey));
         records[slot - 1] = record;
-        const QString refusal = QStringLiteral("$ZESZ");
-        ControllerReply reply = model.writeBlock(BlockKey::Phones, records.join(CR) + CR, QString(), refusal);
+        ControllerReply reply = model.writeBlock(phones.storeKey, records.join(CR) + CR, QString(), refusal);
         // The controller confirms the slot, not the block.
         if (reply.answer != refusal)
-            reply.answer = QStringLiteral("$ZESF") + command.mid(5, 1);
+            reply.answer = answerOf(phones.writeHead) + command.mid(slotAt, 1);
         return reply;
     });
 }
 
-// "!ZEX257" and "!ZEX" with another three-digit code: read with the code alone, written with a value.
+// A parameter is read with its three-digit code alone and written with a value after it.
 void installParameters(ControllerModel &model)
 {
     model.addRule([&model](const QString &command) -> std::optional<ControllerReply> {
-        if (!command.startsWith(QLatin1String("!ZEX")) || command.size() < 7)
+        const QString &head = blockRecord(BlockId::ParameterByCode).read;
+        if (!command.startsWith(head) || command.size() < head.size() + 3)
             return std::nullopt;
-        const QString code = command.mid(4, 3);
-        const QString head = QStringLiteral("$ZEX") + code;
-        if (command.size() > 7)
-            return model.writeBlock(BlockKey::parameter(code), command.mid(7), head, QStringLiteral("$ZEXZ"));
-        return model.readBlock(BlockKey::parameter(code), head, QStringLiteral("$ZEXZ"));
+        const QString code = command.mid(head.size(), 3);
+        const QString answer = answerOf(head) + code;
+        const QString refusal = refusalOf(head.at(3));
+        if (command.size() > head.size() + 3)
+            return model.writeBlock(BlockKey::parameter(code), command.mid(head.size() + 3), answer, refusal);
+        return model.readBlock(BlockKey::parameter(code), answer, refusal);
     });
 }
 
@@ -86,14 +104,16 @@ void installParameters(ControllerModel &model)
 void installNtp(ControllerModel &model)
 {
     model.addRule([&model](const QString &command) -> std::optional<ControllerReply> {
-        if (command == QLatin1String("!ZECf<ntp>"))
-            return model.readBlock(BlockKey::Ntp, QStringLiteral("$ZECf"), QStringLiteral("$ZECZ"));
-        if (!command.startsWith(QLatin1String("!ZECF<ntp>")))
+        const BlockRecord &ntp = blockRecord(BlockId::Ntp);
+        const QString refusal = refusalOf(ntp.read.at(3));
+        if (command == ntp.read)
+            return model.readBlock(ntp.storeKey, answerOf(ntp.read.left(5)), refusal);
+        if (!command.startsWith(ntp.writePrefix()))
             return std::nullopt;
         QString block = command.mid(5);
-        if (block.startsWith(QLatin1String("<ntp><ntp>")))
-            block.remove(0, 5);
-        return model.writeBlock(BlockKey::Ntp, block, QStringLiteral("$ZECF"), QStringLiteral("$ZECZ"));
+        if (block.startsWith(ntp.tag + ntp.tag))
+            block.remove(0, ntp.tag.size());
+        return model.writeBlock(ntp.storeKey, block, answerOf(ntp.writeHead.left(5)), refusal);
     });
 }
 
@@ -102,26 +122,14 @@ void installNtp(ControllerModel &model)
 void installSettingsRules(ControllerModel &model)
 {
     installLiveCommands(model);
-    model.addPairedBlock(QStringLiteral("!ZESc"), QStringLiteral("!ZESC"), BlockKey::DeviceTable);
     installPhones(model);
-    model.addPairedBlock(QStringLiteral("!ZECr"), QStringLiteral("!ZECR"), BlockKey::AlarmModes);
-    // The TCP and FTP heads come before the bare "!ZECF" that NTP's interactive write uses.
-    model.addPairedBlock(QStringLiteral("!ZECf<tcp>"), QStringLiteral("!ZECF<tcp>"), BlockKey::Tcp);
-    model.addPairedBlock(QStringLiteral("!ZECf<ftp>"), QStringLiteral("!ZECF<ftp>"), BlockKey::Ftp);
     installNtp(model);
-    model.addPairedBlock(QStringLiteral("!ZESe"), QStringLiteral("!ZESE"), BlockKey::Period);
-    model.addPairedBlock(QStringLiteral("!ZESa"), QStringLiteral("!ZESA"), BlockKey::LevelTimeout);
-    model.addPairedBlock(QStringLiteral("!ZESx"), QStringLiteral("!ZESX"), BlockKey::PumpSelection);
-    model.addRule([&model](const QString &command) -> std::optional<ControllerReply> {
-        if (!command.startsWith(QLatin1String("!ZESO")))
-            return std::nullopt;
-        return model.writeBlock(BlockKey::Guard, command.mid(5), QStringLiteral("$ZESO"),
-                                QStringLiteral("$ZESZ"));
-    });
     installParameters(model);
-    model.addPairedBlock(QStringLiteral("!ZESm"), QStringLiteral("!ZESM"), BlockKey::LevelPumps);
-    model.addPairedBlock(QStringLiteral("!ZESp"), QStringLiteral("!ZESP"), BlockKey::Pressure);
-    model.addPairedBlock(QStringLiteral("!ZESl"), QStringLiteral("!ZESL"), BlockKey::UpdateServer);
+    // Every other block of the controller (a module's have rules of their own) is read with its read
+    // command and written with its write head and the block.
+    for (const BlockRecord *record : blockRecords())
+        if (record->model == ModelRule::Paired && !record->module)
+            model.addPairedBlock(record->read, record->writePrefix(), record->storeKey);
 }
 
 }  // namespace zent

@@ -18,6 +18,9 @@ inline const QString NotFlag = QStringLiteral("допускается 0 или 1
 // %1: the values allowed.
 inline const QString NotChoice = QStringLiteral("допускается одно из: %1");
 inline const QString NotDigits = QStringLiteral("допускаются только цифры");
+// A tagged block's text value holding "<" or ">" (%1: the character).
+inline const QString TagCharacter =
+    QStringLiteral("символ «%1» недопустим: он открывает или закрывает тег блока");
 inline const QString ControlCharacter = QStringLiteral("управляющий символ в значении");
 // %1: the block's caption, %2: its length, %3: the longest the controller takes.
 inline const QString RowTooLong = QStringLiteral("Строка \"%1\": длина %2, допускается не больше %3");

@@ -30,4 +30,10 @@ std::optional<QString> checkedAnswer(const QString &collected)
     return body;
 }
 
+ReceivedAnswer receivedAnswer(const QString &buffer)
+{
+    const QString line = cutAnswer(buffer);
+    return {line, checkedAnswer(line)};
+}
+
 }  // namespace zent

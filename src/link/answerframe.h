@@ -1,5 +1,7 @@
 #pragma once
-// Cutting an answer line out of a receive buffer and checking its checksum.
+// Cutting an answer line out of a receive buffer and checking its checksum, and the answer as the
+// link hands it on once that is done.
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -13,4 +15,16 @@ QString cutAnswer(const QString &buffer);
 // everything before them; nothing when they do not.
 std::optional<QString> checkedAnswer(const QString &collected);
 
+// A received answer: the line cut out of what came (its checksum included, for the log of a line
+// that fails), and the answer text without the checksum when the checksum holds.
+struct ReceivedAnswer {
+    QString line;
+    std::optional<QString> text;
+};
+
+// A whole receive buffer cut and checked.
+ReceivedAnswer receivedAnswer(const QString &buffer);
+
 }  // namespace zent
+
+Q_DECLARE_METATYPE(zent::ReceivedAnswer)

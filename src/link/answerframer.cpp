@@ -1,7 +1,7 @@
 #include "link/answerframer.h"
 
+#include "blocks/liverecords.h"
 #include "link/handshake.h"
-#include "link/wiretext.h"
 
 namespace zent {
 
@@ -25,6 +25,8 @@ void AnswerFramer::clear()
 {
     m_bytes.clear();
     m_ends.clear();
+    m_lines.clear();
+    m_line.clear();
     m_pieceStart = 0;
     m_collecting = false;
     m_collected = 0;
@@ -45,6 +47,7 @@ bool AnswerFramer::lineVerifies() const
 void AnswerFramer::endPiece(qsizetype end)
 {
     m_ends.append(end);
+    m_lines.append(std::exchange(m_line, QByteArray()));
     m_pieceStart = end;
     m_collecting = false;
     m_collected = 0;
@@ -62,13 +65,14 @@ void AnswerFramer::scan(qsizetype from)
             if (!lineVerifies())
                 continue;
             const QByteArrayView piece(m_bytes.constData() + m_pieceStart, i + 1 - m_pieceStart);
-            const bool answer = piece.contains("$ZE") || piece.contains("$~");
+            const bool answer = piece.contains(ControllerAnswerHead) || piece.contains(ModuleAnswerHead);
             const bool handshake = piece.contains(ModemModelQuery) || piece.contains(ConfirmationText);
             if (answer && !handshake)
                 endPiece(i + 1);
             continue;
         }
         if (m_collecting) {
+            m_line.append(c);
             m_sum += static_cast<unsigned char>(c);
             m_last[0] = m_last[1];
             m_last[1] = c;
@@ -93,16 +97,17 @@ bool AnswerFramer::endsWithAnswerTo(QByteArrayView head) const
     return dollar >= 0 && piece.sliced(dollar).startsWith(head);
 }
 
-QList<QByteArray> AnswerFramer::take()
+QList<AnswerFramer::Piece> AnswerFramer::take()
 {
-    QList<QByteArray> pieces;
+    QList<Piece> pieces;
     qsizetype start = 0;
-    for (const qsizetype end : std::as_const(m_ends)) {
-        pieces.append(m_bytes.mid(start, end - start));
-        start = end;
+    for (qsizetype i = 0; i < m_ends.size(); ++i) {
+        pieces.append({m_bytes.mid(start, m_ends.at(i) - start), m_lines.at(i), true});
+        start = m_ends.at(i);
     }
+    // What is left was cut as far as it goes: its line holds when its last two bytes are its checksum.
     if (start < m_bytes.size())
-        pieces.append(m_bytes.mid(start));
+        pieces.append({m_bytes.mid(start), m_line, lineVerifies()});
     clear();
     return pieces;
 }
@@ -111,24 +116,10 @@ QList<QByteArray> splitAnswers(const QByteArray &buffer)
 {
     AnswerFramer framer;
     framer.append(buffer);
-    return framer.take();
-}
-
-QByteArray answerHead(const QString &command)
-{
-    const QByteArray bytes = toWire(command);
-    // An input-module command: the module answers with its number and the command's letter.
-    if (bytes.startsWith("!#VLK") && bytes.size() >= 9)
-        return "$~" + bytes.mid(5, 4);
-    if (!bytes.startsWith("!ZE") || bytes.size() < 5)
-        return {};
-    // "Z" and "K" answer any command as refusals: an answer with such a head keeps the quiet rule.
-    const char letter = bytes.at(4);
-    if (letter == 'Z' || letter == 'K')
-        return {};
-    if (bytes.at(3) == 'X')
-        return bytes.size() >= 7 ? "$" + bytes.mid(1, 6) : QByteArray();
-    return "$" + bytes.mid(1, 4);
+    QList<QByteArray> pieces;
+    for (const AnswerFramer::Piece &piece : framer.take())
+        pieces.append(piece.bytes);
+    return pieces;
 }
 
 }  // namespace zent

@@ -1,6 +1,7 @@
 #pragma once
-// Collects received bytes and finds where answers end: at an LF whose line, cut as the dispatcher
-// cuts it, passes its checksum. Linear in the bytes received, so a flood cannot freeze the window.
+// Collects received bytes and finds where answers end: at an LF whose line (every run from "$" to LF
+// of the piece, joined) passes its checksum. The line is cut and checked here once; whoever takes an
+// answer gets it cut and checked. Linear in the bytes received, so a flood cannot freeze the window.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -20,13 +21,19 @@ public:
     // nothing unverified lies between. Handshake texts never count as whole answers: they keep the
     // quiet rule.
     bool isComplete() const;
-    // True when the buffer is complete and its last answer's line begins with head (answerHead):
-    // the answer to the command on the line has come whole.
+    // True when the buffer is complete and its last answer's line begins with head (answerHead of
+    // blocks/answerclass.h, in wire bytes): the answer to the command on the line has come whole.
     bool endsWithAnswerTo(QByteArrayView head) const;
 
+    // One piece of the buffer: its bytes, the line cut out of them and whether its checksum holds.
+    struct Piece {
+        QByteArray bytes;
+        QByteArray line;
+        bool verified = false;
+    };
     // The buffer cut into pieces: each verified answer with whatever stood before it, then what
     // is left after the last one (when anything is). Empties the framer.
-    QList<QByteArray> take();
+    QList<Piece> take();
 
 private:
     void scan(qsizetype from);
@@ -35,22 +42,17 @@ private:
 
     QByteArray m_bytes;
     QList<qsizetype> m_ends;  // end offsets (past the LF) of the verified pieces
+    QList<QByteArray> m_lines;  // their lines
     qsizetype m_pieceStart = 0;
-    // The line cut out of the current piece, kept as a running sum and its last two bytes.
+    // The line cut out of the current piece, with its running sum and its last two bytes.
+    QByteArray m_line;
     bool m_collecting = false;
     qsizetype m_collected = 0;
     unsigned m_sum = 0;
     char m_last[2] = {0, 0};
 };
 
-// A whole buffer split as the framer splits it.
+// A whole buffer split as the framer splits it: the pieces' bytes.
 QList<QByteArray> splitAnswers(const QByteArray &buffer);
-
-// The wire bytes an answer to this command begins with: "$" in place of "!" and the command's next
-// four characters ("!ZESc" gives "$ZESc", "!ZECf<ftp>" "$ZECf"), with the three-digit code of a
-// parameter command ("!ZEX257" gives "$ZEX257") and, for an input-module command ("!#VLK000u1…"),
-// "$~", the module and its letter ("$~000u"). Empty when the text is no such command (the
-// identification reply) or when an answer with that head could be a refusal ("Z", "K").
-QByteArray answerHead(const QString &command);
 
 }  // namespace zent

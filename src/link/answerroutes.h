@@ -1,40 +1,45 @@
 #pragma once
-// The answer handlers the dispatcher can call; each tab fills in the ones it owns.
-// The dispatcher skips an empty handler; missingRoutes names them, so that the window's test
-// fails while a handler is left unset.
+// The answer handlers the dispatcher can call: one per block (blocks/blockcatalogue.h) and one per
+// kind of answer that carries no block; each tab fills in the ones it owns. The dispatcher skips an
+// empty handler; missingRoutes names them, so that the window's test fails while a handler is left
+// unset.
+#include "blocks/blockrecord.h"
+#include "blocks/liverecords.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 
 namespace zent {
 
 struct AnswerRoutes {
     using Handler = std::function<void(const QString &answer)>;
+    // A block's answer: a read's, or (confirmation) a write's where the record hands that to its tab.
+    using BlockHandler = std::function<void(const QString &answer, bool confirmation)>;
 
-    Handler moduleAnswer;  // "$~": input-module answers (channels tab)
-    Handler limitedMode;  // "X" class, code 257 (settings tab)
-    Handler parameterByCode;  // "X" class, other codes (settings tab)
-    Handler levelTimeout;  // "a", "A"
-    Handler pollingPeriod;  // "e", "E"
-    Handler tcpBlock;  // "f", "F" with <tcp>
-    Handler ftpBlock;  // "f", "F" with <ftp>
-    Handler ntpBlock;  // "f", "F" with <ntp>
-    std::function<void()> phoneSlotConfirmed;  // "F" without tag: next phone slot
-    Handler phoneBlock;  // "f" without tag
-    Handler updateServer;  // "l", "L"
-    Handler koralPcBlock;  // "p", "P"
-    Handler alarmModes;  // "r", "R"
-    Handler stateAnswer;  // "T"
-    Handler outputAnswer;  // "W"
-    Handler pumpControl;  // "x", "X"
-    Handler deviceTable;  // "c"
-    Handler koralKBlock;  // "m"
-    Handler showVersion;  // "V": the version text, head removed
-    Handler refused;  // "K", "Z": the controller did not take the command
+    std::array<BlockHandler, BlockCount> blocks;
+    // The answers that carry no block, by the handler they go to (the version's gets the version text).
+    std::array<Handler, LiveRouteCount> live;
+
+    // A block whose tab shows a write's answer as it shows a read's.
+    void showBlock(BlockId id, Handler show)
+    {
+        blocks.at(std::size_t(id)) = [show = std::move(show)](const QString &answer, bool) { show(answer); };
+    }
+    void onBlock(BlockId id, BlockHandler handler) { blocks.at(std::size_t(id)) = std::move(handler); }
+    void onLive(LiveRoute route, Handler handler) { live.at(std::size_t(route)) = std::move(handler); }
+    const BlockHandler &block(BlockId id) const { return blocks.at(std::size_t(id)); }
+    const Handler &liveHandler(LiveRoute route) const { return live.at(std::size_t(route)); }
 };
 
-// The names of the handlers of routes that are empty. Every member is listed once in
-// answerroutes.cpp; a member added here without a line there fails to compile.
+// Whether the window routes a block's answers to a handler of its tab: every block a tab shows but
+// the module blocks (their answers all go to the module handler) and a block never read whose
+// write's answer no tab takes.
+bool routedToTab(const BlockRecord &record);
+
+// The names of the handlers that are empty: a block's name ("koral-k"), or the route of an answer of
+// no block ("version").
 QStringList missingRoutes(const AnswerRoutes &routes);
 
 }  // namespace zent

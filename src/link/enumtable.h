@@ -2,7 +2,7 @@
 
 namespace zent {
 
-// A fixed table read by the names of a scoped enum only (statusText, commandHead), so a bare number does not
+// A fixed table read by the names of a scoped enum only (statusText), so a bare number does not
 // compile. Values is the table's array; the enum's numbers are its indexes.
 template <typename Enum, typename Value, int Count, const Value (&Values)[Count]>
 struct EnumTable {

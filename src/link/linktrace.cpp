@@ -21,7 +21,7 @@ QString starred(QStringView secret)
 qsizetype longestMarker()
 {
     qsizetype longest = 0;
-    for (const SecretMarker &secret : SecretMarkers)
+    for (const SecretMarker &secret : secretMarkers())
         longest = std::max(longest, secret.marker.size());
     return longest;
 }

@@ -9,6 +9,8 @@ namespace zent {
 // text is not one or does not fit an int.
 std::optional<int> wholeNumber(const QString &text);
 
+// True for "0" to "9" alone (QChar::isDigit takes the digits of every script).
+bool isDecimalDigit(QChar c);
 // True when every character is a decimal digit (an empty text too).
 bool allDigits(const QString &text);
 

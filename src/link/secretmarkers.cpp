@@ -1,5 +1,7 @@
 #include "link/secretmarkers.h"
 
+#include "blocks/blockcatalogue.h"
+
 #include <utility>
 
 namespace zent {
@@ -11,7 +13,7 @@ std::pair<const SecretMarker *, qsizetype> firstMarker(const QString &text, qsiz
 {
     const SecretMarker *first = nullptr;
     qsizetype firstAt = -1;
-    for (const SecretMarker &secret : SecretMarkers) {
+    for (const SecretMarker &secret : secretMarkers()) {
         const qsizetype found = text.indexOf(secret.marker, at, Qt::CaseInsensitive);
         if (found >= 0 && (first == nullptr || found < firstAt)) {
             first = &secret;
@@ -22,6 +24,17 @@ std::pair<const SecretMarker *, qsizetype> firstMarker(const QString &text, qsiz
 }
 
 }  // namespace
+
+const QList<SecretMarker> &secretMarkers()
+{
+    static const QList<SecretMarker> markers = [] {
+        QList<SecretMarker> all;
+        for (const BlockRecord *record : blockRecords())
+            all += record->secrets;
+        return all;
+    }();
+    return markers;
+}
 
 QString hideSecrets(QString text, QString (*hidden)(QStringView secret), const SecretMarker **open)
 {

@@ -3,49 +3,23 @@
 namespace zent {
 
 const QString detail::StatusTexts[StatusCount] = {
-    QStringLiteral("Порт закрыт"),
-    QStringLiteral("Порт открыт"),
-    QStringLiteral("Не выбран порт"),
-    QStringLiteral("Установлено соединение с ЗЕНТ"),
-    QStringLiteral("Несовпадение контрольной суммы"),
-    QStringLiteral("Версия"),
-    QStringLiteral("Несуществующая или запрещённая команда"),
-    QStringLiteral("Неправильно введено время автовызова"),
-    QStringLiteral("Время автовызова установлено"),
-    QStringLiteral("Неправильно введено время"),
-    QStringLiteral("Время повторнго вызова установлено"),
-    QStringLiteral("Не выбран режим"),
-    QStringLiteral("Режим работы установлен"),
-    QStringLiteral("Номера телефонов установлены"),
-    QStringLiteral("Нет данных для передачи"),
-    QStringLiteral("Конфигурация установлена"),
-    QStringLiteral("Не выбрана строка для редактирования"),
-    QStringLiteral("Не выбрана строка для удаления"),
-    QStringLiteral("Вы не ввели тип прибора"),
-    QStringLiteral("Вы не ввели скорость прибора"),
-    QStringLiteral("В номере должно быть три цифры"),
-    QStringLiteral("Режимы передачи изменений установлены"),
-    QStringLiteral("Параметры ФТП сервера установлены"),
-    QStringLiteral("Уставки для системы управления скважинами установлены"),
-    QStringLiteral("Ошибка записи"),
-    QStringLiteral("Дата и время установлены"),
-    QStringLiteral("Уставки для системы управления дренажными насосами установлены"),
-    QStringLiteral("Список разрешённых команд для номеров учтановлен"),
-    QStringLiteral("Нет ответа от ЗЕНТ"),
-    QStringLiteral("Ошибка чтения уставок"),
-    QStringLiteral("Изменён период опроса"),
-    QStringLiteral("Установлены настройки http сервера для загрузчика"),
-    QStringLiteral("Обновить прошивку ЗЕНТ"),
-    QStringLiteral("Прочитать юстировку"),
-    QStringLiteral("Записаны значения юстировки"),
-    QStringLiteral("Команда выполнена"),
-    QStringLiteral("Изменён таймаут передачи уровней"),
-    QStringLiteral("Изменёны настройки http сервера для загрузчика"),
-    QStringLiteral("Ошибка получения номеров телефонов"),
-    QStringLiteral("Параметры для синхронизации времени  установлены"),
-    QStringLiteral("Уставки КОРАЛ-ПЧ установлены"),
-    QStringLiteral("Уставки Управление насосами -  установлены"),
-    QStringLiteral("Параметры TCP сервера установлены"),
+    QStringLiteral("Порт закрыт"),  // PortClosed
+    QStringLiteral("Порт открыт"),  // PortOpened
+    QStringLiteral("Не выбран порт"),  // NoPortSelected
+    QStringLiteral("Установлено соединение с ЗЕНТ"),  // Connected
+    QStringLiteral("Версия"),  // Version
+    QStringLiteral("Номера телефонов установлены"),  // PhonesSet
+    QStringLiteral("Нет данных для передачи"),  // NoDataToSend
+    QStringLiteral("Не выбрана строка для удаления"),  // NoRowToDelete
+    QStringLiteral("Вы не ввели тип прибора"),  // NoDeviceType
+    QStringLiteral("Вы не ввели скорость прибора"),  // NoDeviceSpeed
+    QStringLiteral("В номере должно быть три цифры"),  // NumberNeedsThreeDigits
+    QStringLiteral("Ошибка записи"),  // WriteError
+    QStringLiteral("Нет ответа от ЗЕНТ"),  // NoAnswer
+    QStringLiteral("Ошибка чтения уставок"),  // ReadError
+    QStringLiteral("Записаны значения юстировки"),  // CalibrationWritten
+    QStringLiteral("Команда выполнена"),  // CommandDone
+    QStringLiteral("Ошибка получения номеров телефонов"),  // PhonesReadError
 };
 
 }  // namespace zent

@@ -1,6 +1,7 @@
 #include "link/zentlink.h"
 
-#include "link/commandheads.h"
+#include "blocks/answerclass.h"
+#include "blocks/liverecords.h"
 #include "link/linktexts.h"
 #include "link/russianplural.h"
 #include "link/statustext.h"
@@ -18,6 +19,7 @@ const NounForms Bytes{QStringLiteral("байт"), QStringLiteral("байта"), 
 
 ZentLink::ZentLink(std::unique_ptr<PortIo> port, QObject *parent) : QObject(parent), m_port(std::move(port))
 {
+    qRegisterMetaType<ReceivedAnswer>();
     m_quietTimer.setObjectName(QStringLiteral("Timer1"));
     m_quietTimer.setInterval(QuietMs);
     m_quietTimer.setSingleShot(true);
@@ -97,7 +99,7 @@ void ZentLink::refuseWhileClosed(CommandOrigin origin)
 void ZentLink::write(const Command &command)
 {
     m_awaited = command.origin;
-    m_awaitedHead = answerHead(command.text);
+    m_awaitedHead = toWire(answerHead(command.text));
     // An answer someone waits for is read as it comes; the polling request's answer, which comes
     // every second for as long as the tab is shown, may be gathered to save wake-ups.
     m_port->setReadPromptly(command.origin != CommandOrigin::StatePoll);
@@ -181,10 +183,10 @@ void ZentLink::onLineQuiet()
     // Several answers in one buffer are handled in order. The controller answers in order, so the
     // last answer answers the command on the line, those before it came late, and noise after it
     // changes nothing.
-    const QList<QByteArray> pieces = m_framer.take();
+    const QList<AnswerFramer::Piece> pieces = m_framer.take();
     qsizetype answerIndex = -1;
     for (qsizetype i = 0; i < pieces.size(); ++i)
-        if (kindOf(pieces.at(i)) == PieceKind::Answer)
+        if (kindOf(pieces.at(i).bytes) == PieceKind::Answer)
             answerIndex = i;
     // A handler may open a modal box, whose event loop can frame the next answer meanwhile: the
     // depth keeps the queue closed until the outermost handling is over.
@@ -206,20 +208,26 @@ ZentLink::PieceKind ZentLink::kindOf(const QByteArray &piece)
         return PieceKind::ModemQuery;
     if (piece.contains(ConfirmationText))
         return PieceKind::Confirmation;
-    if (piece.contains("$ZE") || piece.contains("$~"))
+    if (piece.contains(ControllerAnswerHead) || piece.contains(ModuleAnswerHead))
         return PieceKind::Answer;
     return PieceKind::Other;
 }
 
-void ZentLink::handlePiece(const QByteArray &piece, CommandOrigin origin)
+void ZentLink::handlePiece(const AnswerFramer::Piece &piece, CommandOrigin origin)
 {
-    switch (kindOf(piece)) {
+    switch (kindOf(piece.bytes)) {
     case PieceKind::ModemQuery: sendCommand(QLatin1String(IdentificationReply)); break;
     case PieceKind::Confirmation:
         emit logLine(statusText[StatusId::Connected], Colors::Blue);
-        sendCommand(commandHead[CommandId::ReadVersion]);
+        sendCommand(liveCommand(LiveId::Version));
         break;
-    case PieceKind::Answer: emit answerBuffer(fromWire(piece), origin); break;
+    case PieceKind::Answer: {
+        // Cut and checked by the framer already.
+        const QString line = fromWire(piece.line);
+        emit answerReceived({line, piece.verified ? std::optional<QString>(line.chopped(2)) : std::nullopt},
+                            origin);
+        break;
+    }
     case PieceKind::Other: break;  // dropped without a word
     }
 }

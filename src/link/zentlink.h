@@ -3,6 +3,7 @@
 // framing received text into answers (the awaited answer at once when it has come whole, any other
 // at its verified line end after a short quiet, or by 500 ms of quiet), the handshake, and the
 // 7-second no-answer warning.
+#include "link/answerframe.h"
 #include "link/answerframer.h"
 #include "link/colorref.h"
 #include "link/commandsink.h"
@@ -54,9 +55,9 @@ public:
     QString receivedText() const;
 
 signals:
-    // A finished buffer that holds a controller or module answer, and who sent the command it
+    // A controller or module answer, cut out of what came and checked, and who sent the command it
     // answers (Window for text nobody asked for).
-    void answerBuffer(const QString &buffer, CommandOrigin origin);
+    void answerReceived(const zent::ReceivedAnswer &answer, CommandOrigin origin);
     // An awaited command ended without an answer to hand on: the warning gave up on it, or what
     // came back was dropped.
     void unanswered(CommandOrigin origin);
@@ -96,7 +97,7 @@ private:
     enum class PieceKind { ModemQuery, Confirmation, Answer, Other };
     static PieceKind kindOf(const QByteArray &piece);
     // Handles one framed piece: the handshake, an answer handed on, or text dropped.
-    void handlePiece(const QByteArray &piece, CommandOrigin origin);
+    void handlePiece(const AnswerFramer::Piece &piece, CommandOrigin origin);
     void endOverflow();
 
     std::unique_ptr<PortIo> m_port;

@@ -1,5 +1,7 @@
 #include "pumps/fixedwidth.h"
 
+#include "link/numbertext.h"
+
 namespace zent {
 
 QString padCut(const QString &text, int width)
@@ -24,7 +26,7 @@ std::optional<bool> blockFlag(const QString &block, int position)
 
 std::optional<int> channelItemIndex(QChar digit)
 {
-    if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
+    if (!isDecimalDigit(digit))
         return std::nullopt;
     const int index = digit.unicode() - '1';
     return index >= 0 && index < 8 ? index : -1;

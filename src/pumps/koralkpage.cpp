@@ -1,10 +1,13 @@
 #include "pumps/koralkpage.h"
 
 #include "ui/pagehost.h"
+#include "blocks/blockcatalogue.h"
+#include "fields/fieldkeys.h"
 #include "link/answerroutes.h"
 #include "pumps/koralkblock.h"
 #include "pumps/pumptexts.h"
 #include "pumps/radiogroup.h"
+#include "widgets/fieldedit.h"
 #include "widgets/maskedit.h"
 #include "widgets/named.h"
 
@@ -21,6 +24,8 @@
 #include <QVBoxLayout>
 
 using zent::AnswerRoutes;
+using zent::BlockId;
+using zent::blockRecord;
 using zent::buildKoralK;
 using zent::KoralKLevelCount;
 using zent::KoralKOutputCount;
@@ -120,15 +125,22 @@ QWidget *KoralKPage::buildLeftColumn()
 
 QGroupBox *KoralKPage::buildLevelsGroup()
 {
+    // Each level's edit is bound to its field of the block: digits only, no more than the block keeps.
     struct LevelRow {
         const char *caption;
         const char *lowerName;
         const char *upperName;
+        const char *lowerField;
+        const char *upperField;
     };
     static const LevelRow rows[LevelRowCount] = {
-        {"1.", "Edit46", "Edit47"},    {"2.", "Edit48", "Edit49"}, {"3.", "Edit50", "Edit51"},
-        {"4.", "Edit52", "Edit53"},    {"5.", "Edit54", "Edit55"}, {"6.", "Edit56", "Edit57"},
-        {"Авар.", "Edit58", "Edit59"},
+        {"1.", "Edit46", "Edit47", "koral-k.level1.lower", "koral-k.level1.upper"},
+        {"2.", "Edit48", "Edit49", "koral-k.level2.lower", "koral-k.level2.upper"},
+        {"3.", "Edit50", "Edit51", "koral-k.level3.lower", "koral-k.level3.upper"},
+        {"4.", "Edit52", "Edit53", "koral-k.level4.lower", "koral-k.level4.upper"},
+        {"5.", "Edit54", "Edit55", "koral-k.level5.lower", "koral-k.level5.upper"},
+        {"6.", "Edit56", "Edit57", "koral-k.level6.lower", "koral-k.level6.upper"},
+        {"Авар.", "Edit58", "Edit59", "koral-k.alarm.lower", "koral-k.alarm.upper"},
     };
 
     m_levelsGroup = named(new QGroupBox(QStringLiteral("Уровни (См)")), "GroupBox3");
@@ -138,6 +150,8 @@ QGroupBox *KoralKPage::buildLevelsGroup()
     for (int row = 0; row < LevelRowCount; ++row) {
         m_lowerLevelEdits[row] = levelEdit(rows[row].lowerName, m_levelsGroup);
         m_upperLevelEdits[row] = levelEdit(rows[row].upperName, m_levelsGroup);
+        limitEditToField(m_lowerLevelEdits[row], zent::fieldNamed(rows[row].lowerField));
+        limitEditToField(m_upperLevelEdits[row], zent::fieldNamed(rows[row].upperField));
         grid->addWidget(new QLabel(QString::fromUtf8(rows[row].caption), m_levelsGroup), row + 1, 0);
         grid->addWidget(m_lowerLevelEdits[row], row + 1, 1);
         grid->addWidget(m_upperLevelEdits[row], row + 1, 2);
@@ -155,6 +169,7 @@ QWidget *KoralKPage::buildRightColumn()
     delayLabel->setWordWrap(true);
     m_delayEdit = named(new QLineEdit(column), "Edit62");
     m_delayEdit->setFixedWidth(64);
+    limitEditToField(m_delayEdit, zent::fieldNamed("koral-k.delay"));
     auto *delay = new QHBoxLayout;
     delay->addWidget(delayLabel, 1);
     delay->addWidget(m_delayEdit, 0, Qt::AlignTop);
@@ -230,6 +245,7 @@ QGroupBox *KoralKPage::buildZent65Group()
     pumpsLabel->setWordWrap(true);
     m_mostPumpsEdit = named(new QLineEdit(m_zent65Group), "Edit84");
     m_mostPumpsEdit->setFixedWidth(64);
+    limitEditToField(m_mostPumpsEdit, zent::fieldNamed("koral-k.mostPumps"));
     auto *pumps = new QHBoxLayout;
     pumps->addWidget(pumpsLabel, 1);
     pumps->addWidget(m_mostPumpsEdit, 0, Qt::AlignTop);
@@ -252,7 +268,7 @@ std::array<QLineEdit *, KoralKLevelCount> KoralKPage::levelEditsInBlockOrder() c
 
 void KoralKPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.koralKBlock = [this](const QString &answer) { showKoralKBlock(answer); };
+    routes.showBlock(BlockId::KoralK, [this](const QString &answer) { showKoralKBlock(answer); });
 }
 
 void KoralKPage::clear()
@@ -275,7 +291,7 @@ void KoralKPage::clear()
 void KoralKPage::readSetpoints()
 {
     clear();
-    m_host.sendCommand(PumpText::ReadKoralK);
+    m_host.sendCommand(blockRecord(BlockId::KoralK).read);
 }
 
 void KoralKPage::writeSetpoints()
@@ -306,7 +322,7 @@ void KoralKPage::writeSetpoints()
     values.enabled = m_pumpControlBox->isChecked();
     values.delay = m_delayEdit->text();
     values.mostPumps = m_mostPumpsEdit->text();
-    m_host.sendCommand(PumpText::WriteKoralK + buildKoralK(values));
+    m_host.sendCommand(blockRecord(BlockId::KoralK).writeHead + buildKoralK(values));
 }
 
 QString KoralKPage::paddedLevel(const QString &level)

@@ -1,9 +1,12 @@
 #include "pumps/koralpcpage.h"
 
 #include "ui/pagehost.h"
+#include "blocks/blockcatalogue.h"
+#include "fields/fieldkeys.h"
 #include "link/answerroutes.h"
 #include "pumps/koralpcblock.h"
 #include "pumps/pumptexts.h"
+#include "widgets/fieldedit.h"
 #include "widgets/maskedit.h"
 #include "widgets/named.h"
 
@@ -18,6 +21,8 @@
 #include <QVBoxLayout>
 
 using zent::AnswerRoutes;
+using zent::BlockId;
+using zent::blockRecord;
 using zent::buildKoralPc;
 using zent::KoralPcPressureCount;
 using zent::KoralPcRead;
@@ -51,15 +56,21 @@ KoralPcPage::KoralPcPage(PageHost &host, QWidget *parent) : QWidget(parent), m_h
         {"5. Нижний аварийный уровень, кг/см2", "MaskEdit16"},
         {"6. Верхний аварийный уровень, кг/см2", "MaskEdit17"},
     };
-    static const Row valueRows[KoralPcValueCount] = {
-        {"8. Период формирования управляющего воздействия, сек", "Edit88"},
-        {"9. Величина управляющего воздействия, 1-15 ед.", "Edit89"},
-        {"10. Время гидроудара, сек", "Edit90"},
-        {"11. Значение выходов, уст. при включении доп.  насоса, 0-15 ед.", "Edit91"},
-        {"12. Значение выходов, уст. при выключении доп. насоса, 0-15 ед.", "Edit92"},
+    // A setpoint's edit is bound to its field of the block: it takes only what the field takes.
+    struct ValueRow {
+        const char *caption;
+        const char *name;
+        const char *field;
+    };
+    static const ValueRow valueRows[KoralPcValueCount] = {
+        {"8. Период формирования управляющего воздействия, сек", "Edit88", "koral-pch.period"},
+        {"9. Величина управляющего воздействия, 1-15 ед.", "Edit89", "koral-pch.step"},
+        {"10. Время гидроудара, сек", "Edit90", "koral-pch.hammerTime"},
+        {"11. Значение выходов, уст. при включении доп.  насоса, 0-15 ед.", "Edit91", "koral-pch.outputsOn"},
+        {"12. Значение выходов, уст. при выключении доп. насоса, 0-15 ед.", "Edit92", "koral-pch.outputsOff"},
         {"13. Максимальное кол-во одновременно запущенных насосов \n"
          "(за исключением насоса под управлением ПЧ)",
-         "Edit93"},
+         "Edit93", "koral-pch.mostPumps"},
     };
 
     auto *panel = new QWidget;
@@ -91,6 +102,7 @@ KoralPcPage::KoralPcPage(PageHost &host, QWidget *parent) : QWidget(parent), m_h
     addRow(QStringLiteral("7. Номер аналогового канала управляющего датчика (1-8)"), m_channelBox);
     for (int i = 0; i < KoralPcValueCount; ++i) {
         m_valueEdits[i] = fixedWidth(named(new QLineEdit(panel), valueRows[i].name), 72);
+        limitEditToField(m_valueEdits[i], zent::fieldNamed(valueRows[i].field));
         addRow(QString::fromUtf8(valueRows[i].caption), m_valueEdits[i]);
     }
     grid->setRowStretch(grid->rowCount(), 1);
@@ -117,7 +129,7 @@ KoralPcPage::KoralPcPage(PageHost &host, QWidget *parent) : QWidget(parent), m_h
 
 void KoralPcPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.koralPcBlock = [this](const QString &answer) { showKoralPcBlock(answer); };
+    routes.showBlock(BlockId::KoralPc, [this](const QString &answer) { showKoralPcBlock(answer); });
 }
 
 void KoralPcPage::clear()
@@ -134,7 +146,7 @@ void KoralPcPage::clear()
 void KoralPcPage::readSetpoints()
 {
     clear();
-    m_host.sendCommand(PumpText::ReadKoralPc);
+    m_host.sendCommand(blockRecord(BlockId::KoralPc).read);
 }
 
 void KoralPcPage::writeSetpoints()
@@ -152,7 +164,7 @@ void KoralPcPage::writeSetpoints()
     values.channelIndex = m_channelBox->currentIndex();
     for (int i = 0; i < KoralPcValueCount; ++i)
         values.values[i] = m_valueEdits[i]->text();
-    m_host.sendCommand(PumpText::WriteKoralPc + buildKoralPc(values));
+    m_host.sendCommand(blockRecord(BlockId::KoralPc).writeHead + buildKoralPc(values));
 }
 
 void KoralPcPage::showKoralPcBlock(const QString &answer)

@@ -1,15 +1,10 @@
 #pragma once
-// The commands and the message texts of the tabs "КОРАЛ-К" and "КОРАЛ-ПЧ".
+// The message texts of the tabs "КОРАЛ-К" and "КОРАЛ-ПЧ".
 #include <QString>
 
 namespace zent {
 
 namespace PumpText {
-
-inline const QString ReadKoralK = QStringLiteral("!ZESm");
-inline const QString WriteKoralK = QStringLiteral("!ZESM");
-inline const QString ReadKoralPc = QStringLiteral("!ZESp");
-inline const QString WriteKoralPc = QStringLiteral("!ZESP");
 
 // A level longer than its four characters.
 inline const QString LevelTooLong = QStringLiteral("Ошибка! Проверте уровни!");

@@ -1,7 +1,7 @@
 #include "settings/devicetablepanel.h"
 
 #include "ui/pagehost.h"
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "widgets/maskedit.h"
@@ -18,8 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-using zent::commandHead;
-using zent::CommandId;
+using zent::BlockId;
+using zent::blockRecord;
 using zent::DeviceRow;
 using zent::deviceTablePayload;
 using zent::deviceTypeNames;
@@ -201,7 +201,7 @@ void DeviceTablePanel::selectRow(int gridRow)
 
 void DeviceTablePanel::readDeviceTable()
 {
-    m_host.sendCommand(commandHead[CommandId::ReadDeviceTable]);
+    m_host.sendCommand(blockRecord(BlockId::DeviceTable).read);
 }
 
 void DeviceTablePanel::writeDeviceTable()
@@ -214,7 +214,7 @@ void DeviceTablePanel::writeDeviceTable()
     QVector<DeviceRow> rows;
     for (int r = 1; r <= deviceCount; ++r)
         rows << row(r);
-    m_host.sendCommand(commandHead[CommandId::WriteDeviceTable] + deviceTablePayload(rows));
+    m_host.sendCommand(blockRecord(BlockId::DeviceTable).writeHead + deviceTablePayload(rows));
 }
 
 void DeviceTablePanel::startAdding()

@@ -1,6 +1,5 @@
 #include "settings/ftppanel.h"
 
-#include "fields/fieldset.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "widgets/named.h"
@@ -11,11 +10,10 @@
 
 #include <iterator>
 
-using zent::CommandId;
+using zent::BlockId;
 using zent::FtpForm;
 using zent::OperatorPresets;
 namespace SettingsText = zent::SettingsText;
-namespace FtpTag = zent::FtpTag;
 
 namespace {
 
@@ -26,8 +24,8 @@ static_assert(std::size(PresetButtonNames) == std::size(OperatorPresets));
 }  // namespace
 
 FtpPanel::FtpPanel(PageHost &host, QWidget *parent)
-    : QGroupBox(QStringLiteral("FTP"), parent),
-      m_fields(host, CommandId::ReadFtp, zent::ftpTags(), zent::checkFtp, zent::ftpWriteCommand)
+    : QGroupBox(QStringLiteral("FTP"), parent), m_fields(host, BlockId::Ftp, zent::ftpTags(), zent::checkFtp,
+                                                         zent::ftpWriteCommand, zent::ftpFieldTags())
 {
     setObjectName(QStringLiteral("GroupBoxFtp"));
     auto *enabledBox = named(new QCheckBox(SettingsText::FtpEnableLabel, this), "CheckBox1");
@@ -42,24 +40,17 @@ FtpPanel::FtpPanel(PageHost &host, QWidget *parent)
     auto *folderEdit = named(new QLineEdit(this), "Edit7");
     m_profileEdit = named(new QLineEdit(this), "Edit8");
     auto *commandPeriodEdit = named(new QLineEdit(this), "Edit97");
-    // The texts hold no more than their fields take (the command line and the data tab's row check
-    // refuse more): the device name its ten characters.
-    const std::pair<QLineEdit *, const char *> texts[] = {
-        {nameEdit, "ftp.name"},         {hostEdit, "ftp.server"},   {userEdit, "ftp.user"},
-        {passwordEdit, "ftp.password"}, {folderEdit, "ftp.folder"}, {m_profileEdit, "ftp.profile"}};
-    for (const auto &[edit, key] : texts)
-        edit->setMaxLength(zent::fieldWidth(QLatin1String(key)));
-
-    m_fields.addSwitch(FtpTag::Enable, enabledBox, &FtpForm::enable, SwitchRule::OnUnlessZero);
-    m_fields.addEdit(FtpTag::Period, periodEdit, &FtpForm::period);
-    m_fields.addEdit(FtpTag::Name, nameEdit, &FtpForm::name);
-    m_fields.addEdit(FtpTag::Host, hostEdit, &FtpForm::host);
-    m_fields.addEdit(FtpTag::Port, portEdit, &FtpForm::port);
-    m_fields.addEdit(FtpTag::Profile, m_profileEdit, &FtpForm::profile);
-    m_fields.addEdit(FtpTag::User, userEdit, &FtpForm::user);
-    m_fields.addEdit(FtpTag::Password, passwordEdit, &FtpForm::password);
-    m_fields.addEdit(FtpTag::Folder, folderEdit, &FtpForm::folder);
-    m_fields.addEdit(FtpTag::CommandPeriod, commandPeriodEdit, &FtpForm::commandPeriod);
+    m_fields.bindSwitch("ftp.enable", enabledBox, &FtpForm::enable, SwitchRule::OnUnlessZero);
+    const QString &periodLabel = m_fields.bindEdit("ftp.period", periodEdit, &FtpForm::period);
+    const QString &nameLabel = m_fields.bindEdit("ftp.name", nameEdit, &FtpForm::name);
+    const QString &hostLabel = m_fields.bindEdit("ftp.server", hostEdit, &FtpForm::host);
+    const QString &portLabel = m_fields.bindEdit("ftp.port", portEdit, &FtpForm::port);
+    const QString &userLabel = m_fields.bindEdit("ftp.user", userEdit, &FtpForm::user);
+    const QString &passwordLabel = m_fields.bindEdit("ftp.password", passwordEdit, &FtpForm::password);
+    const QString &folderLabel = m_fields.bindEdit("ftp.folder", folderEdit, &FtpForm::folder);
+    const QString &profileLabel = m_fields.bindEdit("ftp.profile", m_profileEdit, &FtpForm::profile);
+    const QString &commandPeriodLabel =
+        m_fields.bindEdit("ftp.commandPeriod", commandPeriodEdit, &FtpForm::commandPeriod);
 
     auto *profileRow = new QHBoxLayout;
     profileRow->addWidget(m_profileEdit, 1);
@@ -78,15 +69,15 @@ FtpPanel::FtpPanel(PageHost &host, QWidget *parent)
     form->setContentsMargins(6, 4, 6, 6);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->addRow(enabledBox);
-    form->addRow(SettingsText::FtpPeriodLabel, periodEdit);
-    form->addRow(SettingsText::DeviceNameLabel, nameEdit);
-    form->addRow(SettingsText::FtpHostLabel, hostEdit);
-    form->addRow(SettingsText::FtpPortLabel, portEdit);
-    form->addRow(SettingsText::FtpUserLabel, userEdit);
-    form->addRow(SettingsText::FtpPasswordLabel, passwordEdit);
-    form->addRow(SettingsText::FtpFolderLabel, folderEdit);
-    form->addRow(SettingsText::FtpProfileLabel, profileRow);
-    form->addRow(SettingsText::FtpCommandPeriodLabel, commandPeriodEdit);
+    form->addRow(periodLabel, periodEdit);
+    form->addRow(nameLabel, nameEdit);
+    form->addRow(hostLabel, hostEdit);
+    form->addRow(portLabel, portEdit);
+    form->addRow(userLabel, userEdit);
+    form->addRow(passwordLabel, passwordEdit);
+    form->addRow(folderLabel, folderEdit);
+    form->addRow(profileLabel, profileRow);
+    form->addRow(commandPeriodLabel, commandPeriodEdit);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(readButton);
     buttons->addWidget(writeButton);

@@ -1,6 +1,5 @@
 #include "settings/ntppanel.h"
 
-#include "fields/fieldset.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "widgets/named.h"
@@ -9,24 +8,22 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-using zent::CommandId;
+using zent::BlockId;
 using zent::NtpForm;
 namespace SettingsText = zent::SettingsText;
-namespace NtpTag = zent::NtpTag;
 
 NtpPanel::NtpPanel(PageHost &host, QWidget *parent)
-    : ElidedGroupBox(parent),
-      m_fields(host, CommandId::ReadNtp, zent::ntpTags(), zent::checkNtp, zent::ntpWriteCommand)
+    : ElidedGroupBox(parent), m_fields(host, BlockId::Ntp, zent::ntpTags(), zent::checkNtp,
+                                       zent::ntpWriteCommand, zent::ntpFieldTags())
 {
     setObjectName(QStringLiteral("GroupBoxNtp"));
     setFullTitle(QStringLiteral("Параметры для синхронизации времени (для терминалов SIMCOM)"));
     auto *serverEdit = named(new QLineEdit(this), "Edit86");
-    serverEdit->setMaxLength(zent::fieldWidth(QStringLiteral("ntp.server")));
     auto *zoneEdit = named(new QLineEdit(this), "Edit87");
     auto *enabledBox = named(new QCheckBox(SettingsText::NtpEnableLabel, this), "CheckBox55");
-    m_fields.addEdit(NtpTag::Server, serverEdit, &NtpForm::server);
-    m_fields.addEdit(NtpTag::Zone, zoneEdit, &NtpForm::zone);
-    m_fields.addSwitch(NtpTag::Enable, enabledBox, &NtpForm::enable, SwitchRule::OnOnlyForOne);
+    const QString &serverLabel = m_fields.bindEdit("ntp.server", serverEdit, &NtpForm::server);
+    const QString &zoneLabel = m_fields.bindEdit("ntp.zone", zoneEdit, &NtpForm::zone);
+    m_fields.bindSwitch("ntp.enable", enabledBox, &NtpForm::enable, SwitchRule::OnOnlyForOne);
 
     auto *readButton = namedButton(QStringLiteral("Button55"), QStringLiteral("Прочитать"), this);
     auto *writeButton = namedButton(QStringLiteral("Button56"), QStringLiteral("Записать"), this);
@@ -36,8 +33,8 @@ NtpPanel::NtpPanel(PageHost &host, QWidget *parent)
     auto *form = new QFormLayout(this);
     form->setContentsMargins(6, 6, 6, 6);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->addRow(SettingsText::NtpServerLabel, serverEdit);
-    form->addRow(SettingsText::NtpZoneLabel, zoneEdit);
+    form->addRow(serverLabel, serverEdit);
+    form->addRow(zoneLabel, zoneEdit);
     form->addRow(enabledBox);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(readButton);

@@ -1,7 +1,7 @@
 #include "settings/phonepanel.h"
 
 #include "ui/pagehost.h"
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "settings/panelparts.h"
 #include "settings/phonerecords.h"
 #include "settings/phonewritechain.h"
@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-using zent::commandHead;
-using zent::CommandId;
+using zent::BlockId;
+using zent::blockRecord;
 using zent::PhoneDigits;
 using zent::PhoneSlot;
 using zent::phoneSlotCommand;
@@ -81,7 +81,7 @@ void PhonePanel::clear()
 
 void PhonePanel::readPhones()
 {
-    m_host.sendCommand(commandHead[CommandId::ReadPhones]);
+    m_host.sendCommand(blockRecord(BlockId::Phones).read);
 }
 
 void PhonePanel::writePhones()

@@ -1,22 +1,27 @@
 #include "settings/phonerecords.h"
 
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "link/numbertext.h"
 
 #include <QVector>
 
 namespace zent {
 
-QStringList splitPhoneRecords(const QString &answer)
+QStringList phoneRecordsOf(const QString &block)
 {
     QStringList records;
-    QString rest = answer.mid(5);
+    qsizetype start = 0;
     qsizetype cr;
-    while (records.size() < PhoneSlots && (cr = rest.indexOf(QChar(13))) >= 0) {
-        records << rest.left(cr);
-        rest.remove(0, cr + 1);
+    while (records.size() < PhoneSlots && (cr = block.indexOf(QChar(13), start)) >= 0) {
+        records << block.mid(start, cr - start);
+        start = cr + 1;
     }
     return records;
+}
+
+QStringList splitPhoneRecords(const QString &answer)
+{
+    return phoneRecordsOf(answer.mid(5));
 }
 
 bool readPhoneRecord(const QString &record, PhoneSlot *slot)
@@ -36,7 +41,7 @@ bool isAllDigits(const QString &text)
 
 QString phoneSlotCommand(int slot, const QString &digits, bool sms, bool csd)
 {
-    const QString head = commandHead[CommandId::WritePhoneSlot] + QString::number(slot);
+    const QString head = blockRecord(BlockId::Phones).writeHead + QString::number(slot);
     if (!isAllDigits(digits))
         return head + QString(PhoneRecordLength, QLatin1Char('0'));
     const auto flag = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
@@ -71,7 +76,7 @@ QString switchesCommand(const QVector<bool> &switches)
     for (int k = 0; k < SwitchCount && k < switches.size(); ++k)
         if (switches.at(k))
             bits[k] = QLatin1Char('1');
-    return commandHead[CommandId::WriteAlarmModes] + bits;
+    return blockRecord(BlockId::AlarmModes).writeHead + bits;
 }
 
 }  // namespace zent

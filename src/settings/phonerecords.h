@@ -11,8 +11,11 @@ inline constexpr int PhoneDigits = 10;
 inline constexpr int PhoneRecordLength = 13;
 inline constexpr int SwitchCount = 8;
 
-// The CR-terminated records after the five-character head of a phone read answer, at most
-// PhoneSlots of them; further records and text after the last CR are dropped.
+// The CR-terminated records of a phone block's text, at most PhoneSlots of them; further records
+// and text after the last CR are dropped. Every reader of phone records (the tab, the data tab's row,
+// the controller model) splits them here.
+QStringList phoneRecordsOf(const QString &block);
+// The records of a phone read answer: those after its five-character head.
 QStringList splitPhoneRecords(const QString &answer);
 
 // What one slot record shows: the ten digits (characters 2 to 11) and the two flags.

@@ -1,6 +1,6 @@
 #include "settings/phonewritechain.h"
 
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "settings/phonerecords.h"
 #include "settings/settingstexts.h"
 
@@ -21,7 +21,7 @@ void PhoneWriteChain::sendNextSlot()
     }
     emit logLine(SettingsText::PhonesStored, Colors::Green);
     if (!m_inBulk)
-        m_line.send(commandHead[CommandId::ReadPhones], CommandOrigin::Window);
+        m_line.send(blockRecord(BlockId::Phones).read, CommandOrigin::Window);
     else
         emit writtenInBulk();
 }

@@ -3,6 +3,7 @@
 #include "ui/pagehost.h"
 #include "link/answerroutes.h"
 #include "settings/devicetablepanel.h"
+#include "settings/fieldblockpanel.h"
 #include "settings/ftppanel.h"
 #include "settings/ntppanel.h"
 #include "settings/phonepanel.h"
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 using zent::AnswerRoutes;
+using zent::BlockId;
+using zent::LiveRoute;
 using zent::PhoneWriteChain;
 
 SettingsPage::SettingsPage(PageHost &host, PhoneWriteChain &phoneChain, QWidget *parent)
@@ -74,6 +77,8 @@ void SettingsPage::clear()
     m_ftp->clear();
     m_ntp->clear();
     m_singleValues->clear();
+    for (FieldBlockPanel *panel : findChildren<FieldBlockPanel *>())
+        panel->clear();
     m_phoneChain.clear();
 }
 
@@ -90,20 +95,34 @@ void SettingsPage::clearForLinkStart()
 
 void SettingsPage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.deviceTable = [this](const QString &answer) { m_deviceTable->showDeviceTable(answer); };
-    routes.phoneBlock = [this](const QString &answer) { m_phones->showPhoneBlock(answer); };
-    routes.phoneSlotConfirmed = [this] { m_phoneChain.sendNextSlot(); };
-    routes.refused = [this](const QString &) {
+    routes.showBlock(BlockId::DeviceTable,
+                     [this](const QString &answer) { m_deviceTable->showDeviceTable(answer); });
+    // A slot's confirmation sends the next slot.
+    routes.onBlock(BlockId::Phones, [this](const QString &answer, bool confirmation) {
+        if (confirmation)
+            m_phoneChain.sendNextSlot();
+        else
+            m_phones->showPhoneBlock(answer);
+    });
+    routes.onLive(LiveRoute::Refused, [this](const QString &) {
         if (!m_phoneChain.inBulk())
             m_phoneChain.phoneChainRefused();
-    };
-    routes.alarmModes = [this](const QString &answer) { m_switches->showAlarmModes(answer); };
-    routes.ftpBlock = [this](const QString &answer) { m_ftp->showFtpBlock(answer); };
-    routes.ntpBlock = [this](const QString &answer) { m_ntp->showNtpBlock(answer); };
-    routes.tcpBlock = [this](const QString &answer) { m_tcp->showTcpBlock(answer); };
-    routes.pollingPeriod = [this](const QString &answer) { m_singleValues->showPollingPeriod(answer); };
-    routes.levelTimeout = [this](const QString &answer) { m_singleValues->showLevelTimeout(answer); };
-    routes.pumpControl = [this](const QString &answer) { m_singleValues->showPumpControl(answer); };
-    routes.limitedMode = [this](const QString &answer) { m_singleValues->showLimitedMode(answer); };
-    routes.parameterByCode = [this](const QString &answer) { m_singleValues->showParameterByCode(answer); };
+    });
+    routes.showBlock(BlockId::AlarmModes,
+                     [this](const QString &answer) { m_switches->showAlarmModes(answer); });
+    routes.showBlock(BlockId::Ftp, [this](const QString &answer) { m_ftp->showFtpBlock(answer); });
+    routes.showBlock(BlockId::Ntp, [this](const QString &answer) { m_ntp->showNtpBlock(answer); });
+    routes.showBlock(BlockId::Tcp, [this](const QString &answer) { m_tcp->showTcpBlock(answer); });
+    routes.showBlock(BlockId::Period,
+                     [this](const QString &answer) { m_singleValues->showPollingPeriod(answer); });
+    routes.showBlock(BlockId::LevelTimeout,
+                     [this](const QString &answer) { m_singleValues->showLevelTimeout(answer); });
+    routes.showBlock(BlockId::PumpControl,
+                     [this](const QString &answer) { m_singleValues->showPumpControl(answer); });
+    routes.showBlock(BlockId::LimitedMode,
+                     [this](const QString &answer) { m_singleValues->showLimitedMode(answer); });
+    routes.showBlock(BlockId::ParameterByCode,
+                     [this](const QString &answer) { m_singleValues->showParameterByCode(answer); });
+    for (FieldBlockPanel *panel : findChildren<FieldBlockPanel *>())
+        routes.showBlock(panel->block(), [panel](const QString &answer) { panel->showBlock(answer); });
 }

@@ -2,6 +2,7 @@
 // The texts of the tab "Настройка": message boxes, log lines and the operator presets, kept in one
 // place so that a typo cannot hide in a handler. Texts the window's status table already holds are
 // taken from it.
+#include "fields/fieldtexts.h"
 #include "link/statustext.h"
 
 #include <QString>
@@ -51,8 +52,7 @@ inline const QString TcpPortLabel = QStringLiteral("Порт (5000)");
 // A value a tagged block cannot carry as it is: %1 the field's label, %2 why.
 inline const QString FieldCharacter = QStringLiteral("Поле «%1»: %2");
 // %1: the character.
-inline const QString TagCharacter =
-    QStringLiteral("символ «%1» недопустим: он открывает или закрывает тег блока");
+inline const QString &TagCharacter = FieldText::TagCharacter;
 inline const QString NoFtpPeriod = QStringLiteral("Не указан интервал передачи");
 inline const QString NoDeviceName = QStringLiteral("Не указано название устройства");
 inline const QString NoFtpHost = QStringLiteral("Не указан адрес ФТП");

@@ -1,10 +1,12 @@
 #include "settings/singlevaluepanels.h"
 
 #include "ui/pagehost.h"
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/singlevalues.h"
+#include "fields/fieldkeys.h"
+#include "widgets/fieldedit.h"
 #include "widgets/spinedit.h"
 #include "widgets/named.h"
 
@@ -18,9 +20,9 @@
 #include <QPushButton>
 
 using zent::answerNumber;
+using zent::BlockId;
+using zent::blockRecord;
 using zent::CheckedWrite;
-using zent::commandHead;
-using zent::CommandId;
 using zent::limitedModeChannel;
 using zent::LimitedModeCode;
 using zent::parameterCommand;
@@ -68,6 +70,8 @@ void SingleValuePanels::buildPeriod(QWidget *page)
     m_periodPanel = panel(QStringLiteral("GroupBoxPeriod"), QStringLiteral("Период опроса"), page);
     m_periodEdit = named(new QLineEdit(m_periodPanel), QStringLiteral("Edit60"));
     m_waitEdit = named(new QLineEdit(m_periodPanel), QStringLiteral("Edit61"));
+    limitEditToField(m_periodEdit, zent::fieldNamed("period.seconds"));
+    limitEditToField(m_waitEdit, zent::fieldNamed("period.wait"));
     auto *read = namedButton(QStringLiteral("Button39"), QStringLiteral("Прочитать"), m_periodPanel);
     auto *write = namedButton(QStringLiteral("Button40"), QStringLiteral("Записать"), m_periodPanel);
     connect(read, &QPushButton::clicked, this, &SingleValuePanels::readPollingPeriod);
@@ -89,6 +93,7 @@ void SingleValuePanels::buildTimeout(QWidget *page)
     m_timeoutPanel = panel(QStringLiteral("GroupBoxTaimaut"), QStringLiteral("Таймаут"), page);
     m_timeoutEdit = named(new QLineEdit(m_timeoutPanel), QStringLiteral("Edit80"));
     m_timeoutEdit->setMaximumWidth(60);
+    limitEditToField(m_timeoutEdit, zent::fieldNamed("timeout.seconds"));
     auto *read = namedButton(QStringLiteral("Button50"), QStringLiteral("Прочитать"), m_timeoutPanel);
     auto *write = namedButton(QStringLiteral("Button51"), QStringLiteral("Записать"), m_timeoutPanel);
     connect(read, &QPushButton::clicked, this, &SingleValuePanels::readLevelTimeout);
@@ -188,7 +193,7 @@ void SingleValuePanels::clearForLinkStart()
 
 void SingleValuePanels::readPollingPeriod()
 {
-    m_host.sendCommand(commandHead[CommandId::ReadPeriod]);
+    m_host.sendCommand(blockRecord(BlockId::Period).read);
 }
 
 void SingleValuePanels::writePollingPeriod()
@@ -213,7 +218,7 @@ void SingleValuePanels::showPollingPeriod(const QString &answer)
 
 void SingleValuePanels::readLevelTimeout()
 {
-    m_host.sendCommand(commandHead[CommandId::ReadLevelTimeout]);
+    m_host.sendCommand(blockRecord(BlockId::LevelTimeout).read);
 }
 
 void SingleValuePanels::writeLevelTimeout()
@@ -234,7 +239,7 @@ void SingleValuePanels::showLevelTimeout(const QString &answer)
 
 void SingleValuePanels::readPumpControl()
 {
-    m_host.sendCommand(commandHead[CommandId::ReadPumpSelection]);
+    m_host.sendCommand(blockRecord(BlockId::PumpControl).read);
 }
 
 void SingleValuePanels::writePumpControl()
@@ -244,7 +249,7 @@ void SingleValuePanels::writePumpControl()
         m_host.dialogs().errorBox(SettingsText::NoPumpControl);
         return;
     }
-    m_host.sendCommand(commandHead[CommandId::WritePumpSelection]
+    m_host.sendCommand(blockRecord(BlockId::PumpControl).writeHead
                        + QString::number(m_pumpControlBox->currentIndex()));
 }
 
@@ -261,7 +266,7 @@ void SingleValuePanels::showPumpControl(const QString &answer)
 void SingleValuePanels::writeGuard()
 {
     // The controller takes "0" for an active guard.
-    m_host.sendCommand(commandHead[CommandId::WriteGuard]
+    m_host.sendCommand(blockRecord(BlockId::Guard).writeHead
                        + (m_guardBox->isChecked() ? QLatin1Char('0') : QLatin1Char('1')));
 }
 

@@ -1,6 +1,7 @@
 #include "settings/singlevalues.h"
 
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
+#include "link/numbertext.h"
 #include "settings/settingstexts.h"
 #include "settings/taggedblock.h"
 
@@ -32,7 +33,7 @@ CheckedWrite periodWrite(const QString &period, const QString &wait)
     const std::optional<int> ms = fieldNumber(wait, 4);
     if (!ms)
         return {QString(), SettingsText::BadWait};
-    return {commandHead[CommandId::WritePeriod] + padded(*seconds, 3) + padded(*ms, 4), QString()};
+    return {blockRecord(BlockId::Period).writeHead + padded(*seconds, 3) + padded(*ms, 4), QString()};
 }
 
 CheckedWrite timeoutWrite(const QString &seconds)
@@ -40,7 +41,7 @@ CheckedWrite timeoutWrite(const QString &seconds)
     const std::optional<int> value = fieldNumber(seconds, 3);
     if (!value)
         return {QString(), SettingsText::BadTimeout};
-    return {commandHead[CommandId::WriteLevelTimeout] + padded(*value, 3), QString()};
+    return {blockRecord(BlockId::LevelTimeout).writeHead + padded(*value, 3), QString()};
 }
 
 const QStringList &pumpControlItems()
@@ -52,7 +53,7 @@ const QStringList &pumpControlItems()
 
 std::optional<int> pumpControlIndex(const QString &answer, int itemCount)
 {
-    if (answer.size() < 6 || answer.at(5) < QLatin1Char('0') || answer.at(5) > QLatin1Char('9'))
+    if (answer.size() < 6 || !isDecimalDigit(answer.at(5)))
         return std::nullopt;
     const int index = answer.at(5).unicode() - '0';
     if (index >= itemCount)
@@ -67,7 +68,7 @@ std::optional<int> limitedModeChannel(const QString &answer)
 
 QString parameterCommand(int code, const QString &value)
 {
-    return commandHead[CommandId::ParameterByCode] + padded(code, 3) + value;
+    return blockRecord(BlockId::ParameterByCode).read + padded(code, 3) + value;
 }
 
 }  // namespace zent

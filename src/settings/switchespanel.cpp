@@ -1,7 +1,7 @@
 #include "settings/switchespanel.h"
 
 #include "ui/pagehost.h"
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "settings/panelparts.h"
 #include "settings/phonerecords.h"
 #include "widgets/named.h"
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using zent::commandHead;
-using zent::CommandId;
+using zent::BlockId;
+using zent::blockRecord;
 using zent::SwitchCount;
 using zent::switchesCommand;
 using zent::switchesFromAnswer;
@@ -55,7 +55,7 @@ void SwitchesPanel::clear()
 
 void SwitchesPanel::readAlarmModes()
 {
-    m_host.sendCommand(commandHead[CommandId::ReadAlarmModes]);
+    m_host.sendCommand(blockRecord(BlockId::AlarmModes).read);
 }
 
 void SwitchesPanel::writeAlarmModes()

@@ -1,6 +1,7 @@
 #include "settings/taggedblock.h"
 
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
+#include "fields/fieldvalue.h"
 #include "link/wiretext.h"
 #include "settings/settingstexts.h"
 
@@ -31,6 +32,15 @@ QString entriesProblem(const Form &form,
         if (const std::optional<QString> problem = taggedValueProblem(form.*entry))
             return SettingsText::FieldCharacter.arg(label.simplified(), *problem);
     return QString();
+}
+
+// A number entry that is no number: empty, the block's own word that it is missing; anything else,
+// the field named and what is wrong.
+QString numberProblem(const QString &entry, const QString &missing, const QString &label)
+{
+    if (entry.trimmed().isEmpty())
+        return missing;
+    return SettingsText::FieldCharacter.arg(label.simplified(), FieldText::NotNumber);
 }
 
 }  // namespace
@@ -93,27 +103,17 @@ const QList<int> &ntpFieldTags()
     return tags;
 }
 
-std::optional<QString> taggedValueProblem(const QString &value)
-{
-    if (std::optional<QString> lost = unmappableProblem(value))
-        return lost;
-    for (const QChar c : value)
-        if (c == QLatin1Char('<') || c == QLatin1Char('>'))
-            return SettingsText::TagCharacter.arg(c);
-    return std::nullopt;
-}
-
 QString checkFtp(FtpForm &form)
 {
     if (!wholeNumber(form.period))
-        return SettingsText::NoFtpPeriod;
+        return numberProblem(form.period, SettingsText::NoFtpPeriod, SettingsText::FtpPeriodLabel);
     if (form.name.isEmpty())
         return SettingsText::NoDeviceName;
     form.name.truncate(10);
     if (form.host.isEmpty())
         return SettingsText::NoFtpHost;
     if (!wholeNumber(form.port))
-        return SettingsText::NoFtpPort;
+        return numberProblem(form.port, SettingsText::NoFtpPort, SettingsText::FtpPortLabel);
     if (form.user.isEmpty())
         return SettingsText::NoFtpUser;
     if (form.password.isEmpty())
@@ -135,7 +135,7 @@ QString checkFtp(FtpForm &form)
 QString ftpWriteCommand(const FtpForm &form)
 {
     const QStringList &t = ftpTags();
-    return commandHead[CommandId::WriteFtp] + field(t[FtpTag::Enable], flag(form.enable))
+    return blockRecord(BlockId::Ftp).writePrefix() + field(t[FtpTag::Enable], flag(form.enable))
         + field(t[FtpTag::Period], form.period) + field(t[FtpTag::Name], form.name)
         + field(t[FtpTag::Folder], form.folder) + field(t[FtpTag::Host], form.host)
         + field(t[FtpTag::Port], form.port) + field(t[FtpTag::Profile], form.profile)
@@ -148,7 +148,7 @@ QString checkNtp(const NtpForm &form)
     if (form.server.isEmpty())
         return SettingsText::NoNtpServer;
     if (!wholeNumber(form.zone))
-        return SettingsText::NoNtpZone;
+        return numberProblem(form.zone, SettingsText::NoNtpZone, SettingsText::NtpZoneLabel);
     return entriesProblem<NtpForm>(
         form,
         {{SettingsText::NtpServerLabel, &NtpForm::server}, {SettingsText::NtpZoneLabel, &NtpForm::zone}});
@@ -157,7 +157,7 @@ QString checkNtp(const NtpForm &form)
 QString ntpWriteCommand(const NtpForm &form)
 {
     const QStringList &t = ntpTags();
-    return commandHead[CommandId::WriteNtp] + field(t[NtpTag::Server], form.server)
+    return blockRecord(BlockId::Ntp).writeHead + field(t[NtpTag::Server], form.server)
         + field(t[NtpTag::Zone], form.zone) + field(t[NtpTag::Enable], flag(form.enable)) + t[NtpTag::Close];
 }
 
@@ -178,7 +178,7 @@ QString checkTcp(const TcpForm &form)
 QString tcpWriteCommand(const TcpForm &form)
 {
     const QStringList &t = tcpTags();
-    return commandHead[CommandId::WriteTcp] + field(t[TcpTag::Enable], flag(form.enable))
+    return blockRecord(BlockId::Tcp).writeHead + field(t[TcpTag::Enable], flag(form.enable))
         + field(t[TcpTag::Host], form.host) + field(t[TcpTag::Port], form.port)
         + field(t[TcpTag::Name], form.name) + field(t[TcpTag::Period], QString::number(form.period))
         + t[TcpTag::Close];

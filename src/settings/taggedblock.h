@@ -59,11 +59,6 @@ std::optional<QString> tagValue(const QString &text, const QString &tag);
 const QList<int> &ftpFieldTags();
 const QList<int> &ntpFieldTags();
 
-// Why value cannot stand in a tagged block as it is: a character the controller's code page lacks,
-// or "<" or ">", which begin and end a tag (a server "host<pass>x" would be read back with the
-// password x). Nothing when it can.
-std::optional<QString> taggedValueProblem(const QString &value);
-
 // The FTP panel's entries as typed; enable is the check box. commandPeriod is how often the
 // controller looks for a command file, in seconds.
 struct FtpForm {
@@ -72,7 +67,8 @@ struct FtpForm {
 };
 // Checks the entries in the controller's order and returns the first failure's message, or an empty
 // text. A name longer than 10 characters is cut to its first 10 in form. After the controller's
-// checks every text entry must fit the block (taggedValueProblem); the message names the field.
+// checks every text entry must fit the block (taggedValueProblem, fields/fieldvalue.h); the message names the
+// field.
 QString checkFtp(FtpForm &form);
 QString ftpWriteCommand(const FtpForm &form);
 

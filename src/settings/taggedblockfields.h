@@ -1,11 +1,14 @@
 #pragma once
 // What the FTP, NTP and TCP panels share: each of a panel's widgets shows one tag of its tagged
-// block and stands for one entry of the block's form. A panel states its widgets with their tags and
-// form entries, its read head, its check and its write command; this sends the read, fills the
-// widgets from an answer, empties them, and checks and sends the write.
-#include "link/commandheads.h"
+// block and stands for one entry of the block's form. A panel binds its widgets to the block's fields
+// by key ("ftp.server"), which give the tag, the label and what an edit takes, or (a block no field
+// describes, TCP) states their tags; with the form entries, its check and its write command this
+// sends the read, fills the widgets from an answer, empties them, and checks and sends the write.
+#include "blocks/blockcatalogue.h"
+#include "fields/fieldkeys.h"
 #include "settings/taggedblock.h"
 #include "ui/pagehost.h"
+#include "widgets/fieldedit.h"
 #include "widgets/spinedit.h"
 
 #include <QCheckBox>
@@ -27,12 +30,27 @@ public:
     using Check = std::function<QString(Form &)>;
     using WriteCommand = std::function<QString(const Form &)>;
 
-    // tags is the block's tag table; a field names its tag by its place in it.
-    TaggedBlockFields(PageHost &host, zent::CommandId readHead, const QStringList &tags, Check check,
-                      WriteCommand writeCommand)
-        : m_host(host), m_readHead(readHead), m_tags(tags), m_check(std::move(check)),
+    // tags is the block's tag table; a field names its tag by its place in it. fieldTags are the tags
+    // of the block's described fields in their order (none for a block no field describes).
+    TaggedBlockFields(PageHost &host, zent::BlockId block, const QStringList &tags, Check check,
+                      WriteCommand writeCommand, const QList<int> &fieldTags = {})
+        : m_host(host), m_block(block), m_tags(tags), m_fieldTags(fieldTags), m_check(std::move(check)),
           m_writeCommand(std::move(writeCommand))
     {
+    }
+
+    // The edit shows the field key names: it takes the field's tag and only what the field takes.
+    // Returns the field's label, for the panel's row.
+    const QString &bindEdit(const char *key, QLineEdit *edit, QString Form::*entry)
+    {
+        const zent::FieldRef field = fieldOfBlock(key);
+        limitEditToField(edit, zent::fieldDescription(field));
+        addEdit(m_fieldTags.at(field.index), edit, entry);
+        return zent::fieldDescription(field).label;
+    }
+    void bindSwitch(const char *key, QCheckBox *box, bool Form::*entry, SwitchRule rule)
+    {
+        addSwitch(m_fieldTags.at(fieldOfBlock(key).index), box, entry, rule);
     }
 
     // Fields are filled from an answer in the order they are added.
@@ -57,7 +75,7 @@ public:
             std::visit([](const auto &f) { f.clear(); }, field);
     }
 
-    void read() { m_host.sendCommand(zent::commandHead[m_readHead]); }
+    void read() { m_host.sendCommand(zent::blockRecord(m_block).read); }
 
     // Each widget whose tag the answer holds takes its value; the others keep theirs.
     void show(const QString &answer)
@@ -91,6 +109,16 @@ public:
     }
 
 private:
+    // A key that names no field of this block is a fault of the panel, found by any test that builds it.
+    zent::FieldRef fieldOfBlock(const char *key) const
+    {
+        const std::optional<zent::FieldRef> field = zent::findField(QLatin1String(key));
+        if (!field || field->entry != zent::blockRecord(m_block).entry()
+            || field->index >= m_fieldTags.size())
+            qFatal("TaggedBlockFields: %s is no field of this block", key);
+        return *field;
+    }
+
     struct EditField {
         int tag;
         QLineEdit *edit;
@@ -124,8 +152,9 @@ private:
     using Field = std::variant<EditField, SwitchField, SpinField>;
 
     PageHost &m_host;
-    zent::CommandId m_readHead;
+    zent::BlockId m_block;
     QStringList m_tags;
+    QList<int> m_fieldTags;
     Check m_check;
     WriteCommand m_writeCommand;
     std::vector<Field> m_fields;

@@ -8,7 +8,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-using zent::CommandId;
+using zent::BlockId;
 using zent::TcpForm;
 namespace Colors = zent::Colors;
 namespace SettingsText = zent::SettingsText;
@@ -22,7 +22,7 @@ const int StartPeriod = 15;
 
 TcpPanel::TcpPanel(PageHost &host, QWidget *parent)
     : QGroupBox(QStringLiteral("TCP"), parent), m_host(host),
-      m_fields(host, CommandId::ReadTcp, zent::tcpTags(), zent::checkTcp, zent::tcpWriteCommand)
+      m_fields(host, BlockId::Tcp, zent::tcpTags(), zent::checkTcp, zent::tcpWriteCommand)
 {
     setObjectName(QStringLiteral("GroupBoxTcp"));
     auto *enabledBox = named(

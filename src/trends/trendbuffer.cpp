@@ -1,6 +1,6 @@
 #include "trends/trendbuffer.h"
 
-#include "channels/stateanswer.h"
+#include "livestate/stateanswer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "trends/trendsample.h"
 
-#include "channels/stateanswer.h"
+#include "livestate/stateanswer.h"
 
 namespace zent {
 

@@ -1,5 +1,7 @@
 #include "update/updatepage.h"
 
+#include "blocks/blockcatalogue.h"
+#include "blocks/liverecords.h"
 #include "link/answerroutes.h"
 #include "ui/pagehost.h"
 #include "update/updateblock.h"
@@ -14,8 +16,12 @@
 #include <QVBoxLayout>
 
 using zent::AnswerRoutes;
+using zent::BlockId;
+using zent::blockRecord;
 using zent::buildUpdateBlock;
 using zent::eepromFlag;
+using zent::liveCommand;
+using zent::LiveId;
 using zent::parseUpdateBlock;
 namespace UpdateText = zent::UpdateText;
 
@@ -91,12 +97,12 @@ void UpdatePage::clear()
 
 void UpdatePage::registerRoutes(AnswerRoutes &routes)
 {
-    routes.updateServer = [this](const QString &answer) { showUpdateServer(answer); };
+    routes.showBlock(BlockId::UpdateServer, [this](const QString &answer) { showUpdateServer(answer); });
 }
 
 void UpdatePage::readUpdateServer()
 {
-    m_host.sendCommand(UpdateText::Read);
+    m_host.sendCommand(blockRecord(BlockId::UpdateServer).read);
 }
 
 void UpdatePage::writeUpdateServer()
@@ -108,14 +114,14 @@ void UpdatePage::writeUpdateServer()
             return;
         }
     }
-    m_host.sendCommand(UpdateText::Write
+    m_host.sendCommand(blockRecord(BlockId::UpdateServer).writeHead
                        + buildUpdateBlock(m_fieldEdits[Server]->text(), m_fieldEdits[FirmwarePath]->text(),
                                           m_fieldEdits[EepromPath]->text(), m_updateEepromBox->isChecked()));
 }
 
 void UpdatePage::startUpdate()
 {
-    m_host.sendCommand(UpdateText::Start);
+    m_host.sendCommand(liveCommand(LiveId::UpdateStart));
 }
 
 void UpdatePage::showUpdateServer(const QString &answer)

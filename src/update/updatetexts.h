@@ -1,14 +1,10 @@
 #pragma once
-// The commands and the message texts of the tab "Обновление".
+// The message texts of the tab "Обновление".
 #include <QString>
 
 namespace zent {
 
 namespace UpdateText {
-
-inline const QString Read = QStringLiteral("!ZESl");
-inline const QString Write = QStringLiteral("!ZESL");
-inline const QString Start = QStringLiteral("!ZESJ");
 
 inline const QString NoServer = QStringLiteral("Не указан Адрес http сервера");
 inline const QString NoFirmwarePath = QStringLiteral("Не указан  путь к файлу с прошивкой");

@@ -269,10 +269,8 @@ private slots:
     void start_clearsTheBulkFlags()
     {
         WindowFixture w;
-        w.window().bulk().collecting = true;
         w.window().bulk().comparing = true;
         w.start();
-        QVERIFY(!w.window().bulk().collecting);
         QVERIFY(!w.window().bulk().comparing);
     }
 

@@ -1,6 +1,7 @@
 // The data tab in the real window on a fake port: bulk read, compare, early ends, bulk write and
 // the file buttons.
 #include "backup/backuptexts.h"
+#include "blocks/liverecords.h"
 #include "backup/rowedit.h"
 #include "files/filetexts.h"
 #include "filestate.h"
@@ -23,7 +24,10 @@
 
 using zent::BlockDifference;
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
+using zent::checksumMismatchText;
+using zent::LiveId;
+using zent::liveRecord;
+using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
 using zent::toWire;
@@ -81,10 +85,10 @@ QList<RowCase> rowCases()
 class Tab {
 public:
     explicit Tab(WindowFixture &w) : m_w(w) {}
-    RowEdit *edit(int entry) { return m_w.widget<RowEdit>(bulkRowInfo(entry).editName); }
-    QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(bulkRowInfo(entry).checkBoxName); }
+    RowEdit *edit(int entry) { return m_w.widget<RowEdit>(rowRecord(entry).editName); }
+    QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(rowRecord(entry).checkBoxName); }
     void click(const char *name) { m_w.widget<QAbstractButton>(QLatin1String(name))->click(); }
-    bool isCollecting() { return m_w.window().bulk().collecting; }
+    bool isRunning() { return m_w.window().bulkSession().isRunning(); }
     void fillAll()
     {
         for (const RowCase &row : rowCases())
@@ -119,7 +123,7 @@ private slots:
         QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
         QCOMPARE(w.lastLogColor(), Colors::Blue);
         QVERIFY(tab.edit(21)->text().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         // The next answer is the dispatcher's, not filed into a row.
         w.answer(QStringLiteral("$ZESe0300150"));
         QVERIFY(tab.edit(12)->text().isEmpty());
@@ -151,13 +155,13 @@ private slots:
             QCOMPARE(sent.first(),
                      head.startsWith(QLatin1String("!#")) ? QLatin1Char('!') + withChecksumAndCr(head.mid(1))
                                                           : head);
-            QVERIFY(tab.isCollecting());
+            QVERIFY(tab.isRunning());
             w.answer(row.answer);
             QCOMPARE(tab.edit(row.entry)->text(), row.block);
         }
         QVERIFY(w.sentCommands().isEmpty());
         QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
     }
 
     void compare_marksExactlyTheRowsThatDiffer()
@@ -199,7 +203,7 @@ private slots:
         QList<int> shown;
         for (const BlockDifference &block : w.shownDifferences.constFirst()) {
             shown << block.entry;
-            QCOMPARE(block.caption, bulkRowInfo(block.entry).caption.trimmed());
+            QCOMPARE(block.caption, rowRecord(block.entry).caption.trimmed());
             QCOMPARE(block.row, before[block.entry].trimmed());
             QCOMPARE(block.controller, controller[block.entry].trimmed());
         }
@@ -226,7 +230,7 @@ private slots:
         QTest::addColumn<QStringList>("logLines");
         QTest::newRow("checksum failure, password hidden")
             << QByteArray("$ZECf<ftp><user>zent\r<pass>s3cret\r</ftp>00\n")
-            << QStringList{statusText[StatusId::ChecksumMismatch],
+            << QStringList{checksumMismatchText(),
                            QStringLiteral("$ZECf<ftp><user>zent\r<pass>***\r</ftp>00"),
                            QStringLiteral("Чтение прервано: несовпадение контрольной суммы.")};
         QTest::newRow("module absent")
@@ -234,7 +238,7 @@ private slots:
             << QStringList{QStringLiteral("Чтение прервано: модуль ввода отсутствует.")};
         QTest::newRow("date and time set")
             << toWire(withChecksumAndLf(QStringLiteral("$ZECD")))
-            << QStringList{BackupTexts::TimeSet,
+            << QStringList{zent::liveRecord(zent::LiveId::Clock).bulkConfirmation,
                            QStringLiteral("Чтение прервано: пришло подтверждение установки времени.")};
     }
     void earlyEnd_stopsTheRunWithItsLogLinesAndSaysHowFarItGot()
@@ -261,7 +265,7 @@ private slots:
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY(tab.edit(entry)->hasProblem());
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         // A later answer goes to the dispatcher, not into a row.
         w.answer(QStringLiteral("$ZESe0300150"));
         QVERIFY(tab.edit(12)->text().isEmpty());
@@ -311,7 +315,7 @@ private slots:
         QCOMPARE(w.messages, QStringList{message});
         QCOMPARE(w.beeps, QList<bool>{true});
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
     }
 
     void write_phoneRowWithoutFiveWholeRecords_isRefused_data()
@@ -334,7 +338,7 @@ private slots:
         tab.click("Button42");
         QCOMPARE(w.messages, QStringList{QStringLiteral("Нет данных \"Телефоны\"")});
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         // A confirmation arriving now starts nothing.
         w.answer(QStringLiteral("$ZESF1"));
         QVERIFY(w.sentCommands().isEmpty());
@@ -379,19 +383,18 @@ private slots:
         const int linesBefore = int(w.logLines().size());
         for (const auto &[command, confirmation] : steps) {
             QCOMPARE(w.sentCommands(), QStringList{command});
-            QVERIFY(tab.isCollecting());
+            QVERIFY(tab.isRunning());
             w.answer(confirmation);
         }
         QVERIFY(w.sentCommands().isEmpty());
-        using namespace BackupTexts;
-        QStringList expected{CalibrationSet};
-        for (int ch = 1; ch <= 8; ++ch)
-            expected << ChannelSet.arg(ch);
-        expected << Discrete000Set << Discrete999Set << PeriodSet << TimeoutSet << ConfigurationSet << FtpSet
-                 << statusText[StatusId::PhonesSet] << ModesChanged << KoralKSet << NtpSet << KoralPcSet
-                 << PumpControlSet << statusText[StatusId::CommandDone];
+        // Each row's confirmation in the order of the rows, the phones' once their fifth slot is in.
+        QStringList expected;
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            expected << (entry == zent::PhoneEntry ? statusText[StatusId::PhonesSet]
+                                                   : rowRecord(entry).bulkConfirmation);
+        expected << statusText[StatusId::CommandDone];
         QCOMPARE(w.logLines().mid(linesBefore), expected);
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         QVERIFY(!w.window().bulk().comparing);
     }
 
@@ -417,7 +420,7 @@ private slots:
             w.answer(answer);
         }
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         QVERIFY(!w.logLines().contains(statusText[StatusId::CommandDone]));
         QVERIFY(w.logLines().contains(SettingsText::PhoneChainRefused.arg(2)));
         QCOMPARE(w.messages.size(), 1);
@@ -467,7 +470,7 @@ private slots:
         QCOMPARE(w.beeps, QList<bool>{true});
         QVERIFY(w.questions.isEmpty());
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
     }
 
     void write_asksFirstNamingTheBlocksAndTheController()
@@ -484,7 +487,7 @@ private slots:
         tab.click("Button42");
         QCOMPARE(w.questions, QStringList{QStringLiteral("Записать 2 блока в контроллер?\nКонтроллер: v9")});
         QVERIFY(w.sentCommands().isEmpty());
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         w.confirmAnswer = true;
         tab.click("Button42");
         QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZESE0300150")});
@@ -508,7 +511,7 @@ private slots:
         QCOMPARE(bar->value(), 1);
         w.sentCommands();
         stop->click();
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         QVERIFY(bar->isHidden() && stop->isHidden());
         for (const char *name : {"Button41", "Button42", "Button49", "SpeedButton6"})
             QVERIFY2(w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
@@ -529,7 +532,7 @@ private slots:
         Tab tab(w);
         tab.check(12)->setChecked(true);
         tab.click("Button41");
-        QVERIFY(!tab.isCollecting());
+        QVERIFY(!tab.isRunning());
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.first().startsWith(QStringLiteral("Чтение прервано: порт закрыт.")));
         QVERIFY(w.widget<QAbstractButton>(QStringLiteral("Button41"))->isEnabled());

@@ -7,22 +7,23 @@
 #include <QSet>
 #include <QTest>
 
+using zent::BlockId;
+using zent::BlockRecord;
 using zent::BulkAnswer;
+using zent::bulkAnswer;
 using zent::BulkList;
 using zent::BulkRequest;
 using zent::BulkRowCount;
-using zent::BulkRowInfo;
-using zent::bulkRowInfo;
 using zent::BulkThen;
-using zent::classifyBulkAnswer;
+using zent::entryOf;
 using zent::maskPassword;
 using zent::phoneWriteCommands;
 using zent::readRequest;
+using zent::rowRecord;
 using zent::RowTicks;
 using zent::RowVerdict;
 using zent::writeCommand;
 namespace BackupTexts = zent::BackupTexts;
-namespace BulkRow = zent::BulkRow;
 
 namespace {
 
@@ -171,7 +172,6 @@ private slots:
         QTest::addColumn<QString>("logLine");
         QTest::addColumn<int>("then");
         const int next = int(BulkThen::Next), end = int(BulkThen::End), phone = int(BulkThen::PhoneChain);
-        using namespace BackupTexts;
         // Module answers: the module's checksum ("7F" here; it is not tested) with or without CR.
         QTest::newRow("module absent") << QStringLiteral("$~N") << 0 << QString() << QString() << end;
         QTest::newRow("module absent, with checksum")
@@ -190,14 +190,14 @@ private slots:
                                       << QStringLiteral("910100000") << QString() << next;
         QTest::newRow("discrete 999") << QStringLiteral("$~999u9000011117F\r") << 11
                                       << QStringLiteral("900001111") << QString() << next;
-        QTest::newRow("calibration set")
-            << QStringLiteral("$~000A001.07F\r") << 0 << QString() << CalibrationSet << next;
-        QTest::newRow("channel 5 set")
-            << QStringLiteral("$~000U55020.07F\r") << 0 << QString() << ChannelSet.arg(5) << next;
-        QTest::newRow("discrete 000 set")
-            << QStringLiteral("$~000U91017F\r") << 0 << QString() << Discrete000Set << next;
-        QTest::newRow("discrete 999 set")
-            << QStringLiteral("$~999U90007F\r") << 0 << QString() << Discrete999Set << next;
+        QTest::newRow("calibration set") << QStringLiteral("$~000A001.07F\r") << 0 << QString()
+                                         << QStringLiteral("Юстировка установлена") << next;
+        QTest::newRow("channel 5 set") << QStringLiteral("$~000U55020.07F\r") << 0 << QString()
+                                       << QStringLiteral("ВИЛКОР №000 Канал №5 - установлен") << next;
+        QTest::newRow("discrete 000 set") << QStringLiteral("$~000U91017F\r") << 0 << QString()
+                                          << QStringLiteral("ВИЛКОР №000 Дискретные - установлены") << next;
+        QTest::newRow("discrete 999 set") << QStringLiteral("$~999U90007F\r") << 0 << QString()
+                                          << QStringLiteral("ВИЛКОР №999 Дискретные - установлены") << next;
         QTest::newRow("module 999 channel 1")
             << QStringLiteral("$~999u1xx7F\r") << 0 << QString() << QString() << next;
         QTest::newRow("module link error") << QStringLiteral("$~S") << 0 << QString() << QString() << next;
@@ -222,18 +222,31 @@ private slots:
                            << next;
         QTest::newRow("x") << QStringLiteral("$ZESx1") << 21 << QStringLiteral("1") << QString() << next;
         QTest::newRow("x empty block") << QStringLiteral("$ZESx") << 21 << QString() << QString() << next;
-        QTest::newRow("A") << QStringLiteral("$ZESA045") << 0 << QString() << TimeoutSet << next;
-        QTest::newRow("C") << QStringLiteral("$ZESC0300") << 0 << QString() << ConfigurationSet << next;
-        QTest::newRow("D ends the run") << QStringLiteral("$ZECD") << 0 << QString() << TimeSet << end;
-        QTest::newRow("E") << QStringLiteral("$ZESE0300150") << 0 << QString() << PeriodSet << next;
-        QTest::newRow("F ftp") << QStringLiteral("$ZECF<ftp></ftp>") << 0 << QString() << FtpSet << next;
-        QTest::newRow("F ntp") << QStringLiteral("$ZECF<ntp></ntp>") << 0 << QString() << NtpSet << next;
+        QTest::newRow("A") << QStringLiteral("$ZESA045") << 0 << QString()
+                           << QStringLiteral("Таймаут передачи по уровням установлен") << next;
+        QTest::newRow("C") << QStringLiteral("$ZESC0300") << 0 << QString()
+                           << QStringLiteral("Конфигурация установлена") << next;
+        QTest::newRow("D ends the run")
+            << QStringLiteral("$ZECD") << 0 << QString() << QStringLiteral("Время установлено") << end;
+        QTest::newRow("E") << QStringLiteral("$ZESE0300150") << 0 << QString()
+                           << QStringLiteral("Период опроса установлен") << next;
+        QTest::newRow("F ftp") << QStringLiteral("$ZECF<ftp></ftp>") << 0 << QString()
+                               << QStringLiteral("Уставки ФТП сервера установленны") << next;
+        QTest::newRow("F ntp") << QStringLiteral("$ZECF<ntp></ntp>") << 0 << QString()
+                               << QStringLiteral(
+                                      "Параметры для синхронизации времени с NTP сервером  установленны")
+                               << next;
         QTest::newRow("F phone slot") << QStringLiteral("$ZESF3") << 0 << QString() << QString() << phone;
-        QTest::newRow("I") << QStringLiteral("$ZECI") << 0 << QString() << ResetCommand << next;
-        QTest::newRow("M") << QStringLiteral("$ZESM01160") << 0 << QString() << KoralKSet << next;
-        QTest::newRow("P") << QStringLiteral("$ZESP1016") << 0 << QString() << KoralPcSet << next;
-        QTest::newRow("R") << QStringLiteral("$ZECR10100101") << 0 << QString() << ModesChanged << next;
-        QTest::newRow("X") << QStringLiteral("$ZESX1") << 0 << QString() << PumpControlSet << next;
+        QTest::newRow("I") << QStringLiteral("$ZECI") << 0 << QString() << QStringLiteral("Команда сброс")
+                           << next;
+        QTest::newRow("M") << QStringLiteral("$ZESM01160") << 0 << QString()
+                           << QStringLiteral("Настройки КОРАЛ-К установлены") << next;
+        QTest::newRow("P") << QStringLiteral("$ZESP1016") << 0 << QString()
+                           << QStringLiteral("Настройки КОРАЛ - ПЧ установлены") << next;
+        QTest::newRow("R") << QStringLiteral("$ZECR10100101") << 0 << QString()
+                           << QStringLiteral("Изменён режим работы ЗЕНТ") << next;
+        QTest::newRow("X") << QStringLiteral("$ZESX1") << 0 << QString()
+                           << QStringLiteral("Настройки \"Управление насосами\" установлены") << next;
         QTest::newRow("controller refusal") << QStringLiteral("$ZESZ") << 0 << QString() << QString() << next;
         QTest::newRow("controller checksum report")
             << QStringLiteral("$ZESK") << 0 << QString() << QString() << next;
@@ -246,7 +259,7 @@ private slots:
         QFETCH(QString, block);
         QFETCH(QString, logLine);
         QFETCH(int, then);
-        const BulkAnswer taken = classifyBulkAnswer(answer);
+        const BulkAnswer taken = bulkAnswer(answer);
         QCOMPARE(taken.entry, entry);
         if (entry > 0)
             QCOMPARE(taken.block, block);
@@ -293,19 +306,19 @@ private slots:
         QTest::addColumn<bool>("write");
         QTest::addColumn<int>("verdict");
         QTest::newRow("read: own block")
-            << "$ZESe030050" << int(BulkRow::Period) << false << int(RowVerdict::Done);
+            << "$ZESe030050" << int(entryOf(BlockId::Period)) << false << int(RowVerdict::Done);
         QTest::newRow("read: another row's block")
-            << "$ZESa045" << int(BulkRow::Period) << false << int(RowVerdict::Missed);
+            << "$ZESa045" << int(entryOf(BlockId::Period)) << false << int(RowVerdict::Missed);
         QTest::newRow("read: a confirmation")
-            << "$ZESE" << int(BulkRow::Period) << false << int(RowVerdict::Missed);
+            << "$ZESE" << int(entryOf(BlockId::Period)) << false << int(RowVerdict::Missed);
         QTest::newRow("write: confirmation")
-            << "$ZESE" << int(BulkRow::Period) << true << int(RowVerdict::Done);
+            << "$ZESE" << int(entryOf(BlockId::Period)) << true << int(RowVerdict::Done);
         QTest::newRow("write: a block instead")
-            << "$ZESe030050" << int(BulkRow::Period) << true << int(RowVerdict::Missed);
+            << "$ZESe030050" << int(entryOf(BlockId::Period)) << true << int(RowVerdict::Missed);
         QTest::newRow("write: phone slot on the phone row")
-            << "$ZESF" << int(BulkRow::Phones) << true << int(RowVerdict::Pending);
+            << "$ZESF" << int(entryOf(BlockId::Phones)) << true << int(RowVerdict::Pending);
         QTest::newRow("write: phone slot on another row")
-            << "$ZESF" << int(BulkRow::Ftp) << true << int(RowVerdict::Missed);
+            << "$ZESF" << int(entryOf(BlockId::Ftp)) << true << int(RowVerdict::Missed);
     }
     void rowVerdict_countsTheRowDoneOnlyForItsOwnBlockOrConfirmation()
     {
@@ -313,29 +326,7 @@ private slots:
         QFETCH(int, entry);
         QFETCH(bool, write);
         QFETCH(int, verdict);
-        QCOMPARE(int(zent::rowVerdict(classifyBulkAnswer(answer), entry, write)), verdict);
-    }
-
-    // A row added to the table but left half described: no caption, no widgets, no names, or an
-    // answer letter that files its block into another row.
-    void everyRow_isDescribedWhole()
-    {
-        QSet<QString> names;
-        for (int entry = 1; entry <= BulkRowCount; ++entry) {
-            const BulkRowInfo &row = bulkRowInfo(entry);
-            const QByteArray at = QByteArray::number(entry);
-            QVERIFY2(!row.caption.isEmpty() && !row.checkBoxName.isEmpty() && !row.editName.isEmpty(), at);
-            QVERIFY2(!row.emptyMessage.isEmpty() && !readRequest(entry).isEmpty(), at);
-            QVERIFY2(row.blockName && row.iniSection && row.iniKey, at);
-            names << QLatin1String(row.blockName)
-                  << QLatin1String(row.iniSection) + QLatin1Char('/') + QLatin1String(row.iniKey);
-            if (!row.isModuleRow())
-                QCOMPARE(classifyBulkAnswer(QStringLiteral("$ZES") + row.answerLetter + row.answerTag
-                                            + QStringLiteral("1"))
-                             .entry,
-                         entry);
-        }
-        QCOMPARE(names.size(), 2 * BulkRowCount);
+        QCOMPARE(int(zent::rowVerdict(bulkAnswer(answer), entry, write)), verdict);
     }
 };
 

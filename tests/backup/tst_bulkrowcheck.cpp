@@ -13,14 +13,14 @@
 #include <QTest>
 
 using zent::BulkAnswer;
+using zent::bulkAnswer;
 using zent::bulkCompareText;
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
 using zent::bulkRowProblem;
 using zent::checksum;
-using zent::classifyBulkAnswer;
 using zent::loadSettingsFile;
 using zent::readRequest;
+using zent::rowRecord;
 using zent::RowTexts;
 using zent::saveSettingsFile;
 
@@ -39,7 +39,7 @@ RowTexts simulatorRows()
         const std::optional<QString> answer = sim.answerLine(command + checksum(command));
         if (!answer)
             qFatal("no answer to %s", qPrintable(command));
-        const BulkAnswer taken = classifyBulkAnswer(*answer);
+        const BulkAnswer taken = bulkAnswer(*answer);
         if (taken.entry != entry)
             qFatal("the answer to %s went to row %d", qPrintable(command), taken.entry);
         rows[std::size_t(entry)] = taken.block;
@@ -59,7 +59,7 @@ private slots:
             const std::optional<QString> problem = bulkRowProblem(entry, rows.at(std::size_t(entry)));
             QVERIFY2(
                 !problem,
-                qPrintable(bulkRowInfo(entry).caption + QStringLiteral(": ") + problem.value_or(QString())));
+                qPrintable(rowRecord(entry).caption + QStringLiteral(": ") + problem.value_or(QString())));
         }
     }
 
@@ -202,7 +202,7 @@ private slots:
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY2(bulkCompareText(loaded.at(std::size_t(entry)))
                          == bulkCompareText(rows.at(std::size_t(entry))),
-                     qPrintable(bulkRowInfo(entry).caption));
+                     qPrintable(rowRecord(entry).caption));
         // A changed block still differs.
         QVERIFY(bulkCompareText(loaded.at(12)) != bulkCompareText(QStringLiteral("0300151")));
     }

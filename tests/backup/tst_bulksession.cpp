@@ -63,7 +63,7 @@ struct Engine {
         QObject::connect(&session, &BulkSession::runEnded, [this](const QString &m) { ended << m; });
     }
     // An answer line as the controller sends it: text, checksum and LF.
-    void answer(const QString &text) { session.answer(withChecksumAndLf(text)); }
+    void answer(const QString &text) { session.answer(zent::receivedAnswer(withChecksumAndLf(text))); }
 };
 
 }  // namespace
@@ -76,7 +76,7 @@ private slots:
         Engine e;
         QSignalSpy filled(&e.session, &BulkSession::rowChanged);
         e.session.startRead(ticked({12, 13, 21}));
-        QVERIFY(e.session.flags().collecting);
+        QVERIFY(e.session.isRunning());
         QCOMPARE(e.line.take(), QStringList{readRequest(12)});
         e.answer(QStringLiteral("$ZESe0300150"));
         QCOMPARE(e.line.take(), QStringList{readRequest(13)});
@@ -85,7 +85,7 @@ private slots:
         e.answer(QStringLiteral("$ZESx1"));
         QVERIFY(e.line.take().isEmpty());
         QVERIFY(!e.session.isRunning());
-        QVERIFY(!e.session.flags().collecting);
+        QVERIFY(!e.session.isRunning());
         QCOMPARE(e.line.origins.count(CommandOrigin::Bulk), 3);
         QCOMPARE(e.session.rows().at(12), QStringLiteral("0300150"));
         QCOMPARE(e.session.rows().at(13), QStringLiteral("045"));

@@ -1,6 +1,6 @@
 // The settings file: the 21 row texts in an INI file kept the way Windows profile strings keep it.
 #include "backup/backuptexts.h"
-#include "backup/bulkrows.h"
+#include "blocks/blockcatalogue.h"
 #include "backup/inifile.h"
 #include "backup/settingsfile.h"
 #include "endlesssource.h"
@@ -20,12 +20,12 @@
 #endif
 
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
 using zent::countedNoun;
 using zent::IniFile;
 using zent::loadSettingsFile;
 using zent::markLineBreaks;
 using zent::restoreLineBreaks;
+using zent::rowRecord;
 using zent::RowTexts;
 using zent::saveSettingsFile;
 namespace BackupTexts = zent::BackupTexts;
@@ -314,7 +314,7 @@ private slots:
             return;
         }
         QCOMPARE(error,
-                 BackupTexts::RowsNotKept.arg(QStringLiteral("«%1»").arg(bulkRowInfo(15).caption.trimmed())));
+                 BackupTexts::RowsNotKept.arg(QStringLiteral("«%1»").arg(rowRecord(15).caption.trimmed())));
         QCOMPARE(readAll(path), before);
     }
 

@@ -4,7 +4,7 @@
 #include "channels/channeltexts.h"
 #include "channels/moduleprotocol.h"
 #include "channels/setpointchecks.h"
-#include "channels/stateanswer.h"
+#include "livestate/stateanswer.h"
 #include "link/wiretext.h"
 
 #include <QTest>

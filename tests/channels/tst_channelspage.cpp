@@ -4,7 +4,7 @@
 #include "channels/channelspage.h"
 #include "channels/channeltexts.h"
 #include "channels/fieldcolor.h"
-#include "channels/stateanswer.h"
+#include "livestate/stateanswer.h"
 #include "link/statustext.h"
 #include "link/wiretext.h"
 #include "widgets/maskedit.h"

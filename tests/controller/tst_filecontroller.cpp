@@ -4,7 +4,7 @@
 // port that answers through the event loop.
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
-#include "backup/bulkrows.h"
+#include "blocks/blockcatalogue.h"
 #include "backup/inifile.h"
 #include "backup/settingsfile.h"
 #include "controller/controllermodel.h"
@@ -19,7 +19,6 @@
 #include "files/filetexts.h"
 #include "samplerows.h"
 #include "filesizelimit.h"
-#include "link/commandheads.h"
 #include "link/linktexts.h"
 #include "link/wiretext.h"
 #include "link/zentlink.h"
@@ -32,17 +31,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::BlockId;
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
 using zent::checksum;
 using zent::ColorRef;
 using zent::CommandOrigin;
 using zent::ControllerModel;
 using zent::ControllerReply;
+using zent::entryOf;
 using zent::FileBlockStore;
 using zent::MemoryBlockStore;
 using zent::PortChooser;
 using zent::readRequest;
+using zent::rowRecord;
 using zent::RowTexts;
 using zent::sampleBlocks;
 using zent::saveSettingsFile;
@@ -85,7 +86,7 @@ private slots:
     {
         QTest::addColumn<int>("entry");
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QTest::newRow(bulkRowInfo(entry).blockName) << entry;
+            QTest::newRow(qPrintable(rowRecord(entry).name)) << entry;
     }
     void readRequest_isAnsweredAsAControllerHoldingTheRowsBlock()
     {
@@ -109,19 +110,19 @@ private slots:
         ControllerModel model(store);
         // Another program writes a row after the model was made: it stays.
         RowTexts rows = rowsOf(m_path);
-        rows[zent::BulkRow::LevelTimeout] = QStringLiteral("090");
+        rows[entryOf(BlockId::LevelTimeout)] = QStringLiteral("090");
         QString error;
         QVERIFY(saveSettingsFile(m_path, rows, &error));
 
         const ControllerReply reply =
-            model.reply(line(writeCommand(zent::BulkRow::Period, QStringLiteral("0600300"))));
+            model.reply(line(writeCommand(entryOf(BlockId::Period), QStringLiteral("0600300"))));
         QCOMPARE(reply.answer, QStringLiteral("$ZESE0600300"));
         QCOMPARE(reply.notes.size(), 1);
         QCOMPARE(reply.notes.first().color, Colors::Blue);
         QCOMPARE(reply.notes.first().text,
                  ControllerTexts::BlockSaved.arg(QDir::toNativeSeparators(m_path),
-                                                 bulkRowInfo(zent::BulkRow::Period).caption.trimmed()));
-        rows[zent::BulkRow::Period] = QStringLiteral("0600300");
+                                                 rowRecord(entryOf(BlockId::Period)).caption.trimmed()));
+        rows[entryOf(BlockId::Period)] = QStringLiteral("0600300");
         QCOMPARE(rowsOf(m_path), rows);
         // The next read answers with what was written.
         QCOMPARE(model.reply(line(QStringLiteral("!ZESe"))).answer, QStringLiteral("$ZESe0600300"));
@@ -175,17 +176,17 @@ private slots:
         QVERIFY2(FileBlockStore::canOpen(m_path, &error), qPrintable(error));
         FileBlockStore store(m_path);
         ControllerModel model(store);
-        for (const int entry : {int(zent::BulkRow::Period), int(zent::BulkRow::LevelTimeout)}) {
+        for (const int entry : {int(entryOf(BlockId::Period)), int(entryOf(BlockId::LevelTimeout))}) {
             const ControllerReply reply = model.reply(line(readRequest(entry)));
             QCOMPARE(reply.answer, QStringLiteral("$ZESZ"));
             QCOMPARE(reply.notes.size(), 1);
             QCOMPARE(reply.notes.first().text,
                      ControllerTexts::BlockMissing.arg(QDir::toNativeSeparators(m_path),
-                                                       bulkRowInfo(entry).caption.trimmed()));
+                                                       rowRecord(entry).caption.trimmed()));
         }
-        QCOMPARE(model.reply(line(writeCommand(zent::BulkRow::Period, QStringLiteral("0600300")))).answer,
+        QCOMPARE(model.reply(line(writeCommand(entryOf(BlockId::Period), QStringLiteral("0600300")))).answer,
                  QStringLiteral("$ZESE0600300"));
-        QCOMPARE(rowsOf(m_path)[zent::BulkRow::Period], QStringLiteral("0600300"));
+        QCOMPARE(rowsOf(m_path)[entryOf(BlockId::Period)], QStringLiteral("0600300"));
     }
 
     // A write waits for another program that holds the file, and is refused naming it when that
@@ -203,13 +204,13 @@ private slots:
         FileBlockStore store(m_path);
         ControllerModel model(store);
         const ControllerReply reply =
-            model.reply(line(writeCommand(zent::BulkRow::Period, QStringLiteral("0600300"))));
+            model.reply(line(writeCommand(entryOf(BlockId::Period), QStringLiteral("0600300"))));
         QCOMPARE(reply.answer, QStringLiteral("$ZESZ"));
         QCOMPARE(reply.notes.size(), 1);
         QCOMPARE(reply.notes.first().color, Colors::Red);
         QCOMPARE(reply.notes.first().text,
                  ControllerTexts::BlockNotSaved.arg(QDir::toNativeSeparators(m_path),
-                                                    bulkRowInfo(zent::BulkRow::Period).caption.trimmed(),
+                                                    rowRecord(entryOf(BlockId::Period)).caption.trimmed(),
                                                     zent::FileTexts::Locked.arg(program).arg(pid).arg(host)));
         QCOMPARE(fileContents(m_path), before);
     }
@@ -224,13 +225,13 @@ private slots:
         ControllerReply reply;
         {
             const FileSizeLimit limit(16);
-            reply = model.reply(line(writeCommand(zent::BulkRow::Period, QStringLiteral("0600300"))));
+            reply = model.reply(line(writeCommand(entryOf(BlockId::Period), QStringLiteral("0600300"))));
         }
         QCOMPARE(reply.answer, QStringLiteral("$ZESZ"));
         QCOMPARE(reply.notes.size(), 1);
         QCOMPARE(reply.notes.first().color, Colors::Red);
         const QString start = ControllerTexts::BlockNotSaved.arg(
-            QDir::toNativeSeparators(m_path), bulkRowInfo(zent::BulkRow::Period).caption.trimmed(),
+            QDir::toNativeSeparators(m_path), rowRecord(entryOf(BlockId::Period)).caption.trimmed(),
             QString());
         QVERIFY2(reply.notes.first().text.startsWith(start) && reply.notes.first().text.size() > start.size(),
                  qPrintable(reply.notes.first().text));
@@ -240,7 +241,7 @@ private slots:
     void missingBlock_answersNoData_andNamesTheBlock()
     {
         RowTexts rows = rowsOf(m_path);
-        rows[zent::BulkRow::Ftp].clear();
+        rows[entryOf(BlockId::Ftp)].clear();
         QString error;
         QVERIFY(saveSettingsFile(m_path, rows, &error));
         FileBlockStore store(m_path);
@@ -250,11 +251,11 @@ private slots:
         QCOMPARE(reply.notes.size(), 1);
         QCOMPARE(reply.notes.first().text,
                  ControllerTexts::BlockMissing.arg(QDir::toNativeSeparators(m_path),
-                                                   bulkRowInfo(zent::BulkRow::Ftp).caption.trimmed()));
+                                                   rowRecord(entryOf(BlockId::Ftp)).caption.trimmed()));
         // A write makes it.
         QCOMPARE(model.reply(line(QStringLiteral("!ZECF<ftp><pass>p\r</ftp>"))).answer,
                  QStringLiteral("$ZECF<ftp><pass>p\r</ftp>"));
-        QCOMPARE(rowsOf(m_path)[zent::BulkRow::Ftp], QStringLiteral("<ftp><pass>p\r</ftp>"));
+        QCOMPARE(rowsOf(m_path)[entryOf(BlockId::Ftp)], QStringLiteral("<ftp><pass>p\r</ftp>"));
     }
 
     void commandOnlyAControllerCarriesOut_isNotAnswered_data()
@@ -346,8 +347,8 @@ private slots:
             log.append({text, color});
         });
         QStringList answers;
-        connect(&link, &ZentLink::answerBuffer, this,
-                [&answers](const QString &buffer) { answers << buffer; });
+        connect(&link, &ZentLink::answerReceived, this,
+                [&answers](const zent::ReceivedAnswer &answer) { answers << answer.line; });
         QString error;
         QVERIFY(link.open(QStringLiteral("file:") + m_path, &error));
         link.sendCommand(QStringLiteral("!ZEST"), origin);

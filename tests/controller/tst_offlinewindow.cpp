@@ -3,7 +3,7 @@
 // does, and the demo behind the channels tab; the port box, the lamp and the title.
 #include "app/apptitle.h"
 #include "app/portwatcher.h"
-#include "backup/bulkrows.h"
+#include "blocks/blockcatalogue.h"
 #include "backup/rowedit.h"
 #include "backup/settingsfile.h"
 #include "controller/controllertexts.h"
@@ -26,8 +26,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::BlockId;
+using zent::blockRecord;
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
+using zent::entryOf;
+using zent::rowRecord;
 using zent::RowTexts;
 using zent::saveSettingsFile;
 using zent::StatusId;
@@ -55,7 +58,7 @@ public:
     QString shown() const { return QDir::toNativeSeparators(m_path); }
     QString otherPath(const QString &name) const { return m_dir.filePath(name); }
 
-    RowEdit *edit(int entry) { return w.widget<RowEdit>(bulkRowInfo(entry).editName); }
+    RowEdit *edit(int entry) { return w.widget<RowEdit>(rowRecord(entry).editName); }
     void click(const char *name) { w.widget<QAbstractButton>(QLatin1String(name))->click(); }
     bool waitForLog(const QString &line, qsizetype from)
     {
@@ -89,7 +92,7 @@ private slots:
         QVERIFY(o.waitForLog(statusText[StatusId::CommandDone], 0));
         const RowTexts rows = rowsOf(o.path());
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QVERIFY2(o.edit(entry)->text() == rows[std::size_t(entry)], bulkRowInfo(entry).blockName);
+            QVERIFY2(o.edit(entry)->text() == rows[std::size_t(entry)], qPrintable(rowRecord(entry).name));
 
         const qsizetype from = o.w.logLines().size();
         o.click("Button49");
@@ -157,11 +160,11 @@ private slots:
         o.w.widget<QLineEdit>(QStringLiteral("Edit60"))->setText(QStringLiteral("5"));
         const qsizetype from = o.w.logLines().size();
         o.click("Button40");
-        QVERIFY(o.waitForLog(statusText[StatusId::PeriodChanged], from));
+        QVERIFY(o.waitForLog(blockRecord(BlockId::Period).confirmation, from));
         QVERIFY(o.w.logLines().mid(from).contains(ControllerTexts::BlockSaved.arg(
-            o.shown(), bulkRowInfo(zent::BulkRow::Period).caption.trimmed())));
+            o.shown(), rowRecord(zent::entryOf(BlockId::Period)).caption.trimmed())));
         RowTexts expected = sampleRows();
-        expected[zent::BulkRow::Period] = QStringLiteral("0050150");
+        expected[zent::entryOf(BlockId::Period)] = QStringLiteral("0050150");
         QCOMPARE(rowsOf(o.path()), expected);
     }
 

@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::BlockId;
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
+using zent::entryOf;
+using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
 namespace BackupTexts = zent::BackupTexts;
@@ -57,7 +59,7 @@ class TestE2eBackup : public QObject {
 
     SimFixture *f = nullptr;
 
-    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).editName); }
+    RowEdit *edit(int entry) { return f->widget<RowEdit>(rowRecord(entry).editName); }
     void click(const char *name) { f->widget<QAbstractButton>(QLatin1String(name))->click(); }
     // Clicks a button of the tab and waits for the run's "Команда выполнена".
     bool run(const char *button)
@@ -96,7 +98,7 @@ private slots:
         QVERIFY(run("Button41"));
         const QStringList first = rowTexts();
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QVERIFY2(!first.at(entry - 1).isEmpty(), qPrintable(bulkRowInfo(entry).caption));
+            QVERIFY2(!first.at(entry - 1).isEmpty(), qPrintable(rowRecord(entry).caption));
         QCOMPARE(edit(12)->text(), f->sim().store["e"]);
         QCOMPARE(edit(15)->text(), f->sim().store["ftp"]);
         QVERIFY(edit(16)->text().endsWith(QChar(13)));
@@ -110,7 +112,7 @@ private slots:
         QCOMPARE(rowTexts(), first);
         QVERIFY(run("Button49"));
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QVERIFY2(!edit(entry)->isMarked(), qPrintable(bulkRowInfo(entry).caption));
+            QVERIFY2(!edit(entry)->isMarked(), qPrintable(rowRecord(entry).caption));
 
         // Connect to the second controller (the start empties the tab), load the copy, write it.
         click("Button1");
@@ -124,9 +126,12 @@ private slots:
         QVERIFY(f->messages.isEmpty());
         const QStringList written = f->logLines().mid(writeFrom);
         for (const QString &line :
-             {BackupTexts::CalibrationSet, BackupTexts::ChannelSet.arg(8), BackupTexts::Discrete999Set,
-              BackupTexts::FtpSet, statusText[StatusId::PhonesSet], BackupTexts::NtpSet,
-              BackupTexts::PumpControlSet})
+             {rowRecord(entryOf(BlockId::Calibration)).bulkConfirmation,
+              rowRecord(entryOf(BlockId::Channel8)).bulkConfirmation,
+              rowRecord(entryOf(BlockId::Discrete999)).bulkConfirmation,
+              rowRecord(entryOf(BlockId::Ftp)).bulkConfirmation, statusText[StatusId::PhonesSet],
+              rowRecord(entryOf(BlockId::Ntp)).bulkConfirmation,
+              rowRecord(entryOf(BlockId::PumpControl)).bulkConfirmation})
             QVERIFY2(written.contains(line), qPrintable(line));
         for (const QString &key : CopiedKeys)
             QCOMPARE(second.store.value(key), f->sim().store.value(key));
@@ -146,7 +151,7 @@ private slots:
         click("Button43");
         const int from = int(fixture.logLines().size());
         click("Button41");
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulk().collecting, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulkSession().isRunning(), 5000);
         QVERIFY(fixture.waitUntilIdle());
         QCOMPARE(fixture.sim().commands().size(), 1);
         QCOMPARE(fixture.logLines().mid(from),

@@ -1,5 +1,6 @@
 // The tab "Каналы" against the simulated controller with real timers and the real serial port.
 #include "channels/channelspage.h"
+#include "blocks/liverecords.h"
 #include "channels/channeltexts.h"
 #include "channels/fieldcolor.h"
 #include "link/statustext.h"
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 using zent::ColorRef;
+using zent::LiveId;
+using zent::liveRecord;
 using zent::NoValue;
 using zent::StatusId;
 using zent::statusText;
@@ -92,7 +95,7 @@ private slots:
         QCOMPARE(f.sim().store.value(QStringLiteral("out0")), QStringLiteral("1"));
 
         click("Button29");
-        QVERIFY(f.waitForLog(statusText[StatusId::DateTimeSet]));
+        QVERIFY(f.waitForLog(liveRecord(LiveId::Clock).confirmation));
 
         f.widget<QComboBox>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
         f.widget<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentIndex(0);

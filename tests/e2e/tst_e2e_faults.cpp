@@ -4,6 +4,7 @@
 // program runs on, the log says what happened, and neither the data tab's rows nor the controller's settings
 // are corrupted.
 #include "backup/backuppage.h"
+#include "blocks/liverecords.h"
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
 #include "link/linktexts.h"
@@ -20,8 +21,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::BlockId;
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
+using zent::checksumMismatchText;
+using zent::entryOf;
+using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
 namespace BackupTexts = zent::BackupTexts;
@@ -57,13 +61,13 @@ class TestE2eFaults : public QObject {
 
     SimFixture *f = nullptr;
 
-    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).editName); }
+    RowEdit *edit(int entry) { return f->widget<RowEdit>(rowRecord(entry).editName); }
     void click(const QString &name) { f->widget<QAbstractButton>(name)->click(); }
     void tickOnly(const QList<int> &rows)
     {
         click(QStringLiteral("Button44"));
         for (int entry : rows)
-            f->widget<QCheckBox>(bulkRowInfo(entry).checkBoxName)->setChecked(true);
+            f->widget<QCheckBox>(rowRecord(entry).checkBoxName)->setChecked(true);
     }
     QStringList rowTexts()
     {
@@ -76,7 +80,7 @@ class TestE2eFaults : public QObject {
     void runUntilStopped(const QString &button, int timeoutMs = 15000)
     {
         click(button);
-        QTRY_VERIFY_WITH_TIMEOUT(!f->window().bulk().collecting, timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->window().bulkSession().isRunning(), timeoutMs);
     }
     bool completed(int from) { return f->logLines().mid(from).contains(statusText[StatusId::CommandDone]); }
     // Waits until nothing is on its way: no part of an answer still to come, nothing left to frame.
@@ -99,7 +103,7 @@ class TestE2eFaults : public QObject {
     {
         for (int entry : rows)
             QVERIFY2(edit(entry)->text() == f->sim().store.value(RowKeys.value(entry)),
-                     qPrintable(bulkRowInfo(entry).caption));
+                     qPrintable(rowRecord(entry).caption));
     }
     // Rows read in a broken run: each is empty or exactly the simulator's block, never anything else.
     void verifyNoWrongRow()
@@ -107,7 +111,7 @@ class TestE2eFaults : public QObject {
         for (int entry = 1; entry <= BulkRowCount; ++entry) {
             const QString text = edit(entry)->text();
             QVERIFY2(text.isEmpty() || text == f->sim().store.value(RowKeys.value(entry)),
-                     qPrintable(bulkRowInfo(entry).caption + QStringLiteral(": ") + text));
+                     qPrintable(rowRecord(entry).caption + QStringLiteral(": ") + text));
         }
     }
     QString lostLine(const QString &path) const
@@ -162,8 +166,7 @@ private slots:
             // a wrong text.
             QVERIFY(!completed(from));
             const QStringList log = fixture.logLines().mid(from);
-            QVERIFY(log.contains(statusText[StatusId::ChecksumMismatch])
-                    || log.contains(statusText[StatusId::NoAnswer]));
+            QVERIFY(log.contains(checksumMismatchText()) || log.contains(statusText[StatusId::NoAnswer]));
             QCOMPARE(fixture.log().lineColor(), Colors::Red);
             QVERIFY(edit(SomeRows.constLast())->text().isEmpty());
             verifyNoWrongRow();
@@ -188,7 +191,7 @@ private slots:
         const int from = int(fixture.logLines().size());
         click(QStringLiteral("Button41"));
         QVERIFY(fixture.waitForLog(statusText[StatusId::NoAnswer], 10000, from));
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulk().collecting, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window().bulkSession().isRunning(), 2000);
         QVERIFY(!completed(from));
         QVERIFY(
             fixture.logLines().mid(from).contains(QStringLiteral("Чтение прервано: нет ответа от ЗЕНТ.")));
@@ -226,7 +229,7 @@ private slots:
             QVERIFY(edit(entry)->text().isEmpty());
 
         // Without module 999's row the read goes through.
-        fixture.widget<QCheckBox>(bulkRowInfo(11).checkBoxName)->setChecked(false);
+        fixture.widget<QCheckBox>(rowRecord(11).checkBoxName)->setChecked(false);
         const int again = int(fixture.logLines().size());
         runUntilStopped(QStringLiteral("Button41"));
         QVERIFY(completed(again));
@@ -302,9 +305,9 @@ private slots:
         QVERIFY(!fixture.window().isStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!ZentLinkTestAccess::quietTimer(fixture.window().link()).isActive(), 5000);
         const QStringList log = fixture.logLines().mid(from);
-        QVERIFY(log.contains(BackupTexts::CalibrationSet));
-        QVERIFY(log.contains(BackupTexts::ChannelSet.arg(2)));
-        QVERIFY(!log.contains(BackupTexts::Discrete999Set));
+        QVERIFY(log.contains(rowRecord(entryOf(BlockId::Calibration)).bulkConfirmation));
+        QVERIFY(log.contains(rowRecord(entryOf(BlockId::Channel2)).bulkConfirmation));
+        QVERIFY(!log.contains(rowRecord(entryOf(BlockId::Discrete999)).bulkConfirmation));
         QVERIFY(std::any_of(log.begin(), log.end(), [&](const QString &line) {
             return line.startsWith(lostLine(fixture.pty().portPath()));
         }));

@@ -1,6 +1,7 @@
 // The real window and serial port against the simulator: handshake, version, no answer, a lost
 // device retried and coming back on the same path.
 #include "link/linktexts.h"
+#include "blocks/liverecords.h"
 #include "link/statustext.h"
 #include "link/portreconnector.h"
 #include "link/serialportio.h"
@@ -17,6 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+using zent::checksumMismatchText;
+using zent::LiveId;
+using zent::liveRecord;
 using zent::PortIo;
 using zent::PortReconnector;
 using zent::StatusId;
@@ -81,11 +85,11 @@ private slots:
         SimFixture f;
         QVERIFY(f.start());
         f.window().sendCommand(QStringLiteral("!ZESy"));
-        QVERIFY(f.waitForLog(statusText[StatusId::CommandRefused]));
+        QVERIFY(f.waitForLog(liveRecord(LiveId::Refusal).confirmation));
         f.sim().faults.badChecksum = true;
         const int before = int(f.logLines().size());
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(statusText[StatusId::ChecksumMismatch], 5000, before));
+        QVERIFY(f.waitForLog(checksumMismatchText(), 5000, before));
     }
 
     // The warning's time is the link's (tst_zentlink): here the order on the real line.
@@ -116,7 +120,7 @@ private slots:
         f.sim().faults.split = true;
         QVERIFY(f.start());
         f.widget<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(f.waitForLog(statusText[StatusId::ChecksumMismatch], 5000));
+        QVERIFY(f.waitForLog(checksumMismatchText(), 5000));
         QVERIFY(f.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
     }
 

@@ -2,6 +2,7 @@
 // each get their own answer, a bulk run reports what the controller did not take or did not say,
 // and a row that does not fit its block never reaches the controller.
 #include "backup/backuppage.h"
+#include "blocks/liverecords.h"
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
 #include "link/statustext.h"
@@ -17,7 +18,8 @@
 #include <QTest>
 
 using zent::BulkRowCount;
-using zent::bulkRowInfo;
+using zent::checksumMismatchText;
+using zent::rowRecord;
 using zent::StatusId;
 using zent::statusText;
 
@@ -26,7 +28,7 @@ class TestE2eOneLine : public QObject {
 
     SimFixture *f = nullptr;
 
-    RowEdit *edit(int entry) { return f->widget<RowEdit>(bulkRowInfo(entry).editName); }
+    RowEdit *edit(int entry) { return f->widget<RowEdit>(rowRecord(entry).editName); }
     void click(const char *name) { f->widget<QAbstractButton>(QLatin1String(name))->click(); }
     // Clicks a data-tab button and waits until its run has ended, one way or another.
     void runToItsEnd(const char *button)
@@ -48,7 +50,7 @@ private slots:
         auto *phone1 = fixture.widget<MaskEdit>(QStringLiteral("MaskEdit1"));
         QTRY_VERIFY_WITH_TIMEOUT(grid->item(0, 0) && !grid->item(0, 0)->text().isEmpty(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!phone1->text().isEmpty(), 5000);
-        QVERIFY(!fixture.logLines().contains(statusText[StatusId::ChecksumMismatch]));
+        QVERIFY(!fixture.logLines().contains(checksumMismatchText()));
         f = nullptr;
     }
 
@@ -61,12 +63,12 @@ private slots:
         click("Button6");
         runToItsEnd("Button41");
         QVERIFY(fixture.logLines().contains(statusText[StatusId::CommandDone]));
-        QVERIFY(!fixture.logLines().contains(statusText[StatusId::ChecksumMismatch]));
+        QVERIFY(!fixture.logLines().contains(checksumMismatchText()));
         QVERIFY(fixture.messages.isEmpty());
         QVERIFY(!fixture.widget<QLabel>(QStringLiteral("Label44"))->text().isEmpty());
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY2(!edit(entry)->text().isEmpty() && !edit(entry)->hasProblem(),
-                     qPrintable(bulkRowInfo(entry).caption));
+                     qPrintable(rowRecord(entry).caption));
         QCOMPARE(edit(12)->text(), fixture.sim().store["e"]);
         f = nullptr;
     }
@@ -88,7 +90,7 @@ private slots:
         // Every block was refused; the phone chain stopped at its first slot.
         QVERIFY(fixture.messages.first().startsWith(QStringLiteral("Записано блоков: 0 из 21.")));
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QVERIFY2(edit(entry)->hasProblem(), qPrintable(bulkRowInfo(entry).caption));
+            QVERIFY2(edit(entry)->hasProblem(), qPrintable(rowRecord(entry).caption));
         QCOMPARE(fixture.sim().store, before);
         f = nullptr;
     }

@@ -1,5 +1,6 @@
 // "КОРАЛ-К" and "КОРАЛ-ПЧ" through the real window and serial port against the simulator.
 #include "link/statustext.h"
+#include "blocks/blockcatalogue.h"
 #include "simfixture.h"
 #include "widgets/maskedit.h"
 
@@ -9,6 +10,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using zent::BlockId;
+using zent::blockRecord;
 using zent::StatusId;
 using zent::statusText;
 
@@ -53,7 +56,7 @@ private slots:
         fixture.widget<QLineEdit>(QStringLiteral("Edit89"))->setText(QStringLiteral("12"));
         const int lines = int(fixture.logLines().size());
         fixture.widget<QPushButton>(QStringLiteral("Записать"))->click();
-        QVERIFY(fixture.waitForLog(statusText[StatusId::KoralPcSet], 5000, lines));
+        QVERIFY(fixture.waitForLog(blockRecord(BlockId::KoralPc).confirmation, 5000, lines));
         QCOMPARE(fixture.sim().store.value(QStringLiteral("p")),
                  QStringLiteral("10160350005002000600"
                                 "6"

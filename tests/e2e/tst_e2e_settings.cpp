@@ -1,6 +1,7 @@
 // The tab "Настройка" end to end: the real window and serial port against the simulator; every
 // panel is read from the controller, changed, written, and the controller's store checked.
 #include "link/statustext.h"
+#include "blocks/blockcatalogue.h"
 #include "link/zentlink.h"
 #include "settings/settingstexts.h"
 #include "simfixture.h"
@@ -15,6 +16,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+using zent::BlockId;
+using zent::blockRecord;
 using zent::StatusId;
 using zent::statusText;
 namespace SettingsText = zent::SettingsText;
@@ -72,7 +75,7 @@ private slots:
         QCOMPARE(cell(0, 2), QStringLiteral("001"));
         grid->setCurrentCell(0, 0);
         driver.click("Button3");
-        QVERIFY(driver.write("Button5", statusText[StatusId::ConfigurationSet]));
+        QVERIFY(driver.write("Button5", blockRecord(BlockId::DeviceTable).confirmation));
         QCOMPARE(f.sim().store.value(QStringLiteral("c")), QStringLiteral("021234350002V01"));
 
         driver.click("Button8");
@@ -101,7 +104,7 @@ private slots:
         driver.click("Button10");
         QTRY_VERIFY_WITH_TIMEOUT(driver.box("CheckBox56")->isChecked(), Wait);
         driver.box("CheckBox4")->setChecked(false);
-        QVERIFY(driver.write("Button9", statusText[StatusId::AlarmModesSet]));
+        QVERIFY(driver.write("Button9", blockRecord(BlockId::AlarmModes).confirmation));
         QCOMPARE(f.sim().store.value(QStringLiteral("r")), QStringLiteral("00100101"));
 
         driver.click("Button13");
@@ -110,7 +113,7 @@ private slots:
         QCOMPARE(driver.edit("Edit97")->text(), QStringLiteral("600"));
         driver.edit("Edit2")->setText(QStringLiteral("PUMPSTATION-12"));
         driver.click("Button35");
-        QVERIFY(driver.write("Button7", statusText[StatusId::FtpSet]));
+        QVERIFY(driver.write("Button7", blockRecord(BlockId::Ftp).confirmation));
         const QString ftp = f.sim().store.value(QStringLiteral("ftp"));
         QVERIFY(ftp.contains("<name>PUMPSTATIO" + QString(CR)));
         QVERIFY(ftp.contains(QLatin1String("<profile>bearer_type=gprs;")));
@@ -122,7 +125,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(driver.edit("Edit86")->text(), QStringLiteral("pool.ntp.org"), Wait);
         QVERIFY(driver.box("CheckBox55")->isChecked());
         driver.edit("Edit87")->setText(QStringLiteral("5"));
-        QVERIFY(driver.write("Button56", statusText[StatusId::NtpSet]));
+        QVERIFY(driver.write("Button56", blockRecord(BlockId::Ntp).confirmation));
         QCOMPARE(f.sim().store.value(QStringLiteral("ntp")),
                  "<ntp><server>pool.ntp.org" + QString(CR) + "<zone>5" + CR + "<enable>1" + CR + "</ntp>");
 
@@ -131,7 +134,7 @@ private slots:
         QCOMPARE(driver.spin("SpinEdit6")->value(), 60);
         QVERIFY(driver.box("CheckBox57")->isChecked());
         driver.spin("SpinEdit6")->setValue(30);
-        QVERIFY(driver.write("Button64", statusText[StatusId::TcpSet]));
+        QVERIFY(driver.write("Button64", blockRecord(BlockId::Tcp).confirmation));
         QVERIFY(f.sim().store.value(QStringLiteral("tcp")).contains("<period>30" + QString(CR)));
         QVERIFY(f.logLines().contains(SettingsText::TcpWritten));
         QVERIFY(f.messages.isEmpty());
@@ -147,20 +150,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(driver.edit("Edit61")->text(), QStringLiteral("150"), Wait);
         QCOMPARE(driver.edit("Edit60")->text(), QStringLiteral("30"));
         driver.edit("Edit60")->setText(QStringLiteral("5"));
-        QVERIFY(driver.write("Button40", statusText[StatusId::PeriodChanged]));
+        QVERIFY(driver.write("Button40", blockRecord(BlockId::Period).confirmation));
         QCOMPARE(f.sim().store.value(QStringLiteral("e")), QStringLiteral("0050150"));
 
         driver.click("Button50");
         QTRY_COMPARE_WITH_TIMEOUT(driver.edit("Edit80")->text(), QStringLiteral("45"), Wait);
         driver.edit("Edit80")->setText(QStringLiteral("7"));
-        QVERIFY(driver.write("Button51", statusText[StatusId::LevelTimeoutChanged]));
+        QVERIFY(driver.write("Button51", blockRecord(BlockId::LevelTimeout).confirmation));
         QCOMPARE(f.sim().store.value(QStringLiteral("a")), QStringLiteral("007"));
 
         auto *pumps = f.widget<QComboBox>(QStringLiteral("ComboBox17"));
         driver.click("Button57");
         QTRY_COMPARE_WITH_TIMEOUT(pumps->currentIndex(), 1, Wait);
         pumps->setCurrentIndex(2);
-        QVERIFY(driver.write("Button58", statusText[StatusId::PumpControlSet]));
+        QVERIFY(driver.write("Button58", blockRecord(BlockId::PumpControl).confirmation));
         QCOMPARE(f.sim().store.value(QStringLiteral("x")), QStringLiteral("2"));
 
         driver.box("CheckBox11")->setChecked(true);

@@ -1,7 +1,7 @@
 // The trends of the tab "Каналы" against the simulated controller with real timers and the real
 // serial port.
 #include "channels/channelspage.h"
-#include "channels/stateanswer.h"
+#include "livestate/stateanswer.h"
 #include "simfixture.h"
 #include "trends/trendbuffer.h"
 #include "trends/trendchart.h"

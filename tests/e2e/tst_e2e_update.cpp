@@ -1,5 +1,7 @@
 // "Обновление" through the real window and serial port against the simulator.
 #include "link/statustext.h"
+#include "blocks/blockcatalogue.h"
+#include "blocks/liverecords.h"
 #include "simfixture.h"
 
 #include <QCheckBox>
@@ -7,6 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
+using zent::BlockId;
+using zent::blockRecord;
+using zent::LiveId;
+using zent::liveRecord;
 using zent::StatusId;
 using zent::statusText;
 
@@ -26,13 +32,13 @@ private slots:
         f.widget<QCheckBox>(QStringLiteral("CheckBox35"))->setChecked(true);
         int lines = int(f.logLines().size());
         f.widget<QPushButton>(QStringLiteral("Button53"))->click();
-        QVERIFY(f.waitForLog(statusText[StatusId::UpdateServerChanged], 5000, lines));
+        QVERIFY(f.waitForLog(blockRecord(BlockId::UpdateServer).confirmation, 5000, lines));
         QCOMPARE(f.sim().store.value(QStringLiteral("l")),
                  QStringLiteral("update.example.org\r~user/новая.hex\r~user/firmware.eep\r1\r"));
 
         lines = int(f.logLines().size());
         f.widget<QPushButton>(QStringLiteral("Button54"))->click();
-        QVERIFY(f.waitForLog(statusText[StatusId::FirmwareUpdate], 5000, lines));
+        QVERIFY(f.waitForLog(liveRecord(LiveId::UpdateStart).confirmation, 5000, lines));
         QVERIFY(f.messages.isEmpty());
     }
 };

@@ -4,8 +4,9 @@
 #include "backup/blockfields.h"
 #include "backup/blocknames.h"
 #include "channels/channeltexts.h"
-#include "fields/blockcodec.h"
-#include "fields/fieldset.h"
+#include "blocks/blockcodec.h"
+#include "backup/fieldset.h"
+#include "fields/fieldvalue.h"
 #include "pumps/pumptexts.h"
 #include "settings/settingstexts.h"
 
@@ -13,16 +14,18 @@
 
 using zent::applyFields;
 using zent::blockCodec;
+using zent::BlockId;
 using zent::blockValues;
 using zent::bulkRowProblem;
+using zent::entryOf;
 using zent::fieldDescription;
 using zent::FieldEdit;
+using zent::FieldInput;
 using zent::FieldRef;
 using zent::findField;
 using zent::rowFieldProblem;
 using zent::RowTexts;
 using zent::shownValue;
-namespace BulkRow = zent::BulkRow;
 
 namespace {
 
@@ -31,28 +34,30 @@ const QString CR(QChar(13));
 // A block of each kind as the simulator holds it, by entry.
 QString sampleRow(int entry)
 {
-    if (entry >= BulkRow::Channel1 && entry <= BulkRow::Channel8)
+    if (entry >= entryOf(BlockId::Channel1) && entry <= entryOf(BlockId::Channel8))
         return QString::number(entry - 1) + QStringLiteral("202020.0000.0018.0002.0");
     switch (entry) {
-    case BulkRow::Calibration: return QStringLiteral("001.00001.02000.98701.00000.99901.01101.00000.995");
-    case BulkRow::Discrete000: return QStringLiteral("910100000");
-    case BulkRow::Discrete999: return QStringLiteral("900001111");
-    case BulkRow::Period: return QStringLiteral("0300150");
-    case BulkRow::LevelTimeout: return QStringLiteral("045");
-    case BulkRow::DeviceTable: return QStringLiteral("03000121234350002V101");
-    case BulkRow::Ftp:
+    case entryOf(BlockId::Calibration):
+        return QStringLiteral("001.00001.02000.98701.00000.99901.01101.00000.995");
+    case entryOf(BlockId::Discrete000): return QStringLiteral("910100000");
+    case entryOf(BlockId::Discrete999): return QStringLiteral("900001111");
+    case entryOf(BlockId::Period): return QStringLiteral("0300150");
+    case entryOf(BlockId::LevelTimeout): return QStringLiteral("045");
+    case entryOf(BlockId::DeviceTable): return QStringLiteral("03000121234350002V101");
+    case entryOf(BlockId::Ftp):
         return QStringLiteral(
             "<ftp><enable>1\r<period>30\r<name>KNS-7\r<folder>/upload\r<host>ftp.example.org\r"
             "<port>21\r<profile>access_point=internet;password=gdata\r<user>zent\r"
             "<pass>zent-pass\r<ctrl_period>600\r</ftp>");
-    case BulkRow::Phones:
+    case entryOf(BlockId::Phones):
         return QStringLiteral("8916123456710\r8495765432111\r8000000000000\r8800200300401\r8000000000000\r");
-    case BulkRow::AlarmModes: return QStringLiteral("10100101");
-    case BulkRow::KoralK:
+    case entryOf(BlockId::AlarmModes): return QStringLiteral("10100101");
+    case entryOf(BlockId::KoralK):
         return QStringLiteral("01160005001000150020002500300008001300180023002800330002004001101000310300101"
                               "02");
-    case BulkRow::Ntp: return QStringLiteral("<ntp><server>pool.ntp.org\r<zone>3\r<enable>1\r</ntp>");
-    case BulkRow::KoralPc: return QStringLiteral("10160350005002000600201005030070302");
+    case entryOf(BlockId::Ntp):
+        return QStringLiteral("<ntp><server>pool.ntp.org\r<zone>3\r<enable>1\r</ntp>");
+    case entryOf(BlockId::KoralPc): return QStringLiteral("10160350005002000600201005030070302");
     default: return QStringLiteral("1");  // pump control
     }
 }
@@ -114,33 +119,39 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("named");
         QTest::newRow("FTP flag followed by 100 000 letters")
-            << int(BulkRow::Ftp) << QStringLiteral("<ftp><enable>1") + QString(100000, QLatin1Char('A'))
+            << int(entryOf(BlockId::Ftp))
+            << QStringLiteral("<ftp><enable>1") + QString(100000, QLatin1Char('A'))
             << QStringLiteral("(ftp.enable): длина 100001, допускается не больше 1");
         QTest::newRow("FTP host too long")
-            << int(BulkRow::Ftp) << QStringLiteral("<ftp><host>") + QString(65, QLatin1Char('h')) + CR
+            << int(entryOf(BlockId::Ftp))
+            << QStringLiteral("<ftp><host>") + QString(65, QLatin1Char('h')) + CR
             << QStringLiteral("(ftp.server): длина 65");
         QTest::newRow("FTP text between the tags")
-            << int(BulkRow::Ftp) << QStringLiteral("<ftp><enable>1\r") + QString(2000, QLatin1Char('x'))
+            << int(entryOf(BlockId::Ftp))
+            << QStringLiteral("<ftp><enable>1\r") + QString(2000, QLatin1Char('x'))
             << QStringLiteral("Строка \"FTP\": длина 2015");
         QTest::newRow("FTP port out of range")
-            << int(BulkRow::Ftp) << QStringLiteral("<ftp><port>70000\r</ftp>")
+            << int(entryOf(BlockId::Ftp)) << QStringLiteral("<ftp><port>70000\r</ftp>")
             << QStringLiteral("(ftp.port): значение вне пределов 0…65535");
         QTest::newRow("NTP zone out of range")
-            << int(BulkRow::Ntp) << QStringLiteral("<ntp><server>s\r<zone>60\r<enable>1\r</ntp>")
+            << int(entryOf(BlockId::Ntp)) << QStringLiteral("<ntp><server>s\r<zone>60\r<enable>1\r</ntp>")
             << QStringLiteral("(ntp.zone): значение вне пределов -47…48");
-        QTest::newRow("discrete mode 2") << int(BulkRow::Discrete000) << QStringLiteral("910200000")
+        QTest::newRow("discrete mode 2") << int(entryOf(BlockId::Discrete000)) << QStringLiteral("910200000")
                                          << QStringLiteral("(discrete000.input3)");
-        QTest::newRow("sensor type 7") << int(BulkRow::Channel2) << QStringLiteral("2702020.0000.0018.0002.0")
-                                       << QStringLiteral("(channel2.sensorType)");
+        QTest::newRow("sensor type 7")
+            << int(entryOf(BlockId::Channel2)) << QStringLiteral("2702020.0000.0018.0002.0")
+            << QStringLiteral("(channel2.sensorType)");
         QTest::newRow("КОРАЛ-К level letters")
-            << int(BulkRow::KoralK) << QStringLiteral("0116000A") + sampleRow(BulkRow::KoralK).mid(8)
+            << int(entryOf(BlockId::KoralK))
+            << QStringLiteral("0116000A") + sampleRow(entryOf(BlockId::KoralK)).mid(8)
             << QStringLiteral("(koral-k.level1.lower): допускаются только цифры");
-        QTest::newRow("switch 5") << int(BulkRow::AlarmModes) << QStringLiteral("10105101")
+        QTest::newRow("switch 5") << int(entryOf(BlockId::AlarmModes)) << QStringLiteral("10105101")
                                   << QStringLiteral("(permissions.alarmsBySms): допускается 0 или 1");
         QTest::newRow("pump control 7")
-            << int(BulkRow::PumpControl) << QStringLiteral("7") << QStringLiteral("(pumps.mode)");
-        QTest::newRow("calibration too long") << int(BulkRow::Calibration) << QString(129, QLatin1Char('1'))
-                                              << QStringLiteral("(calibration.raw): длина 129");
+            << int(entryOf(BlockId::PumpControl)) << QStringLiteral("7") << QStringLiteral("(pumps.mode)");
+        QTest::newRow("calibration too long")
+            << int(entryOf(BlockId::Calibration)) << QString(129, QLatin1Char('1'))
+            << QStringLiteral("(calibration.raw): длина 129");
     }
     void rowCheck_namesTheFieldThatDoesNotFit()
     {
@@ -158,14 +169,15 @@ private slots:
                                     {QStringLiteral("phones.2.number"), QStringLiteral("9031112233")},
                                     {QStringLiteral("channel3.sensorType"), QStringLiteral("0 - 5  мА")}});
         QCOMPARE(edit.error, QString());
-        QCOMPARE(edit.changedEntries, (QList<int>{BulkRow::Channel3, BulkRow::Ftp, BulkRow::Phones}));
+        QCOMPARE(edit.changedEntries,
+                 (QList<int>{entryOf(BlockId::Channel3), entryOf(BlockId::Ftp), entryOf(BlockId::Phones)}));
         QCOMPARE(edit.changes.size(), 3);
         QCOMPARE(zent::fieldKey(edit.changes.at(1).field), QStringLiteral("ftp.server"));
         QCOMPARE(edit.changes.at(1).before, QStringLiteral("ftp.example.org"));
-        QVERIFY(edit.rows.at(BulkRow::Ftp).contains(QStringLiteral("<host>10.0.0.7\r")));
-        QCOMPARE(edit.rows.at(BulkRow::Phones).section(CR, 1, 1), QStringLiteral("8903111223311"));
-        QCOMPARE(edit.rows.at(BulkRow::Channel3), QStringLiteral("3102020.0000.0018.0002.0"));
-        QCOMPARE(edit.rows.at(BulkRow::Period), sampleRow(BulkRow::Period));
+        QVERIFY(edit.rows.at(entryOf(BlockId::Ftp)).contains(QStringLiteral("<host>10.0.0.7\r")));
+        QCOMPARE(edit.rows.at(entryOf(BlockId::Phones)).section(CR, 1, 1), QStringLiteral("8903111223311"));
+        QCOMPARE(edit.rows.at(entryOf(BlockId::Channel3)), QStringLiteral("3102020.0000.0018.0002.0"));
+        QCOMPARE(edit.rows.at(entryOf(BlockId::Period)), sampleRow(entryOf(BlockId::Period)));
     }
 
     void set_sameValueChangesNothing()
@@ -175,9 +187,9 @@ private slots:
         QVERIFY(edit.changedEntries.isEmpty());
         // A choice's index with a leading zero is that index: "00" is off, not on.
         QVERIFY(set({{QStringLiteral("discrete000.input3"), QStringLiteral("01")}}).changedEntries.isEmpty());
-        QCOMPARE(
-            set({{QStringLiteral("discrete000.input1"), QStringLiteral("00")}}).rows.at(BulkRow::Discrete000),
-            QStringLiteral("900100000"));
+        QCOMPARE(set({{QStringLiteral("discrete000.input1"), QStringLiteral("00")}})
+                     .rows.at(entryOf(BlockId::Discrete000)),
+                 QStringLiteral("900100000"));
     }
 
     void set_refusesWithTheTabsText_data()
@@ -210,7 +222,7 @@ private slots:
             << "" << QStringLiteral("Прибор 2: Упр.: допускается 0 или 1");
         QTest::newRow("calibration of blanks")
             << "calibration.raw"
-            << "  " << zent::bulkRowInfo(zent::BulkRow::Calibration).emptyMessage;
+            << "  " << zent::rowRecord(zent::entryOf(BlockId::Calibration)).emptyMessage;
         QTest::newRow("period too large") << "period.seconds"
                                           << "1000"
                                           << "period.seconds: значение вне пределов 0…999";
@@ -309,8 +321,8 @@ private slots:
     // not known, so only its length is checked.
     void rowOfExactlyItsLongestLength_isTaken()
     {
-        QCOMPARE(bulkRowProblem(BulkRow::Calibration, QString(128, QLatin1Char('1'))), std::nullopt);
-        QVERIFY(bulkRowProblem(BulkRow::Calibration, QString(129, QLatin1Char('1'))));
+        QCOMPARE(bulkRowProblem(entryOf(BlockId::Calibration), QString(128, QLatin1Char('1'))), std::nullopt);
+        QVERIFY(bulkRowProblem(entryOf(BlockId::Calibration), QString(129, QLatin1Char('1'))));
     }
 
     void secrets_areHiddenUnlessAskedFor()
@@ -324,9 +336,10 @@ private slots:
         QCOMPARE(
             shownValue(fieldDescription(profile), QStringLiteral("access_point=x;password=gdata"), false),
             QStringLiteral("access_point=x;password=***"));
-        const zent::BlockDifference difference = zent::blockDifference(
-            BulkRow::Ftp, sampleRow(BulkRow::Ftp),
-            QString(sampleRow(BulkRow::Ftp)).replace(QStringLiteral("gdata"), QStringLiteral("other")));
+        const zent::BlockDifference difference =
+            zent::blockDifference(entryOf(BlockId::Ftp), sampleRow(entryOf(BlockId::Ftp)),
+                                  QString(sampleRow(entryOf(BlockId::Ftp)))
+                                      .replace(QStringLiteral("gdata"), QStringLiteral("other")));
         QVERIFY(!difference.row.contains(QStringLiteral("zent-pass")));
         for (const zent::FieldDifference &field : difference.fields)
             QVERIFY(!field.row.contains(QStringLiteral("gdata"))
@@ -346,6 +359,59 @@ private slots:
         QCOMPARE(difference.fields.size(), blockCodec(entry).fields.size());
         QVERIFY(difference.fields.at(0).differs);
         QVERIFY(difference.fields.at(0).key.startsWith(zent::blockName(entry) + QLatin1Char('.')));
+    }
+
+    // What an edit bound to a field lets through as it is typed: a start that can still become a
+    // value stays, a key that no further typing could make fit is refused.
+    void typedInput_isTakenUnfinishedOrRefused_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        const int taken = int(FieldInput::Taken);
+        const int unfinished = int(FieldInput::Unfinished);
+        const int refused = int(FieldInput::Refused);
+        QTest::newRow("port in range") << "ftp.port"
+                                       << "65535" << taken;
+        QTest::newRow("port empty, which the write says is missing") << "ftp.port"
+                                                                     << "" << taken;
+        QTest::newRow("port past its maximum") << "ftp.port"
+                                               << "65536" << refused;
+        QTest::newRow("port with a letter") << "ftp.port"
+                                            << "21a" << refused;
+        QTest::newRow("port with a minus") << "ftp.port"
+                                           << "-1" << refused;
+        QTest::newRow("port with a blank") << "ftp.port"
+                                           << " 21" << refused;
+        QTest::newRow("zone's lone minus") << "ntp.zone"
+                                           << "-" << unfinished;
+        QTest::newRow("zone at its minimum") << "ntp.zone"
+                                             << "-47" << taken;
+        QTest::newRow("zone below its minimum") << "ntp.zone"
+                                                << "-48" << refused;
+        QTest::newRow("zone's two minuses") << "ntp.zone"
+                                            << "--" << refused;
+        QTest::newRow("period of many digits") << "ftp.period"
+                                               << "99999999999" << refused;
+        QTest::newRow("text at its width") << "ftp.name"
+                                           << "ABCDEFGHIJ" << taken;
+        QTest::newRow("text past its width") << "ftp.name"
+                                             << "ABCDEFGHIJK" << refused;
+        QTest::newRow("tagged text opening a tag") << "ftp.server"
+                                                   << "host<" << refused;
+        QTest::newRow("digits with a letter") << "phones.1.number"
+                                              << "12a" << refused;
+        QTest::newRow("digits") << "phones.1.number"
+                                << "12" << taken;
+    }
+    void typedInput_isTakenUnfinishedOrRefused()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        const std::optional<FieldRef> field = findField(key);
+        QVERIFY(field);
+        QCOMPARE(int(zent::fieldInput(fieldDescription(*field), text)), expected);
     }
 };
 

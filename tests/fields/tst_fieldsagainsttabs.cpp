@@ -2,13 +2,11 @@
 // a block's answer read through the description gives the values its tab's widgets show, and a
 // field set through the description builds the block the tab sends when the same value is typed
 // into its widget and «Записать» is pressed.
-#include "backup/bulkrows.h"
+#include "blocks/blockcatalogue.h"
 #include "backup/rowedit.h"
 #include "channels/channelspage.h"
-#include "controller/blockkeys.h"
-#include "controller/sampleblocks.h"
-#include "fields/blockcodec.h"
-#include "fields/fieldset.h"
+#include "blocks/blockcodec.h"
+#include "backup/fieldset.h"
 #include "link/wiretext.h"
 #include "pumps/radiogroup.h"
 #include "widgets/maskedit.h"
@@ -24,17 +22,17 @@
 
 using zent::applyFields;
 using zent::blockCodec;
-using zent::bulkRowInfo;
+using zent::BlockId;
 using zent::checksum;
+using zent::entryOf;
 using zent::FieldDescription;
 using zent::FieldEdit;
 using zent::FieldKind;
 using zent::FieldRef;
 using zent::findField;
 using zent::PhoneEntry;
+using zent::rowRecord;
 using zent::RowTexts;
-namespace BlockKey = zent::BlockKey;
-namespace BulkRow = zent::BulkRow;
 
 namespace {
 
@@ -43,22 +41,21 @@ const QString DeviceGrid = QStringLiteral("StringGrid1");
 // The device table's add/change panel, by the grid's columns: type, speed, number, flag.
 const char *const DevicePanelNames[] = {"ComboBox14", "ComboBox15", "MaskEdit11", "CheckBox12"};
 
-// A block of the demo controller; empty (and so unreadable) when the demo has none under key.
-QString sample(const QString &key)
+// A block of the demo controller.
+QString sample(BlockId id)
 {
-    static const QMap<QString, QString> blocks = zent::sampleBlocks();
-    return blocks.value(key);
+    return zent::blockRecord(id).sample;
 }
 
 // The answer that brings a block: a module record as the controller passes it on ("$", the record,
 // its checksum and CR), or the controller's answer head and the block's text.
 QString answerOf(int entry, const QString &row)
 {
-    const zent::BulkRowInfo &info = bulkRowInfo(entry);
-    if (!info.isModuleRow())
-        return QLatin1Char('$') + zent::commandHead[info.read].mid(1, 4) + row;
+    const zent::BlockRecord &info = rowRecord(entry);
+    if (!info.module)
+        return QLatin1Char('$') + info.read.mid(1, 4) + row;
     // "#VLK000u3": the module and the letter after "#VLK".
-    const QString data = QLatin1Char('~') + info.moduleRead.mid(4, 4) + row;
+    const QString data = QLatin1Char('~') + info.read.mid(4, 4) + row;
     return QLatin1Char('$') + data + checksum(data) + CR;
 }
 
@@ -172,7 +169,7 @@ QString writtenRow(WindowFixture &w, int entry)
     if (sent.size() != 1)
         return QStringLiteral("<sent: %1>").arg(sent.join(QLatin1Char('|')));
     const QString &command = sent.first();
-    if (!bulkRowInfo(entry).isModuleRow())
+    if (!rowRecord(entry).module)
         return command.mid(5);
     // "!", the inner command, its checksum and CR.
     const QString inner = command.mid(1).chopped(3);
@@ -262,23 +259,24 @@ QStringList koralPcWidgets()
 // Shows the block's view: the channels tab's module, channel and sub-form; the data tab's row ticked.
 void prepareView(WindowFixture &w, int entry)
 {
-    if (entry == BulkRow::Calibration) {
-        w.widget<QAbstractButton>(bulkRowInfo(entry).checkBoxName)->setChecked(true);
+    if (entry == entryOf(BlockId::Calibration)) {
+        w.widget<QAbstractButton>(rowRecord(entry).checkBoxName)->setChecked(true);
         return;
     }
-    if (!bulkRowInfo(entry).isModuleRow())
+    if (!rowRecord(entry).module)
         return;
-    const bool discrete = entry >= BulkRow::Discrete000;
-    w.widget<QComboBox>(QStringLiteral("ComboBox2"))->setCurrentIndex(entry == BulkRow::Discrete999 ? 1 : 0);
+    const bool discrete = entry >= entryOf(BlockId::Discrete000);
+    w.widget<QComboBox>(QStringLiteral("ComboBox2"))
+        ->setCurrentIndex(entry == entryOf(BlockId::Discrete999) ? 1 : 0);
     w.widget<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(discrete ? 1 : 0);
     if (!discrete)
-        w.widget<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentIndex(entry - BulkRow::Channel1);
+        w.widget<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentIndex(entry - entryOf(BlockId::Channel1));
 }
 
 // Brings the block into its view: the answer to the tab's read, or the data tab's read of the row.
 void feedBlock(WindowFixture &w, int entry, const QString &answer)
 {
-    if (entry == BulkRow::Calibration) {
+    if (entry == entryOf(BlockId::Calibration)) {
         w.widget<QPushButton>(QStringLiteral("Button41"))->click();
         w.sentCommands();
     }
@@ -294,7 +292,7 @@ void pressWrite(WindowFixture &w, int entry, const QString &button)
     } else {
         w.widget<QPushButton>(button)->click();
     }
-    if (bulkRowInfo(entry).isModuleRow() && entry != BulkRow::Calibration)
+    if (rowRecord(entry).module && entry != entryOf(BlockId::Calibration))
         w.widget<ChannelsPage>(QStringLiteral("TabSheet2"))->onPollTick();
 }
 
@@ -314,41 +312,40 @@ private slots:
         QTest::addColumn<QString>("writeButton");
         QTest::addColumn<QString>("setKey");
         QTest::addColumn<QString>("setValue");
-        const QString module000 = QStringLiteral("000");
 
         QTest::newRow("calibration (data tab)")
-            << int(BulkRow::Calibration) << sample(BlockKey::Calibration)
-            << QStringList{QStringLiteral("raw=") + bulkRowInfo(BulkRow::Calibration).editName} << "Button42"
+            << int(entryOf(BlockId::Calibration)) << sample(BlockId::Calibration)
+            << QStringList{QStringLiteral("raw=") + rowRecord(entryOf(BlockId::Calibration)).editName}
+            << "Button42"
             << "raw"
             << "001.00001.02000.98701.00000.99901.01101.00000.990";
         for (const int channel : {1, 3, 8})
             QTest::addRow("channel%d", channel)
-                << int(BulkRow::Channel1) + channel - 1 << sample(BlockKey::channel(module000, channel))
-                << channelWidgets() << "Button31"
+                << int(entryOf(BlockId::Channel1)) + channel - 1
+                << sample(BlockId(int(BlockId::Channel1) + channel - 1)) << channelWidgets() << "Button31"
                 << "upperAlarm"
                 << "+15.5";
-        QTest::newRow("discrete000") << int(BulkRow::Discrete000) << sample(BlockKey::channel(module000, 9))
+        QTest::newRow("discrete000") << int(entryOf(BlockId::Discrete000)) << sample(BlockId::Discrete000)
                                      << discreteWidgets() << "Button31"
                                      << "input3"
                                      << "0";
-        QTest::newRow("discrete999") << int(BulkRow::Discrete999)
-                                     << sample(BlockKey::channel(QStringLiteral("999"), 9))
+        QTest::newRow("discrete999") << int(entryOf(BlockId::Discrete999)) << sample(BlockId::Discrete999)
                                      << discreteWidgets() << "Button31"
                                      << "input1"
                                      << "1";
-        QTest::newRow("period") << int(BulkRow::Period) << sample(BlockKey::Period)
+        QTest::newRow("period") << int(entryOf(BlockId::Period)) << sample(BlockId::Period)
                                 << QStringList{"seconds=Edit60", "wait=Edit61"} << "Button40"
                                 << "seconds"
                                 << "45";
-        QTest::newRow("timeout") << int(BulkRow::LevelTimeout) << sample(BlockKey::LevelTimeout)
+        QTest::newRow("timeout") << int(entryOf(BlockId::LevelTimeout)) << sample(BlockId::LevelTimeout)
                                  << QStringList{"seconds=Edit80"} << "Button51"
                                  << "seconds"
                                  << "120";
-        QTest::newRow("configuration")
-            << int(BulkRow::DeviceTable) << sample(BlockKey::DeviceTable) << deviceWidgets() << "Button5"
-            << "2.number"
-            << "777";
-        QTest::newRow("ftp") << int(BulkRow::Ftp) << sample(BlockKey::Ftp)
+        QTest::newRow("configuration") << int(entryOf(BlockId::DeviceTable)) << sample(BlockId::DeviceTable)
+                                       << deviceWidgets() << "Button5"
+                                       << "2.number"
+                                       << "777";
+        QTest::newRow("ftp") << int(entryOf(BlockId::Ftp)) << sample(BlockId::Ftp)
                              << QStringList{"enable=CheckBox1",    "period=Edit1", "name=Edit2",
                                             "server=Edit3",        "port=Edit4",   "user=Edit5",
                                             "password=Edit6",      "folder=Edit7", "profile=Edit8",
@@ -356,11 +353,11 @@ private slots:
                              << "Button7"
                              << "server"
                              << "10.0.0.7";
-        QTest::newRow("phones") << int(BulkRow::Phones) << sample(BlockKey::Phones) << phoneWidgets()
+        QTest::newRow("phones") << int(entryOf(BlockId::Phones)) << sample(BlockId::Phones) << phoneWidgets()
                                 << "Button2"
                                 << "3.number"
                                 << "4951112233";
-        QTest::newRow("permissions") << int(BulkRow::AlarmModes) << sample(BlockKey::AlarmModes)
+        QTest::newRow("permissions") << int(entryOf(BlockId::AlarmModes)) << sample(BlockId::AlarmModes)
                                      << QStringList{"onlyAlarms=CheckBox4",    "alarmsToFtp=CheckBox5",
                                                     "alarmsByCsd=CheckBox6",   "csdAsReserve=CheckBox7",
                                                     "alarmsBySms=CheckBox10",  "alarmsOff=CheckBox53",
@@ -368,19 +365,19 @@ private slots:
                                      << "Button9"
                                      << "alarmsToFtp"
                                      << "1";
-        QTest::newRow("koral-k") << int(BulkRow::KoralK) << sample(BlockKey::LevelPumps) << koralKWidgets()
-                                 << "Button46"
+        QTest::newRow("koral-k") << int(entryOf(BlockId::KoralK)) << sample(BlockId::KoralK)
+                                 << koralKWidgets() << "Button46"
                                  << "level4.lower"
                                  << "123";
-        QTest::newRow("ntp") << int(BulkRow::Ntp) << sample(BlockKey::Ntp)
+        QTest::newRow("ntp") << int(entryOf(BlockId::Ntp)) << sample(BlockId::Ntp)
                              << QStringList{"server=Edit86", "zone=Edit87", "enable=CheckBox55"} << "Button56"
                              << "zone"
                              << "-5";
-        QTest::newRow("koral-pch") << int(BulkRow::KoralPc) << sample(BlockKey::Pressure) << koralPcWidgets()
-                                   << "TabSheet10/Записать"
+        QTest::newRow("koral-pch") << int(entryOf(BlockId::KoralPc)) << sample(BlockId::KoralPc)
+                                   << koralPcWidgets() << "TabSheet10/Записать"
                                    << "setPressure"
                                    << "0450";
-        QTest::newRow("pumps") << int(BulkRow::PumpControl) << sample(BlockKey::PumpSelection)
+        QTest::newRow("pumps") << int(entryOf(BlockId::PumpControl)) << sample(BlockId::PumpControl)
                                << QStringList{"mode=ComboBox17"} << "Button58"
                                << "mode"
                                << "2";
@@ -395,7 +392,7 @@ private slots:
         QFETCH(QString, setKey);
         QFETCH(QString, setValue);
         const zent::BlockCodec &codec = blockCodec(entry);
-        const QString blockName = QLatin1String(bulkRowInfo(entry).blockName);
+        const QString blockName = rowRecord(entry).name;
         QMap<QString, QString> places;
         for (const QString &pair : std::as_const(widgets))
             places.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));

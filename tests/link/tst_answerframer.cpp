@@ -1,5 +1,6 @@
 // Framing answers at their verified line end: which buffers count as whole answers, and how a
 // buffer is cut into pieces.
+#include "link/answerframe.h"
 #include "link/answerframer.h"
 #include "link/wiretext.h"
 
@@ -7,6 +8,7 @@
 
 using zent::AnswerFramer;
 using zent::checksum;
+using zent::fromWire;
 using zent::splitAnswers;
 using zent::toWire;
 using zent::withChecksumAndCr;
@@ -83,40 +85,16 @@ private slots:
         for (const char c : buffer)
             framer.append(QByteArray(1, c));
         QCOMPARE(framer.isComplete(), complete);
-        QCOMPARE(framer.take(), pieces);
+        const QList<AnswerFramer::Piece> taken = framer.take();
+        QCOMPARE(taken.size(), pieces.size());
+        for (qsizetype i = 0; i < taken.size(); ++i) {
+            QCOMPARE(taken.at(i).bytes, pieces.at(i));
+            // Each piece comes cut and checked as the dispatcher would cut and check its bytes.
+            const QString cut = zent::cutAnswer(fromWire(pieces.at(i)));
+            QCOMPARE(fromWire(taken.at(i).line), cut);
+            QCOMPARE(taken.at(i).verified, zent::checkedAnswer(cut).has_value());
+        }
         QVERIFY(framer.isEmpty());
-    }
-
-    void answerHead_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QByteArray>("head");
-        QTest::newRow("read") << QStringLiteral("!ZESc") << QByteArray("$ZESc");
-        QTest::newRow("write with data") << QStringLiteral("!ZESE0300150") << QByteArray("$ZESE");
-        QTest::newRow("tagged read") << QStringLiteral("!ZECf<ftp>") << QByteArray("$ZECf");
-        QTest::newRow("output switch") << QStringLiteral("!ZECW01") << QByteArray("$ZECW");
-        QTest::newRow("phone slot") << QStringLiteral("!ZESF18916123456710") << QByteArray("$ZESF");
-        QTest::newRow("state poll") << QStringLiteral("!ZEST") << QByteArray("$ZEST");
-        QTest::newRow("version") << QStringLiteral("!ZESV") << QByteArray("$ZESV");
-        QTest::newRow("parameter with its code") << QStringLiteral("!ZEX257") << QByteArray("$ZEX257");
-        QTest::newRow("parameter written") << QStringLiteral("!ZEX012abc") << QByteArray("$ZEX012");
-        QTest::newRow("module command")
-            << QStringLiteral("!") + withChecksumAndCr(QStringLiteral("#VLK000u1")) << QByteArray("$~000u");
-        QTest::newRow("other module") << QStringLiteral("!#VLK999u9") << QByteArray("$~999u");
-        QTest::newRow("identification reply") << QStringLiteral("PZENT") << QByteArray();
-        QTest::newRow("too short") << QStringLiteral("!ZEC") << QByteArray();
-        QTest::newRow("parameter without code") << QStringLiteral("!ZEX2") << QByteArray();
-        QTest::newRow("module command cut short") << QStringLiteral("!#VLK00") << QByteArray();
-        // A refusal of any command looks like this; it must not pass for an awaited answer.
-        QTest::newRow("letter Z") << QStringLiteral("!ZESZ") << QByteArray();
-        QTest::newRow("letter K") << QStringLiteral("!ZECK") << QByteArray();
-    }
-
-    void answerHead()
-    {
-        QFETCH(QString, command);
-        QFETCH(QByteArray, head);
-        QCOMPARE(zent::answerHead(command), head);
     }
 
     void endsWithAnswerTo_data()

@@ -2,19 +2,19 @@
 #include "link/dispatcher.h"
 #include "link/answerframe.h"
 #include "link/statustext.h"
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "link/wiretext.h"
 
 #include <QTest>
 
 using zent::AnswerRoutes;
+using zent::BlockId;
+using zent::BlockRecord;
+using zent::blockRecords;
 using zent::checkedAnswer;
 using zent::checksum;
 using zent::ColorRef;
-using zent::CommandCount;
-using zent::commandHead;
-using zent::CommandId;
-using zent::dispatchAnswer;
+using zent::LiveRoute;
 using zent::LogFn;
 using zent::missingRoutes;
 using zent::StatusCount;
@@ -25,7 +25,8 @@ namespace Colors = zent::Colors;
 
 namespace {
 
-// Routes that record which handler ran with which text.
+// Routes that record which handler ran with which text: a block's by its name (a write's answer with
+// "!" after it), an answer of no block's by its route.
 struct Recorder {
     QStringList calls;
     QStringList logs;
@@ -33,28 +34,18 @@ struct Recorder {
 
     Recorder()
     {
-        auto rec = [this](const char *name) {
+        for (const BlockRecord *record : blockRecords())
+            routes.onBlock(record->id, [this, name = record->name](const QString &a, bool confirmation) {
+                calls << name + (confirmation ? QStringLiteral("!") : QString()) + QLatin1Char(':') + a;
+            });
+        const auto rec = [this](const char *name) {
             return [this, name](const QString &a) { calls << QLatin1String(name) + QLatin1Char(':') + a; };
         };
-        routes.moduleAnswer = rec("moduleAnswer");
-        routes.limitedMode = rec("limitedMode");
-        routes.parameterByCode = rec("parameterByCode");
-        routes.levelTimeout = rec("levelTimeout");
-        routes.pollingPeriod = rec("pollingPeriod");
-        routes.tcpBlock = rec("tcpBlock");
-        routes.ftpBlock = rec("ftpBlock");
-        routes.ntpBlock = rec("ntpBlock");
-        routes.phoneSlotConfirmed = [this] { calls << QStringLiteral("phoneSlotConfirmed"); };
-        routes.phoneBlock = rec("phoneBlock");
-        routes.updateServer = rec("updateServer");
-        routes.koralPcBlock = rec("koralPcBlock");
-        routes.alarmModes = rec("alarmModes");
-        routes.stateAnswer = rec("stateAnswer");
-        routes.outputAnswer = rec("outputAnswer");
-        routes.pumpControl = rec("pumpControl");
-        routes.deviceTable = rec("deviceTable");
-        routes.koralKBlock = rec("koralKBlock");
-        routes.showVersion = rec("showVersion");
+        routes.onLive(LiveRoute::ModuleAnswer, rec("module"));
+        routes.onLive(LiveRoute::State, rec("state"));
+        routes.onLive(LiveRoute::Output, rec("output"));
+        routes.onLive(LiveRoute::Version, rec("version"));
+        routes.onLive(LiveRoute::Refused, rec("refused"));
     }
     LogFn log()
     {
@@ -71,6 +62,12 @@ struct Recorder {
         return names;
     }
 };
+
+// A buffer cut and checked, as the link hands an answer on, then dispatched.
+void dispatch(const QString &buffer, const AnswerRoutes &routes, const LogFn &log)
+{
+    zent::dispatchAnswer(zent::receivedAnswer(buffer), routes, log);
+}
 
 QString line(const QString &answerText)
 {
@@ -133,69 +130,84 @@ private slots:
         QTest::addColumn<QString>("logLine");
         const QString none;
         QTest::newRow("~ module") << "$~000u1xx"
-                                  << "moduleAnswer" << none;
+                                  << "module" << none;
         QTest::newRow("~ short status") << "$~N"
-                                        << "moduleAnswer" << none;
+                                        << "module" << none;
         QTest::newRow("X 257") << "$ZEX25716"
-                               << "limitedMode" << none;
+                               << "limited-mode" << none;
         QTest::newRow("X 012") << "$ZEX012abc"
-                               << "parameterByCode" << none;
+                               << "parameter" << none;
         QTest::newRow("X letters") << "$ZEXabc1" << none << none;
         QTest::newRow("A") << "$ZESA030"
-                           << "levelTimeout" << statusText[StatusId::LevelTimeoutChanged] + " [blue]";
-        QTest::newRow("C") << "$ZESC" << none << statusText[StatusId::ConfigurationSet] + " [blue]";
-        QTest::newRow("D") << "$ZECD" << none << statusText[StatusId::DateTimeSet] + " [blue]";
+                           << "timeout!"
+                           << "Изменён таймаут передачи уровней [blue]";
+        QTest::newRow("C") << "$ZESC" << none << "Конфигурация установлена [blue]";
+        QTest::newRow("D") << "$ZECD" << none << "Дата и время установлены [blue]";
         QTest::newRow("E") << "$ZESE0300150"
-                           << "pollingPeriod" << statusText[StatusId::PeriodChanged] + " [blue]";
+                           << "period!"
+                           << "Изменён период опроса [blue]";
         QTest::newRow("F tcp") << "$ZECF<tcp><ftp>"
-                               << "tcpBlock" << statusText[StatusId::TcpSet] + " [blue]";
+                               << "tcp!"
+                               << "Параметры TCP сервера установлены [blue]";
         QTest::newRow("F ftp") << "$ZECF<ftp><ntp>"
-                               << "ftpBlock" << statusText[StatusId::FtpSet] + " [blue]";
+                               << "ftp!"
+                               << "Параметры ФТП сервера установлены [blue]";
         QTest::newRow("F ntp") << "$ZECF<ntp>"
-                               << "ntpBlock" << statusText[StatusId::NtpSet] + " [blue]";
+                               << "ntp!"
+                               << "Параметры для синхронизации времени  установлены [blue]";
         QTest::newRow("F no tag") << "$ZESF1"
-                                  << "phoneSlotConfirmed" << none;
-        QTest::newRow("J") << "$ZESJ" << none << statusText[StatusId::FirmwareUpdate] + " [blue]";
-        QTest::newRow("K") << "$ZESK" << none << statusText[StatusId::ChecksumMismatch] + " [red]";
+                                  << "phones!" << none;
+        QTest::newRow("J") << "$ZESJ" << none << "Обновить прошивку ЗЕНТ [blue]";
+        QTest::newRow("K") << "$ZESK"
+                           << "refused"
+                           << "Несовпадение контрольной суммы [red]";
         QTest::newRow("L") << "$ZESLa\rb\rc\r1\r"
-                           << "updateServer" << statusText[StatusId::UpdateServerChanged] + " [blue]";
+                           << "update!"
+                           << "Изменёны настройки http сервера для загрузчика [blue]";
         QTest::newRow("M") << "$ZESM" << none << "Настройки КОРАЛ-К установлены [blue]";
+        QTest::newRow("O guard") << "$ZESO1" << none << none;
         QTest::newRow("P") << "$ZESP1"
-                           << "koralPcBlock" << statusText[StatusId::KoralPcSet] + " [blue]";
+                           << "koral-pch!"
+                           << "Уставки КОРАЛ-ПЧ установлены [blue]";
         QTest::newRow("R") << "$ZECR11110000"
-                           << "alarmModes" << statusText[StatusId::AlarmModesSet] + " [blue]";
+                           << "permissions!"
+                           << "Режимы передачи изменений установлены [blue]";
         QTest::newRow("T") << "$ZEST00"
-                           << "stateAnswer" << none;
+                           << "state" << none;
         QTest::newRow("W") << "$ZECW01Y"
-                           << "outputAnswer" << none;
+                           << "output" << none;
         QTest::newRow("X at 5") << "$ZESX1"
-                                << "pumpControl" << statusText[StatusId::PumpControlSet] + " [blue]";
-        QTest::newRow("Z") << "$ZESZ" << none << statusText[StatusId::CommandRefused] + " [red]";
+                                << "pumps!"
+                                << "Уставки Управление насосами -  установлены [blue]";
+        QTest::newRow("Z") << "$ZESZ"
+                           << "refused"
+                           << "Несуществующая или запрещённая команда [red]";
         QTest::newRow("a") << "$ZESa030"
-                           << "levelTimeout" << none;
+                           << "timeout" << none;
         QTest::newRow("c") << "$ZESc00V"
-                           << "deviceTable" << none;
+                           << "configuration" << none;
         QTest::newRow("e") << "$ZESe0300150"
-                           << "pollingPeriod" << none;
+                           << "period" << none;
         QTest::newRow("f tcp") << "$ZECf<tcp>"
-                               << "tcpBlock" << none;
+                               << "tcp" << none;
         QTest::newRow("f ftp") << "$ZECf<ftp>"
-                               << "ftpBlock" << none;
+                               << "ftp" << none;
         QTest::newRow("f ntp") << "$ZECf<ntp>"
-                               << "ntpBlock" << none;
+                               << "ntp" << none;
         QTest::newRow("f no tag") << "$ZESf"
-                                  << "phoneBlock" << none;
+                                  << "phones" << none;
         QTest::newRow("l") << "$ZESl"
-                           << "updateServer" << none;
+                           << "update" << none;
         QTest::newRow("m") << "$ZESm"
-                           << "koralKBlock" << none;
+                           << "koral-k" << none;
         QTest::newRow("p") << "$ZESp"
-                           << "koralPcBlock" << none;
+                           << "koral-pch" << none;
         QTest::newRow("r") << "$ZECr"
-                           << "alarmModes" << none;
+                           << "permissions" << none;
         QTest::newRow("x") << "$ZESx0"
-                           << "pumpControl" << none;
+                           << "pumps" << none;
         QTest::newRow("Q reset logs nothing") << "$ZECQ" << none << none;
+        QTest::newRow("I reset logs nothing") << "$ZECI" << none << none;
         QTest::newRow("shorter than five") << "$ZE" << none << none;
     }
     void routing()
@@ -204,9 +216,9 @@ private slots:
         QFETCH(QString, handler);
         QFETCH(QString, logLine);
         Recorder r;
-        dispatchAnswer(line(answer), r.routes, r.log());
+        dispatch(line(answer), r.routes, r.log());
         QCOMPARE(r.handlers(), handler.isEmpty() ? QStringList() : QStringList{handler});
-        if (!handler.isEmpty() && handler != QLatin1String("phoneSlotConfirmed"))
+        if (!handler.isEmpty())
             QCOMPARE(r.calls.constFirst(), handler + QLatin1Char(':') + answer);
         QCOMPARE(r.logs, logLine.isEmpty() ? QStringList() : QStringList{logLine});
     }
@@ -214,27 +226,25 @@ private slots:
     void checksumMismatch_logsRedAndRunsNoHandler()
     {
         Recorder r;
-        dispatchAnswer(QStringLiteral("$ZESc00V00\n"), r.routes, r.log());
+        dispatch(QStringLiteral("$ZESc00V00\n"), r.routes, r.log());
         QVERIFY(r.calls.isEmpty());
-        QCOMPARE(r.logs, QStringList{statusText[StatusId::ChecksumMismatch] + " [red]"});
+        QCOMPARE(r.logs, QStringList{QStringLiteral("Несовпадение контрольной суммы [red]")});
     }
 
     void twoAnswersInOneBuffer_giveOneChecksumError()
     {
         Recorder r;
-        dispatchAnswer(line(QStringLiteral("$ZESa030")) + line(QStringLiteral("$ZESe0300150")), r.routes,
-                       r.log());
+        dispatch(line(QStringLiteral("$ZESa030")) + line(QStringLiteral("$ZESe0300150")), r.routes, r.log());
         QVERIFY(r.calls.isEmpty());
-        QCOMPARE(r.logs, QStringList{statusText[StatusId::ChecksumMismatch] + " [red]"});
+        QCOMPARE(r.logs, QStringList{QStringLiteral("Несовпадение контрольной суммы [red]")});
     }
 
     void noiseAroundTheLine_givesTheSameAnswer()
     {
         Recorder r;
-        dispatchAnswer(QStringLiteral("\x02garbage") + line(QStringLiteral("$ZESc00V"))
-                           + QStringLiteral("tail"),
-                       r.routes, r.log());
-        QCOMPARE(r.calls, QStringList{QStringLiteral("deviceTable:$ZESc00V")});
+        dispatch(QStringLiteral("\x02garbage") + line(QStringLiteral("$ZESc00V")) + QStringLiteral("tail"),
+                 r.routes, r.log());
+        QCOMPARE(r.calls, QStringList{QStringLiteral("configuration:$ZESc00V")});
     }
 
     void version_data()
@@ -257,8 +267,8 @@ private slots:
         QFETCH(QString, version);
         QFETCH(QStringList, logs);
         Recorder r;
-        dispatchAnswer(line(answer), r.routes, r.log());
-        QCOMPARE(r.calls, QStringList{QStringLiteral("showVersion:") + version});
+        dispatch(line(answer), r.routes, r.log());
+        QCOMPARE(r.calls, QStringList{QStringLiteral("version:") + version});
         QCOMPARE(r.logs, logs);
     }
 
@@ -268,29 +278,29 @@ private slots:
         QString noise;
         for (int i = 0; i < 5000; ++i)
             noise.append(QChar((i * 7919) % 256));
-        dispatchAnswer(noise, r.routes, r.log());
+        dispatch(noise, r.routes, r.log());
         QVERIFY(r.logs.size() <= 1);
     }
 
-    // A name added to a table without its text would send or log an empty line.
-    void catalogues_haveATextForEveryName()
+    // A name added to the table without its text would log an empty line.
+    void statusTexts_haveATextForEveryName()
     {
         for (int i = 0; i < StatusCount; ++i)
             QVERIFY2(!statusText[StatusId(i)].isEmpty(), qPrintable(QString::number(i)));
-        for (int i = 0; i < CommandCount; ++i)
-            QVERIFY2(commandHead[CommandId(i)].startsWith(QLatin1String("!ZE")),
-                     qPrintable(QString::number(i)));
     }
 
     // The check the window's test relies on: an unset handler is named, a set one is not.
     void missingRoutes_namesTheUnsetHandlers()
     {
         AnswerRoutes routes;
-        routes.koralKBlock = [](const QString &) {};
+        routes.showBlock(BlockId::KoralK, [](const QString &) {});
         const QStringList missing = missingRoutes(routes);
-        QVERIFY(!missing.contains(QLatin1String("koralKBlock")));
-        QVERIFY(missing.contains(QLatin1String("phoneSlotConfirmed")));
+        QVERIFY(!missing.contains(QLatin1String("koral-k")));
+        QVERIFY(missing.contains(QLatin1String("phones")));
         QVERIFY(missing.contains(QLatin1String("refused")));
+        // The module blocks' answers all go to the module handler, and the guard's write answer to none.
+        QVERIFY(!missing.contains(QLatin1String("channel1")) && !missing.contains(QLatin1String("guard")));
+        QCOMPARE(missingRoutes(Recorder().routes), QStringList());
     }
 };
 

@@ -9,7 +9,7 @@
 using zent::hideSecrets;
 using zent::maskPassword;
 using zent::SecretMarker;
-using zent::SecretMarkers;
+using zent::secretMarkers;
 using zent::SecretTraceMasker;
 
 namespace {
@@ -68,7 +68,7 @@ private slots:
     {
         QTest::addColumn<QString>("marker");
         QTest::addColumn<QString>("end");
-        for (const SecretMarker &secret : SecretMarkers) {
+        for (const SecretMarker &secret : secretMarkers()) {
             for (const QChar end : secret.ends) {
                 const QString row =
                     secret.marker + QStringLiteral(" ends at ") + QString::number(end.unicode());

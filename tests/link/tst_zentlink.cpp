@@ -16,6 +16,7 @@ using zent::ColorRef;
 using zent::CommandOrigin;
 using zent::IdentificationReply;
 using zent::PortReconnector;
+using zent::ReceivedAnswer;
 using zent::StatusId;
 using zent::statusText;
 using zent::toWire;
@@ -23,6 +24,16 @@ using zent::withChecksumAndLf;
 using zent::ZentLink;
 namespace Colors = zent::Colors;
 namespace LinkText = zent::LinkText;
+
+namespace {
+
+// The line of the answer a spy on answerReceived caught at index.
+QString lineOf(const QSignalSpy &answers, qsizetype index)
+{
+    return answers.at(index).at(0).value<ReceivedAnswer>().line;
+}
+
+}  // namespace
 
 class TestZentLink : public QObject {
     Q_OBJECT
@@ -138,7 +149,7 @@ private slots:
 
     void chunks_restartTheFramingTimerAndJoinInOneBuffer()
     {
-        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        QSignalSpy answers(link.get(), &ZentLink::answerReceived);
         port->feed("$ZES");
         QVERIFY(ZentLinkTestAccess::quietTimer(*link).isActive());
         port->feed("V1.0");
@@ -146,14 +157,16 @@ private slots:
         QVERIFY(answers.isEmpty());
         ZentLinkTestAccess::onLineQuiet(*link);
         QCOMPARE(answers.size(), 1);
-        QCOMPARE(answers.at(0).at(0).toString(), QStringLiteral("$ZESV1.0"));
+        QCOMPARE(lineOf(answers, 0), QStringLiteral("$ZESV1.0"));
+        // No checksum: the line fails its check.
+        QVERIFY(!answers.at(0).at(0).value<ReceivedAnswer>().text);
         QVERIFY(link->receivedText().isEmpty());
         QVERIFY(!ZentLinkTestAccess::quietTimer(*link).isActive());
     }
 
     void framing_firesOnceAfterTheQuietThatFollowsTheLastChunk()
     {
-        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        QSignalSpy answers(link.get(), &ZentLink::answerReceived);
         const QTimer &quiet = ZentLinkTestAccess::quietTimer(*link);
         port->feed("$ZE");
         QVERIFY(quiet.isActive());
@@ -165,7 +178,7 @@ private slots:
         QCOMPARE(quiet.interval(), ZentLink::QuietMs);
         QVERIFY(answers.wait(5000));
         QCOMPARE(answers.size(), 1);
-        QCOMPARE(answers.at(0).at(0).toString(), QStringLiteral("$ZESa030"));
+        QCOMPARE(lineOf(answers, 0), QStringLiteral("$ZESa030"));
         QVERIFY(!quiet.isActive());
     }
 
@@ -195,7 +208,7 @@ private slots:
 
     void unknownText_isDroppedSilently()
     {
-        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        QSignalSpy answers(link.get(), &ZentLink::answerReceived);
         port->feed("hello\r\n");
         ZentLinkTestAccess::onLineQuiet(*link);
         QVERIFY(answers.isEmpty());
@@ -223,7 +236,7 @@ private slots:
 
     void floodPast64K_isDroppedWithOneLogLineGivingItsSize()
     {
-        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        QSignalSpy answers(link.get(), &ZentLink::answerReceived);
         QSignalSpy logs(link.get(), &ZentLink::logLine);
         QSignalSpy unanswered(link.get(), &ZentLink::unanswered);
         link->sendCommand(QStringLiteral("!ZESc"), CommandOrigin::Bulk);
@@ -261,7 +274,7 @@ private slots:
 
     void answer_goesToWhoeverSentItsCommand()
     {
-        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        QSignalSpy answers(link.get(), &ZentLink::answerReceived);
         link->sendCommand(QStringLiteral("!ZESV"), CommandOrigin::Window);
         link->sendCommand(QStringLiteral("!ZESe"), CommandOrigin::Bulk);
         port->feed(toWire(withChecksumAndLf(QStringLiteral("$ZESV1.0"))));
@@ -275,13 +288,14 @@ private slots:
 
     void twoAnswersInOneBuffer_areHandledInOrder_theLastAnsweringTheCommandOnTheLine()
     {
-        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        QSignalSpy answers(link.get(), &ZentLink::answerReceived);
         link->sendCommand(QStringLiteral("!ZESe"), CommandOrigin::Bulk);
         port->feed(toWire(withChecksumAndLf(QStringLiteral("$ZESV1.0"))
                           + withChecksumAndLf(QStringLiteral("$ZESe0010020"))));
         ZentLinkTestAccess::onLineQuiet(*link);
         QCOMPARE(answers.size(), 2);
-        QCOMPARE(answers.at(0).at(0).toString(), withChecksumAndLf(QStringLiteral("$ZESV1.0")));
+        QCOMPARE(lineOf(answers, 0), withChecksumAndLf(QStringLiteral("$ZESV1.0")).chopped(1));
+        QCOMPARE(answers.at(0).at(0).value<ReceivedAnswer>().text, QStringLiteral("$ZESV1.0"));
         QCOMPARE(answers.at(0).at(1).value<CommandOrigin>(), CommandOrigin::Window);
         QCOMPARE(answers.at(1).at(1).value<CommandOrigin>(), CommandOrigin::Bulk);
     }
@@ -367,7 +381,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QByteArray, received);
         QFETCH(int, quietMs);
-        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        QSignalSpy answers(link.get(), &ZentLink::answerReceived);
         link->sendCommand(command);
         port->feed(received);
         const QTimer &quiet = ZentLinkTestAccess::quietTimer(*link);
@@ -378,7 +392,7 @@ private slots:
 
     void awaitedAnswer_arrivingInPieces_isFramedWhenItsLastByteComes()
     {
-        QSignalSpy answers(link.get(), &ZentLink::answerBuffer);
+        QSignalSpy answers(link.get(), &ZentLink::answerReceived);
         link->sendCommand(QStringLiteral("!ZESc"), CommandOrigin::Bulk);
         const QByteArray answer = toWire(withChecksumAndLf(QStringLiteral("$ZESc03000121234350002V101")));
         for (qsizetype i = 0; i + 1 < answer.size(); ++i) {

@@ -62,7 +62,7 @@ struct Tab {
     {
         click("Button46");
         const QStringList sent = fixture.sentCommands();
-        if (sent.size() != 1 || !sent.at(0).startsWith(PumpText::WriteKoralK))
+        if (sent.size() != 1 || !sent.at(0).startsWith(QStringLiteral("!ZESM")))
             return QStringLiteral("<sent: %1>").arg(sent.join(QLatin1Char('|')));
         return sent.at(0).mid(5);
     }
@@ -135,7 +135,7 @@ private slots:
         Tab tab;
         tab.fixture.answer(QStringLiteral("$ZESm") + otherWayRound());  // state the emptying must undo
         tab.click("Button45");
-        QCOMPARE(tab.fixture.sentCommands(), QStringList{PumpText::ReadKoralK});
+        QCOMPARE(tab.fixture.sentCommands(), QStringList{QStringLiteral("!ZESm")});
         tab.fixture.answer(QStringLiteral("$ZESm") + SimulatorKoralKBlock.left(length));
         QVERIFY(tab.fixture.messages.isEmpty());
         QCOMPARE(tab.edit("Edit59")->text(), QStringLiteral("0400"));
@@ -179,8 +179,9 @@ private slots:
                                    << "150" << 30 << "0150";
         QTest::newRow("alarm level empty") << "Edit59"
                                            << "" << 58 << "0000";
+        // The edit takes no more than the field's three digits.
         QTest::newRow("delay 1234") << "Edit62"
-                                    << "1234" << 71 << "234";
+                                    << "1234" << 71 << "123";
         QTest::newRow("delay empty") << "Edit62"
                                      << "" << 71 << "000";
         QTest::newRow("most pumps 7") << "Edit84"
@@ -210,15 +211,53 @@ private slots:
         QCOMPARE(tab.writtenBlock().mid(2, 3), QStringLiteral("000"));
     }
 
-    void levelTooLong_showsTheMessageOnceAndSendsNothing()
+    // A level's edit keeps no more than the block's four digits, so a level too long for the block
+    // is never typed: the write goes with its first four digits and no message.
+    void levelTooLong_isCutByItsEditAndWritten()
     {
         Tab tab;
         tab.edit("Edit50")->setText(QStringLiteral("12345"));
         tab.edit("Edit52")->setText(QStringLiteral("99999"));
-        tab.click("Button46");
-        QCOMPARE(tab.fixture.messages, QStringList{PumpText::LevelTooLong});
-        QCOMPARE(tab.fixture.beeps, QList<bool>{true});
-        QVERIFY(tab.fixture.sentCommands().isEmpty());
+        const QString block = tab.writtenBlock();
+        QVERIFY(tab.fixture.messages.isEmpty());
+        QCOMPARE(block.mid(13, 4), QStringLiteral("1234"));
+        QCOMPARE(block.mid(17, 4), QStringLiteral("9999"));
+    }
+
+    // The level, delay and pump-count edits take their limits from their fields: digits only, no
+    // more than the block keeps.
+    void edits_takeOnlyTheirFieldsDigits_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("level without a letter") << "Edit46"
+                                                << "1a2"
+                                                << "12";
+        QTest::newRow("level of four digits") << "Edit59"
+                                              << "12345"
+                                              << "1234";
+        QTest::newRow("level without a minus") << "Edit47"
+                                               << "-5"
+                                               << "5";
+        QTest::newRow("delay of three digits") << "Edit62"
+                                               << "1234"
+                                               << "123";
+        QTest::newRow("most pumps of two digits") << "Edit84"
+                                                  << "1x23"
+                                                  << "12";
+    }
+    void edits_takeOnlyTheirFieldsDigits()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Tab tab;
+        tab.click("CheckBox8");  // the levels are typed with control on
+        auto *edit = tab.fixture.widget<QLineEdit>(widget);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
     }
 
     void noChannelChosen_refusesTheWrite()

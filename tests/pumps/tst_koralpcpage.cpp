@@ -1,5 +1,6 @@
 // The tab "КОРАЛ-ПЧ" in the real window on a fake port: read, write, padding and the channel.
 #include "link/statustext.h"
+#include "blocks/blockcatalogue.h"
 #include "pumps/pumptexts.h"
 #include "widgets/maskedit.h"
 #include "windowfixture.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using zent::BlockId;
+using zent::blockRecord;
 using zent::StatusId;
 using zent::statusText;
 namespace Colors = zent::Colors;
@@ -32,7 +35,7 @@ struct Tab {
     {
         fixture.widget<QPushButton>(QStringLiteral("Записать"))->click();
         const QStringList sent = fixture.sentCommands();
-        if (sent.size() != 1 || !sent.at(0).startsWith(PumpText::WriteKoralPc))
+        if (sent.size() != 1 || !sent.at(0).startsWith(QStringLiteral("!ZESP")))
             return QStringLiteral("<sent: %1>").arg(sent.join(QLatin1Char('|')));
         return sent.at(0).mid(5);
     }
@@ -79,8 +82,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("step 7") << "Edit89"
                                 << "7" << 25 << "07";
+        // The edit takes no more than the field's two digits.
         QTest::newRow("step 123") << "Edit89"
-                                  << "123" << 25 << "23";
+                                  << "123" << 25 << "12";
         QTest::newRow("period empty") << "Edit88"
                                       << "" << 22 << "000";
         QTest::newRow("hammer 5") << "Edit90"
@@ -100,6 +104,35 @@ private slots:
         const QString block = tab.writtenBlock();
         QCOMPARE(block.size(), 35);
         QCOMPARE(block.mid(position - 1, expected.size()), expected);
+    }
+
+    // The setpoint edits take their limits from their fields: digits only, no more than the block
+    // keeps.
+    void valueEdits_takeOnlyTheirFieldsDigits_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("period without a letter") << "Edit88"
+                                                 << "1a0"
+                                                 << "10";
+        QTest::newRow("step of two digits") << "Edit89"
+                                            << "155"
+                                            << "15";
+        QTest::newRow("most pumps without a minus") << "Edit93"
+                                                    << "-3"
+                                                    << "3";
+    }
+    void valueEdits_takeOnlyTheirFieldsDigits()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Tab tab;
+        auto *edit = tab.fixture.widget<QLineEdit>(widget);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
     }
 
     void write_typedPressureGoesAsItsFourDigits()
@@ -156,7 +189,7 @@ private slots:
         Tab tab;
         tab.fixture.answer(QStringLiteral("$ZESp") + SimulatorKoralPcBlock);
         tab.fixture.widget<QPushButton>(QStringLiteral("Прочитать"))->click();
-        QCOMPARE(tab.fixture.sentCommands(), QStringList{PumpText::ReadKoralPc});
+        QCOMPARE(tab.fixture.sentCommands(), QStringList{QStringLiteral("!ZESp")});
         QVERIFY(tab.edit("Edit93")->text().isEmpty());  // the read emptied the tab first
         tab.fixture.answer(QStringLiteral("$ZESp") + SimulatorKoralPcBlock.left(length));
         QCOMPARE(tab.fixture.messages, readError ? QStringList{PumpText::ReadError} : QStringList{});
@@ -171,7 +204,7 @@ private slots:
         Tab tab;
         tab.fixture.answer(QStringLiteral("$ZESP") + SimulatorKoralPcBlock);
         QCOMPARE(tab.edit("Edit91")->text(), QStringLiteral("07"));
-        QCOMPARE(tab.fixture.lastLog(), statusText[StatusId::KoralPcSet]);
+        QCOMPARE(tab.fixture.lastLog(), blockRecord(BlockId::KoralPc).confirmation);
         QCOMPARE(tab.fixture.lastLogColor(), Colors::Blue);
     }
 };

@@ -256,8 +256,11 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
         // Each row breaks one entry of a good form; an earlier entry broken too must win.
+        // A number entry holding something else names its field; empty, it is missing.
+        const QString notNumber = zent::FieldText::NotNumber;
         QTest::newRow("period") << "period"
-                                << "x" << SettingsText::NoFtpPeriod;
+                                << "x"
+                                << SettingsText::FieldCharacter.arg(SettingsText::FtpPeriodLabel, notNumber);
         QTest::newRow("period empty") << "period"
                                       << "" << SettingsText::NoFtpPeriod;
         QTest::newRow("name") << "name"
@@ -265,7 +268,10 @@ private slots:
         QTest::newRow("host") << "host"
                               << "" << SettingsText::NoFtpHost;
         QTest::newRow("port") << "port"
-                              << "21a" << SettingsText::NoFtpPort;
+                              << "21a"
+                              << SettingsText::FieldCharacter.arg(SettingsText::FtpPortLabel, notNumber);
+        QTest::newRow("port empty") << "port"
+                                    << "" << SettingsText::NoFtpPort;
         QTest::newRow("user") << "user"
                               << "" << SettingsText::NoFtpUser;
         QTest::newRow("password") << "password"
@@ -314,7 +320,10 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("message");
         QTest::newRow("ntp server first") << "ntp" << QStringList{"", "x"} << SettingsText::NoNtpServer;
-        QTest::newRow("ntp zone") << "ntp" << QStringList{"pool", "3h"} << SettingsText::NoNtpZone;
+        QTest::newRow("ntp zone") << "ntp" << QStringList{"pool", "3h"}
+                                  << SettingsText::FieldCharacter.arg(SettingsText::NtpZoneLabel,
+                                                                      zent::FieldText::NotNumber);
+        QTest::newRow("ntp zone empty") << "ntp" << QStringList{"pool", ""} << SettingsText::NoNtpZone;
         QTest::newRow("ntp negative zone") << "ntp" << QStringList{"pool", "-5"} << QString();
         QTest::newRow("tcp name first") << "tcp" << QStringList{"", "", ""} << SettingsText::NoDeviceName;
         QTest::newRow("tcp host") << "tcp" << QStringList{"K", "", ""} << SettingsText::NoTcpHost;

@@ -1,9 +1,11 @@
 // The tab "Настройка" in the real window on a fake port: start-up state, phones and their write
 // chain, switches, FTP/NTP/TCP and the single values: what is sent, what is shown, the checks.
 #include "link/linktexts.h"
+#include "blocks/blockcatalogue.h"
 #include "link/statustext.h"
 #include "settings/phonepanel.h"
 #include "settings/settingspage.h"
+#include "fields/fieldtexts.h"
 #include "settings/settingstexts.h"
 #include "widgets/maskedit.h"
 #include "windowfixture.h"
@@ -16,6 +18,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+using zent::BlockId;
+using zent::blockRecord;
 using zent::StatusId;
 using zent::statusText;
 namespace Colors = zent::Colors;
@@ -179,7 +183,7 @@ private slots:
         QCOMPARE(w.sentCommands(), QStringList{"!ZECR11100101"});
         w.answer(QStringLiteral("$ZECR111"));
         QVERIFY(!box(w, "CheckBox56")->isChecked());
-        QCOMPARE(w.lastLog(), statusText[StatusId::AlarmModesSet]);
+        QCOMPARE(w.lastLog(), blockRecord(BlockId::AlarmModes).confirmation);
     }
 
     void ftp_readFillsWhatTheAnswerHolds()
@@ -231,7 +235,7 @@ private slots:
                                    + "<name>ABCDEFGHIJ" + CR));
         QVERIFY(sent[0].contains("<pass>s3cret" + QString(CR) + "<ctrl_period>" + CR + "</ftp>"));
         w.answer(QStringLiteral("$ZECF") + sent[0].mid(5));
-        QCOMPARE(w.lastLog(), statusText[StatusId::FtpSet]);
+        QCOMPARE(w.lastLog(), blockRecord(BlockId::Ftp).confirmation);
         for (const QString &line : w.logLines())
             QVERIFY(!line.contains(QLatin1String("s3cret")));
     }
@@ -266,6 +270,19 @@ private slots:
             << "pool>"
             << "Button56"
             << SettingsText::FieldCharacter.arg(SettingsText::NtpServerLabel, tag.arg(QLatin1Char('>')));
+        // A number entry holding something else (as an answer may fill it) names its field.
+        const QString notNumber = zent::FieldText::NotNumber;
+        QTest::newRow("FTP period of letters")
+            << "Edit1"
+            << "abc"
+            << "Button7" << SettingsText::FieldCharacter.arg(SettingsText::FtpPeriodLabel, notNumber);
+        QTest::newRow("FTP port with a letter")
+            << "Edit4"
+            << "21x"
+            << "Button7" << SettingsText::FieldCharacter.arg(SettingsText::FtpPortLabel, notNumber);
+        QTest::newRow("NTP zone in words")
+            << "Edit87" << QStringLiteral("три") << "Button56"
+            << SettingsText::FieldCharacter.arg(SettingsText::NtpZoneLabel, notNumber);
         QTest::newRow("TCP name carrying a tag")
             << "Edit99"
             << "K7<enable>0"
@@ -295,6 +312,58 @@ private slots:
         QVERIFY(w.sentCommands().isEmpty());
     }
 
+    // The FTP and NTP edits take their limits from their fields: a key that could never fit is not
+    // taken, so what stays is what the write can send.
+    void boundEdits_takeOnlyWhatTheirFieldTakes_data()
+    {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("FTP period without its letter") << "Edit1"
+                                                       << "3a0"
+                                                       << "30";
+        QTest::newRow("FTP port up to its maximum") << "Edit4"
+                                                    << "700000"
+                                                    << "7000";
+        QTest::newRow("FTP command period without the tag") << "Edit97"
+                                                            << "60</ftp>"
+                                                            << "60";
+        QTest::newRow("FTP name at its ten characters") << "Edit2"
+                                                        << "ABCDEFGHIJKL"
+                                                        << "ABCDEFGHIJ";
+        QTest::newRow("FTP server without a tag's brackets") << "Edit3"
+                                                             << "host<pass>x"
+                                                             << "hostpassx";
+        QTest::newRow("NTP zone down to its minimum") << "Edit87"
+                                                      << "-50"
+                                                      << "-5";
+        QTest::newRow("NTP zone without a plus") << "Edit87"
+                                                 << "+3"
+                                                 << "3";
+        QTest::newRow("NTP server without a closing bracket") << "Edit86"
+                                                              << "pool>"
+                                                              << "pool";
+        QTest::newRow("polling period up to 999 seconds") << "Edit60"
+                                                          << "1x2345"
+                                                          << "123";
+        QTest::newRow("polling wait up to 9999 ms") << "Edit61"
+                                                    << "99999"
+                                                    << "9999";
+        QTest::newRow("level timeout without its unit") << "Edit80"
+                                                        << "45s"
+                                                        << "45";
+    }
+    void boundEdits_takeOnlyWhatTheirFieldTakes()
+    {
+        QFETCH(QString, editName);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        WindowFixture w;
+        QLineEdit *typedInto = w.widget<QLineEdit>(editName);
+        QTest::keyClicks(typedInto, typed);
+        QCOMPARE(typedInto->text(), shown);
+    }
+
     void ntp_readSwitchesOnOnlyForOneAndWriteChecksTheZone()
     {
         WindowFixture w;
@@ -304,7 +373,7 @@ private slots:
                  + "</ntp>");
         QVERIFY(!box(w, "CheckBox55")->isChecked());
         QCOMPARE(edit(w, "Edit87")->text(), QStringLiteral("-3"));
-        edit(w, "Edit87")->setText(QStringLiteral("три"));
+        edit(w, "Edit87")->clear();
         click(w, "Button56");
         QCOMPARE(w.messages, QStringList{SettingsText::NoNtpZone});
         edit(w, "Edit87")->setText(QStringLiteral("12"));
@@ -373,7 +442,7 @@ private slots:
         click(w, "Button51");
         QCOMPARE(w.sentCommands(), QStringList{"!ZESA030"});
         w.answer(QStringLiteral("$ZESA030"));
-        QCOMPARE(w.lastLog(), statusText[StatusId::LevelTimeoutChanged]);
+        QCOMPARE(w.lastLog(), blockRecord(BlockId::LevelTimeout).confirmation);
         edit(w, "Edit80")->setText(QStringLiteral("1000"));
         click(w, "Button51");
         QCOMPARE(w.messages, QStringList{SettingsText::BadTimeout});

@@ -21,7 +21,7 @@ RowTexts sampleRows()
     for (int entry = 1; entry <= BulkRowCount; ++entry) {
         const QString request = zent::readRequest(entry);
         rows[std::size_t(entry)] =
-            zent::classifyBulkAnswer(model.reply(request + zent::checksum(request)).answer).block;
+            zent::bulkAnswer(model.reply(request + zent::checksum(request)).answer).block;
     }
     return rows;
 }

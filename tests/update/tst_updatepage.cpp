@@ -1,6 +1,8 @@
 // The tab "Обновление" in the real window on a fake port: the write with its checks, the read of
 // the loader's settings block, the update start and the emptying.
 #include "link/statustext.h"
+#include "blocks/blockcatalogue.h"
+#include "blocks/liverecords.h"
 #include "update/updatetexts.h"
 #include "windowfixture.h"
 
@@ -9,6 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 
+using zent::BlockId;
+using zent::blockRecord;
+using zent::LiveId;
+using zent::liveRecord;
 using zent::StatusId;
 using zent::statusText;
 namespace UpdateText = zent::UpdateText;
@@ -120,7 +126,7 @@ private slots:
         t.fill(QStringLiteral("old s"), QStringLiteral("old f"), QStringLiteral("old e"));
         t.eeprom()->setChecked(true);
         t.click("Button52");
-        QCOMPARE(t.f.sentCommands(), QStringList{UpdateText::Read});
+        QCOMPARE(t.f.sentCommands(), QStringList{QStringLiteral("!ZESl")});
         t.f.answer(QStringLiteral("$ZESl") + block);
         QCOMPARE((QStringList{t.edit("Edit81")->text(), t.edit("Edit82")->text(), t.edit("Edit83")->text()}),
                  edits);
@@ -134,16 +140,16 @@ private slots:
                    + QStringLiteral("1") + CR);
         QCOMPARE(t.edit("Edit83")->text(), QStringLiteral("c"));
         QVERIFY(t.eeprom()->isChecked());
-        QCOMPARE(t.f.lastLog(), statusText[StatusId::UpdateServerChanged]);
+        QCOMPARE(t.f.lastLog(), blockRecord(BlockId::UpdateServer).confirmation);
     }
 
     void start_sendsWhateverTheBoxesHold()
     {
         Tab t;
         t.click("Button54");
-        QCOMPARE(t.f.sentCommands(), QStringList{UpdateText::Start});
+        QCOMPARE(t.f.sentCommands(), QStringList{QStringLiteral("!ZESJ")});
         t.f.answer(QStringLiteral("$ZESJ"));
-        QCOMPARE(t.f.lastLog(), statusText[StatusId::FirmwareUpdate]);
+        QCOMPARE(t.f.lastLog(), liveRecord(LiveId::UpdateStart).confirmation);
     }
 
     void startingTheLink_emptiesTheTab()

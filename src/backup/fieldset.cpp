@@ -1,47 +1,16 @@
-#include "fields/fieldset.h"
+#include "backup/fieldset.h"
 
 #include "backup/blocknames.h"
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
 #include "fields/fieldtexts.h"
+#include "fields/fieldvalue.h"
 
 #include <map>
 
 namespace zent {
-
-const FieldDescription &fieldDescription(const FieldRef &field)
-{
-    return blockCodec(field.entry).fields.at(field.index);
-}
-
-QString fieldKey(const FieldRef &field)
-{
-    return blockName(field.entry) + QLatin1Char('.') + fieldDescription(field).key;
-}
-
-std::optional<FieldRef> findField(const QString &key)
-{
-    const qsizetype point = key.indexOf(QLatin1Char('.'));
-    if (point <= 0)
-        return std::nullopt;
-    const int entry = blockEntry(key.left(point));
-    if (entry == 0)
-        return std::nullopt;
-    const QString fieldName = key.mid(point + 1);
-    const QList<FieldDescription> &fields = blockCodec(entry).fields;
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        if (fields.at(i).key == fieldName)
-            return FieldRef{entry, int(i)};
-    return std::nullopt;
-}
-
-int fieldWidth(const QString &key)
-{
-    const std::optional<FieldRef> field = findField(key);
-    return field ? fieldDescription(*field).width : 0;
-}
 
 std::optional<QStringList> blockValues(int entry, const QString &text)
 {
@@ -55,7 +24,7 @@ std::optional<QString> rowFieldProblem(int entry, const QString &text)
 {
     const QString trimmed = trimControl(text);
     const BlockCodec &codec = blockCodec(entry);
-    const QString caption = bulkRowInfo(entry).caption.trimmed();
+    const QString caption = rowRecord(entry).caption.trimmed();
     if (const std::optional<QStringList> values = blockValues(entry, trimmed)) {
         for (qsizetype i = 0; i < codec.fields.size(); ++i) {
             const FieldDescription &description = codec.fields.at(i);

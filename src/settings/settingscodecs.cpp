@@ -1,7 +1,10 @@
 // The single-value blocks and the tagged FTP and NTP blocks of the tab «Настройка».
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
 
-#include "link/commandheads.h"
+#include "blocks/blockcodecs.h"
+#include "blocks/blockrecord.h"
+
+#include "blocks/blockcatalogue.h"
 #include "link/numbertext.h"
 #include "settings/settingstexts.h"
 #include "settings/singlevalues.h"
@@ -52,13 +55,13 @@ constexpr int DeviceNameLength = 10;
 
 }  // namespace
 
-BlockCodec periodCodec()
+BlockCodec periodCodec(const BlockRecord &)
 {
     BlockCodec codec;
     codec.fields = {numberField(QStringLiteral("seconds"), QStringLiteral("Период опроса, сек."), 0, 999),
                     numberField(QStringLiteral("wait"), QStringLiteral("Ожидание, мс"), 0, 9999)};
     codec.read = [](const QString &row) -> std::optional<QStringList> {
-        const QString answer = commandHead[CommandId::ReadPeriod] + row;
+        const QString answer = blockRecord(BlockId::Period).read + row;
         const std::optional<int> seconds = answerNumber(answer, 6, 3);
         if (!seconds)
             return std::nullopt;
@@ -68,12 +71,12 @@ BlockCodec periodCodec()
     return codec;
 }
 
-BlockCodec timeoutCodec()
+BlockCodec timeoutCodec(const BlockRecord &)
 {
     BlockCodec codec;
     codec.fields = {numberField(QStringLiteral("seconds"), QStringLiteral("Таймаут, сек"), 0, 999)};
     codec.read = [](const QString &row) -> std::optional<QStringList> {
-        const std::optional<int> seconds = answerNumber(commandHead[CommandId::ReadLevelTimeout] + row, 6, 3);
+        const std::optional<int> seconds = answerNumber(blockRecord(BlockId::LevelTimeout).read + row, 6, 3);
         if (!seconds)
             return std::nullopt;
         return QStringList{QString::number(*seconds)};
@@ -82,7 +85,7 @@ BlockCodec timeoutCodec()
     return codec;
 }
 
-BlockCodec pumpControlCodec()
+BlockCodec pumpControlCodec(const BlockRecord &)
 {
     BlockCodec codec;
     codec.fields = {
@@ -95,16 +98,16 @@ BlockCodec pumpControlCodec()
         return QStringList{row};
     };
     codec.build = [](const QStringList &values) -> BuiltBlock {
-        const std::optional<int> index =
-            pumpControlIndex(QStringLiteral("$ZESx") + values.at(0), int(pumpControlItems().size()));
+        const std::optional<int> index = pumpControlIndex(
+            blockRecord(BlockId::PumpControl).read + values.at(0), int(pumpControlItems().size()));
         if (!index || values.at(0).size() != 1)
             return {QString(), SettingsText::NoPumpControl};
-        return {rowOf(commandHead[CommandId::WritePumpSelection] + QString::number(*index)), QString()};
+        return {rowOf(blockRecord(BlockId::PumpControl).writeHead + QString::number(*index)), QString()};
     };
     return codec;
 }
 
-BlockCodec ftpCodec()
+BlockCodec ftpCodec(const BlockRecord &)
 {
     BlockCodec codec;
     FieldDescription password =
@@ -148,7 +151,7 @@ BlockCodec ftpCodec()
     return codec;
 }
 
-BlockCodec ntpCodec()
+BlockCodec ntpCodec(const BlockRecord &)
 {
     BlockCodec codec;
     codec.fields = {
@@ -168,7 +171,7 @@ BlockCodec ntpCodec()
             return {QString(), error};
         // The write head carries the opening tag, which the row keeps too.
         return {ntpTags().at(NtpTag::Open)
-                    + ntpWriteCommand(form).mid(commandHead[CommandId::WriteNtp].size()),
+                    + ntpWriteCommand(form).mid(blockRecord(BlockId::Ntp).writeHead.size()),
                 QString()};
     };
     codec.maxLength = taggedLength(ntpTags(), ntpFieldTags(), codec.fields);

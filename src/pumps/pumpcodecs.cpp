@@ -1,5 +1,8 @@
 // The pump-control setpoint blocks of the tabs «КОРАЛ-К» and «КОРАЛ-ПЧ».
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
+
+#include "blocks/blockcodecs.h"
+#include "blocks/blockrecord.h"
 
 #include "pumps/fixedwidth.h"
 #include "pumps/koralkblock.h"
@@ -91,7 +94,7 @@ const char *const PressureLabels[KoralPcPressureCount] = {
 
 }  // namespace
 
-BlockCodec koralKCodec()
+BlockCodec koralKCodec(const BlockRecord &)
 {
     BlockCodec codec;
     const QString levels = QStringLiteral("Уровни (См) ");
@@ -164,7 +167,7 @@ BlockCodec koralKCodec()
     return codec;
 }
 
-BlockCodec koralPcCodec()
+BlockCodec koralPcCodec(const BlockRecord &)
 {
     BlockCodec codec;
     codec.fields << flagField(QStringLiteral("rotation"), QStringLiteral("1. Разрешить ротацию"))

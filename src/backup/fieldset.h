@@ -1,9 +1,9 @@
 #pragma once
-// The settings as named fields across the 21 blocks: a field found by its key ("ftp.server",
-// "phones.2.number"), the row check that names a field not fitting its block, the values shown
-// with their secrets hidden, and setting fields in the rows with the tabs' checks.
-#include "backup/bulkrows.h"
-#include "fields/fielddescription.h"
+// The data tab's rows as named fields (fields/fieldkeys.h): the row check that names a field not
+// fitting its block, the values shown with their secrets hidden, and setting fields in the rows with
+// the tabs' checks.
+#include "blocks/blockcatalogue.h"
+#include "fields/fieldkeys.h"
 
 #include <QList>
 #include <QString>
@@ -11,20 +11,6 @@
 #include <utility>
 
 namespace zent {
-
-// A field by its block (entry 1 to 21) and its place in the block's description.
-struct FieldRef {
-    int entry = 0;
-    int index = 0;
-};
-
-const FieldDescription &fieldDescription(const FieldRef &field);
-// "ftp.server": the block's name, a point and the field's key.
-QString fieldKey(const FieldRef &field);
-// The field a key names (the block's name in any case); nothing when it names none.
-std::optional<FieldRef> findField(const QString &key);
-// The longest text the field a key names takes, for the edit that shows it; 0 for no such field.
-int fieldWidth(const QString &key);
 
 // The values of a row's text, one per field of its block, read as its tab reads them (the text
 // trimmed as a write trims it); nothing when the text is empty or cannot be taken apart.

@@ -1,7 +1,7 @@
-#include "channels/stateanswer.h"
+#include "livestate/stateanswer.h"
 
-#include "channels/channeltexts.h"
-#include "channels/decimaltext.h"
+#include "link/decimaltext.h"
+#include "livestate/statetexts.h"
 #include "link/numbertext.h"
 
 namespace zent {
@@ -81,10 +81,10 @@ ModulePiece parseModulePiece(const QString &piece)
     if (!status)
         return module;
     switch (status->unicode()) {
-    case 'S': module.errorText = ChannelTexts::PieceLinkError; return module;
-    case 'B': module.errorText = ChannelTexts::PieceBlocked; return module;
-    case 'C': module.errorText = ChannelTexts::PieceBadCommand; return module;
-    case 'K': module.errorText = ChannelTexts::PieceBadChannel; return module;
+    case 'S': module.errorText = StateText::PieceLinkError; return module;
+    case 'B': module.errorText = StateText::PieceBlocked; return module;
+    case 'C': module.errorText = StateText::PieceBadCommand; return module;
+    case 'K': module.errorText = StateText::PieceBadChannel; return module;
     default: break;
     }
     for (int channel = 1; channel <= 8; ++channel) {

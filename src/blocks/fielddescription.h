@@ -1,9 +1,8 @@
 #pragma once
-// One field of a settings block as the command line and the compare view name it: its key, the
-// label its tab shows, its kind and the values it takes.
+// One field of a settings block, the parameter's metadata every reader of the block takes it from: its
+// key, the label its tab shows, its kind and the values it takes.
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace zent {
 
@@ -35,15 +34,5 @@ FieldDescription numberField(const QString &key, const QString &label, int minim
 FieldDescription flagField(const QString &key, const QString &label);
 FieldDescription choiceField(const QString &key, const QString &label, const QStringList &choices);
 FieldDescription digitsField(const QString &key, const QString &label, int width);
-
-// Why value does not fit description (too long, not of its kind, out of range), or nothing.
-std::optional<QString> valueProblem(const FieldDescription &description, const QString &value);
-
-// A value given on the command line in the form the field keeps: a choice's text, or its index
-// with leading zeros, becomes its index; anything else stays as given.
-QString normalizedValue(const FieldDescription &description, const QString &value);
-
-// What a value means where the key alone does not say it: a choice's text; empty otherwise.
-QString valueMeaning(const FieldDescription &description, const QString &value);
 
 }  // namespace zent

@@ -1,8 +1,11 @@
 // The device table, the phone slots and the alarm switches of the tab «Настройка».
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
+
+#include "blocks/blockcodecs.h"
+#include "blocks/blockrecord.h"
 #include "fields/fieldtexts.h"
 
-#include "link/commandheads.h"
+#include "blocks/blockcatalogue.h"
 #include "settings/devicetable.h"
 #include "settings/phonerecords.h"
 #include "settings/settingstexts.h"
@@ -34,7 +37,7 @@ const char *const SwitchKeys[SwitchCount] = {"onlyAlarms",  "alarmsToFtp", "alar
 
 }  // namespace
 
-BlockCodec configurationCodec()
+BlockCodec configurationCodec(const BlockRecord &)
 {
     BlockCodec codec;
     for (int device = 1; device <= MaxDevices; ++device) {
@@ -49,7 +52,7 @@ BlockCodec configurationCodec()
     codec.read = [](const QString &row) -> std::optional<QStringList> {
         if (row.isEmpty())
             return std::nullopt;
-        const QVector<DeviceRow> rows = parseDeviceTable(commandHead[CommandId::ReadDeviceTable] + row);
+        const QVector<DeviceRow> rows = parseDeviceTable(blockRecord(BlockId::DeviceTable).read + row);
         QStringList values;
         for (int device = 0; device < MaxDevices; ++device)
             values << (device < rows.size() ? deviceValues(rows.at(device))
@@ -85,7 +88,7 @@ BlockCodec configurationCodec()
     return codec;
 }
 
-BlockCodec phonesCodec()
+BlockCodec phonesCodec(const BlockRecord &)
 {
     BlockCodec codec;
     for (int slot = 1; slot <= PhoneSlots; ++slot) {
@@ -99,7 +102,7 @@ BlockCodec phonesCodec()
             return std::nullopt;
         // The records each end with CR; a trimmed row has lost the last one.
         const QStringList records =
-            splitPhoneRecords(commandHead[CommandId::ReadPhones] + row + (row.endsWith(CR) ? QString() : CR));
+            splitPhoneRecords(blockRecord(BlockId::Phones).read + row + (row.endsWith(CR) ? QString() : CR));
         QStringList values;
         for (int slot = 0; slot < PhoneSlots; ++slot) {
             PhoneSlot read;
@@ -120,14 +123,14 @@ BlockCodec phonesCodec()
             const QString command =
                 phoneSlotCommand(slot + 1, digits, values.at(slot * 3 + 1) == QLatin1String("1"),
                                  values.at(slot * 3 + 2) == QLatin1String("1"));
-            row += command.mid(commandHead[CommandId::WritePhoneSlot].size() + 1) + CR;
+            row += command.mid(blockRecord(BlockId::Phones).writeHead.size() + 1) + CR;
         }
         return {row, QString()};
     };
     return codec;
 }
 
-BlockCodec permissionsCodec()
+BlockCodec permissionsCodec(const BlockRecord &)
 {
     BlockCodec codec;
     for (int k = 0; k < SwitchCount; ++k)
@@ -145,7 +148,7 @@ BlockCodec permissionsCodec()
         QVector<bool> on;
         for (const QString &value : values)
             on << flagOn(value);
-        return {switchesCommand(on).mid(commandHead[CommandId::WriteAlarmModes].size()), QString()};
+        return {switchesCommand(on).mid(blockRecord(BlockId::AlarmModes).writeHead.size()), QString()};
     };
     return codec;
 }

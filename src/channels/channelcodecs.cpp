@@ -1,11 +1,14 @@
 // The input module's blocks: the calibration block, the analog channels' setpoints and the
 // discrete channels' modes.
-#include "fields/blockcodec.h"
+#include "blocks/blockcodec.h"
+
+#include "blocks/blockcodecs.h"
+#include "blocks/blockrecord.h"
 
 #include "backup/bulkcommands.h"
-#include "backup/bulkrows.h"
+#include "blocks/blockcatalogue.h"
 #include "channels/channeltexts.h"
-#include "channels/decimaltext.h"
+#include "link/decimaltext.h"
 #include "channels/moduleprotocol.h"
 #include "channels/setpointchecks.h"
 
@@ -29,7 +32,7 @@ QString moduleAnswer(const QString &row)
 
 }  // namespace
 
-BlockCodec calibrationCodec()
+BlockCodec calibrationCodec(const BlockRecord &)
 {
     BlockCodec codec;
     codec.fields = {
@@ -43,15 +46,16 @@ BlockCodec calibrationCodec()
     codec.build = [](const QStringList &values) -> BuiltBlock {
         const QString text = trimControl(values.at(0));
         if (text.isEmpty())
-            return {QString(), bulkRowInfo(BulkRow::Calibration).emptyMessage};
+            return {QString(), rowRecord(entryOf(BlockId::Calibration)).emptyMessage};
         return {text, QString()};
     };
     codec.maxLength = CalibrationLength;
     return codec;
 }
 
-BlockCodec channelCodec(int channel)
+BlockCodec channelCodec(const BlockRecord &record)
 {
+    const int channel = int(record.id) - int(BlockId::Channel1) + 1;
     BlockCodec codec;
     codec.fields = {
         choiceField(QStringLiteral("sensorType"), QStringLiteral("Тип датчика"), ChannelTexts::SensorTypes),
@@ -85,7 +89,7 @@ BlockCodec channelCodec(int channel)
     return codec;
 }
 
-BlockCodec discreteCodec()
+BlockCodec discreteCodec(const BlockRecord &)
 {
     BlockCodec codec;
     for (int input = 1; input <= DiscreteInputs; ++input)

@@ -1,9 +1,10 @@
 #pragma once
-// Each of the data tab's 21 blocks described as named fields: the fields, how a block's text is
-// read into their values, and how values are built back into the text the tab's write would send,
-// with the tab's own checks. The readers and builders are the tabs' own (settings/, channels/,
-// pumps/), so a field is read and written here exactly as its tab reads and writes it.
-#include "fields/fielddescription.h"
+// A block described as named fields: the fields, how a block's text is read into their values, and
+// how values are built back into the text the tab's write would send, with the tab's own checks. Each
+// block's description is made where its layout lives (settings/, channels/, pumps/) from the tab's own
+// readers and builders, so a field is read and written exactly as its tab reads and writes it; the
+// block's record names it (blocks/blockcodecs.h).
+#include "blocks/fielddescription.h"
 
 #include <QList>
 #include <QStringList>
@@ -34,22 +35,7 @@ bool flagOn(const QString &value);
 // A flag as a block carries it: "1" or "0".
 QString flagText(bool on);
 
-// The description of an entry's block (1 to 21).
+// The description of a data-tab row's block (entry 1 to BulkRowCount), made once.
 const BlockCodec &blockCodec(int entry);
-
-// The descriptions by tab, built once by blockCodec.
-BlockCodec calibrationCodec();
-BlockCodec channelCodec(int channel);
-BlockCodec discreteCodec();
-BlockCodec periodCodec();
-BlockCodec timeoutCodec();
-BlockCodec configurationCodec();
-BlockCodec ftpCodec();
-BlockCodec phonesCodec();
-BlockCodec permissionsCodec();
-BlockCodec koralKCodec();
-BlockCodec ntpCodec();
-BlockCodec koralPcCodec();
-BlockCodec pumpControlCodec();
 
 }  // namespace zent

@@ -1,9 +1,8 @@
-#include "fields/fielddescription.h"
+#include "fields/fieldvalue.h"
 
 #include "fields/fieldtexts.h"
 #include "link/numbertext.h"
 #include "link/wiretext.h"
-#include "settings/taggedblock.h"
 
 namespace zent {
 
@@ -17,61 +16,16 @@ bool hasControl(const QString &value)
     return false;
 }
 
-int widthOf(int number)
-{
-    return int(QString::number(number).size());
-}
-
-// A description with its key, label, kind and width; the rest as the kind needs it.
-FieldDescription description(const QString &key, const QString &label, FieldKind kind, int width)
-{
-    FieldDescription made;
-    made.key = key;
-    made.label = label;
-    made.kind = kind;
-    made.width = width;
-    return made;
-}
-
 }  // namespace
 
-FieldDescription textField(const QString &key, const QString &label, int width)
+std::optional<QString> taggedValueProblem(const QString &value)
 {
-    return description(key, label, FieldKind::Text, width);
-}
-
-FieldDescription taggedTextField(const QString &key, const QString &label, int width)
-{
-    FieldDescription made = textField(key, label, width);
-    made.tagged = true;
-    return made;
-}
-
-FieldDescription numberField(const QString &key, const QString &label, int minimum, int maximum)
-{
-    FieldDescription made =
-        description(key, label, FieldKind::Number, qMax(widthOf(minimum), widthOf(maximum)));
-    made.minimum = minimum;
-    made.maximum = maximum;
-    return made;
-}
-
-FieldDescription flagField(const QString &key, const QString &label)
-{
-    return description(key, label, FieldKind::Flag, 1);
-}
-
-FieldDescription choiceField(const QString &key, const QString &label, const QStringList &choices)
-{
-    FieldDescription made = description(key, label, FieldKind::Choice, widthOf(int(choices.size()) - 1));
-    made.maximum = int(choices.size()) - 1;
-    made.choices = choices;
-    return made;
-}
-
-FieldDescription digitsField(const QString &key, const QString &label, int width)
-{
-    return description(key, label, FieldKind::Digits, width);
+    if (std::optional<QString> lost = unmappableProblem(value))
+        return lost;
+    for (const QChar c : value)
+        if (c == QLatin1Char('<') || c == QLatin1Char('>'))
+            return FieldText::TagCharacter.arg(c);
+    return std::nullopt;
 }
 
 std::optional<QString> valueProblem(const FieldDescription &field, const QString &value)
@@ -117,6 +71,27 @@ std::optional<QString> valueProblem(const FieldDescription &field, const QString
     }
     }
     return std::nullopt;
+}
+
+FieldInput fieldInput(const FieldDescription &field, const QString &text)
+{
+    if (!valueProblem(field, text))
+        return FieldInput::Taken;
+    if (field.kind != FieldKind::Number && field.kind != FieldKind::Choice)
+        return FieldInput::Refused;
+    // A number (a choice by its index) as it is typed: a minus first where the range has negative
+    // values, then digits.
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? text.mid(1) : text;
+    if ((negative && field.minimum >= 0) || (!digits.isEmpty() && !allDigits(digits)) || digits.size() > 10)
+        return FieldInput::Refused;
+    if (digits.isEmpty())
+        return FieldInput::Unfinished;
+    const qint64 number = negative ? -digits.toLongLong() : digits.toLongLong();
+    // Another digit moves the number away from zero: past the maximum or below the minimum it stays.
+    if ((number >= 0 && number > field.maximum) || (number < 0 && number < field.minimum))
+        return FieldInput::Refused;
+    return FieldInput::Unfinished;
 }
 
 QString normalizedValue(const FieldDescription &description, const QString &value)

@@ -1,4 +1,4 @@
-#include "channels/decimaltext.h"
+#include "link/decimaltext.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,0 +1,26 @@
+#pragma once
+// The settings' fields by name across the 21 blocks: a field found by its key ("ftp.server",
+// "phones.2.number"), and its description.
+#include "blocks/fielddescription.h"
+
+#include <QString>
+#include <optional>
+
+namespace zent {
+
+// A field by its block (entry 1 to 21) and its place in the block's description.
+struct FieldRef {
+    int entry = 0;
+    int index = 0;
+};
+
+const FieldDescription &fieldDescription(const FieldRef &field);
+// "ftp.server": the block's name, a point and the field's key.
+QString fieldKey(const FieldRef &field);
+// The field a key names (the block's name in any case); nothing when it names none.
+std::optional<FieldRef> findField(const QString &key);
+// The description of the field a panel binds a widget to by its key; a key that names no field is a
+// fault of the panel, stopped at once (any test that builds the panel finds it).
+const FieldDescription &fieldNamed(const char *key);
+
+}  // namespace zent
