@@ -110,6 +110,11 @@ QByteArray PortChooser::readAll()
     return current()->readAll();
 }
 
+void PortChooser::setReadPromptly(bool promptly)
+{
+    current()->setReadPromptly(promptly);
+}
+
 bool PortChooser::deliversWholeAnswers() const
 {
     return current()->deliversWholeAnswers();

@@ -20,6 +20,7 @@ public:
     bool isOpen() const override;
     void write(const QByteArray &bytes) override;
     QByteArray readAll() override;
+    void setReadPromptly(bool promptly) override;
     bool deliversWholeAnswers() const override;
 
 private:
