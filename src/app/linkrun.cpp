@@ -10,6 +10,7 @@
 #include "link/portreconnector.h"
 #include "link/statustext.h"
 #include "link/zentlink.h"
+#include "network/networktexts.h"
 #include "ui/dialogs.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ namespace BackupTexts = zent::BackupTexts;
 namespace Colors = zent::Colors;
 namespace ControllerTexts = zent::ControllerTexts;
 namespace LinkText = zent::LinkText;
+namespace NetworkTexts = zent::NetworkTexts;
 
 LinkRun::LinkRun(ZentLink &link, PortBar &bar, Preferences &preferences, const Dialogs &dialogs, LogFn log,
                  QObject *parent)
@@ -48,6 +50,8 @@ LinkRun::LinkRun(ZentLink &link, PortBar &bar, Preferences &preferences, const D
             m_bar.setPortName(filePortName(file));
     });
     connect(&m_link, &ZentLink::portLost, this, &LinkRun::onPortLost);
+    connect(&m_link, &ZentLink::portOpened, this, &LinkRun::onConnected);
+    connect(&m_link, &ZentLink::openFailed, this, &LinkRun::onConnectFailed);
     // The controller's "at+gmm" starts the handshake as after any start.
     connect(m_reconnector.get(), &PortReconnector::reconnected, this, &LinkRun::showOpened);
 }
@@ -59,6 +63,7 @@ void LinkRun::showStartUpState()
     // The port list itself (some 20 ms of udev) is looked at first just after the window's first
     // paint (watchPortsWhileStopped); from then on the watcher follows the adapters while no run is on.
     m_bar.clearPorts();
+    m_bar.setRecentNetworkPorts(m_preferences.recentNetworkPorts());
     m_bar.setPortName(m_preferences.lastPort());
     m_bar.showStopped();
     m_started = false;
@@ -100,9 +105,46 @@ void LinkRun::start()
         return;
     }
     m_openPortName = name;
-    m_preferences.setLastPort(name);
     m_bar.portWatcher().setWatching(false);
+    if (m_link.isOpening()) {
+        m_connecting = true;
+        m_link.setClosedNotice(NetworkTexts::PortNotOpenConnecting);
+        m_bar.showPortLost();
+        return;
+    }
+    finishStart();
+}
+
+void LinkRun::finishStart()
+{
+    m_preferences.setLastPort(m_openPortName);
+    if (portKind(m_openPortName) == PortKind::Network) {
+        m_preferences.addRecentNetworkPort(m_openPortName);
+        m_bar.setRecentNetworkPorts(m_preferences.recentNetworkPorts());
+    }
     showOpened();
+}
+
+void LinkRun::onConnected()
+{
+    if (!m_connecting)
+        return;
+    m_connecting = false;
+    m_link.setClosedNotice(LinkText::PortNotOpen);
+    finishStart();
+}
+
+void LinkRun::onConnectFailed(const QString &errorText)
+{
+    if (!m_connecting)
+        return;
+    m_connecting = false;
+    m_started = false;
+    m_link.setClosedNotice(LinkText::PortNotOpen);
+    m_bar.showStopped();
+    m_bar.portWatcher().setWatching(true);
+    m_log(errorText, Colors::Red);
+    m_dialogs.errorBox(errorText);
 }
 
 bool LinkRun::makeMissingFile(const QString &name)
@@ -132,6 +174,7 @@ void LinkRun::showOpened()
 
 void LinkRun::stop()
 {
+    m_connecting = false;
     m_reconnector->stop();
     m_link.close();
     m_bar.showStopped();

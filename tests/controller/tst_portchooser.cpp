@@ -17,7 +17,7 @@ private slots:
     {
         auto serial = std::make_unique<FakePortIo>();
         FakePortIo *port = serial.get();
-        ZentLink link(std::make_unique<PortChooser>(std::move(serial)));
+        ZentLink link(std::make_unique<PortChooser>(std::move(serial), std::make_unique<FakePortIo>()));
         QString error;
         QVERIFY(link.open(QStringLiteral("/dev/ttyUSB0"), &error));
         link.sendCommand(QStringLiteral("!ZESe"), CommandOrigin::Bulk);
