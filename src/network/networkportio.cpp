@@ -4,13 +4,13 @@
 
 #include <QStringList>
 
-using zent::ComPort::LineErrors;
 using zent::LineSetting;
 using zent::LineSettingAnswer;
 using zent::NetworkProtocol;
 using zent::parseNetworkPortName;
 using zent::TelnetInput;
 using zent::TelnetSession;
+using zent::ComPort::LineErrors;
 namespace Colors = zent::Colors;
 namespace ComPort = zent::ComPort;
 namespace NetworkTexts = zent::NetworkTexts;

@@ -38,7 +38,8 @@ bool isHostNameCharacter(QChar c)
 
 bool isIpv6Character(QChar c)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
         || (c >= QLatin1Char('A') && c <= QLatin1Char('F')) || c == QLatin1Char(':') || c == QLatin1Char('.');
 }
 
@@ -78,13 +79,15 @@ std::optional<NetworkPortName> refuse(const QString &why, QString *problem)
 
 QString NetworkPortName::server() const
 {
-    const QString shownHost = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
+    const QString shownHost =
+        host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
     return shownHost + QLatin1Char(':') + QString::number(port);
 }
 
 QString NetworkPortName::canonical() const
 {
-    return (protocol == NetworkProtocol::Rfc2217 ? QStringLiteral("rfc2217:") : QStringLiteral("tcp:")) + server();
+    return (protocol == NetworkProtocol::Rfc2217 ? QStringLiteral("rfc2217:") : QStringLiteral("tcp:"))
+        + server();
 }
 
 bool isNetworkPortName(const QString &name)

@@ -13,12 +13,13 @@ inline const QString NoPort = QStringLiteral("не указан номер по�
 inline const QString BadPortNumber = QStringLiteral("номер порта должен быть от 1 до 65535");
 inline const QString NoHost = QStringLiteral("не указан узел");
 inline const QString BadHost = QStringLiteral("узел указан неверно");
-inline const QString ExtraParts =
-    QStringLiteral("кроме узла и порта ничего не указывается (ни имени пользователя, ни пути, ни параметров)");
+inline const QString ExtraParts = QStringLiteral(
+    "кроме узла и порта ничего не указывается (ни имени пользователя, ни пути, ни параметров)");
 
 // A connection that could not be made (%2: why).
 inline const QString ConnectFailed = QStringLiteral("Не удалось подключиться к %1: %2");
-inline const QString Refused = QStringLiteral("соединение отклонено: на этом порту сервер соединений не ждёт");
+inline const QString Refused =
+    QStringLiteral("соединение отклонено: на этом порту сервер соединений не ждёт");
 inline const QString HostNotFound = QStringLiteral("узел не найден");
 // %1: the system's own words.
 inline const QString Unreachable = QStringLiteral("узел или сеть недоступны (%1)");
@@ -39,7 +40,8 @@ inline const QString RawTcpKind = QStringLiteral("TCP, байты как ест�
 inline const QString Rfc2217Kind = QStringLiteral("Telnet, RFC 2217: 9600 8N1 задаётся на сервере");
 
 // The far end and the line settings (%2: what it did).
-inline const QString LineNotSet = QStringLiteral("Сервер %1 не установил 9600 8N1 без управления потоком: %2");
+inline const QString LineNotSet =
+    QStringLiteral("Сервер %1 не установил 9600 8N1 без управления потоком: %2");
 inline const QString ComPortRefused = QStringLiteral("сервер не поддерживает управление портом (RFC 2217)");
 inline const QString NotConfirmed = QStringLiteral("не подтверждено: %1");
 inline const QString BaudRateGiven = QStringLiteral("скорость %1");
