@@ -102,7 +102,8 @@ private slots:
                      qPrintable(bulkRowInfo(entry).caption));
         bool ftpRowRead = false;
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            ftpRowRead |= f.widget<RowEdit>(bulkRowInfo(entry).editName)->text().contains(QStringLiteral("Станция-я"));
+            ftpRowRead |=
+                f.widget<RowEdit>(bulkRowInfo(entry).editName)->text().contains(QStringLiteral("Станция-я"));
         QVERIFY(ftpRowRead);
         // The far line answered every setting asked for: no red line about it.
         for (const QString &line : f.logLines())
@@ -123,7 +124,8 @@ private slots:
 
         const Run backup = cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file});
         QVERIFY2(backup.exitCode == 0, qPrintable(backup.err));
-        const Run set = cli({QStringLiteral("set"), QStringLiteral("--port"), port, QStringLiteral("ftp.name=Станция-я")});
+        const Run set = cli(
+            {QStringLiteral("set"), QStringLiteral("--port"), port, QStringLiteral("ftp.name=Станция-я")});
         QVERIFY2(set.exitCode == 0, qPrintable(set.err));
         QVERIFY(f.sim().store[BlockKey::Ftp].contains(QStringLiteral("<name>Станция-я\r")));
         // The controller now differs from the backup in that block only.
@@ -137,7 +139,8 @@ private slots:
         QFETCH(bool, telnet);
         const QString server = QStringLiteral("127.0.0.1:%1").arg(Ser2NetServer::freePort());
         const QString port = (telnet ? QStringLiteral("rfc2217:") : QStringLiteral("tcp:")) + server;
-        const QString expected = QStringLiteral("Не удалось подключиться к %1: соединение отклонено").arg(server);
+        const QString expected =
+            QStringLiteral("Не удалось подключиться к %1: соединение отклонено").arg(server);
 
         SimFixture f;
         f.widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(port);

@@ -27,13 +27,16 @@ private slots:
         QTest::addColumn<QString>("server");
         const auto raw = NetworkProtocol::RawTcp;
         const auto telnet = NetworkProtocol::Rfc2217;
-        QTest::newRow("tcp:") << "tcp:192.168.1.20:2001" << raw << "192.168.1.20" << 2001 << "192.168.1.20:2001";
+        QTest::newRow("tcp:") << "tcp:192.168.1.20:2001" << raw << "192.168.1.20" << 2001
+                              << "192.168.1.20:2001";
         QTest::newRow("tcp://") << "tcp://station.local:4001" << raw << "station.local" << 4001
                                 << "station.local:4001";
         QTest::newRow("tcp:// slash") << "tcp://box:23/" << raw << "box" << 23 << "box:23";
-        QTest::newRow("socket://") << "socket://10.0.0.5:7000" << raw << "10.0.0.5" << 7000 << "10.0.0.5:7000";
+        QTest::newRow("socket://") << "socket://10.0.0.5:7000" << raw << "10.0.0.5" << 7000
+                                   << "10.0.0.5:7000";
         QTest::newRow("rfc2217:") << "rfc2217:moxa-1:950" << telnet << "moxa-1" << 950 << "moxa-1:950";
-        QTest::newRow("rfc2217://") << "rfc2217://host_a:65535" << telnet << "host_a" << 65535 << "host_a:65535";
+        QTest::newRow("rfc2217://") << "rfc2217://host_a:65535" << telnet << "host_a" << 65535
+                                    << "host_a:65535";
         QTest::newRow("scheme case") << "TCP:h:1" << raw << "h" << 1 << "h:1";
         QTest::newRow("ipv6") << "tcp:[::1]:2000" << raw << "::1" << 2000 << "[::1]:2000";
         QTest::newRow("ipv6 url") << "rfc2217://[fe80::1%eth0]:2217" << telnet << "fe80::1%eth0" << 2217

@@ -62,30 +62,43 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QByteArray>("reply");
         QTest::newRow("plain data") << B("$ZESe0300150\n") << B("$ZESe0300150\n") << QByteArray();
-        QTest::newRow("doubled 0xFF is one «я»") << B("<name>\xff\xff\r") << B("<name>\xff\r") << QByteArray();
-        QTest::newRow("NOP and data mark dropped") << B("a\xff\xf1" "b\xff\xf2" "c") << B("abc") << QByteArray();
-        QTest::newRow("are-you-there consumed, not answered") << B("\xff\xf6") << QByteArray() << QByteArray();
+        QTest::newRow("doubled 0xFF is one «я»")
+            << B("<name>\xff\xff\r") << B("<name>\xff\r") << QByteArray();
+        QTest::newRow("NOP and data mark dropped") << B("a\xff\xf1"
+                                                        "b\xff\xf2"
+                                                        "c")
+                                                   << B("abc") << QByteArray();
+        QTest::newRow("are-you-there consumed, not answered")
+            << B("\xff\xf6") << QByteArray() << QByteArray();
         QTest::newRow("break and interrupt consumed") << B("x\xff\xf3\xff\xf4y") << B("xy") << QByteArray();
         QTest::newRow("server's echo refused") << B("\xff\xfb\x01") << QByteArray() << B("\xff\xfe\x01");
-        QTest::newRow("unknown option asked of us refused") << B("\xff\xfd\x18") << QByteArray() << B("\xff\xfc\x18");
-        QTest::newRow("answers to our requests not answered") << B("\xff\xfd\x00\xff\xfb\x00\xff\xfd\x03\xff\xfb\x03")
-                                                              << QByteArray() << QByteArray();
+        QTest::newRow("unknown option asked of us refused")
+            << B("\xff\xfd\x18") << QByteArray() << B("\xff\xfc\x18");
+        QTest::newRow("answers to our requests not answered")
+            << B("\xff\xfd\x00\xff\xfb\x00\xff\xfd\x03\xff\xfb\x03") << QByteArray() << QByteArray();
         QTest::newRow("a request repeated is not answered again")
             << B("\xff\xfb\x00\xff\xfb\x00\xff\xfd\x00\xff\xfd\x00") << QByteArray() << QByteArray();
-        QTest::newRow("server refuses binary: CR NUL is CR") << B("\xff\xfc\x00" "a\r\x00" "b") << B("a\rb")
-                                                            << QByteArray();
-        QTest::newRow("binary agreed: CR NUL is data") << B("\xff\xfb\x00" "a\r\x00" "b") << B("a\r\x00" "b")
-                                                      << QByteArray();
-        QTest::newRow("another option's subnegotiation consumed") << B("\xff\xfa\x18\x01\xff\xff\xff\xf0x") << B("x")
-                                                                 << QByteArray();
+        QTest::newRow("server refuses binary: CR NUL is CR") << B("\xff\xfc\x00"
+                                                                  "a\r\x00"
+                                                                  "b")
+                                                             << B("a\rb") << QByteArray();
+        QTest::newRow("binary agreed: CR NUL is data") << B("\xff\xfb\x00"
+                                                            "a\r\x00"
+                                                            "b")
+                                                       << B("a\r\x00"
+                                                            "b")
+                                                       << QByteArray();
+        QTest::newRow("another option's subnegotiation consumed")
+            << B("\xff\xfa\x18\x01\xff\xff\xff\xf0x") << B("x") << QByteArray();
         QTest::newRow("COM port before it is agreed not acted on")
             << B("\xff\xfa\x2c\x64\xff\xf0z") << B("z") << QByteArray();
         QTest::newRow("COM port agreed: the settings go out")
             << B("\xff\xfd\x2c") << QByteArray() << ComPortControl().requests();
         QTest::newRow("subnegotiation cut by a command ends there")
             << B("\xff\xfa\x18\x01\xff\xfb\x01q") << B("q") << B("\xff\xfe\x01");
-        QTest::newRow("an over-long subnegotiation consumed")
-            << B("\xff\xfa\x2c") + QByteArray(1000, 'k') + B("\xff\xf0" "d") << B("d") << QByteArray();
+        QTest::newRow("an over-long subnegotiation consumed") << B("\xff\xfa\x2c") + QByteArray(1000, 'k')
+                + B("\xff\xf0"
+                    "d") << B("d") << QByteArray();
     }
     void receive_separatesDataFromCommands()
     {
@@ -118,23 +131,24 @@ private slots:
         QTest::addColumn<QList<int>>("differing");  // LineSetting of each, in order
         QTest::addColumn<QList<quint32>>("given");
         const QByteArray baud9600("\x00\x00\x25\x80", 4);
-        const QByteArray asAsked = serverAnswer(1, baud9600) + serverAnswer(2, "\x08") + serverAnswer(3, "\x01")
-            + serverAnswer(4, "\x01") + serverAnswer(5, "\x01");
+        const QByteArray asAsked = serverAnswer(1, baud9600) + serverAnswer(2, "\x08")
+            + serverAnswer(3, "\x01") + serverAnswer(4, "\x01") + serverAnswer(5, "\x01");
         QTest::newRow("all as asked") << asAsked << true << QList<int>{} << QList<quint32>{};
-        QTest::newRow("DTR and RTS answers are no flow control") << asAsked + serverAnswer(5, "\x08")
-                                                                 << true << QList<int>{} << QList<quint32>{};
+        QTest::newRow("DTR and RTS answers are no flow control")
+            << asAsked + serverAnswer(5, "\x08") << true << QList<int>{} << QList<quint32>{};
         QTest::newRow("another baud rate and parity")
-            << serverAnswer(1, QByteArray("\x00\x00\x12\xc0", 4)) + serverAnswer(2, "\x08") + serverAnswer(3, "\x03")
-                   + serverAnswer(4, "\x01") + serverAnswer(5, "\x01")
-            << true << QList<int>{int(LineSetting::BaudRate), int(LineSetting::Parity)} << QList<quint32>{4800, 3};
+            << serverAnswer(1, QByteArray("\x00\x00\x12\xc0", 4)) + serverAnswer(2, "\x08")
+                + serverAnswer(3, "\x03") + serverAnswer(4, "\x01") + serverAnswer(5, "\x01")
+            << true << QList<int>{int(LineSetting::BaudRate), int(LineSetting::Parity)}
+            << QList<quint32>{4800, 3};
         QTest::newRow("a baud rate with 0xFF in it, doubled")
             << serverAnswer(1, QByteArray("\x00\x00\xff\xff\xff\xff", 6)) << false
             << QList<int>{int(LineSetting::BaudRate)} << QList<quint32>{65535};
         QTest::newRow("stop bits unanswered") << serverAnswer(1, baud9600) + serverAnswer(2, "\x08")
-                                                     + serverAnswer(3, "\x01") + serverAnswer(5, "\x01")
+                + serverAnswer(3, "\x01") + serverAnswer(5, "\x01")
                                               << false << QList<int>{} << QList<quint32>{};
-        QTest::newRow("an answer of the wrong size ignored") << serverAnswer(1, "\x25\x80") << false << QList<int>{}
-                                                             << QList<quint32>{};
+        QTest::newRow("an answer of the wrong size ignored")
+            << serverAnswer(1, "\x25\x80") << false << QList<int>{} << QList<quint32>{};
     }
     void comPort_answersAreChecked()
     {

@@ -16,7 +16,8 @@ quint16 Ser2NetServer::freePort()
 
 bool Ser2NetServer::start(QString *errorText)
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("ser2net"), {"/usr/sbin", "/usr/bin"});
+    const QString program =
+        QStandardPaths::findExecutable(QStringLiteral("ser2net"), {"/usr/sbin", "/usr/bin"});
     if (program.isEmpty()) {
         *errorText = QStringLiteral("ser2net is not installed (scripts/install-deps.sh installs it)");
         return false;
@@ -29,13 +30,14 @@ bool Ser2NetServer::start(QString *errorText)
     }
     // "local": no modem lines on a pseudo-terminal; no mDNS announcements of the test's ports.
     const QString connector = QStringLiteral("serialdev,%1,9600n81,local").arg(m_device);
-    const QString config = QStringLiteral("default:\n  name: mdns\n  value: false\n"
-                                          "connection: &raw\n  accepter: tcp,127.0.0.1,%1\n  connector: %3\n"
-                                          "connection: &telnet\n  accepter: telnet(rfc2217),tcp,127.0.0.1,%2\n"
-                                          "  connector: %3\n")
-                               .arg(m_rawPort)
-                               .arg(m_telnetPort)
-                               .arg(connector);
+    const QString config =
+        QStringLiteral("default:\n  name: mdns\n  value: false\n"
+                       "connection: &raw\n  accepter: tcp,127.0.0.1,%1\n  connector: %3\n"
+                       "connection: &telnet\n  accepter: telnet(rfc2217),tcp,127.0.0.1,%2\n"
+                       "  connector: %3\n")
+            .arg(m_rawPort)
+            .arg(m_telnetPort)
+            .arg(connector);
     const QString configPath = m_dir.filePath(QStringLiteral("ser2net.yaml"));
     QFile file(configPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0) {
@@ -44,8 +46,9 @@ bool Ser2NetServer::start(QString *errorText)
     }
     file.close();
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(program, {QStringLiteral("-n"), QStringLiteral("-c"), configPath, QStringLiteral("-P"),
-                              m_dir.filePath(QStringLiteral("ser2net.pid"))});
+    m_process.start(program,
+                    {QStringLiteral("-n"), QStringLiteral("-c"), configPath, QStringLiteral("-P"),
+                     m_dir.filePath(QStringLiteral("ser2net.pid"))});
     if (!m_process.waitForStarted(5000)) {
         *errorText = m_process.errorString();
         return false;
