@@ -47,8 +47,8 @@ std::optional<double> BenchLine::floorMs(QString *errorText)
     }
     // ser2net lets the device go a moment after the connection ends.
     QTest::qWait(300);
-    const QRegularExpressionMatch time =
-        QRegularExpression(QStringLiteral("exchange time: ([0-9.]+) ms")).match(QString::fromLatin1(process.readAllStandardOutput()));
+    const QRegularExpressionMatch time = QRegularExpression(QStringLiteral("exchange time: ([0-9.]+) ms"))
+                                             .match(QString::fromLatin1(process.readAllStandardOutput()));
     if (!time.hasMatch()) {
         *errorText = QStringLiteral("the floor client printed no exchange time");
         return std::nullopt;

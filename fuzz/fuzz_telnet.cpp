@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     cut.start();
     TelnetInput pieces;
     for (qsizetype at = 0; at < input.size(); at += piece) {
-        const TelnetInput one = cut.receive(QByteArrayView(input).sliced(at, std::min(piece, input.size() - at)));
+        const TelnetInput one =
+            cut.receive(QByteArrayView(input).sliced(at, std::min(piece, input.size() - at)));
         pieces.data += one.data;
         pieces.reply += one.reply;
     }

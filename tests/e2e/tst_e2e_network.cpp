@@ -8,16 +8,14 @@
 #include "link/linktexts.h"
 #include "link/statustext.h"
 #include "link/zentlink.h"
+#include "processrun.h"
 #include "ser2netserver.h"
 #include "simfixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QEventLoop>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using zent::BulkRowCount;
 using zent::bulkRowInfo;
@@ -32,30 +30,13 @@ namespace {
 const QString FtpWithYa = QStringLiteral("<ftp><enable>1\r<period>30\r<name>Станция-я\r<folder>/upload\r"
                                          "<host>ftp.example.org\r<port>21\r<user>zent\r<pass>secret\r</ftp>");
 
-struct Run {
-    int exitCode = -1;
-    QString err;
-};
-
 // Runs progzent-cli while the event loop keeps serving the simulator.
-Run cli(const QStringList &arguments)
+ProcessRun cli(const QStringList &arguments)
 {
-    QProcess process;
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    process.start(QStringLiteral(PROGZENT_CLI), arguments);
-    loop.exec();
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
+    const ProcessRun run = runProcess(QStringLiteral(PROGZENT_CLI), arguments, 30000);
     // ser2net lets the device go a moment after the connection ends.
     QTest::qWait(300);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+    return run;
 }
 
 }  // namespace
@@ -122,14 +103,14 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("station.ini"));
 
-        const Run backup = cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file});
+        const ProcessRun backup = cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file});
         QVERIFY2(backup.exitCode == 0, qPrintable(backup.err));
-        const Run set = cli(
+        const ProcessRun set = cli(
             {QStringLiteral("set"), QStringLiteral("--port"), port, QStringLiteral("ftp.name=Станция-я")});
         QVERIFY2(set.exitCode == 0, qPrintable(set.err));
         QVERIFY(f.sim().store[BlockKey::Ftp].contains(QStringLiteral("<name>Станция-я\r")));
         // The controller now differs from the backup in that block only.
-        const Run compare = cli({QStringLiteral("compare"), QStringLiteral("--port"), port, file});
+        const ProcessRun compare = cli({QStringLiteral("compare"), QStringLiteral("--port"), port, file});
         QCOMPARE(compare.exitCode, 1);
     }
 
@@ -149,7 +130,7 @@ private slots:
         QVERIFY2(f.messages.first().startsWith(expected), qPrintable(f.messages.first()));
         QVERIFY(!f.window().isStarted());
 
-        const Run version = cli({QStringLiteral("version"), QStringLiteral("--port"), port});
+        const ProcessRun version = cli({QStringLiteral("version"), QStringLiteral("--port"), port});
         QCOMPARE(version.exitCode, 3);
         QVERIFY2(version.err.contains(expected), qPrintable(version.err));
     }
