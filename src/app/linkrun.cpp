@@ -62,8 +62,8 @@ void LinkRun::showStartUpState()
 {
     // The port list itself (some 20 ms of udev) is looked at first just after the window's first
     // paint (watchPortsWhileStopped); from then on the watcher follows the adapters while no run is on.
-    m_bar.clearPorts();
     m_bar.setRecentNetworkPorts(m_preferences.recentNetworkPorts());
+    m_bar.clearPorts();
     m_bar.setPortName(m_preferences.lastPort());
     m_bar.showStopped();
     m_started = false;

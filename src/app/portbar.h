@@ -22,7 +22,8 @@ public:
     QString portName() const;
     // Puts a port name into the box, as if typed; the demo shows as «Демо».
     void setPortName(const QString &name);
-    // Empties the box: no ports listed (only «Демо» and «Файл настроек…»), no text.
+    // Empties the box: no serial ports listed (only the recent network ports, «Демо» and «Файл
+    // настроек…»), no text.
     void clearPorts();
     void focusPortBox();
     // The network ports used recently, offered after the serial ports.
