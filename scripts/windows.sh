@@ -251,7 +251,7 @@ install_and_run() {
 
 # The installed command line through tcp: and rfc2217: to ser2net on the Linux loopback (Wine's
 # sockets are the host's), in front of the Linux simulator on a pseudo-terminal: a backup and a
-# compare with it on each kind, and a port nothing listens on ending with exit 3.
+# compare with it on each kind, and a port nothing listens on named with exit 3.
 through_ser2net() {
   local cli=$1 drive=$2 sim_log=$out/ser2net-sim.log config=$out/ser2net.yaml
   local sim_program=${BUILD_DIR:-build}/tools/zent-sim/zent-sim
@@ -283,10 +283,8 @@ through_ser2net() {
   done
   local printed code=0
   printed=$(run_installed "$cli" version --port "tcp:127.0.0.1:$(free_port)") || code=$?
-  # Wine's sockets report a connection to a closed loopback port as made: the command ends with no
-  # answer, exit 3, rather than with the refusal Linux names.
   echo "   nothing listening: exit $code, $printed"
-  [ $code = 3 ] || status=1
+  [ $code = 3 ] && grep -q "127.0.0.1:" <<<"$printed" || status=1
   kill "$server" "$sim" 2>/dev/null || true
   wait "$server" "$sim" 2>/dev/null || true
   return $status

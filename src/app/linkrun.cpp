@@ -101,6 +101,9 @@ void LinkRun::start()
     QString error;
     if (!m_link.open(name, &error)) {
         m_started = false;
+        // A server that could not be reached is named in the log too, as when it fails later.
+        if (portKind(name) == PortKind::Network)
+            m_log(error, Colors::Red);
         m_dialogs.errorBox(error);
         return;
     }

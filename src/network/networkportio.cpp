@@ -54,6 +54,14 @@ NetworkPortIo::NetworkPortIo(QObject *parent) : PortIo(parent)
     connect(&m_socket, &QTcpSocket::disconnected, this, &NetworkPortIo::onDisconnected);
 }
 
+NetworkPortIo::~NetworkPortIo()
+{
+    // The socket, destroyed after the members that its slots here use, says it disconnected as it
+    // goes: nothing of this object may hear it.
+    disconnect(&m_socket, nullptr, this, nullptr);
+    m_socket.abort();
+}
+
 bool NetworkPortIo::open(const QString &name, QString *errorText)
 {
     close();
@@ -69,8 +77,17 @@ bool NetworkPortIo::open(const QString &name, QString *errorText)
     m_opening = true;
     m_timeout.start(ConnectTimeoutMs);
     emit notice(NetworkTexts::Connecting.arg(m_name->server()), Colors::Blue);
+    // A connection may fail inside connectToHost already (Windows reports a refusal on loopback
+    // there): that is a failed open, said by the return value, not by openFailed.
+    m_failedAtOnce.reset();
+    m_insideOpen = true;
     m_socket.connectToHost(m_name->host, m_name->port);
-    return true;
+    m_insideOpen = false;
+    if (!m_failedAtOnce)
+        return true;
+    if (errorText)
+        *errorText = *m_failedAtOnce;
+    return false;
 }
 
 void NetworkPortIo::close()
@@ -239,7 +256,10 @@ void NetworkPortIo::failOpening(const QString &reason)
 {
     const QString text = NetworkTexts::ConnectFailed.arg(m_name->server(), reason);
     close();
-    emit openFailed(text);
+    if (m_insideOpen)
+        m_failedAtOnce = text;
+    else
+        emit openFailed(text);
 }
 
 void NetworkPortIo::loseConnection(const QString &reason)

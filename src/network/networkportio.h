@@ -20,8 +20,10 @@ public:
     static constexpr int NegotiationTimeoutMs = 2000;
 
     explicit NetworkPortIo(QObject *parent = nullptr);
+    ~NetworkPortIo() override;
 
-    // A malformed name is refused at once with the reason; any other starts connecting.
+    // A malformed name, or a connection that fails at once, is refused with the reason; any other
+    // starts connecting.
     bool open(const QString &name, QString *errorText) override;
     bool isOpening() const override { return m_opening; }
     void close() override;
@@ -52,6 +54,8 @@ private:
     std::optional<zent::TelnetSession> m_telnet;  // for "rfc2217:" only
     QByteArray m_received;  // the serial line's bytes, the Telnet taken out
     bool m_opening = false;
+    bool m_insideOpen = false;  // connectToHost is running: a failure now is open()'s own
+    std::optional<QString> m_failedAtOnce;
     bool m_negotiating = false;
     bool m_open = false;
 };

@@ -77,11 +77,16 @@ private slots:
         NetworkPortIo port;
         QSignalSpy failed(&port, &NetworkPortIo::openFailed);
         QString error;
-        QVERIFY(port.open(scheme + where, &error));
-        QVERIFY(port.isOpening());
-        QVERIFY(failed.wait(5000));
-        QCOMPARE(failed.first().first().toString(),
-                 NetworkTexts::ConnectFailed.arg(where, NetworkTexts::Refused));
+        // The refusal may come at once (on Windows) or later (on Linux): the same text either way,
+        // and never both.
+        if (port.open(scheme + where, &error)) {
+            QVERIFY(port.isOpening());
+            QVERIFY(failed.wait(5000));
+            error = failed.first().first().toString();
+        }
+        QCOMPARE(error, NetworkTexts::ConnectFailed.arg(where, NetworkTexts::Refused));
+        QTest::qWait(50);
+        QVERIFY(failed.size() <= 1);
         QVERIFY(!port.isOpen());
         QVERIFY(!port.isOpening());
     }
