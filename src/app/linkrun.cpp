@@ -10,6 +10,7 @@
 #include "link/portreconnector.h"
 #include "link/statustext.h"
 #include "link/zentlink.h"
+#include "network/networkportname.h"
 #include "network/networktexts.h"
 #include "ui/dialogs.h"
 
@@ -110,6 +111,9 @@ void LinkRun::start()
     m_openPortName = name;
     m_bar.portWatcher().setWatching(false);
     if (m_link.isOpening()) {
+        // Said at «Пуск» only: the attempts while a lost connection is retried are silent.
+        if (const std::optional<zent::NetworkPortName> server = zent::parseNetworkPortName(name))
+            m_log(NetworkTexts::Connecting.arg(server->server()), Colors::Blue);
         m_connecting = true;
         m_link.setClosedNotice(NetworkTexts::PortNotOpenConnecting);
         m_bar.showPortLost();

@@ -76,7 +76,6 @@ bool NetworkPortIo::open(const QString &name, QString *errorText)
         m_telnet.emplace();
     m_opening = true;
     m_timeout.start(ConnectTimeoutMs);
-    emit notice(NetworkTexts::Connecting.arg(m_name->server()), Colors::Blue);
     // A connection may fail inside connectToHost already (Windows reports a refusal on loopback
     // there): that is a failed open, said by the return value, not by openFailed.
     m_failedAtOnce.reset();

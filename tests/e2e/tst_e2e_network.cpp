@@ -6,8 +6,10 @@
 #include "backup/rowedit.h"
 #include "controller/blockkeys.h"
 #include "link/linktexts.h"
+#include "link/portreconnector.h"
 #include "link/statustext.h"
 #include "link/zentlink.h"
+#include "network/networktexts.h"
 #include "processrun.h"
 #include "ser2netserver.h"
 #include "simfixture.h"
@@ -23,6 +25,7 @@ using zent::StatusId;
 using zent::statusText;
 namespace BlockKey = zent::BlockKey;
 namespace LinkText = zent::LinkText;
+namespace NetworkTexts = zent::NetworkTexts;
 
 namespace {
 
@@ -149,6 +152,8 @@ private slots:
         QTest::qWait(300);
         server.stop();
         QVERIFY(QTest::qWaitFor([&] { return !f.window().link().isOpen(); }, 5000));
+        // An attempt at least falls into the time the server is away.
+        QTest::qWait(zent::PortReconnector::RetryMs + 200);
         const QStringList lines = f.logLines();
         QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
             return line.startsWith(LinkText::PortLost.arg(port, QString()));
@@ -158,6 +163,14 @@ private slots:
         QVERIFY2(server.start(&error), qPrintable(error));
         QVERIFY(f.waitForLog(statusText[StatusId::PortOpened] + QStringLiteral("  ") + port, 8000, from));
         QVERIFY(f.waitUntilIdle());
+        // The attempts while it was away were silent.
+        const QStringList all = f.logLines();
+        const auto lostLine = std::find_if(all.begin(), all.end(), [&](const QString &line) {
+            return line.startsWith(LinkText::PortLost.arg(port, QString()));
+        });
+        QVERIFY(std::none_of(lostLine, all.end(), [](const QString &line) {
+            return line.contains(NetworkTexts::Connecting.section(QLatin1Char(' '), 0, 1));
+        }));
         // The line works again: the bulk read goes through.
         const int again = int(f.logLines().size());
         click(f, "Button41");
