@@ -259,9 +259,14 @@ through_ser2net() {
   "$sim_program" >"$sim_log" 2>&1 &
   local sim=$!
   local tries=0
-  while [ ! -s "$sim_log" ] && [ $tries -lt 50 ]; do sleep 0.1; tries=$((tries + 1)); done
+  while [ ! -s "$sim_log" ] && [ $tries -lt 200 ]; do sleep 0.1; tries=$((tries + 1)); done
   local device raw telnet
   device=$(head -n 1 "$sim_log")
+  if [ -z "$device" ]; then
+    echo "The simulator named no pseudo-terminal within 20 s" >&2
+    kill "$sim" 2>/dev/null || true
+    return 1
+  fi
   raw=$(free_port)
   telnet=$(free_port)
   while [ "$telnet" = "$raw" ]; do telnet=$(free_port); done
