@@ -36,7 +36,7 @@ const QString FtpWithYa = QStringLiteral("<ftp><enable>1\r<period>30\r<name>Ст
 // Runs progzent-cli while the event loop keeps serving the simulator.
 ProcessRun cli(const QStringList &arguments)
 {
-    const ProcessRun run = runProcess(QStringLiteral(PROGZENT_CLI), arguments, 30000);
+    ProcessRun run = runProcess(QStringLiteral(PROGZENT_CLI), arguments, 30000);
     // ser2net lets the device go a moment after the connection ends.
     QTest::qWait(300);
     return run;
