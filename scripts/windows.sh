@@ -263,7 +263,9 @@ through_ser2net() {
   local device raw telnet
   device=$(head -n 1 "$sim_log")
   if [ -z "$device" ]; then
-    echo "The simulator named no pseudo-terminal within 20 s" >&2
+    local ended=running
+    kill -0 "$sim" 2>/dev/null || { wait "$sim" && ended="ended" || ended="ended with status $?"; }
+    echo "The simulator ($sim_program, $ended) named no pseudo-terminal within 20 s" >&2
     kill "$sim" 2>/dev/null || true
     return 1
   fi
