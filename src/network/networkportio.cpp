@@ -105,7 +105,14 @@ void NetworkPortIo::write(const QByteArray &bytes)
 {
     if (!m_open)
         return;
-    m_socket.write(m_telnet ? m_telnet->encode(bytes) : bytes);
+    if (!m_telnet) {
+        m_socket.write(bytes);
+        return;
+    }
+    // A server that asked for a pause gets the bytes when it asks for more (in onReadyRead).
+    const QByteArray now = m_telnet->send(bytes);
+    if (!now.isEmpty())
+        m_socket.write(now);
 }
 
 QByteArray NetworkPortIo::readAll()

@@ -1,5 +1,7 @@
 #include "network/telnetsession.h"
 
+#include <utility>
+
 namespace zent {
 
 namespace {
@@ -186,6 +188,8 @@ TelnetInput TelnetSession::receive(QByteArrayView bytes)
             break;
         }
     }
+    if (!m_comPort.isSuspended() && !m_held.isEmpty())
+        input.reply += std::exchange(m_held, QByteArray());
     return input;
 }
 
@@ -202,6 +206,14 @@ QByteArray TelnetSession::encode(QByteArrayView data) const
             bytes += Telnet::Nul;
     }
     return bytes;
+}
+
+QByteArray TelnetSession::send(QByteArrayView data)
+{
+    if (!m_comPort.isSuspended())
+        return encode(data);
+    m_held += encode(data);
+    return {};
 }
 
 }  // namespace zent

@@ -16,7 +16,7 @@ namespace zent {
 // What came of bytes from the server.
 struct TelnetInput {
     QByteArray data;  // the serial line's bytes, in order
-    QByteArray reply;  // to send back to the server at once
+    QByteArray reply;  // to send to the server at once: answers, and data held through a pause
 };
 
 class TelnetSession {
@@ -35,6 +35,10 @@ public:
     // The serial line's bytes as they go to the server: 0xFF doubled, and while this side does not
     // send binary, CR followed by NUL.
     QByteArray encode(QByteArrayView data) const;
+    // The serial line's bytes encoded and to be written now; while the server asked for a pause
+    // (FLOWCONTROL-SUSPEND), none: they are held, in order, and come out in the reply of the
+    // receive() that brings its FLOWCONTROL-RESUME.
+    QByteArray send(QByteArrayView data);
 
     bool sendsBinary() const { return m_options.at(Telnet::BinaryOption).local == OptionState::Yes; }
     bool receivesBinary() const { return m_options.at(Telnet::BinaryOption).remote == OptionState::Yes; }
@@ -65,6 +69,7 @@ private:
     quint8 m_verb = 0;  // WILL, WONT, DO or DONT awaiting its option
     QByteArray m_subnegotiation;
     bool m_subnegotiationTooLong = false;
+    QByteArray m_held;  // encoded data written while the server asked for a pause
     bool m_afterCr = false;  // the last data byte was a CR, while the server does not send binary
 };
 

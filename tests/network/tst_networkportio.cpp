@@ -1,6 +1,7 @@
 // The network port against a far end played by the test on loopback: connections that cannot be
 // made or drop are named with HOST:PORT, what a Telnet server says of the line settings reaches the
-// log, and 0xFF («я» in CP1251) crosses Telnet doubled on the wire, single in the data.
+// log, 0xFF («я» in CP1251) crosses Telnet doubled on the wire, single in the data, and a pause the
+// server asks for holds what the port writes.
 #include "network/networkportio.h"
 #include "network/networktexts.h"
 
@@ -176,6 +177,29 @@ private slots:
         port.write(B("<name>\xff\r\n"));
         QTRY_COMPARE(far->bytesAvailable(), qint64(10));
         QCOMPARE(far->readAll(), B("<name>\xff\xff\r\n"));
+    }
+
+    void telnetPause_holdsWritesUntilResumed()
+    {
+        NetworkPortIo port;
+        QSignalSpy opened(&port, &NetworkPortIo::opened);
+        QTcpSocket *far = openTelnet(port);
+        QVERIFY(far);
+        far->write(B("\xff\xfd\x00\xff\xfb\x00\xff\xfd\x2c") + settingsAnswers());
+        QVERIFY(opened.wait(5000));
+        QTest::qWait(100);
+        far->readAll();
+        // FLOWCONTROL-SUSPEND: the request written now stays in the port...
+        far->write(B("\xff\xfa\x2c\x6c\xff\xf0"));
+        far->flush();
+        QTest::qWait(100);
+        port.write(B("$ZESx1BF\n"));
+        QTest::qWait(200);
+        QCOMPARE(far->readAll(), QByteArray());
+        // ...until FLOWCONTROL-RESUME.
+        far->write(B("\xff\xfa\x2c\x6d\xff\xf0"));
+        QTRY_COMPARE(far->bytesAvailable(), qint64(9));
+        QCOMPARE(far->readAll(), B("$ZESx1BF\n"));
     }
 };
 

@@ -198,6 +198,53 @@ private slots:
         QCOMPARE(got.reply, reply);
     }
 
+    // The server's FLOWCONTROL-SUSPEND (0x6c) and -RESUME (0x6d): data written in between is
+    // held, in order, and goes out with the reply to the resume.
+    void send_heldWhileTheServerAsksForAPause_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QByteArray>("sentAtOnce");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QByteArray>("released");
+        QTest::addColumn<bool>("byteByByte");
+        const QByteArray suspend = B("\xff\xfa\x2c\x6c\xff\xf0");
+        const QByteArray resume = B("\xff\xfa\x2c\x6d\xff\xf0");
+        const QByteArray request = B("\x02\xff\x10");
+        const QByteArray encoded = B("\x02\xff\xff\x10");
+        for (const bool byteByByte : {false, true}) {
+            const char *how = byteByByte ? " (byte by byte)" : "";
+            QTest::addRow("no pause%s", how)
+                << QByteArray() << request << encoded << resume << QByteArray() << byteByByte;
+            QTest::addRow("paused, then resumed%s", how)
+                << suspend << request << QByteArray() << B("ok") + resume << encoded << byteByByte;
+            QTest::addRow("paused, data comes, still paused%s", how)
+                << suspend << request << QByteArray() << B("ok") << QByteArray() << byteByByte;
+            QTest::addRow("paused and resumed before the write%s", how)
+                << suspend + resume << request << encoded << QByteArray() << QByteArray() << byteByByte;
+            // Paused again in the same read: still held; read apart, the resume let it go first.
+            QTest::addRow("resumed, paused again at once%s", how)
+                << suspend << request << QByteArray() << resume + suspend
+                << (byteByByte ? encoded : QByteArray()) << byteByByte;
+        }
+    }
+    void send_heldWhileTheServerAsksForAPause()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, data);
+        QFETCH(QByteArray, sentAtOnce);
+        QFETCH(QByteArray, after);
+        QFETCH(QByteArray, released);
+        QFETCH(bool, byteByByte);
+        TelnetSession session;
+        session.start();
+        // The server takes binary both ways (so CR goes alone) and COM port control.
+        session.receive(B("\xff\xfd\x00\xff\xfb\x00\xff\xfd\x2c"));
+        feed(session, before, byteByByte);
+        QCOMPARE(session.send(data), sentAtOnce);
+        QCOMPARE(feed(session, after, byteByByte).reply, released);
+    }
+
     void comPort_lineErrorsAndPausesAreReported()
     {
         TelnetSession session;
