@@ -1,7 +1,8 @@
 // The network ports against a real server: Debian's ser2net in front of the simulator's
 // pseudo-terminal, through its raw TCP and its Telnet/RFC 2217 accepter. The window's bulk read and
 // the command line's backup, set and compare go through it; a value with «я» (0xFF in CP1251, the
-// Telnet escape byte) crosses both ways; nothing listening and a server stopped mid-read are tried.
+// Telnet escape byte) crosses both ways; nothing listening, a server stopped mid-read and a device
+// restarted by «Сброс тер.» are tried.
 #include "backup/bulkrows.h"
 #include "backup/rowedit.h"
 #include "controller/blockkeys.h"
@@ -136,6 +137,40 @@ private slots:
         const ProcessRun version = cli({QStringLiteral("version"), QStringLiteral("--port"), port});
         QCOMPARE(version.exitCode, 3);
         QVERIFY2(version.err.contains(expected), qPrintable(version.err));
+    }
+
+    // «Сброс тер.» restarts the controller behind the server: its handshake is answered through the
+    // connection, which stays, and the next read goes through.
+    void resetTerminal_controllerRestarts_handshakeThenReadWorks_data() { kinds_data(); }
+    void resetTerminal_controllerRestarts_handshakeThenReadWorks()
+    {
+        QFETCH(bool, telnet);
+        SimFixture f;
+        Ser2NetServer server(f.pty().portPath());
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        const QString port = telnet ? server.telnetPortName() : server.rawPortName();
+        QVERIFY(startOn(f, port));
+        QVERIFY(f.waitUntilIdle());
+        click(f, "Button34");
+        const auto resetAsked = [&] {
+            const QStringList &commands = f.sim().commands();
+            return std::any_of(commands.begin(), commands.end(),
+                               [](const QString &line) { return line.startsWith(QLatin1String("!ZECQ")); });
+        };
+        QVERIFY2(QTest::qWaitFor(resetAsked, 5000), qPrintable(f.sim().commands().join(QLatin1Char(' '))));
+        QVERIFY(f.waitUntilIdle());
+        const int from = int(f.logLines().size());
+        // The controller starts again on the same line and asks for the handshake.
+        f.sim().restart();
+        f.pty().sendAtGmm();
+        QVERIFY(f.waitForLog(statusText[StatusId::Connected], 8000, from));
+        QVERIFY(f.window().link().isOpen());
+        QVERIFY(f.waitUntilIdle());
+        const int again = int(f.logLines().size());
+        click(f, "Button43");
+        click(f, "Button41");
+        QVERIFY(f.waitForLog(statusText[StatusId::CommandDone], 20000, again));
     }
 
     void serverStoppedMidRead_redLineThenBackByItself()
