@@ -1,6 +1,9 @@
 // Reading all 21 blocks on the tab "Данные" from the simulator on a 9600-baud line paced in both
 // directions, against the wire time of every byte that crossed the line during the run (ten bit
-// times a byte): the commands as the simulator received them and its answers.
+// times a byte): the commands as the simulator received them and its answers; and against the
+// floor, the minimal client's read on the same line. Argument: the line (serial, tcp or rfc2217:
+// ser2net in front of the simulator).
+#include "benchline.h"
 #include "benchsupport.h"
 #include "benchwindow.h"
 #include "link/statustext.h"
@@ -21,7 +24,20 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     BenchWindow bench;
-    if (!bench.connectAndHandshake()) {
+    BenchLine line(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("serial"),
+                   bench.fixture().pty().portPath());
+    QString error;
+    if (!line.start(&error)) {
+        QTextStream(stderr) << "bench_bulkread: " << error << '\n';
+        return 1;
+    }
+    const std::optional<double> floor = line.floorMs(&error);
+    if (!floor) {
+        QTextStream(stderr) << "bench_bulkread: the floor client failed: " << error << '\n';
+        return 1;
+    }
+    if (!bench.connectAndHandshake(20000,
+                                   line.kind() == QStringLiteral("serial") ? QString() : line.portName())) {
         QTextStream(stderr) << "bench_bulkread: no handshake with the simulator\n";
         return 1;
     }
@@ -61,6 +77,9 @@ int main(int argc, char *argv[])
     const double quietRuleMs = answers * double(ZentLink::QuietMs) + wireMs;
 
     reportLoad();
+    QTextStream(stdout) << "line: " << line.kind() << Qt::endl;
+    report(QStringLiteral("floor: the minimal client's 21 exchanges"), *floor, QStringLiteral("ms"));
+    report(QStringLiteral("ratio wall / floor (goal <= 1.05)"), wallMs / *floor, QString());
     report(QStringLiteral("answers"), answers, QString());
     report(QStringLiteral("commands"), commands, QString());
     report(QStringLiteral("answer bytes"), double(answerBytes), QString());

@@ -4,6 +4,8 @@
 #include "widgets/logview.h"
 #include "zentlinktestaccess.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -18,10 +20,17 @@ BenchWindow::BenchWindow()
     m_fixture.window().show();
 }
 
-bool BenchWindow::connectAndHandshake(int timeoutMs)
+bool BenchWindow::connectAndHandshake(int timeoutMs, const QString &portName)
 {
-    if (!m_fixture.start())
-        return false;
+    if (portName.isEmpty()) {
+        if (!m_fixture.start())
+            return false;
+    } else {
+        m_fixture.widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(portName);
+        m_fixture.widget<QAbstractButton>(QStringLiteral("Button1"))->click();
+        if (!runUntil([&] { return window().link().isOpen(); }, timeoutMs))
+            return false;
+    }
     m_fixture.pty().setAutoHandshake(true);
     auto *version = m_fixture.widget<QLabel>(QStringLiteral("Label44"));
     ZentLink &link = window().link();

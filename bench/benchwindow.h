@@ -18,9 +18,10 @@ public:
     MainWindow &window() { return m_fixture.window(); }
     SimController &sim() { return m_fixture.sim(); }
 
-    // Opens the port, runs the handshake and waits until the version answer has been shown and
-    // the line is quiet; false when that took longer than timeoutMs.
-    bool connectAndHandshake(int timeoutMs = 20000);
+    // Opens the port (the simulator's, or portName: a server in front of it), runs the handshake
+    // and waits until the version answer has been shown and the line is quiet; false when that
+    // took longer than timeoutMs.
+    bool connectAndHandshake(int timeoutMs = 20000, const QString &portName = QString());
     // Shows the tab with this index (0 Настройка ... 5 Данные).
     void showTab(int index);
     // Runs the event loop until done() holds, checking it whenever the log changes and every

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the tests and the demo need; quick when they are there.
 # Further package names as arguments are installed too (the packaging tools, for example).
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-translations-l10n
+packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-translations-l10n ser2net
           libgl-dev libxcb1-dev xvfb xauth fonts-dejavu-core x11-apps clang libclang-rt-14-dev "$@")
 missing=()
 for p in "${packages[@]}"; do

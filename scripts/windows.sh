@@ -44,7 +44,7 @@ qt_options=(
 )
 
 install_packages() {
-  bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64 nsis icoutils librsvg2-bin dpkg-dev
+  bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64 nsis icoutils librsvg2-bin dpkg-dev iproute2
 }
 
 # Debian's source version of a binary package installed here: the host tools Qt's cross build
@@ -231,6 +231,7 @@ install_and_run() {
   run_installed "$cli" backup --port demo 'C:\users\Public\demo.ini' | sed 's/^/   /'
   [ -s "$drive/users/Public/demo.ini" ]
   run_installed "$cli" compare --port demo 'C:\users\Public\demo.ini' | sed 's/^/   /'
+  through_ser2net "$cli" "$drive"
 
   # The installed window on the demo, seen running after a few seconds.
   "$wine" 'C:\Program Files\progzent\bin\progzent.exe' --port demo >"$out/window.log" 2>&1 &
@@ -246,6 +247,63 @@ install_and_run() {
   kill "$window" 2>/dev/null || true
   end_prefix
   uninstall_and_check "$folder" "$menu"
+}
+
+# The installed command line through tcp: and rfc2217: to ser2net on the Linux loopback (Wine's
+# sockets are the host's), in front of the Linux simulator on a pseudo-terminal: a backup and a
+# compare with it on each kind, and a port nothing listens on named with exit 3.
+through_ser2net() {
+  local cli=$1 drive=$2 sim_log=$out/ser2net-sim.log config=$out/ser2net.yaml
+  local sim_program=${BUILD_DIR:-build}/tools/zent-sim/zent-sim
+  [ -x "$sim_program" ] || BUILD_DIR=${BUILD_DIR:-build} scripts/build.sh zent-sim >/dev/null
+  "$sim_program" >"$sim_log" 2>&1 &
+  local sim=$!
+  local tries=0
+  while [ ! -s "$sim_log" ] && [ $tries -lt 200 ]; do sleep 0.1; tries=$((tries + 1)); done
+  local device raw telnet
+  device=$(head -n 1 "$sim_log")
+  if [ -z "$device" ]; then
+    local ended=running
+    kill -0 "$sim" 2>/dev/null || { wait "$sim" && ended="ended" || ended="ended with status $?"; }
+    echo "The simulator ($sim_program, $ended) named no pseudo-terminal within 20 s" >&2
+    kill "$sim" 2>/dev/null || true
+    return 1
+  fi
+  raw=$(free_port)
+  telnet=$(free_port)
+  while [ "$telnet" = "$raw" ]; do telnet=$(free_port); done
+  printf 'default:\n  name: mdns\n  value: false\nconnection: &raw\n  accepter: tcp,127.0.0.1,%s\n  connector: serialdev,%s,9600n81,local\nconnection: &telnet\n  accepter: telnet(rfc2217),tcp,127.0.0.1,%s\n  connector: serialdev,%s,9600n81,local\n' \
+    "$raw" "$device" "$telnet" "$device" >"$config"
+  /usr/sbin/ser2net -n -c "$config" -P "$out/ser2net.pid" >"$out/ser2net.log" 2>&1 &
+  local server=$!
+  local status=0
+  tries=0
+  until ss -ltn | grep -q "127.0.0.1:$telnet " || [ $tries -ge 50 ]; do sleep 0.1; tries=$((tries + 1)); done
+  for port in "tcp:127.0.0.1:$raw" "rfc2217:127.0.0.1:$telnet"; do
+    run_installed "$cli" backup --port "$port" 'C:\users\Public\network.ini' | sed 's/^/   /' || status=1
+    [ -s "$drive/users/Public/network.ini" ] || status=1
+    sleep 0.5
+    run_installed "$cli" compare --port "$port" 'C:\users\Public\network.ini' | sed 's/^/   /' || status=1
+    sleep 0.5
+    rm -f "$drive/users/Public/network.ini"
+    echo "   progzent-cli backup and compare --port $port (ser2net): $([ $status = 0 ] && echo done || echo failed)"
+  done
+  local printed code=0
+  printed=$(run_installed "$cli" version --port "tcp:127.0.0.1:$(free_port)") || code=$?
+  echo "   nothing listening: exit $code, $printed"
+  [ $code = 3 ] && grep -q "127.0.0.1:" <<<"$printed" || status=1
+  kill "$server" "$sim" 2>/dev/null || true
+  wait "$server" "$sim" 2>/dev/null || true
+  return $status
+}
+
+# A loopback TCP port nothing listens on just now.
+free_port() {
+  local port
+  while :; do
+    port=$((20000 + RANDOM % 20000))
+    ss -ltn | grep -q "127.0.0.1:$port " || { echo "$port"; return; }
+  done
 }
 
 # Uninstalled: no program file and no start-menu entry stay behind.

@@ -23,6 +23,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption port(
         QStringLiteral("port"),
         QStringLiteral("Put PATH into the port box at start (/dev/ttyUSB0, ttyUSB0, /dev/pts/3, COM3; "
+                       "tcp:HOST:PORT or rfc2217:HOST:PORT for a serial server on the network; "
                        "file:SETTINGS.ini for a settings file answering as the controller; demo for the "
                        "demo controller); «Пуск» opens it."),
         QStringLiteral("PATH"));

@@ -10,6 +10,8 @@
 #include "link/portreconnector.h"
 #include "link/statustext.h"
 #include "link/zentlink.h"
+#include "network/networkportname.h"
+#include "network/networktexts.h"
 #include "ui/dialogs.h"
 
 #include <QDir>
@@ -30,6 +32,7 @@ namespace BackupTexts = zent::BackupTexts;
 namespace Colors = zent::Colors;
 namespace ControllerTexts = zent::ControllerTexts;
 namespace LinkText = zent::LinkText;
+namespace NetworkTexts = zent::NetworkTexts;
 
 LinkRun::LinkRun(ZentLink &link, PortBar &bar, Preferences &preferences, const Dialogs &dialogs, LogFn log,
                  QObject *parent)
@@ -48,6 +51,8 @@ LinkRun::LinkRun(ZentLink &link, PortBar &bar, Preferences &preferences, const D
             m_bar.setPortName(filePortName(file));
     });
     connect(&m_link, &ZentLink::portLost, this, &LinkRun::onPortLost);
+    connect(&m_link, &ZentLink::portOpened, this, &LinkRun::onConnected);
+    connect(&m_link, &ZentLink::openFailed, this, &LinkRun::onConnectFailed);
     // The controller's "at+gmm" starts the handshake as after any start.
     connect(m_reconnector.get(), &PortReconnector::reconnected, this, &LinkRun::showOpened);
 }
@@ -58,6 +63,7 @@ void LinkRun::showStartUpState()
 {
     // The port list itself (some 20 ms of udev) is looked at first just after the window's first
     // paint (watchPortsWhileStopped); from then on the watcher follows the adapters while no run is on.
+    m_bar.setRecentNetworkPorts(m_preferences.recentNetworkPorts());
     m_bar.clearPorts();
     m_bar.setPortName(m_preferences.lastPort());
     m_bar.showStopped();
@@ -96,13 +102,56 @@ void LinkRun::start()
     QString error;
     if (!m_link.open(name, &error)) {
         m_started = false;
+        // A server that could not be reached is named in the log too, as when it fails later.
+        if (portKind(name) == PortKind::Network)
+            m_log(error, Colors::Red);
         m_dialogs.errorBox(error);
         return;
     }
     m_openPortName = name;
-    m_preferences.setLastPort(name);
     m_bar.portWatcher().setWatching(false);
+    if (m_link.isOpening()) {
+        // Said at «Пуск» only: the attempts while a lost connection is retried are silent.
+        if (const std::optional<zent::NetworkPortName> server = zent::parseNetworkPortName(name))
+            m_log(NetworkTexts::Connecting.arg(server->server()), Colors::Blue);
+        m_connecting = true;
+        m_link.setClosedNotice(NetworkTexts::PortNotOpenConnecting);
+        m_bar.showPortLost();
+        return;
+    }
+    finishStart();
+}
+
+void LinkRun::finishStart()
+{
+    m_preferences.setLastPort(m_openPortName);
+    if (portKind(m_openPortName) == PortKind::Network) {
+        m_preferences.addRecentNetworkPort(m_openPortName);
+        m_bar.setRecentNetworkPorts(m_preferences.recentNetworkPorts());
+    }
     showOpened();
+}
+
+void LinkRun::onConnected()
+{
+    if (!m_connecting)
+        return;
+    m_connecting = false;
+    m_link.setClosedNotice(LinkText::PortNotOpen);
+    finishStart();
+}
+
+void LinkRun::onConnectFailed(const QString &errorText)
+{
+    if (!m_connecting)
+        return;
+    m_connecting = false;
+    m_started = false;
+    m_link.setClosedNotice(LinkText::PortNotOpen);
+    m_bar.showStopped();
+    m_bar.portWatcher().setWatching(true);
+    m_log(errorText, Colors::Red);
+    m_dialogs.errorBox(errorText);
 }
 
 bool LinkRun::makeMissingFile(const QString &name)
@@ -132,6 +181,7 @@ void LinkRun::showOpened()
 
 void LinkRun::stop()
 {
+    m_connecting = false;
     m_reconnector->stop();
     m_link.close();
     m_bar.showStopped();

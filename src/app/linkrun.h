@@ -1,7 +1,8 @@
 #pragma once
 // The run of the link, started and stopped from the port bar: «Пуск» opens the port named in the
 // box, «Стоп» closes it. A run whose port is lost goes on: the same port is retried until it opens
-// again or the engineer presses «Стоп».
+// again or the engineer presses «Стоп». A network port is connected first: the run starts once it is,
+// and a connection that could not be made ends the start with the reason in the box and the log.
 #include "link/dispatcher.h"
 
 #include <QObject>
@@ -49,6 +50,11 @@ private:
     // A settings file named with "file:" that does not exist yet is made, once the engineer agrees;
     // false when it is not there to open.
     bool makeMissingFile(const QString &name);
+    // The port is open: the box forgets the adapters, the port is remembered, the bar says so.
+    void finishStart();
+    // A network port's connection at «Пуск» was made, or could not be.
+    void onConnected();
+    void onConnectFailed(const QString &errorText);
     // The port is open: the bar and the log say so.
     void showOpened();
     void onPortLost(const QString &errorText);
@@ -60,5 +66,6 @@ private:
     zent::LogFn m_log;
     std::unique_ptr<zent::PortReconnector> m_reconnector;
     bool m_started = false;
+    bool m_connecting = false;  // «Пуск» on a network port: the connection is being made
     QString m_openPortName;
 };

@@ -11,6 +11,7 @@
 #include "blocks/liverecords.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
+#include "network/networkportio.h"
 #include "log/logfilekeeper.h"
 #include "log/trafficpanel.h"
 #include "settings/settingspage.h"
@@ -43,8 +44,10 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     fillEmptyHooks(m_hooks, this);
     if (!port)
         port = std::make_unique<SerialPortIo>();
-    // The port box names a serial port, a settings file ("file:PATH") or the demo ("demo").
-    m_link = std::make_unique<ZentLink>(std::make_unique<PortChooser>(std::move(port)));
+    // The port box names a serial port, a server on the network ("tcp:HOST:PORT",
+    // "rfc2217:HOST:PORT"), a settings file ("file:PATH") or the demo ("demo").
+    m_link = std::make_unique<ZentLink>(
+        std::make_unique<PortChooser>(std::move(port), std::make_unique<NetworkPortIo>()));
     m_phoneChain = std::make_unique<PhoneWriteChain>(*m_link);
     m_session = std::make_unique<BulkSession>(*m_link, *m_phoneChain);
 

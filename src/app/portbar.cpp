@@ -3,6 +3,8 @@
 #include "controller/controllertexts.h"
 #include "controller/portkind.h"
 #include "link/colorref.h"
+#include "network/networkportname.h"
+#include "network/networktexts.h"
 #include "widgets/indicatorlamp.h"
 #include "widgets/named.h"
 
@@ -19,6 +21,7 @@ using zent::portKind;
 using zent::settingsFilePath;
 namespace Colors = zent::Colors;
 namespace ControllerTexts = zent::ControllerTexts;
+namespace NetworkTexts = zent::NetworkTexts;
 
 namespace {
 
@@ -27,6 +30,19 @@ const QString StopText = QStringLiteral("Стоп");
 // The lamp while a settings file or the demo is open: no line, so not the serial port's green.
 constexpr zent::ColorRef FileLamp = 0xFFFF00;  // aqua
 constexpr zent::ColorRef DemoLamp = 0xFF00FF;  // fuchsia
+// A serial line behind a server on the network: a line, but not the PC's own port.
+constexpr zent::ColorRef NetworkLamp = 0xFF8000;  // azure
+
+QString networkLampTip(const QString &portName)
+{
+    const std::optional<zent::NetworkPortName> name = zent::parseNetworkPortName(portName);
+    if (!name)
+        return {};
+    return NetworkTexts::LampTip.arg(name->server(),
+                                     name->protocol == zent::NetworkProtocol::Rfc2217
+                                         ? NetworkTexts::Rfc2217Kind
+                                         : NetworkTexts::RawTcpKind);
+}
 
 }  // namespace
 
@@ -102,6 +118,11 @@ void PortBar::onPortChosen(int index)
     emit settingsFileWanted();
 }
 
+void PortBar::setRecentNetworkPorts(const QStringList &names)
+{
+    m_portWatcher->setFixedItems(names + QStringList{ControllerTexts::DemoItem, ControllerTexts::FileItem});
+}
+
 void PortBar::focusPortBox()
 {
     m_portBox->setFocus();
@@ -130,6 +151,10 @@ void PortBar::showRunning(const QString &portName)
     case PortKind::Demo:
         m_linkLamp->setColor(DemoLamp);
         m_linkLamp->setToolTip(ControllerTexts::DemoLampTip);
+        break;
+    case PortKind::Network:
+        m_linkLamp->setColor(NetworkLamp);
+        m_linkLamp->setToolTip(networkLampTip(portName));
         break;
     }
 }

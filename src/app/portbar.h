@@ -1,6 +1,7 @@
 #pragma once
-// The row under the log: the port box kept in step with the adapters, the link lamp, «Пуск»/«Стоп»,
-// «Версия», «Обмен», the controller's version and «Сброс тер.». It shows the run's state and says
+// The row under the log: the port box kept in step with the adapters (and the network ports used
+// recently), the link lamp, «Пуск»/«Стоп», «Версия», «Обмен», the controller's version and
+// «Сброс тер.». It shows the run's state and says
 // what was pressed; what a press does is decided by whoever listens.
 #include "app/portwatcher.h"
 
@@ -21,9 +22,12 @@ public:
     QString portName() const;
     // Puts a port name into the box, as if typed; the demo shows as «Демо».
     void setPortName(const QString &name);
-    // Empties the box: no ports listed (only «Демо» and «Файл настроек…»), no text.
+    // Empties the box: no serial ports listed (only the recent network ports, «Демо» and «Файл
+    // настроек…»), no text.
     void clearPorts();
     void focusPortBox();
+    // The network ports used recently, offered after the serial ports.
+    void setRecentNetworkPorts(const QStringList &names);
     PortWatcher &portWatcher() { return *m_portWatcher; }
 
     // «Пуск» and a red lamp: no run.

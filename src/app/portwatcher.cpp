@@ -50,11 +50,25 @@ void PortWatcher::refresh()
                 plugged = name;
     m_knownPorts = names;
     m_lookedBefore = true;
+    fill(plugged);
+}
+
+void PortWatcher::setFixedItems(const QStringList &items)
+{
+    if (items == m_fixedItems)
+        return;
+    m_fixedItems = items;
+    if (m_lookedBefore)
+        fill(QString());
+}
+
+void PortWatcher::fill(const QString &plugged)
+{
     const QString typed = m_portBox.currentText();
     m_portBox.clear();
-    m_portBox.addItems(names + m_fixedItems);
+    m_portBox.addItems(m_knownPorts + m_fixedItems);
     if (typed.isEmpty() && !plugged.isEmpty()) {
-        m_portBox.setCurrentIndex(int(names.indexOf(plugged)));
+        m_portBox.setCurrentIndex(int(m_knownPorts.indexOf(plugged)));
         return;
     }
     m_portBox.setCurrentIndex(-1);

@@ -25,11 +25,16 @@ public:
     bool isWatching() const { return m_pollTimer.isActive(); }
     // One look at the list; the timer calls it, tests may too.
     void refresh();
-    // Entries the box offers after the ports, whatever the adapters do («Демо», «Файл настроек…»).
-    void setFixedItems(const QStringList &items) { m_fixedItems = items; }
+    // Entries the box offers after the ports, whatever the adapters do (the network ports used
+    // recently, «Демо», «Файл настроек…»); the box is refilled when they change.
+    void setFixedItems(const QStringList &items);
     const QStringList &fixedItems() const { return m_fixedItems; }
 
 private:
+    // Refills the box with the known ports and the fixed entries, keeping what was typed; plugged:
+    // a port to select when the box was empty.
+    void fill(const QString &plugged);
+
     QComboBox &m_portBox;
     PortList m_listPorts;
     QStringList m_knownPorts;

@@ -1,7 +1,8 @@
 #pragma once
-// The tool's own preferences (the last port used), kept in a small per-user file. The controller's
-// settings files are not touched here.
+// The tool's own preferences (the last port used, the network ports used recently), kept in a small per-user
+// file. The controller's settings files are not touched here.
 #include <QString>
+#include <QStringList>
 
 class Preferences {
 public:
@@ -13,6 +14,10 @@ public:
 
     QString lastPort() const;
     void setLastPort(const QString &name);
+    // The network ports used last, the latest first, at most RecentNetworkPortCount.
+    static constexpr int RecentNetworkPortCount = 8;
+    QStringList recentNetworkPorts() const;
+    void addRecentNetworkPort(const QString &name);
 
 private:
     QString m_file;

@@ -2,6 +2,7 @@
 
 #include "cli/clitexts.h"
 #include "controller/portchooser.h"
+#include "network/networkportio.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -16,8 +17,9 @@ using zent::ZentLink;
 namespace Colors = zent::Colors;
 
 CliLine::CliLine(std::unique_ptr<PortIo> port, int timeoutSeconds)
-    : m_chooser(new PortChooser(std::move(port))), m_link(std::unique_ptr<PortIo>(m_chooser)),
-      m_phones(m_link), m_session(m_link, m_phones), m_timeoutMs(timeoutSeconds * 1000)
+    : m_chooser(new PortChooser(std::move(port), std::make_unique<NetworkPortIo>())),
+      m_link(std::unique_ptr<PortIo>(m_chooser)), m_phones(m_link), m_session(m_link, m_phones),
+      m_timeoutMs(timeoutSeconds * 1000)
 {
     connect(&m_link, &ZentLink::answerReceived, this,
             [this](const ReceivedAnswer &answer, CommandOrigin origin) {
@@ -52,6 +54,8 @@ bool CliLine::open(const QString &portName, QString *errorText)
 {
     if (!m_link.open(portName, errorText))
         return false;
+    if (m_link.isOpening() && !waitForConnection(errorText))
+        return false;
     // A controller that asks who is on the line ("at+gmm", often already waiting in the port when
     // it opens) gets its answer before the first command, as the window gives it: otherwise the
     // question, framed by the quiet after it, would be taken for that command's answer. The link
@@ -63,6 +67,29 @@ bool CliLine::open(const QString &portName, QString *errorText)
     waitFor(
         [this] { return m_link.receivedText().isEmpty() && !m_link.isAwaiting() && m_link.queued() == 0; });
     return true;
+}
+
+bool CliLine::waitForConnection(QString *errorText)
+{
+    // The port bounds its own connecting time: the wait ends with opened or openFailed.
+    QEventLoop loop;
+    QString failure;
+    const QMetaObject::Connection onOpened =
+        connect(&m_link, &ZentLink::portOpened, &loop, &QEventLoop::quit);
+    const QMetaObject::Connection onFailed =
+        connect(&m_link, &ZentLink::openFailed, &loop, [&loop, &failure](const QString &text) {
+            failure = text;
+            loop.quit();
+        });
+    if (m_link.isOpening())
+        loop.exec();
+    disconnect(onOpened);
+    disconnect(onFailed);
+    if (m_link.isOpen())
+        return true;
+    if (errorText)
+        *errorText = failure;
+    return false;
 }
 
 bool CliLine::waitFor(const std::function<bool()> &done)

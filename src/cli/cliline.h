@@ -1,7 +1,8 @@
 #pragma once
 // The command line's connection to one controller: the link on the port the name chooses (the real
-// serial port, a settings file or the demo), the bulk engine with its phone chain, and waiting for
-// what the controller answers within the time limit.
+// serial port, a server on the network, a settings file or the demo), the bulk engine with its phone
+// chain, and waiting for what the controller answers within the time limit. A port on the network
+// is connected first.
 #include "backup/bulksession.h"
 #include "link/zentlink.h"
 #include "settings/phonewritechain.h"
@@ -44,6 +45,8 @@ signals:
     void portProblem(const QString &text);
 
 private:
+    // Waits while a network port connects; false, with the reason, when it could not.
+    bool waitForConnection(QString *errorText);
     // Runs the event loop until done() holds or the time limit passes; false on the limit.
     bool waitFor(const std::function<bool()> &done);
     void wake();

@@ -64,7 +64,8 @@ int main(int argc, char *argv[])
                                  QStringLiteral("[FILE]"));
     const QCommandLineOption port(
         QStringLiteral("port"),
-        QStringLiteral("The port: a serial port, file:PATH (a settings file) or demo."),
+        QStringLiteral("The port: a serial port, tcp:HOST:PORT or rfc2217:HOST:PORT (a serial "
+                       "server), file:PATH (a settings file) or demo."),
         QStringLiteral("PORT"));
     const QCommandLineOption blocks(
         QStringLiteral("blocks"),

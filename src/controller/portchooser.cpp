@@ -11,10 +11,11 @@
 
 namespace zent {
 
-PortChooser::PortChooser(std::unique_ptr<PortIo> serial, QObject *parent)
-    : PortIo(parent), m_serial(std::move(serial))
+PortChooser::PortChooser(std::unique_ptr<PortIo> serial, std::unique_ptr<PortIo> network, QObject *parent)
+    : PortIo(parent), m_serial(std::move(serial)), m_network(std::move(network))
 {
     adopt(m_serial.get());
+    adopt(m_network.get());
 }
 
 PortChooser::~PortChooser() = default;
@@ -29,6 +30,14 @@ void PortChooser::adopt(PortIo *port)
     connect(port, &PortIo::readyRead, this, [this, port] {
         if (port == current())
             emit readyRead();
+    });
+    connect(port, &PortIo::opened, this, [this, port] {
+        if (port == current())
+            emit opened();
+    });
+    connect(port, &PortIo::openFailed, this, [this, port](const QString &errorText) {
+        if (port == current())
+            emit openFailed(errorText);
     });
     connect(port, &PortIo::lost, this, [this, port](const QString &errorText) {
         if (port == current())
@@ -48,6 +57,7 @@ PortIo *PortChooser::portFor(const QString &name)
 {
     switch (portKind(name)) {
     case PortKind::Serial: return m_serial.get();
+    case PortKind::Network: return m_network.get();
     case PortKind::Demo:
         if (!m_demo) {
             auto demo = std::make_unique<ControllerPortIo>(std::make_unique<MemoryBlockStore>(sampleBlocks()),
@@ -81,11 +91,17 @@ bool PortChooser::open(const QString &name, QString *errorText)
             return false;
         }
     }
-    PortIo *port = portFor(name);
-    if (!port->open(name, errorText))
-        return false;
-    m_active = port;
-    return true;
+    // In use from the start, so that what a port opening later says is handed on.
+    m_active = portFor(name);
+    if (m_active->open(name, errorText))
+        return true;
+    m_active = nullptr;
+    return false;
+}
+
+bool PortChooser::isOpening() const
+{
+    return current()->isOpening();
 }
 
 void PortChooser::close()
@@ -108,6 +124,11 @@ void PortChooser::write(const QByteArray &bytes)
 QByteArray PortChooser::readAll()
 {
     return current()->readAll();
+}
+
+void PortChooser::setReadPromptly(bool promptly)
+{
+    current()->setReadPromptly(promptly);
 }
 
 bool PortChooser::deliversWholeAnswers() const

@@ -1,5 +1,7 @@
 #include "controller/portkind.h"
 
+#include "network/networkportname.h"
+
 #include <QFileInfo>
 
 namespace zent {
@@ -10,6 +12,8 @@ PortKind portKind(const QString &name)
         return PortKind::File;
     if (name == DemoPortName)
         return PortKind::Demo;
+    if (isNetworkPortName(name))
+        return PortKind::Network;
     return PortKind::Serial;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// What a port name names: a serial line, a settings file played as a controller ("file:PATH"), or
-// the built-in demo controller ("demo"). The window's port box, the command line's --port and the
-// remembered port all use these names.
+// What a port name names: a serial line, a settings file played as a controller ("file:PATH"), the
+// built-in demo controller ("demo"), or a serial line behind a server on the network ("tcp:HOST:PORT",
+// "rfc2217:HOST:PORT" and their other spellings, network/networkportname.h). The window's port box,
+// the command line's --port and the remembered port all use these names.
 #include <QString>
 
 namespace zent {
 
-enum class PortKind { Serial, File, Demo };
+enum class PortKind { Serial, File, Demo, Network };
 
 // The name of the built-in demo controller.
 inline const QString DemoPortName = QStringLiteral("demo");

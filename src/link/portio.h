@@ -1,5 +1,6 @@
 #pragma once
 // The serial port as the link sees it: a seam so that tests can put an in-memory fake in its place.
+// A port on the network takes a while to open: open() starts it, and opened or openFailed follows.
 #include "link/colorref.h"
 
 #include <QByteArray>
@@ -15,8 +16,11 @@ public:
     ~PortIo() override = default;
 
     // Opens the named port at 9600 8N1 without flow control; on failure fills errorText with
-    // the text to show the engineer.
+    // the text to show the engineer. A port that cannot be opened at once (a connection to make)
+    // returns true with isOpening() set, and says later by opened or openFailed how it went.
     virtual bool open(const QString &name, QString *errorText) = 0;
+    // An open under way; close() ends it without a word.
+    virtual bool isOpening() const { return false; }
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     // Writes the bytes; errors are the caller's to ignore.
@@ -32,6 +36,10 @@ public:
 
 signals:
     void readyRead();
+    // An open under way has finished: the port is open now, or it could not be opened (errorText:
+    // the text to show the engineer).
+    void opened();
+    void openFailed(const QString &errorText);
     // The open device went away (adapter pulled, simulator ended); the port is already closed.
     void lost(const QString &errorText);
     // The command just written is one that only a real controller carries out; no answer to it

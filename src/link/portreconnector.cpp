@@ -10,6 +10,7 @@ PortReconnector::PortReconnector(ZentLink &link, QObject *parent)
 {
     m_timer.setInterval(RetryMs);
     connect(&m_timer, &QTimer::timeout, this, &PortReconnector::retry);
+    connect(&m_link, &ZentLink::portOpened, this, &PortReconnector::onOpened);
 }
 
 void PortReconnector::start(const QString &portName)
@@ -27,11 +28,20 @@ void PortReconnector::stop()
 
 void PortReconnector::retry()
 {
-    if (!m_timer.isActive() || m_link.isOpen())
+    // A connection still being made is waited for: its end is onOpened, or the next tick.
+    if (!m_timer.isActive() || m_link.isOpen() || m_link.isOpening())
         return;
     // Each failed attempt is silent: the one line said when retrying began covers them all.
     QString error;
-    if (!m_link.open(m_portName, &error))
+    if (!m_link.open(m_portName, &error) || m_link.isOpening())
+        return;
+    stop();
+    emit reconnected();
+}
+
+void PortReconnector::onOpened()
+{
+    if (!m_timer.isActive())
         return;
     stop();
     emit reconnected();

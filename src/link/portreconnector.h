@@ -1,6 +1,7 @@
 #pragma once
 // Brings a lost port back: tries to open the same port every two seconds until it opens or the
-// engineer stops it.
+// engineer stops it. A network port's connection is waited for between ticks (it is bounded by the
+// port), and failed connections are as silent as failed opens.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -29,6 +30,9 @@ signals:
     void reconnected();
 
 private:
+    // A network port's connection made on a retry.
+    void onOpened();
+
     ZentLink &m_link;
     QTimer m_timer;  // its child, so that a test can follow its ticks
     QString m_portName;

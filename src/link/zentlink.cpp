@@ -35,6 +35,8 @@ ZentLink::ZentLink(std::unique_ptr<PortIo> port, QObject *parent) : QObject(pare
         close();
         emit portLost(errorText);
     });
+    connect(m_port.get(), &PortIo::opened, this, &ZentLink::portOpened);
+    connect(m_port.get(), &PortIo::openFailed, this, &ZentLink::openFailed);
     connect(m_port.get(), &PortIo::refused, this, &ZentLink::onCommandRefused);
     connect(m_port.get(), &PortIo::notice, this, &ZentLink::logLine);
 }

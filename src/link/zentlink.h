@@ -34,7 +34,10 @@ public:
 
     explicit ZentLink(std::unique_ptr<PortIo> port, QObject *parent = nullptr);
 
+    // Opens the port; a network port is still connecting when this returns (isOpening), and
+    // portOpened or openFailed follows.
     bool open(const QString &portName, QString *errorText);
+    bool isOpening() const { return m_port->isOpening(); }
     // Closes the port and forgets the queue, the awaited answer, the half-received buffer and both
     // timers.
     void close();
@@ -64,6 +67,9 @@ signals:
     void logLine(const QString &text, ColorRef color);
     // The device vanished while open; the port is closed already.
     void portLost(const QString &errorText);
+    // An open that took its time has finished: the port is open, or it could not be opened.
+    void portOpened();
+    void openFailed(const QString &errorText);
     // The port refused the command on the line as one only a real controller carries out (a
     // settings file played as one); the red line with the reason is logged, unanswered follows.
     void commandRefused(const QString &reason, CommandOrigin origin);

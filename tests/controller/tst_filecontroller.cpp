@@ -288,7 +288,7 @@ private slots:
 
     void open_refusesAMissingAndAForeignFile_withTheDataTabsMessage()
     {
-        PortChooser port(std::make_unique<FakePortIo>());
+        PortChooser port(std::make_unique<FakePortIo>(), std::make_unique<FakePortIo>());
         const QString missing = m_dir.filePath(QStringLiteral("missing.ini"));
         QString error;
         QVERIFY(!port.open(QStringLiteral("file:") + missing, &error));
@@ -308,7 +308,7 @@ private slots:
 
     void port_answersThroughTheEventLoop_neverInsideWrite()
     {
-        PortChooser port(std::make_unique<FakePortIo>());
+        PortChooser port(std::make_unique<FakePortIo>(), std::make_unique<FakePortIo>());
         QSignalSpy ready(&port, &zent::PortIo::readyRead);
         QString error;
         QVERIFY(port.open(QStringLiteral("demo"), &error));
@@ -341,7 +341,8 @@ private slots:
     {
         QFETCH(CommandOrigin, origin);
         QFETCH(int, redLines);
-        ZentLink link(std::make_unique<PortChooser>(std::make_unique<FakePortIo>()));
+        ZentLink link(
+            std::make_unique<PortChooser>(std::make_unique<FakePortIo>(), std::make_unique<FakePortIo>()));
         QList<QPair<QString, ColorRef>> log;
         connect(&link, &ZentLink::logLine, this, [&log](const QString &text, ColorRef color) {
             log.append({text, color});
@@ -366,7 +367,8 @@ private slots:
 
     void fileDeletedWhileOpen_losesThePort()
     {
-        ZentLink link(std::make_unique<PortChooser>(std::make_unique<FakePortIo>()));
+        ZentLink link(
+            std::make_unique<PortChooser>(std::make_unique<FakePortIo>(), std::make_unique<FakePortIo>()));
         QSignalSpy lost(&link, &ZentLink::portLost);
         QString error;
         QVERIFY(link.open(QStringLiteral("file:") + m_path, &error));
