@@ -20,10 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zent::BlockId;
+using zent::blockRecord;
 using zent::BulkRowCount;
 using zent::rowRecord;
-using zent::blockRecord;
-using zent::BlockId;
 using zent::StatusId;
 using zent::statusText;
 namespace BlockKey = zent::BlockKey;
@@ -114,7 +114,8 @@ private slots:
         const ProcessRun set = cli(
             {QStringLiteral("set"), QStringLiteral("--port"), port, QStringLiteral("ftp.name=Станция-я")});
         QVERIFY2(set.exitCode == 0, qPrintable(set.err));
-        QVERIFY(f.sim().store[blockRecord(BlockId::Ftp).storeKey].contains(QStringLiteral("<name>Станция-я\r")));
+        QVERIFY(
+            f.sim().store[blockRecord(BlockId::Ftp).storeKey].contains(QStringLiteral("<name>Станция-я\r")));
         // The controller now differs from the backup in that block only.
         const ProcessRun compare = cli({QStringLiteral("compare"), QStringLiteral("--port"), port, file});
         QCOMPARE(compare.exitCode, 1);
