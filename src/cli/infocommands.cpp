@@ -6,6 +6,7 @@
 #include "cli/cliline.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
+#include "cli/fieldline.h"
 #include "link/commandheads.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
@@ -16,11 +17,9 @@
 
 using zent::analogNormal;
 using zent::analogValue;
-using zent::AnswerRoutes;
 using zent::blockName;
 using zent::BulkRowCount;
 using zent::bulkRowInfo;
-using zent::ColorRef;
 using zent::commandHead;
 using zent::CommandId;
 using zent::controllerDateTimeText;
@@ -33,7 +32,6 @@ using zent::ModulePiece;
 using zent::parseModulePiece;
 using zent::parseStateAnswer;
 using zent::powerColor;
-using zent::routeAnswer;
 using zent::StateAnswer;
 namespace ChannelTexts = zent::ChannelTexts;
 
@@ -145,11 +143,7 @@ int runVersion(const CliRequest &request, const CliOutput &out)
                                                  QLatin1Char('V'), CliTexts::NoAnswer, &code);
     if (!answer)
         return code;
-    // The window's dispatcher cuts the version text out of the answer.
-    QString version;
-    AnswerRoutes routes;
-    routes.showVersion = [&](const QString &text) { version = text; };
-    routeAnswer(*answer, routes, [](const QString &, ColorRef) {});
+    const QString version = versionInAnswer(*answer);
     out.result({{QStringLiteral("version"), version}}, version);
     return ExitOk;
 }

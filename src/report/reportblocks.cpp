@@ -1,0 +1,22 @@
+#include "report/reportblocks.h"
+
+#include "backup/blocknames.h"
+#include "backup/bulkrows.h"
+#include "fields/blockcodec.h"
+#include "fields/fieldset.h"
+
+namespace zent {
+
+const QList<ReportBlockSource> &reportBlockSources()
+{
+    static const QList<ReportBlockSource> sources = [] {
+        QList<ReportBlockSource> all;
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            all.append({entry, blockName(entry), bulkRowInfo(entry).caption.trimmed(), blockCodec(entry).fields,
+                        [entry](const QString &text) { return blockValues(entry, text); }});
+        return all;
+    }();
+    return sources;
+}
+
+}  // namespace zent
