@@ -224,9 +224,14 @@ QString MainWindow::versionText() const
     return m_portBar->versionText();
 }
 
-void MainWindow::showDifferences(const QList<BlockDifference> &blocks)
+QString MainWindow::portName() const
 {
-    m_hooks.showDifferences(blocks);
+    return m_portBar->portName();
+}
+
+void MainWindow::showDifferences(const QList<BlockDifference> &blocks, const std::function<void()> &saveReport)
+{
+    m_hooks.showDifferences(blocks, saveReport);
 }
 
 void MainWindow::onAnswerBuffer(const QString &buffer, CommandOrigin origin)

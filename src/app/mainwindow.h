@@ -43,7 +43,8 @@ public:
     const Dialogs &dialogs() const override { return m_hooks.dialogs; }
     // BackupHost
     QString versionText() const override;
-    void showDifferences(const QList<zent::BlockDifference> &blocks) override;
+    QString portName() const override;
+    void showDifferences(const QList<zent::BlockDifference> &blocks, const std::function<void()> &saveReport) override;
     void clearForLinkStart() override;
 
     zent::ZentLink &link() { return *m_link; }

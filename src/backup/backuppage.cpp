@@ -7,9 +7,14 @@
 #include "backup/bulksession.h"
 #include "backup/rowedit.h"
 #include "backup/settingsfile.h"
+#include "report/reportfile.h"
+#include "report/reporttexts.h"
+#include "report/stationreport.h"
 #include "widgets/named.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,12 +31,17 @@ using zent::BulkProgress;
 using zent::BulkRowCount;
 using zent::BulkRowInfo;
 using zent::bulkRowInfo;
+using zent::buildStationReport;
+using zent::ReportInput;
 using zent::BulkSession;
 using zent::countedNoun;
 using zent::loadSettingsFile;
 using zent::RowTexts;
 using zent::RowTicks;
 using zent::saveSettingsFile;
+using zent::StationReport;
+namespace Colors = zent::Colors;
+namespace ReportTexts = zent::ReportTexts;
 using zent::trimControl;
 namespace BackupTexts = zent::BackupTexts;
 
@@ -118,6 +128,8 @@ QWidget *BackupPage::buildPanel()
     m_readButton = named(new QPushButton(BackupTexts::Read, m_runPanel), "Button41");
     m_writeButton = named(new QPushButton(BackupTexts::Write, m_runPanel), "Button42");
     m_compareButton = named(new QPushButton(BackupTexts::Compare, m_runPanel), "Button49");
+    m_reportButton = named(new QPushButton(BackupTexts::Report, m_runPanel), "ReportButton");
+    connect(m_reportButton, &QPushButton::clicked, this, &BackupPage::chooseFileAndReport);
     m_saveButton = named(new QToolButton(m_runPanel), "SpeedButton5");
     m_saveButton->setToolTip(BackupTexts::SaveHint);
     m_saveButton->setFixedSize(26, 26);
@@ -144,6 +156,7 @@ QWidget *BackupPage::buildPanel()
     row->addWidget(m_runBar, 1);
     row->addWidget(m_stopButton);
     row->addStretch(1);
+    row->addWidget(m_reportButton);
     row->addWidget(m_saveButton);
     row->addWidget(m_openButton);
     return m_runPanel;
@@ -161,6 +174,7 @@ RowEdit *BackupPage::rowEdit(int entry) const
 void BackupPage::clear()
 {
     m_session.clearRows();
+    m_lastCompare.reset();
 }
 
 bool BackupPage::isRunning() const
@@ -206,12 +220,24 @@ void BackupPage::showProgress()
 
 void BackupPage::showDifferences()
 {
+    // What the compare reached is kept for a report: its blocks and the controller's texts of them.
+    zent::RowTicks compared{};
+    zent::RowTexts controller;
+    for (const int entry : m_session.progress().doneEntries()) {
+        compared[std::size_t(entry)] = true;
+        controller[std::size_t(entry)] = m_session.controllerBlock(entry);
+    }
+    m_lastCompare = std::make_pair(compared, controller);
     QList<BlockDifference> blocks;
     for (const int entry : m_session.differing())
         blocks.append(blockDifference(entry, m_session.rows().at(std::size_t(entry)),
                                       m_session.controllerBlock(entry)));
     if (!blocks.isEmpty())
-        m_backupHost.showDifferences(blocks);
+        m_backupHost.showDifferences(blocks, [this] {
+            const QString fileName = m_host.dialogs().chooseFile(FileDialogKind::SaveReport);
+            if (!fileName.isEmpty())
+                saveReport(fileName, true);
+        });
 }
 
 void BackupPage::showRunEnd(const QString &message)
@@ -314,6 +340,37 @@ void BackupPage::saveFile(const QString &fileName)
     QString error;
     if (!saveSettingsFile(fileName, m_session.rows(), &error))
         m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
+}
+
+void BackupPage::chooseFileAndReport()
+{
+    const QString fileName = m_host.dialogs().chooseFile(FileDialogKind::SaveReport);
+    if (!fileName.isEmpty())
+        saveReport(fileName, false);
+}
+
+void BackupPage::saveReport(const QString &fileName, bool differencesOnly)
+{
+    ReportInput input;
+    input.rows = m_session.rows();
+    input.ticks.fill(true);
+    input.ticks[0] = false;
+    input.version = m_backupHost.versionText();
+    input.port = m_backupHost.portName();
+    input.made = QDateTime::currentDateTime();
+    if (m_lastCompare) {
+        input.otherTicks = m_lastCompare->first;
+        input.other = m_lastCompare->second;
+        input.otherColumn = ReportTexts::InController;
+    }
+    input.differencesOnly = differencesOnly && m_lastCompare.has_value();
+    const StationReport report = buildStationReport(input);
+    QString error;
+    if (!zent::saveReport(report, fileName, &error)) {
+        m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
+        return;
+    }
+    m_host.appendLog(BackupTexts::ReportSaved.arg(QFileInfo(fileName).fileName()), Colors::Blue);
 }
 
 void BackupPage::loadFile(const QString &fileName)

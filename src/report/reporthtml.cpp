@@ -105,6 +105,7 @@ QString reportHtml(const StationReport &report)
                            "thead { display: table-header-group; }\n"
                            "tr { page-break-inside: avoid; }\n"
                            "tr.differs td { font-weight: bold; }\n"
+                           "td { white-space: pre-wrap; }\n"
                            "td.key { color: #555555; font-size: 8pt; white-space: nowrap; }\n"
                            ".mark { color: #b00000; }\n"
                            ".note { color: #555555; font-style: italic; }\n"
