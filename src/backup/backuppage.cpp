@@ -338,8 +338,11 @@ bool BackupPage::confirmSave()
 void BackupPage::saveFile(const QString &fileName)
 {
     QString error;
-    if (!saveSettingsFile(fileName, m_session.rows(), &error))
+    if (!saveSettingsFile(fileName, m_session.rows(), &error)) {
         m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
+        return;
+    }
+    m_host.appendLog(BackupTexts::FileSaved.arg(QFileInfo(fileName).fileName()), Colors::Blue);
 }
 
 void BackupPage::chooseFileAndReport()
@@ -383,4 +386,5 @@ void BackupPage::loadFile(const QString &fileName)
         return;
     }
     m_session.loadRows(rows);
+    m_host.appendLog(BackupTexts::FileOpened.arg(QFileInfo(fileName).fileName()), Colors::Blue);
 }

@@ -86,6 +86,9 @@ extern const QString CompareTitle;
 extern const QString Report;
 extern const QString SaveReport;
 extern const QString ReportSaved;
+// The log: a settings file saved or opened (%1: its name).
+extern const QString FileSaved;
+extern const QString FileOpened;
 extern const QString CompareBlockColumn;
 extern const QString CompareRowColumn;
 extern const QString CompareControllerColumn;

@@ -3,6 +3,7 @@
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
+#include "fields/fieldchanges.h"
 #include "link/answerframe.h"
 #include "link/statustext.h"
 #include "settings/phonewritechain.h"
@@ -130,6 +131,8 @@ void BulkSession::unanswered()
 
 void BulkSession::portClosed()
 {
+    // Another controller may answer on the next start: what was known of this one is forgotten.
+    m_isKnown = {};
     if (m_progress.isRunning())
         endRun(BulkStop::PortClosed);
 }
@@ -171,6 +174,8 @@ void BulkSession::countAnswer(const BulkAnswer &taken)
         return;
     if (verdict == RowVerdict::Done) {
         m_progress.done();
+        if (m_progress.kind() == BulkRunKind::Write)
+            logWrittenChanges(entry);
     } else if (m_progress.kind() == BulkRunKind::Write) {
         if (entry == PhoneEntry)
             m_phones.phoneChainRefused();
@@ -185,8 +190,22 @@ void BulkSession::countAnswer(const BulkAnswer &taken)
     emit progressed();
 }
 
+void BulkSession::logWrittenChanges(int entry)
+{
+    const auto at = std::size_t(entry);
+    if (m_isKnown.at(at))
+        for (const QString &line : fieldChangeLines(entry, m_known.at(at), m_rows.at(at)))
+            emit logLine(line, Colors::Black);
+    m_known[at] = bulkCompareText(m_rows.at(at));
+    m_isKnown[at] = true;
+}
+
 void BulkSession::fileBlock(int entry, const QString &block)
 {
+    if (m_progress.kind() != BulkRunKind::Write) {
+        m_known[std::size_t(entry)] = block;
+        m_isKnown[std::size_t(entry)] = true;
+    }
     emit rowMarked(entry, false);
     m_unread.removeAll(entry);
     m_controller[std::size_t(entry)] = block;

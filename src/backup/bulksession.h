@@ -87,6 +87,8 @@ private:
     void endRun(BulkStop why);
     void countAnswer(const BulkAnswer &taken);
     void fileBlock(int entry, const QString &block);
+    // A write of the entry's row was confirmed: the fields it changed go into the log.
+    void logWrittenChanges(int entry);
     void phonesWrittenInBulk();
     // A ticked row without data: nothing of the list goes out, a run still going ends.
     QString refuseWrite(int entry);
@@ -103,6 +105,10 @@ private:
     RowTexts m_controller;
     QList<int> m_unread;
     QList<int> m_differing;
+    // The controller's blocks as last read, compared or written in this run of the program, by
+    // entry: what a write's log lines say the fields changed from. Forgotten when the port closes.
+    RowTexts m_known;
+    RowTicks m_isKnown{};
 };
 
 }  // namespace zent

@@ -19,6 +19,7 @@ using zent::TrendBuffer;
 using zent::trendChannelName;
 using zent::TrendChannels;
 using zent::TrendSample;
+namespace Colors = zent::Colors;
 namespace TrendTexts = zent::TrendTexts;
 
 namespace {
@@ -149,12 +150,18 @@ void TrendPanel::startRecording()
         recordingFailed(error);
         return;
     }
+    m_host.appendLog(TrendTexts::RecordingStarted.arg(QFileInfo(path).fileName()), Colors::Blue);
     showRecordingState();
 }
 
 void TrendPanel::stopRecording()
 {
+    const bool wasRecording = m_recorder.isRecording();
     m_recorder.stop();
+    if (wasRecording)
+        m_host.appendLog(TrendTexts::RecordingStopped.arg(QFileInfo(m_recorder.fileName()).fileName(),
+                                                          sizeText(m_recorder.bytesWritten())),
+                         Colors::Blue);
     showRecordingState();
 }
 

@@ -619,9 +619,11 @@ private slots:
         w.nextFile = dir.filePath(QStringLiteral("kns.ini"));
         tab.click("SpeedButton5");
         QVERIFY(QFile::exists(w.nextFile));
+        QCOMPARE(w.lastLog(), BackupTexts::FileSaved.arg(QStringLiteral("kns.ini")));
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             tab.edit(entry)->setText(QStringLiteral("other"));
         tab.click("SpeedButton6");
+        QCOMPARE(w.lastLog(), BackupTexts::FileOpened.arg(QStringLiteral("kns.ini")));
         // Every text comes back, the phone row with its final CR; blanks at the ends are not kept.
         for (const RowCase &row : rowCases())
             QCOMPARE(tab.edit(row.entry)->text(), row.entry == 18 ? row.block.trimmed() : row.block);

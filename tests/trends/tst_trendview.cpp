@@ -8,6 +8,7 @@
 #include "trends/trendchart.h"
 #include "trends/trendpanel.h"
 #include "trends/trendview.h"
+#include "trends/trendtexts.h"
 #include "filesizelimit.h"
 #include "windowfixture.h"
 
@@ -28,6 +29,7 @@
 using zent::CsvRecorder;
 using zent::NoValue;
 using zent::TrendBuffer;
+namespace TrendTexts = zent::TrendTexts;
 
 namespace {
 
@@ -201,7 +203,10 @@ private slots:
         for (int v = 2; v <= 4; ++v)
             t.state(v);
         QVERIFY(!t.f.widget<QPushButton>(QStringLiteral("TrendRecord"))->isEnabled());
+        QVERIFY(t.f.logLines().contains(TrendTexts::RecordingStarted.arg(QStringLiteral("rec.csv"))));
         t.click(QStringLiteral("TrendStopRecord"));
+        QVERIFY2(t.f.lastLog().startsWith(TrendTexts::RecordingStopped.arg(QStringLiteral("rec.csv"), QString())),
+                 qPrintable(t.f.lastLog()));
         t.state(5);  // after it: not in the file either
 
         const QList<QByteArray> lines = fileLines(path);
