@@ -40,6 +40,14 @@ UiHooks realHooks(QWidget *parent)
                 ? dialog.selectedFiles().constFirst()
                 : QString();
         }
+        if (kind == FileDialogKind::SavePicture) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setNameFilter(QStringLiteral("PNG (*.png)"));
+            dialog.setDefaultSuffix(QStringLiteral("png"));
+            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                ? dialog.selectedFiles().constFirst()
+                : QString();
+        }
         if (kind == FileDialogKind::SaveText) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setNameFilter(QStringLiteral("txt (*.txt *.log)"));

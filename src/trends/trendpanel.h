@@ -28,6 +28,8 @@ public:
     // «Запись»: asks for the file and starts writing; «Стоп записи» ends it.
     void startRecording();
     void stopRecording();
+    // «Картинка…» and the chart's context menu: the chart as shown, at the window's scale, as PNG.
+    void savePicture();
     const zent::CsvRecorder &recorder() const { return m_recorder; }
     TrendChart *chart() const { return m_chart; }
     // The row of window length, pause and recording; the view places it beside its button.
@@ -48,6 +50,7 @@ private:
     QPushButton *m_pause = nullptr;
     QPushButton *m_record = nullptr;
     QPushButton *m_stop = nullptr;
+    QPushButton *m_picture = nullptr;
     QLabel *m_size = nullptr;
     QLabel *m_readout = nullptr;
 };

@@ -12,9 +12,11 @@
 #include "filesizelimit.h"
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -179,6 +181,31 @@ private slots:
                 QCOMPARE(buffer.valueAt(c, 0), float(live));
         }
         QCOMPARE(withText, filled);
+    }
+
+    // «Картинка…» and the chart's context menu save the chart as shown, pixel for pixel, as PNG.
+    void chartPicture_isSavedAsShown_fromTheButtonAndTheMenu()
+    {
+        Trends t;
+        t.showWindow();
+        for (int v = 1; v <= 5; ++v)
+            t.state(v * 10);
+        const QImage shown = t.chart()->grab().toImage();
+        t.f.nextFile = t.dir.filePath(QStringLiteral("chart.png"));
+        t.click(QStringLiteral("TrendSavePicture"));
+        const QImage saved(t.f.nextFile, "PNG");
+        QCOMPARE(saved.size(), shown.size());
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(t.f.lastLog(), TrendTexts::PictureSaved.arg(QStringLiteral("chart.png")));
+
+        t.f.nextFile = t.dir.filePath(QStringLiteral("menu.png"));
+        QCOMPARE(t.chart()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        t.chart()->findChild<QAction *>(QStringLiteral("TrendSavePictureAction"))->trigger();
+        QVERIFY(!QImage(t.f.nextFile, "PNG").isNull());
+        t.f.nextFile = t.dir.filePath(QStringLiteral("missing/chart.png"));
+        t.click(QStringLiteral("TrendSavePicture"));
+        QCOMPARE(t.f.messages.size(), 1);
+        QVERIFY(t.f.messages.constFirst().startsWith(TrendTexts::PictureNotSaved.arg(t.f.nextFile, QString())));
     }
 
     void moduleWithoutFields_isRecordedAsTheAnswerCarriesIt()
