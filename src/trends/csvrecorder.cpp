@@ -1,5 +1,6 @@
 #include "trends/csvrecorder.h"
 
+#include "channels/stateanswer.h"
 #include "files/filetarget.h"
 #include "trends/trendtexts.h"
 
@@ -28,14 +29,21 @@ QByteArray CsvRecorder::headerLine()
     QString text = TrendTexts::TimeColumn;
     for (int c = 0; c < TrendChannels; ++c)
         text += Separator + trendChannelName(c);
+    for (int input = 0; input < TrendInputs; ++input)
+        text += Separator + trendInputName(input);
     return text.toUtf8() + LineEnd;
 }
 
 QByteArray CsvRecorder::line(const TrendSample &sample)
 {
     QString text = isoTime(sample.time);
-    for (const QString &field : sample.texts)
-        text += Separator + field;
+    // A value whatever its state letter: the number the channel's field shows, "C" locale.
+    for (const QString &field : sample.texts) {
+        const std::optional<double> value = field.isEmpty() ? std::nullopt : analogValue(field);
+        text += Separator + (value ? QString::number(*value, 'g', 12) : QString());
+    }
+    for (const std::optional<bool> &closed : sample.closed)
+        text += Separator + (closed ? QString(*closed ? QLatin1Char('1') : QLatin1Char('0')) : QString());
     return text.toUtf8() + LineEnd;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Records every state answer's analog channels to a CSV file: a header, then one line per answer
-// with the receive time (ISO 8601 with milliseconds and the UTC offset) and each channel's state
-// letter and value as its field shows them. Each line is written through at once, so a crash or a
+// Records every state answer's channels to a CSV file: a header of the columns' names, then one
+// line per answer with the receive time (ISO 8601 with milliseconds and the UTC offset), each analog
+// channel's value as a number with a decimal point (empty when the channel carries none), and each
+// discrete input as 1 (closed) or 0 (open). Each line is written through at once, so a crash or a
 // pulled cable loses nothing already received; the file holds what the chart's window drops.
 #include "trends/trendsample.h"
 

@@ -5,6 +5,7 @@
 #include "channels/channelspage.h"
 #include "trends/csvrecorder.h"
 #include "channels/fieldcolor.h"
+#include "channels/stateanswer.h"
 #include "trends/trendchart.h"
 #include "trends/trendpanel.h"
 #include "trends/trendview.h"
@@ -162,7 +163,7 @@ private slots:
         const QList<QByteArray> lines = fileLines(path);
         QCOMPARE(lines.size(), 2);
         const QStringList cells = QString::fromUtf8(lines.last()).chopped(1).split(QLatin1Char(';'));
-        QCOMPARE(cells.size(), 17);
+        QCOMPARE(cells.size(), 33);
         const TrendBuffer &buffer = t.view->buffer();
         QCOMPARE(buffer.size(), 1);
         int withText = 0;
@@ -170,7 +171,10 @@ private slots:
             auto *field = t.f.widget<QLineEdit>(Analog000.at(c));
             const QString text = field->text();
             withText += !text.isEmpty();
-            QCOMPARE(cells.at(1 + c), text);
+            const std::optional<double> number = zent::analogValue(text);
+            QCOMPARE(cells.at(1 + c).isEmpty(), text.isEmpty() || !number);
+            if (number)
+                QCOMPARE(cells.at(1 + c).toDouble(), *number);
             QCOMPARE(buffer.letterAt(c, 0), text.isEmpty() ? QChar() : text.at(0));
             // Drawn exactly where the field is not red and the tab has a value for the channel.
             const double live =
@@ -208,6 +212,22 @@ private slots:
         QVERIFY(t.f.messages.constFirst().startsWith(TrendTexts::PictureNotSaved.arg(t.f.nextFile, QString())));
     }
 
+    // Each discrete input is recorded as 1 (closed: its pair begins with 0 or 2) or 0; a module the
+    // answer does not carry leaves its inputs empty.
+    void discreteInputs_areRecordedAsOneOrZero()
+    {
+        Trends t;
+        t.show();
+        const QString path = t.record();
+        t.f.answer(StateHead + QStringLiteral("50000") + QStringLiteral("N001.00").repeated(8)
+                   + QStringLiteral("0010203001102130") + CR);
+        const QStringList cells =
+            QString::fromUtf8(fileLines(path).last()).chopped(1).split(QLatin1Char(';'));
+        QCOMPARE(cells.size(), 33);
+        QCOMPARE(cells.mid(17, 8), (QStringList{"1", "0", "1", "0", "1", "0", "1", "0"}));
+        QCOMPARE(cells.mid(25), QStringList(8, QString()));
+    }
+
     void moduleWithoutFields_isRecordedAsTheAnswerCarriesIt()
     {
         Trends t;
@@ -216,7 +236,7 @@ private slots:
         t.f.answer(StateHead + piece("999", {"N001.50", "A---.--"}));
         const QStringList cells =
             QString::fromUtf8(fileLines(path).last()).chopped(1).split(QLatin1Char(';'));
-        QCOMPARE(cells.mid(9), (QStringList{"N001.50", "A---.--", "", "", "", "", "", ""}));
+        QCOMPARE(cells.mid(9, 8), (QStringList{"1.5", "", "", "", "", "", "", ""}));
         QCOMPARE(t.view->buffer().valueAt(8, 0), 1.5f);
         QVERIFY(std::isnan(t.view->buffer().valueAt(9, 0)));
     }
@@ -250,7 +270,7 @@ private slots:
             QCOMPARE(QDateTime::fromString(line.section(QLatin1Char(';'), 0, 0), Qt::ISODateWithMs),
                      T0.addSecs(i + 1));
             QCOMPARE(line.section(QLatin1Char(';'), 1),
-                     QStringLiteral("N00%1.00").arg(i + 1) + QString(15, QLatin1Char(';')) + CR);
+                     QString::number(i + 1) + QString(15 + 16, QLatin1Char(';')) + CR);
         }
         QCOMPARE(QFile(path).size(), t.view->panel()->recorder().bytesWritten());
         QCOMPARE(t.f.widget<QLabel>(QStringLiteral("TrendSize"))->text(),
