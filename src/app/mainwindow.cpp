@@ -229,7 +229,8 @@ QString MainWindow::portName() const
     return m_portBar->portName();
 }
 
-void MainWindow::showDifferences(const QList<BlockDifference> &blocks, const std::function<void()> &saveReport)
+void MainWindow::showDifferences(const QList<BlockDifference> &blocks,
+                                 const std::function<void()> &saveReport)
 {
     m_hooks.showDifferences(blocks, saveReport);
 }

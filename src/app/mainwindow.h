@@ -44,7 +44,8 @@ public:
     // BackupHost
     QString versionText() const override;
     QString portName() const override;
-    void showDifferences(const QList<zent::BlockDifference> &blocks, const std::function<void()> &saveReport) override;
+    void showDifferences(const QList<zent::BlockDifference> &blocks,
+                         const std::function<void()> &saveReport) override;
     void clearForLinkStart() override;
 
     zent::ZentLink &link() { return *m_link; }

@@ -32,10 +32,11 @@ UiHooks realHooks(QWidget *parent)
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setNameFilters({QStringLiteral("PDF (*.pdf)"), QStringLiteral("HTML (*.html *.htm)")});
             dialog.setDefaultSuffix(QStringLiteral("pdf"));
-            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-                dialog.setDefaultSuffix(filter.startsWith(QLatin1String("HTML")) ? QStringLiteral("html")
-                                                                                 : QStringLiteral("pdf"));
-            });
+            QObject::connect(
+                &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+                    dialog.setDefaultSuffix(filter.startsWith(QLatin1String("HTML")) ? QStringLiteral("html")
+                                                                                     : QStringLiteral("pdf"));
+                });
             return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                 ? dialog.selectedFiles().constFirst()
                 : QString();
@@ -75,7 +76,8 @@ UiHooks realHooks(QWidget *parent)
     };
     hooks.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     // Not modal: the engineer can look at the rows of the data tab beside it.
-    hooks.showDifferences = [parent](const QList<BlockDifference> &blocks, const std::function<void()> &saveReport) {
+    hooks.showDifferences = [parent](const QList<BlockDifference> &blocks,
+                                     const std::function<void()> &saveReport) {
         auto *view = new CompareView(blocks, saveReport, parent);
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->show();

@@ -26,16 +26,16 @@
 
 using zent::blockDifference;
 using zent::BlockDifference;
+using zent::buildStationReport;
 using zent::bulkCaptions;
 using zent::BulkProgress;
 using zent::BulkRowCount;
 using zent::BulkRowInfo;
 using zent::bulkRowInfo;
-using zent::buildStationReport;
-using zent::ReportInput;
 using zent::BulkSession;
 using zent::countedNoun;
 using zent::loadSettingsFile;
+using zent::ReportInput;
 using zent::RowTexts;
 using zent::RowTicks;
 using zent::saveSettingsFile;

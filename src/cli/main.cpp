@@ -63,9 +63,10 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("ports, blocks, version, backup, "
                                                 "compare, restore, clock, state, show, set or report"));
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("the settings file (backup, compare, restore); the report (report)"),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("the settings file (backup, compare, restore); the report (report)"),
+        QStringLiteral("[FILE]"));
     const QCommandLineOption port(
         QStringLiteral("port"),
         QStringLiteral("The port: a serial port, file:PATH (a settings file) or demo."),
@@ -85,9 +86,10 @@ int main(int argc, char *argv[])
                                          QStringLiteral("show: print passwords as they are."));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
                                     QStringLiteral("set: say what would change, write nothing."));
-    const QCommandLineOption against(QStringLiteral("against"),
-                                     QStringLiteral("report: mark the fields that differ from this settings file."),
-                                     QStringLiteral("FILE"));
+    const QCommandLineOption against(
+        QStringLiteral("against"),
+        QStringLiteral("report: mark the fields that differ from this settings file."),
+        QStringLiteral("FILE"));
     parser.addOptions({port, blocks, yes, json, timeout, showSecrets, dryRun, against});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();

@@ -59,7 +59,8 @@ int runReport(const CliRequest &request, const CliOutput &out)
     }
     QString text = CliTexts::Saved.arg(request.file, CliTexts::blockCount(report.blocks.size()));
     if (report.isCompare())
-        text += CliTexts::ReportDiffers.arg(CliTexts::blockCount(report.differingCount()), input.comparedWith);
+        text +=
+            CliTexts::ReportDiffers.arg(CliTexts::blockCount(report.differingCount()), input.comparedWith);
     out.result({{QStringLiteral("report"), request.file},
                 {QStringLiteral("blocks"), report.blocks.size()},
                 {QStringLiteral("differing"), report.differingCount()}},

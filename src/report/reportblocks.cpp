@@ -12,7 +12,8 @@ const QList<ReportBlockSource> &reportBlockSources()
     static const QList<ReportBlockSource> sources = [] {
         QList<ReportBlockSource> all;
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            all.append({entry, blockName(entry), bulkRowInfo(entry).caption.trimmed(), blockCodec(entry).fields,
+            all.append({entry, blockName(entry), bulkRowInfo(entry).caption.trimmed(),
+                        blockCodec(entry).fields,
                         [entry](const QString &text) { return blockValues(entry, text); }});
         return all;
     }();

@@ -26,8 +26,8 @@ QString heading(const StationReport &report)
 {
     const auto line = [](const QString &name, const QString &value) {
         return QStringLiteral("<tr>") + cell(QStringLiteral("th"), name, QStringLiteral(" align=\"left\""))
-               + cell(QStringLiteral("td"), value.isEmpty() ? ReportTexts::Unknown : value)
-               + QStringLiteral("</tr>\n");
+            + cell(QStringLiteral("td"), value.isEmpty() ? ReportTexts::Unknown : value)
+            + QStringLiteral("</tr>\n");
     };
     QString html = QStringLiteral("<table class=\"heading\" cellspacing=\"0\" cellpadding=\"3\">\n");
     html += line(ReportTexts::Station, report.station);
@@ -36,8 +36,9 @@ QString heading(const StationReport &report)
     html += line(ReportTexts::Port, report.port);
     if (report.isCompare()) {
         const qsizetype differing = report.differingCount();
-        QString result = differing == 0 ? ReportTexts::NothingDiffers
-                                        : ReportTexts::DifferingBlocks.arg(countedNoun(differing, BackupTexts::Blocks));
+        QString result = differing == 0
+            ? ReportTexts::NothingDiffers
+            : ReportTexts::DifferingBlocks.arg(countedNoun(differing, BackupTexts::Blocks));
         if (report.differencesOnly)
             result += QStringLiteral("; ") + ReportTexts::DifferencesOnly.toLower();
         html += line(ReportTexts::ComparedWith,
@@ -61,9 +62,8 @@ QString blockTable(const StationReport &report, const ReportBlock &block)
     html += QStringLiteral("</th></tr>\n");
     if (!block.read) {
         const QString note = block.differs ? ReportTexts::TextsDiffer : ReportTexts::NotRead;
-        return html
-               + QStringLiteral("</thead>\n<tbody><tr><td class=\"note\" colspan=\"%1\">").arg(columns)
-               + escaped(note) + QStringLiteral("</td></tr></tbody></table>\n");
+        return html + QStringLiteral("</thead>\n<tbody><tr><td class=\"note\" colspan=\"%1\">").arg(columns)
+            + escaped(note) + QStringLiteral("</td></tr></tbody></table>\n");
     }
     html += QStringLiteral("<tr>");
     html += cell(QStringLiteral("th"), ReportTexts::FieldColumn, QStringLiteral(" width=\"36%\""));
@@ -73,11 +73,11 @@ QString blockTable(const StationReport &report, const ReportBlock &block)
     html += cell(QStringLiteral("th"), ReportTexts::KeyColumn);
     html += QStringLiteral("</tr>\n</thead>\n<tbody>\n");
     for (const ReportField &field : block.fields) {
-        const QString row = field.differs ? QStringLiteral(" class=\"differs\" bgcolor=\"%1\"").arg(DiffersColor)
-                                          : QString();
+        const QString row =
+            field.differs ? QStringLiteral(" class=\"differs\" bgcolor=\"%1\"").arg(DiffersColor) : QString();
         html += QStringLiteral("<tr%1>").arg(row);
-        html += cell(QStringLiteral("td"), field.differs ? ReportTexts::Differs + QLatin1Char(' ') + field.label
-                                                         : field.label);
+        html += cell(QStringLiteral("td"),
+                     field.differs ? ReportTexts::Differs + QLatin1Char(' ') + field.label : field.label);
         html += cell(QStringLiteral("td"), field.value);
         if (compare)
             html += cell(QStringLiteral("td"), field.other);
@@ -91,7 +91,8 @@ QString blockTable(const StationReport &report, const ReportBlock &block)
 
 QString reportHtml(const StationReport &report)
 {
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
     html += escaped(report.station.isEmpty() ? ReportTexts::Title
                                              : ReportTexts::Title + QStringLiteral(" — ") + report.station);
     html += QStringLiteral("</title>\n<style>\n"

@@ -41,7 +41,8 @@ QByteArray reportPdf(const StationReport &report)
     writer.setTitle(ReportTexts::Title);
     writer.setCreator(QStringLiteral("ПрогЗЕНТ1"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
+                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                                     QPageLayout::Millimeter));
 
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&writer);
@@ -49,8 +50,9 @@ QByteArray reportPdf(const StationReport &report)
     document.setHtml(reportHtml(report));
 
     QPainter painter(&writer);
-    const QRectF page = writer.pageLayout().paintRectPixels(Resolution).translated(
-        -writer.pageLayout().paintRectPixels(Resolution).topLeft());
+    const QRectF page = writer.pageLayout()
+                            .paintRectPixels(Resolution)
+                            .translated(-writer.pageLayout().paintRectPixels(Resolution).topLeft());
     const QFont footerFont = reportFont(BodyPoints - 1);
     const qreal footerHeight = 2.5 * QFontMetricsF(footerFont, &writer).height();
     const QSizeF body(page.width(), page.height() - footerHeight);
@@ -70,8 +72,8 @@ QByteArray reportPdf(const StationReport &report)
         document.documentLayout()->draw(&painter, context);
         painter.restore();
         painter.setFont(footerFont);
-        painter.drawText(QRectF(0, body.height(), body.width(), footerHeight), Qt::AlignRight | Qt::AlignBottom,
-                         ReportTexts::PageNumber.arg(index + 1).arg(pages));
+        painter.drawText(QRectF(0, body.height(), body.width(), footerHeight),
+                         Qt::AlignRight | Qt::AlignBottom, ReportTexts::PageNumber.arg(index + 1).arg(pages));
     }
     painter.end();
     return bytes;

@@ -45,8 +45,9 @@ ReportBlock reportBlock(const ReportBlockSource &source, const ReportInput &inpu
 
     const bool empty = bulkCompareText(text).isEmpty();
     const bool otherEmpty = bulkCompareText(otherText).isEmpty();
-    const std::optional<QStringList> values =
-        block.compared ? sideValues(source, text) : empty ? std::nullopt : source.values(text);
+    const std::optional<QStringList> values = block.compared ? sideValues(source, text)
+        : empty                                              ? std::nullopt
+                                                             : source.values(text);
     const std::optional<QStringList> others =
         block.compared ? sideValues(source, otherText) : std::optional<QStringList>();
     // A block empty on both sides, or one a side cannot take apart, has no fields to list.
@@ -73,7 +74,8 @@ ReportBlock reportBlock(const ReportBlockSource &source, const ReportInput &inpu
 
 qsizetype StationReport::differingCount() const
 {
-    return std::count_if(blocks.begin(), blocks.end(), [](const ReportBlock &block) { return block.differs; });
+    return std::count_if(blocks.begin(), blocks.end(),
+                         [](const ReportBlock &block) { return block.differs; });
 }
 
 StationReport buildStationReport(const ReportInput &input)
@@ -96,12 +98,10 @@ StationReport buildStationReport(const ReportInput &input)
     // The station is named by the FTP block's device name.
     for (const ReportBlockSource &source : reportBlockSources()) {
         const qsizetype name = source.name == QLatin1String("ftp")
-                                   ? std::find_if(source.fields.begin(), source.fields.end(),
-                                                  [](const FieldDescription &field) {
-                                                      return field.key == QLatin1String("name");
-                                                  })
-                                         - source.fields.begin()
-                                   : source.fields.size();
+            ? std::find_if(source.fields.begin(), source.fields.end(),
+                           [](const FieldDescription &field) { return field.key == QLatin1String("name"); })
+                - source.fields.begin()
+            : source.fields.size();
         if (name == source.fields.size())
             continue;
         if (const std::optional<QStringList> values = source.values(input.rows.at(std::size_t(source.entry))))

@@ -25,8 +25,8 @@ TrendSample trendSample(const QString &stateAnswer, const QDateTime &time)
                 m.errorText.isEmpty() && i < m.analog.size() ? m.analog.at(i) : QString();
         for (int i = 0; i < ChannelsPerModule; ++i)
             sample.closed[first + i] = m.errorText.isEmpty() && i < m.discrete.size()
-                                           ? std::optional<bool>(discreteClosed(m.discrete.at(i)))
-                                           : std::nullopt;
+                ? std::optional<bool>(discreteClosed(m.discrete.at(i)))
+                : std::nullopt;
     }
     return sample;
 }

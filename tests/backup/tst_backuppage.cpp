@@ -573,7 +573,8 @@ private slots:
         tab.click("ReportButton");
         const QString all = QString::fromUtf8(fileContents(w.nextFile));
         for (int entry = 1; entry <= BulkRowCount; ++entry)
-            QVERIFY2(all.contains(bulkRowInfo(entry).caption.trimmed()), qPrintable(bulkRowInfo(entry).caption));
+            QVERIFY2(all.contains(bulkRowInfo(entry).caption.trimmed()),
+                     qPrintable(bulkRowInfo(entry).caption));
         QVERIFY(all.contains(QStringLiteral("KNS-7")));
         QVERIFY(all.contains(QStringLiteral("<td>%1</td><td>***</td>").arg(SettingsText::FtpPasswordLabel)));
         QCOMPARE(w.lastLog(), BackupTexts::ReportSaved.arg(QStringLiteral("station.html")));

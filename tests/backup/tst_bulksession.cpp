@@ -159,8 +159,9 @@ private slots:
     // changed; a block nothing was read of, or one read before the port closed, logs no change.
     void write_logsTheChangedFieldsOldToNew_whenTheOldAreKnown()
     {
-        const QString ftp = QStringLiteral("<ftp><enable>1\r<period>30\r<name>KNS-7\r<folder>/upload\r<host>h\r"
-                                           "<port>21\r<profile>p\r<user>zent\r<pass>old-secret\r<ctrl_period>600\r</ftp>");
+        const QString ftp =
+            QStringLiteral("<ftp><enable>1\r<period>30\r<name>KNS-7\r<folder>/upload\r<host>h\r"
+                           "<port>21\r<profile>p\r<user>zent\r<pass>old-secret\r<ctrl_period>600\r</ftp>");
         QString changed = ftp;
         changed.replace(QStringLiteral("old-secret"), QStringLiteral("new-secret"))
             .replace(QStringLiteral("<port>21"), QStringLiteral("<port>2121"));

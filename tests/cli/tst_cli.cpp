@@ -326,7 +326,8 @@ private slots:
         const QString port = m_pty->slavePath();
         QCOMPARE(cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file}).exitCode, 0);
         m_sim->store[QStringLiteral("999/u/9")] = QStringLiteral("900001101");
-        Run run = cli({QStringLiteral("report"), QStringLiteral("--port"), port, pdf, QStringLiteral("--against"), file});
+        Run run = cli({QStringLiteral("report"), QStringLiteral("--port"), port, pdf,
+                       QStringLiteral("--against"), file});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QVERIFY2(run.out.contains(QStringLiteral("1 block differ from station.ini")), qPrintable(run.out));
 
@@ -348,8 +349,10 @@ private slots:
                     return each.simplified();
             return QString();
         };
-        QCOMPARE(line(QStringLiteral("discrete999.input7")), QStringLiteral("≠ Режим: 7 к. Пассивный Активный discrete999.input7"));
-        QCOMPARE(line(QStringLiteral("discrete999.input8")), QStringLiteral("Режим: 8 к. Активный Активный discrete999.input8"));
+        QCOMPARE(line(QStringLiteral("discrete999.input7")),
+                 QStringLiteral("≠ Режим: 7 к. Пассивный Активный discrete999.input7"));
+        QCOMPARE(line(QStringLiteral("discrete999.input8")),
+                 QStringLiteral("Режим: 8 к. Активный Активный discrete999.input8"));
 
         const QString html = m_dir->filePath(QStringLiteral("ftp.html"));
         run = cli({QStringLiteral("report"), QStringLiteral("--port"), port, html, QStringLiteral("--blocks"),
@@ -360,7 +363,8 @@ private slots:
         QVERIFY(!page.contains(QStringLiteral("Юстировка")));
         QVERIFY(!page.contains(QStringLiteral("zent-pass")));
 
-        run = cli({QStringLiteral("report"), QStringLiteral("--port"), port, m_dir->filePath(QStringLiteral("r.txt"))});
+        run = cli({QStringLiteral("report"), QStringLiteral("--port"), port,
+                   m_dir->filePath(QStringLiteral("r.txt"))});
         QCOMPARE(run.exitCode, 2);
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("r.txt"))));
     }

@@ -87,7 +87,9 @@ private slots:
         const QString text = QString::fromLatin1(pdf);
         const qsizetype pages = text.count(QRegularExpression(QStringLiteral("/Type /Page\\s")));
         QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
-        QCOMPARE(text.count(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 595(\\.0+)? 842(\\.0+)?\\]"))), pages);
+        QCOMPARE(
+            text.count(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 595(\\.0+)? 842(\\.0+)?\\]"))),
+            pages);
     }
 
     void format_isTakenFromTheSuffix_data()

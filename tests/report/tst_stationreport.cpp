@@ -10,9 +10,6 @@
 
 using zent::applyFields;
 using zent::buildStationReport;
-using zent::BulkRow::Ftp;
-using zent::BulkRow::Ntp;
-using zent::BulkRow::Period;
 using zent::findField;
 using zent::ReportBlock;
 using zent::reportBlockSources;
@@ -21,6 +18,9 @@ using zent::ReportInput;
 using zent::RowTexts;
 using zent::RowTicks;
 using zent::StationReport;
+using zent::BulkRow::Ftp;
+using zent::BulkRow::Ntp;
+using zent::BulkRow::Period;
 namespace ReportTexts = zent::ReportTexts;
 
 namespace {
@@ -101,12 +101,16 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("choice by its text") << "channel1.sensorType" << "4 - 20 мА";
+        QTest::newRow("choice by its text") << "channel1.sensorType"
+                                            << "4 - 20 мА";
         QTest::newRow("flag on") << "ftp.enable" << ReportTexts::FlagOn;
         QTest::newRow("flag off") << "phones.1.csd" << ReportTexts::FlagOff;
-        QTest::newRow("text as it is") << "ftp.server" << "ftp.example.org";
-        QTest::newRow("number as it is") << "period.seconds" << "30";
-        QTest::newRow("secret hidden") << "ftp.password" << "***";
+        QTest::newRow("text as it is") << "ftp.server"
+                                       << "ftp.example.org";
+        QTest::newRow("number as it is") << "period.seconds"
+                                         << "30";
+        QTest::newRow("secret hidden") << "ftp.password"
+                                       << "***";
     }
     void fields_areShownByWhatTheyMean()
     {
@@ -160,8 +164,9 @@ private slots:
     void compare_marksTheDifferingFieldsWithBothValues()
     {
         const StationReport report = buildStationReport(
-            compared(sampleRows(), changed({{QStringLiteral("ftp.server"), QStringLiteral("other.example.org")},
-                                            {QStringLiteral("channel2.sensorType"), QStringLiteral("0")}})));
+            compared(sampleRows(),
+                     changed({{QStringLiteral("ftp.server"), QStringLiteral("other.example.org")},
+                              {QStringLiteral("channel2.sensorType"), QStringLiteral("0")}})));
         QVERIFY(report.isCompare());
         QCOMPARE(report.differingCount(), 2);
         const ReportField *server = field(report, QStringLiteral("ftp.server"));
@@ -193,7 +198,8 @@ private slots:
 
     void compare_ofABlockNotCompared_marksNothing()
     {
-        ReportInput given = compared(sampleRows(), changed({{QStringLiteral("ftp.server"), QStringLiteral("x")}}));
+        ReportInput given =
+            compared(sampleRows(), changed({{QStringLiteral("ftp.server"), QStringLiteral("x")}}));
         given.otherTicks[Ftp] = false;
         const StationReport report = buildStationReport(given);
         QVERIFY(!block(report, QStringLiteral("ftp"))->compared);
@@ -203,7 +209,8 @@ private slots:
 
     void differencesOnly_keepsTheDifferingBlocksAndFieldsAlone()
     {
-        ReportInput given = compared(sampleRows(), changed({{QStringLiteral("ftp.port"), QStringLiteral("2121")}}));
+        ReportInput given =
+            compared(sampleRows(), changed({{QStringLiteral("ftp.port"), QStringLiteral("2121")}}));
         given.differencesOnly = true;
         const StationReport report = buildStationReport(given);
         QCOMPARE(report.blocks.size(), 1);

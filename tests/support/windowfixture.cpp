@@ -30,7 +30,8 @@ WindowFixture::WindowFixture(const QString &preferencesFile)
     hooks.listPorts = [this] { return ports; };
     hooks.preferencesFile = preferencesFile;
     hooks.openUrl = [this](const QUrl &url) { openedUrls << url; };
-    hooks.showDifferences = [this](const QList<BlockDifference> &blocks, const std::function<void()> &saveReport) {
+    hooks.showDifferences = [this](const QList<BlockDifference> &blocks,
+                                   const std::function<void()> &saveReport) {
         shownDifferences << blocks;
         saveDifferences = saveReport;
     };

@@ -228,8 +228,9 @@ private slots:
         s.texts[8] = QStringLiteral("N000.00");
         s.closed[0] = true;
         s.closed[9] = false;
-        QCOMPARE(CsvRecorder::line(s), QByteArray("2024-01-05T09:03:07.120+03:00;12.34;;-5.5;;;;;;0;;;;;;;;"
-                                                  "1;;;;;;;;;0;;;;;;\r\n"));
+        QCOMPARE(CsvRecorder::line(s),
+                 QByteArray("2024-01-05T09:03:07.120+03:00;12.34;;-5.5;;;;;;0;;;;;;;;"
+                            "1;;;;;;;;;0;;;;;;\r\n"));
         // The PC's clock in UTC is written as local time with the local offset.
         const QDateTime utc = Start.toUTC();
         const QByteArray local = CsvRecorder::line(sampleAt(utc, QString())).split(';').first();

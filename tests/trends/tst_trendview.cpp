@@ -209,7 +209,8 @@ private slots:
         t.f.nextFile = t.dir.filePath(QStringLiteral("missing/chart.png"));
         t.click(QStringLiteral("TrendSavePicture"));
         QCOMPARE(t.f.messages.size(), 1);
-        QVERIFY(t.f.messages.constFirst().startsWith(TrendTexts::PictureNotSaved.arg(t.f.nextFile, QString())));
+        QVERIFY(
+            t.f.messages.constFirst().startsWith(TrendTexts::PictureNotSaved.arg(t.f.nextFile, QString())));
     }
 
     // Each discrete input is recorded as 1 (closed: its pair begins with 0 or 2) or 0; a module the
@@ -252,8 +253,9 @@ private slots:
         QVERIFY(!t.f.widget<QPushButton>(QStringLiteral("TrendRecord"))->isEnabled());
         QVERIFY(t.f.logLines().contains(TrendTexts::RecordingStarted.arg(QStringLiteral("rec.csv"))));
         t.click(QStringLiteral("TrendStopRecord"));
-        QVERIFY2(t.f.lastLog().startsWith(TrendTexts::RecordingStopped.arg(QStringLiteral("rec.csv"), QString())),
-                 qPrintable(t.f.lastLog()));
+        QVERIFY2(
+            t.f.lastLog().startsWith(TrendTexts::RecordingStopped.arg(QStringLiteral("rec.csv"), QString())),
+            qPrintable(t.f.lastLog()));
         t.state(5);  // after it: not in the file either
 
         const QList<QByteArray> lines = fileLines(path);
