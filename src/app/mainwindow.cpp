@@ -8,6 +8,7 @@
 #include "app/portbar.h"
 #include "app/windowlayout.h"
 #include "controller/portchooser.h"
+#include "link/answerframe.h"
 #include "link/commandheads.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
@@ -204,8 +205,16 @@ void MainWindow::setPortText(const QString &name)
     m_portBar->setPortName(name);
 }
 
+zent::WriteWatch &MainWindow::writeWatch()
+{
+    if (!m_writeWatch)
+        m_writeWatch = std::make_unique<zent::WriteWatch>(m_session->knownBlocks());
+    return *m_writeWatch;
+}
+
 void MainWindow::sendCommand(const QString &command)
 {
+    writeWatch().commandSent(command);
     m_link->sendCommand(command, CommandOrigin::Window);
 }
 
@@ -244,6 +253,10 @@ void MainWindow::onAnswerBuffer(const QString &buffer, CommandOrigin origin)
         return;
     }
     dispatchAnswer(buffer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
+    // After the confirmation's line: what a tab's write changed, when the old values are known.
+    if (const std::optional<QString> checked = zent::checkedAnswer(zent::cutAnswer(buffer)))
+        for (const QString &line : writeWatch().answered(*checked))
+            appendLog(line, zent::Colors::Black);
 }
 
 void MainWindow::onUnanswered(CommandOrigin origin)

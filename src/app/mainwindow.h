@@ -75,11 +75,14 @@ private:
     void clear();
     void onAnswerBuffer(const QString &buffer, zent::CommandOrigin origin);
     void onUnanswered(zent::CommandOrigin origin);
+    zent::WriteWatch &writeWatch();
 
     UiHooks m_hooks;
     std::unique_ptr<zent::ZentLink> m_link;
     std::unique_ptr<zent::PhoneWriteChain> m_phoneChain;
     std::unique_ptr<zent::BulkSession> m_session;
+    // The log of what a tab's write changed, made with the first command.
+    std::unique_ptr<zent::WriteWatch> m_writeWatch;
     Preferences m_preferences;
     zent::AnswerRoutes m_routes;
 

@@ -3,7 +3,6 @@
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
-#include "fields/fieldchanges.h"
 #include "link/answerframe.h"
 #include "link/statustext.h"
 #include "settings/phonewritechain.h"
@@ -132,7 +131,7 @@ void BulkSession::unanswered()
 void BulkSession::portClosed()
 {
     // Another controller may answer on the next start: what was known of this one is forgotten.
-    m_isKnown = {};
+    m_known.forget();
     if (m_progress.isRunning())
         endRun(BulkStop::PortClosed);
 }
@@ -192,19 +191,14 @@ void BulkSession::countAnswer(const BulkAnswer &taken)
 
 void BulkSession::logWrittenChanges(int entry)
 {
-    const auto at = std::size_t(entry);
-    if (m_isKnown.at(at))
-        for (const QString &line : fieldChangeLines(entry, m_known.at(at), m_rows.at(at)))
-            emit logLine(line, Colors::Black);
-    m_known[at] = bulkCompareText(m_rows.at(at));
-    m_isKnown[at] = true;
+    for (const QString &line : m_known.written(entry, m_rows.at(std::size_t(entry))))
+        emit logLine(line, Colors::Black);
 }
 
 void BulkSession::fileBlock(int entry, const QString &block)
 {
     if (m_progress.kind() != BulkRunKind::Write) {
-        m_known[std::size_t(entry)] = block;
-        m_isKnown[std::size_t(entry)] = true;
+        m_known.remember(entry, block);
     }
     emit rowMarked(entry, false);
     m_unread.removeAll(entry);

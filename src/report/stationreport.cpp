@@ -14,13 +14,12 @@ namespace {
 // A value as the report shows it: a secret hidden, a choice by its text, a flag as yes or no.
 QString reportValue(const FieldDescription &description, const QString &value)
 {
-    const QString shown = shownValue(description, value, false);
     if (description.secret || value.isEmpty())
-        return shown;
+        return shownValue(description, value, false);
     if (description.kind == FieldKind::Flag)
         return value == QLatin1String("0") ? ReportTexts::FlagOff : ReportTexts::FlagOn;
     const QString meaning = valueMeaning(description, value);
-    return meaning.isEmpty() ? shown : meaning;
+    return meaning.isEmpty() ? shownValue(description, value, false) : meaning;
 }
 
 // The values of a side: an empty text counts as every field empty, so that a block on one side

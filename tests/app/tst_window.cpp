@@ -97,6 +97,25 @@ private slots:
                  QStringLiteral("N003.00"));
     }
 
+    // A tab's write logs, after its confirmation, the fields it changed from the block an answer
+    // brought earlier; a write of a block not seen before logs no change.
+    void tabWrite_logsTheFieldsItChanged_afterItsConfirmation()
+    {
+        WindowFixture w;
+        w.start();
+        w.answer(QStringLiteral("$ZESe0300150"));
+        w.window().sendCommand(QStringLiteral("!ZESE0600150"));
+        QVERIFY(!w.logLines().contains(QStringLiteral("Период опроса, сек. (period.seconds): «30» → «60»")));
+        w.answer(QStringLiteral("$ZESE0600150"));
+        QCOMPARE(w.lastLog(), QStringLiteral("Период опроса, сек. (period.seconds): «30» → «60»"));
+        QCOMPARE(w.lastLogColor(), zent::Colors::Black);
+
+        const qsizetype before = w.logLines().size();
+        w.window().sendCommand(QStringLiteral("!ZESA046"));
+        w.answer(QStringLiteral("$ZESA046"));
+        QVERIFY(!w.logLines().mid(before).join(QLatin1Char('\n')).contains(QStringLiteral("timeout.seconds")));
+    }
+
     // A handler no tab registered would drop its answers without a word.
     void everyAnswerRoute_hasAHandler()
     {

@@ -209,6 +209,31 @@ private slots:
         QVERIFY(!e.log.join(QLatin1Char('\n')).contains(QStringLiteral("period.seconds")));
     }
 
+    void writtenBlock_isTheRowAWindowCommandWrites_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("entry");  // 0: none
+        QTest::addColumn<QString>("text");
+        QTest::newRow("period") << "!ZESE0300150" << 12 << "0300150";
+        QTest::newRow("ftp") << "!ZECF<ftp><enable>1\r</ftp>" << 15 << "<ftp><enable>1\r</ftp>";
+        QTest::newRow("ntp, the same head and its own tag") << "!ZECF<ntp><ntp><zone>3\r</ntp>" << 19
+                                                           << "<ntp><zone>3\r</ntp>";
+        QTest::newRow("pump control") << "!ZESX1" << 21 << "1";
+        QTest::newRow("a read") << "!ZESe" << 0 << "";
+        QTest::newRow("a phone slot") << "!ZESF18916123456710" << 0 << "";
+        QTest::newRow("no block's tag") << "!ZECF<xyz>" << 0 << "";
+        QTest::newRow("a module's write") << "!#VLK000UF5" << 0 << "";
+    }
+    void writtenBlock_isTheRowAWindowCommandWrites()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, entry);
+        QFETCH(QString, text);
+        const std::optional<zent::WrittenBlock> found = zent::writtenBlock(command);
+        QCOMPARE(found ? found->entry : 0, entry);
+        QCOMPARE(found ? found->text : QString(), text);
+    }
+
     void write_refusedSlot_stopsTheChain_andTheBlockIsListed()
     {
         Engine e;
