@@ -113,7 +113,8 @@ private slots:
         const qsizetype before = w.logLines().size();
         w.window().sendCommand(QStringLiteral("!ZESA046"));
         w.answer(QStringLiteral("$ZESA046"));
-        QVERIFY(!w.logLines().mid(before).join(QLatin1Char('\n')).contains(QStringLiteral("timeout.seconds")));
+        QVERIFY(
+            !w.logLines().mid(before).join(QLatin1Char('\n')).contains(QStringLiteral("timeout.seconds")));
     }
 
     // A handler no tab registered would drop its answers without a word.

@@ -216,8 +216,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("period") << "!ZESE0300150" << 12 << "0300150";
         QTest::newRow("ftp") << "!ZECF<ftp><enable>1\r</ftp>" << 15 << "<ftp><enable>1\r</ftp>";
-        QTest::newRow("ntp, the same head and its own tag") << "!ZECF<ntp><ntp><zone>3\r</ntp>" << 19
-                                                           << "<ntp><zone>3\r</ntp>";
+        QTest::newRow("ntp, the same head and its own tag")
+            << "!ZECF<ntp><ntp><zone>3\r</ntp>" << 19 << "<ntp><zone>3\r</ntp>";
         QTest::newRow("pump control") << "!ZESX1" << 21 << "1";
         QTest::newRow("a read") << "!ZESe" << 0 << "";
         QTest::newRow("a phone slot") << "!ZESF18916123456710" << 0 << "";
