@@ -252,11 +252,11 @@ void MainWindow::onAnswerBuffer(const QString &buffer, CommandOrigin origin)
         m_session->answer(buffer);
         return;
     }
-    dispatchAnswer(buffer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
-    // After the confirmation's line: what a tab's write changed, when the old values are known.
+    // What a tab's write changed, when the old values are known, just before its confirmation.
     if (const std::optional<QString> checked = zent::checkedAnswer(zent::cutAnswer(buffer)))
         for (const QString &line : writeWatch().answered(*checked))
             appendLog(line, zent::Colors::Black);
+    dispatchAnswer(buffer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
 }
 
 void MainWindow::onUnanswered(CommandOrigin origin)

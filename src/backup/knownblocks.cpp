@@ -16,7 +16,7 @@ void KnownBlocks::remember(int entry, const QString &text)
 QStringList KnownBlocks::written(int entry, const QString &text)
 {
     const auto at = std::size_t(entry);
-    const QStringList lines = m_known.at(at) ? fieldChangeLines(entry, m_texts.at(at), text) : QStringList();
+    QStringList lines = m_known.at(at) ? fieldChangeLines(entry, m_texts.at(at), text) : QStringList();
     remember(entry, text);
     return lines;
 }
@@ -53,7 +53,7 @@ QStringList WriteWatch::answered(const QString &answer)
     for (auto pending = m_pending.begin(); pending != m_pending.end(); ++pending) {
         if (rowVerdict(taken, pending->first, true) != RowVerdict::Done)
             continue;
-        const QStringList lines = m_known.written(pending->first, pending->second);
+        QStringList lines = m_known.written(pending->first, pending->second);
         m_pending.erase(pending);
         return lines;
     }

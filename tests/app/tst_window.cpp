@@ -97,8 +97,8 @@ private slots:
                  QStringLiteral("N003.00"));
     }
 
-    // A tab's write logs, after its confirmation, the fields it changed from the block an answer
-    // brought earlier; a write of a block not seen before logs no change.
+    // A tab's write logs, when its confirmation comes and just before that line, the fields it
+    // changed from the block an answer brought earlier; a write of a block not seen before logs none.
     void tabWrite_logsTheFieldsItChanged_afterItsConfirmation()
     {
         WindowFixture w;
@@ -107,8 +107,9 @@ private slots:
         w.window().sendCommand(QStringLiteral("!ZESE0600150"));
         QVERIFY(!w.logLines().contains(QStringLiteral("Период опроса, сек. (period.seconds): «30» → «60»")));
         w.answer(QStringLiteral("$ZESE0600150"));
-        QCOMPARE(w.lastLog(), QStringLiteral("Период опроса, сек. (period.seconds): «30» → «60»"));
-        QCOMPARE(w.lastLogColor(), zent::Colors::Black);
+        const QStringList log = w.logLines();
+        QCOMPARE(log.at(log.size() - 2), QStringLiteral("Период опроса, сек. (period.seconds): «30» → «60»"));
+        QCOMPARE(log.last(), zent::statusText[zent::StatusId::PeriodChanged]);
 
         const qsizetype before = w.logLines().size();
         w.window().sendCommand(QStringLiteral("!ZESA046"));
