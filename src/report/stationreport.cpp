@@ -69,6 +69,22 @@ ReportBlock reportBlock(const ReportBlockSource &source, const ReportInput &inpu
     return block;
 }
 
+// The station's name: the FTP block's device name.
+QString stationName(const RowTexts &rows)
+{
+    for (const ReportBlockSource &source : reportBlockSources()) {
+        if (source.name != QLatin1String("ftp"))
+            continue;
+        const auto name =
+            std::find_if(source.fields.begin(), source.fields.end(),
+                         [](const FieldDescription &field) { return field.key == QLatin1String("name"); });
+        const std::optional<QStringList> values = source.values(rows.at(std::size_t(source.entry)));
+        if (name != source.fields.end() && values)
+            return values->value(name - source.fields.begin()).trimmed();
+    }
+    return QString();
+}
+
 }  // namespace
 
 qsizetype StationReport::differingCount() const
@@ -94,18 +110,7 @@ StationReport buildStationReport(const ReportInput &input)
             continue;
         report.blocks.append(block);
     }
-    // The station is named by the FTP block's device name.
-    for (const ReportBlockSource &source : reportBlockSources()) {
-        const qsizetype name = source.name == QLatin1String("ftp")
-            ? std::find_if(source.fields.begin(), source.fields.end(),
-                           [](const FieldDescription &field) { return field.key == QLatin1String("name"); })
-                - source.fields.begin()
-            : source.fields.size();
-        if (name == source.fields.size())
-            continue;
-        if (const std::optional<QStringList> values = source.values(input.rows.at(std::size_t(source.entry))))
-            report.station = values->value(name).trimmed();
-    }
+    report.station = stationName(input.rows);
     return report;
 }
 
