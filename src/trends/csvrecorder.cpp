@@ -24,11 +24,14 @@ QString isoTime(const QDateTime &time)
 
 }  // namespace
 
-QByteArray CsvRecorder::headerLine()
+QByteArray CsvRecorder::headerLine(const TrendUnits &units)
 {
     QString text = TrendTexts::TimeColumn;
-    for (int c = 0; c < TrendChannels; ++c)
-        text += Separator + trendChannelName(c);
+    for (int c = 0; c < TrendChannels; ++c) {
+        const QString &unit = units.at(std::size_t(c));
+        text += Separator + trendChannelName(c)
+            + (unit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unit));
+    }
     for (int input = 0; input < TrendInputs; ++input)
         text += Separator + trendInputName(input);
     return text.toUtf8() + LineEnd;
@@ -47,7 +50,7 @@ QByteArray CsvRecorder::line(const TrendSample &sample)
     return text.toUtf8() + LineEnd;
 }
 
-bool CsvRecorder::start(const QString &path, QString *error)
+bool CsvRecorder::start(const QString &path, const TrendUnits &units, QString *error)
 {
     stop();
     m_written = 0;
@@ -60,7 +63,7 @@ bool CsvRecorder::start(const QString &path, QString *error)
             *error = TrendTexts::CannotOpen.arg(path, reason);
         return false;
     }
-    return writeLine(Utf8Bom + headerLine(), error);
+    return writeLine(Utf8Bom + headerLine(units), error);
 }
 
 bool CsvRecorder::write(const TrendSample &sample, QString *error)

@@ -11,12 +11,16 @@
 
 namespace zent {
 
+// Each analog channel's unit ("C", "A"), empty where it is not known.
+using TrendUnits = std::array<QString, TrendChannels>;
+
 class CsvRecorder {
 public:
     // Creates or empties the file and writes the header; false, with the message, when it cannot.
     // Only a regular file is written (a link's target in place, keeping its mode); a new one is
     // readable by its owner only.
-    bool start(const QString &path, QString *error);
+    // The header names each channel with its unit where one is known: "Ас1 (C)".
+    bool start(const QString &path, const TrendUnits &units, QString *error);
     // Writes the answer's line; on a write error closes the file and gives the message.
     bool write(const TrendSample &sample, QString *error);
     void stop();
@@ -27,7 +31,7 @@ public:
     qint64 bytesWritten() const { return m_written; }
 
     // The CSV text of the header and of one answer, line end included.
-    static QByteArray headerLine();
+    static QByteArray headerLine(const TrendUnits &units = {});
     static QByteArray line(const TrendSample &sample);
 
 private:

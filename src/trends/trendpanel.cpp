@@ -158,7 +158,7 @@ void TrendPanel::startRecording()
     if (path.isEmpty())
         return;
     QString error;
-    if (!m_recorder.start(path, &error)) {
+    if (!m_recorder.start(path, m_units, &error)) {
         recordingFailed(error);
         return;
     }

@@ -213,6 +213,20 @@ private slots:
             t.f.messages.constFirst().startsWith(TrendTexts::PictureNotSaved.arg(t.f.nextFile, QString())));
     }
 
+    // A channel's unit, as a setpoint answer of its module brought it, heads its column in a
+    // recording started after it.
+    void unitFromASetpointAnswer_headsItsColumn()
+    {
+        Trends t;
+        t.show();
+        t.f.answer(QStringLiteral("$~999u3202020.0000.0018.0002.07F\r"));
+        const QString path = t.record();
+        const QStringList header =
+            QString::fromUtf8(fileLines(path).first()).chopped(1).split(QLatin1Char(';'));
+        QCOMPARE(header.at(1 + 8 + 2), QStringLiteral("Ас11 (C)"));
+        QCOMPARE(header.at(1), QStringLiteral("Ас1"));
+    }
+
     // Each discrete input is recorded as 1 (closed: its pair begins with 0 or 2) or 0; a module the
     // answer does not carry leaves its inputs empty.
     void discreteInputs_areRecordedAsOneOrZero()
