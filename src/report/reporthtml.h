@@ -3,11 +3,18 @@
 // each page, no row cut in two); the PDF is drawn from the same page.
 #include "report/stationreport.h"
 
+#include <QSet>
 #include <QString>
+#include <utility>
 
 namespace zent {
 
-// The whole page, every text escaped.
-QString reportHtml(const StationReport &report);
+// A table row of the page: the block's index in the report and the field's in the block.
+using ReportRowPlace = std::pair<qsizetype, qsizetype>;
+using ReportPageBreaks = QSet<ReportRowPlace>;
+
+// The whole page, every text escaped. Before each row in pageBreaks the block's table ends and goes
+// on, its head repeated, in a table that starts a new page (how the PDF keeps a row whole).
+QString reportHtml(const StationReport &report, const ReportPageBreaks &pageBreaks = {});
 
 }  // namespace zent

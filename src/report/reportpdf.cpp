@@ -1,6 +1,6 @@
 #include "report/reportpdf.h"
 
-#include "report/reporthtml.h"
+#include "report/reportpages.h"
 #include "report/reporttexts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -47,7 +47,6 @@ QByteArray reportPdf(const StationReport &report)
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&writer);
     document.setDefaultFont(reportFont(BodyPoints));
-    document.setHtml(reportHtml(report));
 
     QPainter painter(&writer);
     const QRectF page = writer.pageLayout()
@@ -57,8 +56,8 @@ QByteArray reportPdf(const StationReport &report)
     const qreal footerHeight = 2.5 * QFontMetricsF(footerFont, &writer).height();
     const QSizeF body(page.width(), page.height() - footerHeight);
     // The layout breaks the text into pages of this size; a table row that does not fit moves to
-    // the next page whole, and a table's head row is repeated there.
-    document.setPageSize(body);
+    // the next page whole, and a table's head rows are repeated there.
+    layOutReport(document, report, body);
     const int pages = document.pageCount();
     for (int index = 0; index < pages; ++index) {
         if (index > 0)

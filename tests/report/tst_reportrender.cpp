@@ -1,19 +1,25 @@
 // The station report drawn: the HTML page (every caption and label, every text escaped), the PDF
-// (A4 pages, more than one for all blocks), and saving by the file's suffix, whole or not at all.
+// (A4 pages, more than one for all blocks, no row cut by a page's foot), and saving by the file's suffix,
+// whole or not at all.
 #include "report/reportblocks.h"
 #include "report/reportfile.h"
 #include "report/reporthtml.h"
+#include "report/reportpages.h"
 #include "report/reportpdf.h"
 #include "report/stationreport.h"
 #include "samplerows.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 
 using zent::buildStationReport;
 using zent::ReportBlockSource;
@@ -90,6 +96,46 @@ private slots:
         QCOMPARE(
             text.count(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 595(\\.0+)? 842(\\.0+)?\\]"))),
             pages);
+    }
+
+    // A row of ten lines, moved down a line at a time over the foot of a page by the lines of a
+    // value above it, lies on one page wherever it falls; the rows around it stay.
+    void pages_cutNoRowInTwo_data()
+    {
+        QTest::addColumn<int>("linesAbove");
+        for (int lines = 0; lines < 40; lines += 3)
+            QTest::addRow("%d lines above", lines) << lines;
+    }
+    void pages_cutNoRowInTwo()
+    {
+        QFETCH(int, linesAbove);
+        constexpr qreal PageHeight = 500;
+        StationReport report = sampleReport();
+        zent::ReportBlock &widest = *std::max_element(
+            report.blocks.begin(), report.blocks.end(),
+            [](const auto &left, const auto &right) { return left.fields.size() < right.fields.size(); });
+        QVERIFY(widest.fields.size() > 20);
+        report.blocks.first().fields.first().value = QStringLiteral("x\n").repeated(linesAbove);
+        QStringList tall;
+        for (int line = 0; line < 10; ++line)
+            tall << QStringLiteral("tall %1").arg(line);
+        widest.fields[20].value = tall.join(QLatin1Char('\n'));
+
+        QTextDocument document;
+        zent::layOutReport(document, report, QSizeF(400, PageHeight));
+        QList<int> pages;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (!block.text().startsWith(QStringLiteral("tall ")))
+                continue;
+            const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+            for (int line = 0; line < block.layout()->lineCount(); ++line)
+                pages << int((top + block.layout()->lineAt(line).rect().bottom() - 1) / PageHeight);
+        }
+        QCOMPARE(pages.size(), tall.size());
+        QCOMPARE(pages.first(), pages.last());
+        const QString text = document.toPlainText();
+        QVERIFY(text.contains(widest.fields[19].label));
+        QVERIFY(text.contains(widest.fields[21].label));
     }
 
     void format_isTakenFromTheSuffix_data()
