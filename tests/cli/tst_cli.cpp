@@ -308,6 +308,15 @@ private slots:
                      qPrintable(run.err));
         }
         QCOMPARE(contents(station), before);
+        // A restore into a settings file tells its changes against what the file held before it.
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), stationPort, demo,
+                   QStringLiteral("--yes")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out.trimmed().section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Период опроса, сек. (period.seconds): «30» → «60»"));
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), stationPort, demo,
+                   QStringLiteral("--yes"), QStringLiteral("--json")});
+        QVERIFY2(run.out.contains(QLatin1String("\"changes\": [\n    ]")), qPrintable(run.out));
         // A missing file is made only by restore; as a port it is a settings file that cannot be read.
         const QString missing = m_dir->filePath(QStringLiteral("missing.ini"));
         run = cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("file:") + missing,
