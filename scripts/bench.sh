@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build}
-benches=(bench_startup bench_log bench_state bench_trend bench_bulkread bench_cli_backup bench_floor_client bench_fileread bench_polling)
+benches=(bench_startup bench_log bench_state bench_trend bench_bulkread bench_cli_backup bench_floor_client bench_fileread bench_report bench_polling)
 BUILD_DIR=$build_dir scripts/build.sh "${benches[@]}" bench_bare_window progzent progzent-cli zent-sim
 bin=$build_dir/bench
 
@@ -34,6 +34,7 @@ for line in tcp rfc2217; do for i in 1 2 3; do run bench_bulkread "$line"; done;
 for i in 1 2 3; do run bench_cli_backup; done
 for line in tcp rfc2217; do for i in 1 2 3; do run bench_cli_backup "$line"; done; done
 run bench_fileread
+run bench_report
 run bench_polling 60
 # The same polling with no X server behind the window.
 if [ -z "$only" ] || [ "$only" = bench_polling ]; then

@@ -12,6 +12,7 @@
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
 #include "network/networkportio.h"
+#include "report/reportfile.h"
 #include "log/logfilekeeper.h"
 #include "log/trafficpanel.h"
 #include "settings/settingspage.h"
@@ -210,8 +211,16 @@ void MainWindow::setPortText(const QString &name)
     m_portBar->setPortName(name);
 }
 
+zent::WriteWatch &MainWindow::writeWatch()
+{
+    if (!m_writeWatch)
+        m_writeWatch = std::make_unique<zent::WriteWatch>(m_session->knownBlocks());
+    return *m_writeWatch;
+}
+
 void MainWindow::sendCommand(const QString &command)
 {
+    writeWatch().commandSent(command);
     m_link->sendCommand(command, CommandOrigin::Window);
 }
 
@@ -230,9 +239,20 @@ QString MainWindow::versionText() const
     return m_portBar->versionText();
 }
 
-void MainWindow::showDifferences(const QList<BlockDifference> &blocks)
+QString MainWindow::portName() const
 {
-    m_hooks.showDifferences(blocks);
+    return m_portBar->portName();
+}
+
+void MainWindow::showDifferences(const QList<BlockDifference> &blocks,
+                                 const std::function<void()> &saveReport)
+{
+    m_hooks.showDifferences(blocks, saveReport);
+}
+
+bool MainWindow::saveReport(const zent::StationReport &report, const QString &fileName, QString *error)
+{
+    return zent::saveReport(report, fileName, error);
 }
 
 void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
@@ -243,6 +263,10 @@ void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
         m_session->answer(answer);
         return;
     }
+    // What a tab's write changed, when the old values are known, just before its confirmation.
+    if (answer.text)
+        for (const QString &line : writeWatch().answered(*answer.text))
+            appendLog(line, zent::Colors::Black);
     dispatchAnswer(answer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
 }
 

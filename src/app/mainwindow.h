@@ -43,7 +43,10 @@ public:
     const Dialogs &dialogs() const override { return m_hooks.dialogs; }
     // BackupHost
     QString versionText() const override;
-    void showDifferences(const QList<zent::BlockDifference> &blocks) override;
+    QString portName() const override;
+    void showDifferences(const QList<zent::BlockDifference> &blocks,
+                         const std::function<void()> &saveReport) override;
+    bool saveReport(const zent::StationReport &report, const QString &fileName, QString *error) override;
     void clearForLinkStart() override;
 
     zent::ZentLink &link() { return *m_link; }
@@ -73,11 +76,14 @@ private:
     void clear();
     void onAnswer(const zent::ReceivedAnswer &answer, zent::CommandOrigin origin);
     void onUnanswered(zent::CommandOrigin origin);
+    zent::WriteWatch &writeWatch();
 
     UiHooks m_hooks;
     std::unique_ptr<zent::ZentLink> m_link;
     std::unique_ptr<zent::PhoneWriteChain> m_phoneChain;
     std::unique_ptr<zent::BulkSession> m_session;
+    // The log of what a tab's write changed, made with the first command.
+    std::unique_ptr<zent::WriteWatch> m_writeWatch;
     Preferences m_preferences;
     zent::AnswerRoutes m_routes;
 

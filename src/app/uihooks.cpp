@@ -28,6 +28,27 @@ UiHooks realHooks(QWidget *parent)
     };
     hooks.dialogs.fileChooser = [parent](FileDialogKind kind) {
         QFileDialog dialog(parent);
+        if (kind == FileDialogKind::SaveReport) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setNameFilters({QStringLiteral("PDF (*.pdf)"), QStringLiteral("HTML (*.html *.htm)")});
+            dialog.setDefaultSuffix(QStringLiteral("pdf"));
+            QObject::connect(
+                &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+                    dialog.setDefaultSuffix(filter.startsWith(QLatin1String("HTML")) ? QStringLiteral("html")
+                                                                                     : QStringLiteral("pdf"));
+                });
+            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                ? dialog.selectedFiles().constFirst()
+                : QString();
+        }
+        if (kind == FileDialogKind::SavePicture) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setNameFilter(QStringLiteral("PNG (*.png)"));
+            dialog.setDefaultSuffix(QStringLiteral("png"));
+            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                ? dialog.selectedFiles().constFirst()
+                : QString();
+        }
         if (kind == FileDialogKind::SaveText) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setNameFilter(QStringLiteral("txt (*.txt *.log)"));
@@ -55,8 +76,9 @@ UiHooks realHooks(QWidget *parent)
     };
     hooks.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     // Not modal: the engineer can look at the rows of the data tab beside it.
-    hooks.showDifferences = [parent](const QList<BlockDifference> &blocks) {
-        auto *view = new CompareView(blocks, parent);
+    hooks.showDifferences = [parent](const QList<BlockDifference> &blocks,
+                                     const std::function<void()> &saveReport) {
+        auto *view = new CompareView(blocks, saveReport, parent);
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->show();
     };

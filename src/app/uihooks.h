@@ -20,8 +20,9 @@ struct UiHooks {
     QString preferencesFile;
     // Opens a folder or file in the desktop's own program.
     std::function<void(const QUrl &url)> openUrl;
-    // Shows the blocks a compare found different.
-    std::function<void(const QList<zent::BlockDifference> &blocks)> showDifferences;
+    // Shows the blocks a compare found different; saveReport saves them as a report (from «Сохранить…»).
+    std::function<void(const QList<zent::BlockDifference> &blocks, const std::function<void()> &saveReport)>
+        showDifferences;
 };
 
 // Puts the real boxes, dialogs and port list in place of the hooks left empty.

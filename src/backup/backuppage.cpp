@@ -7,9 +7,13 @@
 #include "backup/bulksession.h"
 #include "backup/rowedit.h"
 #include "backup/settingsfile.h"
+#include "backup/reporttexts.h"
+#include "backup/stationreport.h"
 #include "widgets/named.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -22,16 +26,21 @@
 using zent::blockDifference;
 using zent::BlockDifference;
 using zent::BlockRecord;
+using zent::buildStationReport;
 using zent::bulkCaptions;
 using zent::BulkProgress;
 using zent::BulkRowCount;
 using zent::BulkSession;
 using zent::countedNoun;
 using zent::loadSettingsFile;
+using zent::ReportInput;
 using zent::rowRecord;
 using zent::RowTexts;
 using zent::RowTicks;
 using zent::saveSettingsFile;
+using zent::StationReport;
+namespace Colors = zent::Colors;
+namespace ReportTexts = zent::ReportTexts;
 using zent::trimControl;
 namespace BackupTexts = zent::BackupTexts;
 
@@ -118,6 +127,8 @@ QWidget *BackupPage::buildPanel()
     m_readButton = named(new QPushButton(BackupTexts::Read, m_runPanel), "Button41");
     m_writeButton = named(new QPushButton(BackupTexts::Write, m_runPanel), "Button42");
     m_compareButton = named(new QPushButton(BackupTexts::Compare, m_runPanel), "Button49");
+    m_reportButton = named(new QPushButton(BackupTexts::Report, m_runPanel), "ReportButton");
+    connect(m_reportButton, &QPushButton::clicked, this, &BackupPage::chooseFileAndReport);
     m_saveButton = named(new QToolButton(m_runPanel), "SpeedButton5");
     m_saveButton->setToolTip(BackupTexts::SaveHint);
     m_saveButton->setFixedSize(26, 26);
@@ -144,6 +155,7 @@ QWidget *BackupPage::buildPanel()
     row->addWidget(m_runBar, 1);
     row->addWidget(m_stopButton);
     row->addStretch(1);
+    row->addWidget(m_reportButton);
     row->addWidget(m_saveButton);
     row->addWidget(m_openButton);
     return m_runPanel;
@@ -161,6 +173,7 @@ RowEdit *BackupPage::rowEdit(int entry) const
 void BackupPage::clear()
 {
     m_session.clearRows();
+    m_lastCompare.reset();
 }
 
 bool BackupPage::isRunning() const
@@ -206,12 +219,24 @@ void BackupPage::showProgress()
 
 void BackupPage::showDifferences()
 {
+    // What the compare reached is kept for a report: its blocks and the controller's texts of them.
+    zent::RowTicks compared{};
+    zent::RowTexts controller;
+    for (const int entry : m_session.progress().doneEntries()) {
+        compared[std::size_t(entry)] = true;
+        controller[std::size_t(entry)] = m_session.controllerBlock(entry);
+    }
+    m_lastCompare = std::make_pair(compared, controller);
     QList<BlockDifference> blocks;
     for (const int entry : m_session.differing())
         blocks.append(blockDifference(entry, m_session.rows().at(std::size_t(entry)),
                                       m_session.controllerBlock(entry)));
     if (!blocks.isEmpty())
-        m_backupHost.showDifferences(blocks);
+        m_backupHost.showDifferences(blocks, [this] {
+            const QString fileName = m_host.dialogs().chooseFile(FileDialogKind::SaveReport);
+            if (!fileName.isEmpty())
+                saveReport(fileName, true);
+        });
 }
 
 void BackupPage::showRunEnd(const QString &message)
@@ -312,8 +337,42 @@ bool BackupPage::confirmSave()
 void BackupPage::saveFile(const QString &fileName)
 {
     QString error;
-    if (!saveSettingsFile(fileName, m_session.rows(), &error))
+    if (!saveSettingsFile(fileName, m_session.rows(), &error)) {
         m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
+        return;
+    }
+    m_host.appendLog(BackupTexts::FileSaved.arg(QFileInfo(fileName).fileName()), Colors::Blue);
+}
+
+void BackupPage::chooseFileAndReport()
+{
+    const QString fileName = m_host.dialogs().chooseFile(FileDialogKind::SaveReport);
+    if (!fileName.isEmpty())
+        saveReport(fileName, false);
+}
+
+void BackupPage::saveReport(const QString &fileName, bool differencesOnly)
+{
+    ReportInput input;
+    input.rows = m_session.rows();
+    input.ticks.fill(true);
+    input.ticks[0] = false;
+    input.version = m_backupHost.versionText();
+    input.port = m_backupHost.portName();
+    input.made = QDateTime::currentDateTime();
+    if (m_lastCompare) {
+        input.otherTicks = m_lastCompare->first;
+        input.other = m_lastCompare->second;
+        input.otherColumn = ReportTexts::InController;
+    }
+    input.differencesOnly = differencesOnly && m_lastCompare.has_value();
+    const StationReport report = buildStationReport(input);
+    QString error;
+    if (!m_backupHost.saveReport(report, fileName, &error)) {
+        m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
+        return;
+    }
+    m_host.appendLog(BackupTexts::ReportSaved.arg(QFileInfo(fileName).fileName()), Colors::Blue);
 }
 
 void BackupPage::loadFile(const QString &fileName)
@@ -326,4 +385,5 @@ void BackupPage::loadFile(const QString &fileName)
         return;
     }
     m_session.loadRows(rows);
+    m_host.appendLog(BackupTexts::FileOpened.arg(QFileInfo(fileName).fileName()), Colors::Blue);
 }

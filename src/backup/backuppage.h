@@ -5,6 +5,8 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace zent {
 class BulkSession;
@@ -37,6 +39,8 @@ public:
     void compareBlocks();
     void chooseFileAndSave();
     void chooseFileAndLoad();
+    // «Отчёт…»: the rows as a station report, beside the last compare's controller blocks.
+    void chooseFileAndReport();
     // «Стоп»: ends the run.
     void stopRun();
 
@@ -45,6 +49,9 @@ public:
     // Loads the rows from the settings file; a file that cannot be loaded is shown with the
     // reason and leaves the rows as they were.
     void loadFile(const QString &fileName);
+    // Saves the rows as a station report (differencesOnly: the blocks and fields the last compare
+    // found different).
+    void saveReport(const QString &fileName, bool differencesOnly);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -76,6 +83,7 @@ private:
     QPushButton *m_tickAllButton = nullptr;
     QPushButton *m_untickAllButton = nullptr;
     QPushButton *m_compareButton = nullptr;
+    QPushButton *m_reportButton = nullptr;
     QToolButton *m_saveButton = nullptr;
     QToolButton *m_openButton = nullptr;
     QProgressBar *m_runBar = nullptr;
@@ -84,4 +92,6 @@ private:
     // The rows' check boxes and edits by entry (index entry - 1), made from the row table.
     std::array<QCheckBox *, zent::BulkRowCount> m_rowChecks{};
     std::array<RowEdit *, zent::BulkRowCount> m_rowEdits{};
+    // The last compare: the blocks it compared and the controller's texts of them.
+    std::optional<std::pair<zent::RowTicks, zent::RowTexts>> m_lastCompare;
 };

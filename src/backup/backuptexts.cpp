@@ -67,6 +67,11 @@ const QString StopPortClosed = QStringLiteral("порт закрыт");
 const QString StopByUser = QStringLiteral("остановлено");
 
 const QString CompareTitle = QStringLiteral("Различия с контроллером");
+const QString Report = QStringLiteral("Отчёт…");
+const QString SaveReport = QStringLiteral("Сохранить…");
+const QString ReportSaved = QStringLiteral("Отчёт сохранён в файл %1");
+const QString FileSaved = QStringLiteral("Настройки сохранены в файл %1");
+const QString FileOpened = QStringLiteral("Настройки загружены из файла %1");
 const QString CompareBlockColumn = QStringLiteral("Блок / поле");
 const QString CompareRowColumn = QStringLiteral("В строке");
 const QString CompareControllerColumn = QStringLiteral("В контроллере");

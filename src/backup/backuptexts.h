@@ -65,6 +65,13 @@ extern const QString StopByUser;
 
 // The compare view: its title and the heads of its three columns.
 extern const QString CompareTitle;
+// The station report: the data tab's button, the compare view's, and the log line of a saved one.
+extern const QString Report;
+extern const QString SaveReport;
+extern const QString ReportSaved;
+// The log: a settings file saved or opened (%1: its name).
+extern const QString FileSaved;
+extern const QString FileOpened;
 extern const QString CompareBlockColumn;
 extern const QString CompareRowColumn;
 extern const QString CompareControllerColumn;

@@ -35,6 +35,7 @@ public:
 
     int total() const { return int(m_entries.size()); }
     int doneCount() const { return int(m_done.size()); }
+    const QList<int> &doneEntries() const { return m_done; }
     const QList<int> &refusedEntries() const { return m_refused; }
     // The blocks neither done nor refused (empty after a run that went to its end).
     QList<int> notReached() const;

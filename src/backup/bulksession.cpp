@@ -127,6 +127,8 @@ void BulkSession::unanswered()
 
 void BulkSession::portClosed()
 {
+    // Another controller may answer on the next start: what was known of this one is forgotten.
+    m_known.forget();
     if (m_progress.isRunning())
         endRun(BulkStop::PortClosed);
 }
@@ -166,6 +168,8 @@ void BulkSession::countAnswer(const BulkAnswer &taken)
         return;
     if (verdict == RowVerdict::Done) {
         m_progress.done();
+        if (m_progress.kind() == BulkRunKind::Write)
+            logWrittenChanges(entry);
     } else if (m_progress.kind() == BulkRunKind::Write) {
         if (entry == PhoneEntry)
             m_phones.phoneChainRefused();
@@ -180,8 +184,17 @@ void BulkSession::countAnswer(const BulkAnswer &taken)
     emit progressed();
 }
 
+void BulkSession::logWrittenChanges(int entry)
+{
+    for (const QString &line : m_known.written(entry, m_rows.at(std::size_t(entry))))
+        emit logLine(line, Colors::Black);
+}
+
 void BulkSession::fileBlock(int entry, const QString &block)
 {
+    if (m_progress.kind() != BulkRunKind::Write) {
+        m_known.remember(entry, block);
+    }
     emit rowMarked(entry, false);
     m_unread.removeAll(entry);
     m_controller[std::size_t(entry)] = block;

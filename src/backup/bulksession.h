@@ -6,6 +6,7 @@
 #include "backup/bulkflags.h"
 #include "backup/bulklist.h"
 #include "backup/bulkprogress.h"
+#include "backup/knownblocks.h"
 #include "backup/settingsfile.h"
 #include "link/answerframe.h"
 #include "link/colorref.h"
@@ -40,6 +41,8 @@ public:
     const QList<int> &unread() const { return m_unread; }
     // After a compare: the rows that differed, and the controller's block of each compared row.
     const QList<int> &differing() const { return m_differing; }
+    // What the runs and the window's own writes know of the controller's blocks.
+    KnownBlocks &knownBlocks() { return m_known; }
     QString controllerBlock(int entry) const { return m_controller.at(std::size_t(entry)); }
 
     // Reads the ticked rows' blocks into the rows.
@@ -88,6 +91,8 @@ private:
     void endRun(BulkStop why);
     void countAnswer(const BulkAnswer &taken);
     void fileBlock(int entry, const QString &block);
+    // A write of the entry's row was confirmed: the fields it changed go into the log.
+    void logWrittenChanges(int entry);
     void phonesWrittenInBulk();
     // A ticked row without data: nothing of the list goes out, a run still going ends.
     QString refuseWrite(int entry);
@@ -104,6 +109,9 @@ private:
     RowTexts m_controller;
     QList<int> m_unread;
     QList<int> m_differing;
+    // The controller's blocks as last read, compared or written in this run of the program: what a
+    // write's log lines say the fields changed from. Forgotten when the port closes.
+    KnownBlocks m_known;
 };
 
 }  // namespace zent

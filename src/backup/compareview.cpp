@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -26,7 +27,9 @@ void highlight(QTreeWidgetItem *item)
 
 }  // namespace
 
-CompareView::CompareView(const QList<BlockDifference> &blocks, QWidget *parent) : QDialog(parent)
+CompareView::CompareView(const QList<BlockDifference> &blocks, const std::function<void()> &saveReport,
+                         QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("CompareView"));
     setWindowTitle(BackupTexts::CompareTitle);
@@ -62,6 +65,11 @@ CompareView::CompareView(const QList<BlockDifference> &blocks, QWidget *parent) 
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    if (saveReport) {
+        QPushButton *save = buttons->addButton(BackupTexts::SaveReport, QDialogButtonBox::ActionRole);
+        save->setObjectName(QStringLiteral("CompareSave"));
+        connect(save, &QPushButton::clicked, this, saveReport);
+    }
     auto *column = new QVBoxLayout(this);
     column->addWidget(m_tree, 1);
     column->addWidget(buttons);

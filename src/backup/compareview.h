@@ -5,13 +5,16 @@
 #include "backup/blockfields.h"
 
 #include <QDialog>
+#include <functional>
 
 class QTreeWidget;
 
 class CompareView : public QDialog {
     Q_OBJECT
 public:
-    explicit CompareView(const QList<zent::BlockDifference> &blocks, QWidget *parent = nullptr);
+    // saveReport: what «Сохранить…» does (no such button when empty).
+    CompareView(const QList<zent::BlockDifference> &blocks, const std::function<void()> &saveReport,
+                QWidget *parent = nullptr);
 
     QTreeWidget *tree() const { return m_tree; }
 

@@ -62,6 +62,7 @@ ChannelsPage::ChannelsPage(PageHost &host, QWidget *parent) : QWidget(parent), m
     scroll->setWidget(content);
     // The trends below the fields.
     m_trends = new TrendView(host, this);
+    connect(m_modules, &ModulePanel::unitRead, m_trends, &TrendView::setChannelUnit);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll, 1);

@@ -203,6 +203,10 @@ bool ModulePanel::showSetpointsAnswer(const QString &fromTilde)
         return false;
     if (!channelValid)
         return true;
+    if (setpoints.unit) {
+        const int first = fromTilde.mid(1, 3) == QLatin1String("999") ? 8 : 0;
+        emit unitRead(first + *setpoints.channel - 1, ChannelTexts::Units.value(*setpoints.unit).trimmed());
+    }
     // The sensor range for the calibration; a value that does not convert ends the storing.
     if (setpoints.limits.size() < 1)
         return true;

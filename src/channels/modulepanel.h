@@ -37,6 +37,9 @@ signals:
     // The sensor range of a channel as a setpoint answer carried it.
     void sensorMaxRead(int channel, double value);
     void sensorMinRead(int channel, double value);
+    // The unit of a trend channel (0 to 15: module 000's channels, then module 999's) as a
+    // setpoint answer carried it; empty when the answer chose none.
+    void unitRead(int trendChannel, const QString &unit);
 
 private:
     QWidget *buildSelectors();

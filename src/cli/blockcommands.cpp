@@ -11,6 +11,7 @@
 #include "cli/runfailure.h"
 #include "controller/fileblockstore.h"
 #include "controller/portkind.h"
+#include "backup/fieldchanges.h"
 #include "link/serialportio.h"
 
 #include <QFileInfo>
@@ -129,6 +130,35 @@ std::optional<int> createTargetFile(const QString &port, const CliOutput &out)
     return ExitFile;
 }
 
+// The blocks a "file:" port's settings file holds before a restore writes into it: what the
+// restore's changes are told against. Nothing for another port or a file not made yet.
+std::optional<RowTexts> blocksBefore(const QString &port)
+{
+    const QString path = settingsFilePath(port);
+    RowTexts rows;
+    QString error;
+    if (portKind(port) != PortKind::File || !QFileInfo::exists(path)
+        || !loadSettingsFile(path, &rows, &error))
+        return std::nullopt;
+    return rows;
+}
+
+// The fields the restore changed, old → new as the window's log says them, for the blocks the file
+// held before.
+QStringList restoreChanges(const std::optional<RowTexts> &before, const RowTexts &written,
+                           const RowTicks &ticks)
+{
+    QStringList lines;
+    if (!before)
+        return lines;
+    for (int entry = 1; entry <= BulkRowCount; ++entry) {
+        const auto at = std::size_t(entry);
+        if (ticks.at(at) && !trimControl(before->at(at)).isEmpty())
+            lines << zent::fieldChangeLines(entry, before->at(at), written.at(at));
+    }
+    return lines;
+}
+
 }  // namespace
 
 int runBackup(const CliRequest &request, const CliOutput &out)
@@ -243,6 +273,7 @@ int runRestore(const CliRequest &request, const CliOutput &out)
         return *failed;
     }
     // A settings file to be filled is made first when it does not exist yet.
+    const std::optional<RowTexts> before = blocksBefore(request.port);
     if (const std::optional<int> failed = createTargetFile(request.port, out)) {
         session.cancelWrite();
         return *failed;
@@ -262,8 +293,13 @@ int runRestore(const CliRequest &request, const CliOutput &out)
         return *failed;
     }
     const QStringList names = tickedNames(ticks);
-    out.result({{QStringLiteral("file"), request.file},
-                {QStringLiteral("written"), QJsonArray::fromStringList(names)}},
-               CliTexts::Written.arg(printable(request.file), CliTexts::blockCount(names.size())));
+    QStringList lines = restoreChanges(before, rows, ticks);
+    const QJsonArray changes = QJsonArray::fromStringList(lines);
+    lines << CliTexts::Written.arg(printable(request.file), CliTexts::blockCount(names.size()));
+    QJsonObject result{{QStringLiteral("file"), request.file},
+                       {QStringLiteral("written"), QJsonArray::fromStringList(names)}};
+    if (before)
+        result.insert(QStringLiteral("changes"), changes);
+    out.result(result, lines.join(QLatin1Char('\n')));
     return ExitOk;
 }

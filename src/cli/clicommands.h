@@ -13,3 +13,4 @@ int runCompare(const CliRequest &request, const CliOutput &out);
 int runRestore(const CliRequest &request, const CliOutput &out);
 int runShow(const CliRequest &request, const CliOutput &out);
 int runSet(const CliRequest &request, const CliOutput &out);
+int runReport(const CliRequest &request, const CliOutput &out);

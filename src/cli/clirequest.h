@@ -9,6 +9,7 @@ struct CliRequest {
     QString command;
     QString port;
     QString file;
+    QString against;  // report: the settings file the blocks are compared with
     zent::RowTicks ticks{};  // the blocks chosen with --blocks, all 21 without it
     bool blocksGiven = false;
     bool json = false;

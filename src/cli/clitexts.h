@@ -18,6 +18,8 @@ inline const QString Description = QStringLiteral(
     "  state   --port PORT                one state answer, decoded\n"
     "  show    --port PORT                every field of the blocks, as KEY = VALUE\n"
     "  set     --port PORT KEY=VALUE...   change fields with the tabs' checks\n"
+    "  report  --port PORT OUT            a station report, OUT.pdf or OUT.html; with\n"
+    "          [--against FILE]           --against the fields that differ from FILE marked\n"
     "\n"
     "PORT is a serial port (/dev/ttyUSB0, COM3), a serial port behind a server on the network\n"
     "(tcp:HOST:PORT raw bytes, rfc2217:HOST:PORT Telnet with the far port set to 9600 8N1; also\n"
@@ -52,6 +54,9 @@ inline const QString Written = QStringLiteral("%1: %2 written");  // %1: the fil
 inline const QString AllEqual = QStringLiteral("%1 equal");  // %1: the blocks compared
 // A block that differs: %1 its name, %2 the file's text, %3 the controller's.
 inline const QString Differs = QStringLiteral("%1: file \"%2\" controller \"%3\"");
+
+// report: %1 the blocks that differ, %2 the file compared with.
+inline const QString ReportDiffers = QStringLiteral("; %1 differ from %2");
 
 // show and set.
 inline const QString SetNeedsAssignments = QStringLiteral("set needs at least one KEY=VALUE");

@@ -1,9 +1,23 @@
 #include "cli/fieldline.h"
 
 #include "cli/exitcode.h"
+#include "controller/controllertexts.h"
+#include "controller/portkind.h"
+#include "blocks/liverecords.h"
+#include "link/dispatcher.h"
 #include "link/serialportio.h"
 
+using zent::AnswerRoutes;
 using zent::BulkSession;
+using zent::ColorRef;
+using zent::liveCommand;
+using zent::LiveId;
+using zent::LiveRoute;
+using zent::PortKind;
+using zent::portKind;
+using zent::routeAnswer;
+using zent::settingsFileName;
+namespace ControllerTexts = zent::ControllerTexts;
 using zent::RowTexts;
 using zent::RowTicks;
 
@@ -26,6 +40,30 @@ std::optional<int> FieldLine::open()
         return std::nullopt;
     m_out.error(error);
     return portOpenFailure(m_request.port);
+}
+
+QString versionInAnswer(const QString &answer)
+{
+    // The window's dispatcher cuts the version text out of the answer.
+    QString version;
+    AnswerRoutes routes;
+    routes.onLive(LiveRoute::Version, [&](const QString &text) { version = text; });
+    routeAnswer(answer, routes, [](const QString &, ColorRef) {});
+    return version;
+}
+
+QString FieldLine::version()
+{
+    // A settings file holds no version: the window shows the file's name in its place.
+    if (portKind(m_request.port) == PortKind::File)
+        return ControllerTexts::FileVersion.arg(settingsFileName(m_request.port));
+    QString error;
+    const std::optional<QString> answer = m_line.ask(liveCommand(LiveId::Version), &error);
+    if (!answer) {
+        m_out.note(error);
+        return QString();
+    }
+    return versionInAnswer(*answer);
 }
 
 std::optional<int> FieldLine::run(const std::function<void()> &start, bool writing)

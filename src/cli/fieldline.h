@@ -9,12 +9,18 @@
 
 #include <optional>
 
+// The version text a controller's answer to the version request carries, cut as the window cuts it.
+QString versionInAnswer(const QString &answer);
+
 class FieldLine {
 public:
     FieldLine(const CliRequest &request, const CliOutput &out);
 
     // Opens the port; the exit code when it could not be opened.
     std::optional<int> open();
+    // The controller's version text, or for a settings file played as the controller the file's
+    // name; empty when the controller did not give it (the reason said on standard error).
+    QString version();
     // Reads the ticked blocks into rows.
     std::optional<int> read(const zent::RowTicks &ticks, zent::RowTexts *rows);
     // Writes the ticked rows after the data tab's row checks.

@@ -7,6 +7,7 @@
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
 #include "blocks/liverecords.h"
+#include "cli/fieldline.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
 
@@ -16,10 +17,8 @@
 
 using zent::analogNormal;
 using zent::analogValue;
-using zent::AnswerRoutes;
 using zent::blockName;
 using zent::BulkRowCount;
-using zent::ColorRef;
 using zent::controllerDateTimeText;
 using zent::datePieceText;
 using zent::discreteClosed;
@@ -29,12 +28,10 @@ using zent::isModulePiece;
 using zent::liveCommand;
 using zent::LiveId;
 using zent::liveRecord;
-using zent::LiveRoute;
 using zent::ModulePiece;
 using zent::parseModulePiece;
 using zent::parseStateAnswer;
 using zent::powerColor;
-using zent::routeAnswer;
 using zent::rowRecord;
 using zent::StateAnswer;
 namespace ChannelTexts = zent::ChannelTexts;
@@ -148,11 +145,7 @@ int runVersion(const CliRequest &request, const CliOutput &out)
                CliTexts::NoAnswer, &code);
     if (!answer)
         return code;
-    // The window's dispatcher cuts the version text out of the answer.
-    QString version;
-    AnswerRoutes routes;
-    routes.onLive(LiveRoute::Version, [&](const QString &text) { version = text; });
-    routeAnswer(*answer, routes, [](const QString &, ColorRef) {});
+    const QString version = versionInAnswer(*answer);
     out.result({{QStringLiteral("version"), version}}, version);
     return ExitOk;
 }

@@ -7,9 +7,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 
 using zent::blockTicks;
 using zent::RowTicks;
@@ -17,6 +19,7 @@ using zent::RowTicks;
 namespace {
 
 struct Command {
+    bool needsGui;  // report: fonts and a PDF writer need the GUI application
     bool needsPort;
     bool needsFile;
     bool takesArguments;  // set: KEY=VALUE pairs follow
@@ -26,16 +29,17 @@ struct Command {
 const std::map<QString, Command> &commands()
 {
     static const std::map<QString, Command> all{
-        {QStringLiteral("ports"), {false, false, false, runPorts}},
-        {QStringLiteral("blocks"), {false, false, false, runBlocks}},
-        {QStringLiteral("version"), {true, false, false, runVersion}},
-        {QStringLiteral("clock"), {true, false, false, runClock}},
-        {QStringLiteral("state"), {true, false, false, runState}},
-        {QStringLiteral("backup"), {true, true, false, runBackup}},
-        {QStringLiteral("compare"), {true, true, false, runCompare}},
-        {QStringLiteral("restore"), {true, true, false, runRestore}},
-        {QStringLiteral("show"), {true, false, false, runShow}},
-        {QStringLiteral("set"), {true, false, true, runSet}},
+        {QStringLiteral("ports"), {false, false, false, false, runPorts}},
+        {QStringLiteral("blocks"), {false, false, false, false, runBlocks}},
+        {QStringLiteral("version"), {false, true, false, false, runVersion}},
+        {QStringLiteral("clock"), {false, true, false, false, runClock}},
+        {QStringLiteral("state"), {false, true, false, false, runState}},
+        {QStringLiteral("backup"), {false, true, true, false, runBackup}},
+        {QStringLiteral("compare"), {false, true, true, false, runCompare}},
+        {QStringLiteral("restore"), {false, true, true, false, runRestore}},
+        {QStringLiteral("show"), {false, true, false, false, runShow}},
+        {QStringLiteral("set"), {false, true, false, true, runSet}},
+        {QStringLiteral("report"), {true, true, true, false, runReport}},
     };
     return all;
 }
@@ -50,7 +54,7 @@ int usage(const QString &text)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("progzent-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZENT_VERSION));
 
@@ -58,10 +62,11 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(CliTexts::Description);
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("ports, blocks, version, backup, "
-                                                "compare, restore, clock, state, show or set"));
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("the settings file (backup, compare, restore)"),
-                                 QStringLiteral("[FILE]"));
+                                                "compare, restore, clock, state, show, set or report"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("the settings file (backup, compare, restore); the report (report)"),
+        QStringLiteral("[FILE]"));
     const QCommandLineOption port(
         QStringLiteral("port"),
         QStringLiteral("The port: a serial port, tcp:HOST:PORT or rfc2217:HOST:PORT (a serial "
@@ -82,7 +87,11 @@ int main(int argc, char *argv[])
                                          QStringLiteral("show: print passwords as they are."));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
                                     QStringLiteral("set: say what would change, write nothing."));
-    parser.addOptions({port, blocks, yes, json, timeout, showSecrets, dryRun});
+    const QCommandLineOption against(
+        QStringLiteral("against"),
+        QStringLiteral("report: mark the fields that differ from this settings file."),
+        QStringLiteral("FILE"));
+    parser.addOptions({port, blocks, yes, json, timeout, showSecrets, dryRun, against});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -112,6 +121,7 @@ int main(int argc, char *argv[])
     request.yes = parser.isSet(yes);
     request.showSecrets = parser.isSet(showSecrets);
     request.dryRun = parser.isSet(dryRun);
+    request.against = parser.value(against);
     if (command.needsPort && request.port.isEmpty())
         return usage(CliTexts::NeedsPort.arg(request.command));
     if (command.needsFile) {
@@ -134,5 +144,13 @@ int main(int argc, char *argv[])
         return usage(CliTexts::UnknownBlock.arg(unknown));
     request.ticks = *ticks;
 
+    if (command.needsGui) {
+        // The report lays its text out with the GUI's fonts; it needs no display.
+        app.reset();
+#ifndef Q_OS_WIN
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
     return command.run(request, CliOutput(request.json));
 }

@@ -31,6 +31,12 @@ inline const QString NotAssignment = QStringLiteral("not KEY=VALUE: %1");
 inline const QString BlockUnreadable = QStringLiteral("%1: the block could not be read");
 inline const QString SecretChanged = QStringLiteral("(changed)");
 inline const QString Hidden = QStringLiteral("***");
+// The log of a write: a field changed, %1 its label, %2 its key, %3 the value before, %4 after.
+inline const QString FieldChanged = QStringLiteral("%1 (%2): «%3» → «%4»");
+// A secret changed (%1 its label, %2 its key): neither value is shown.
+inline const QString SecretFieldChanged = QStringLiteral("%1 (%2): изменён");
+// A block whose fields could not be told apart on a side (%1: its caption).
+inline const QString BlockTextChanged = QStringLiteral("%1: текст блока изменён");
 
 }  // namespace FieldText
 

@@ -1,5 +1,6 @@
 #include "trends/csvrecorder.h"
 
+#include "livestate/stateanswer.h"
 #include "files/filetarget.h"
 #include "trends/trendtexts.h"
 
@@ -23,23 +24,33 @@ QString isoTime(const QDateTime &time)
 
 }  // namespace
 
-QByteArray CsvRecorder::headerLine()
+QByteArray CsvRecorder::headerLine(const TrendUnits &units)
 {
     QString text = TrendTexts::TimeColumn;
-    for (int c = 0; c < TrendChannels; ++c)
-        text += Separator + trendChannelName(c);
+    for (int c = 0; c < TrendChannels; ++c) {
+        const QString &unit = units.at(std::size_t(c));
+        text += Separator + trendChannelName(c)
+            + (unit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unit));
+    }
+    for (int input = 0; input < TrendInputs; ++input)
+        text += Separator + trendInputName(input);
     return text.toUtf8() + LineEnd;
 }
 
 QByteArray CsvRecorder::line(const TrendSample &sample)
 {
     QString text = isoTime(sample.time);
-    for (const QString &field : sample.texts)
-        text += Separator + field;
+    // A value whatever its state letter: the number the channel's field shows, "C" locale.
+    for (const QString &field : sample.texts) {
+        const std::optional<double> value = field.isEmpty() ? std::nullopt : analogValue(field);
+        text += Separator + (value ? QString::number(*value, 'g', 12) : QString());
+    }
+    for (const std::optional<bool> &closed : sample.closed)
+        text += Separator + (closed ? QString(*closed ? QLatin1Char('1') : QLatin1Char('0')) : QString());
     return text.toUtf8() + LineEnd;
 }
 
-bool CsvRecorder::start(const QString &path, QString *error)
+bool CsvRecorder::start(const QString &path, const TrendUnits &units, QString *error)
 {
     stop();
     m_written = 0;
@@ -52,7 +63,7 @@ bool CsvRecorder::start(const QString &path, QString *error)
             *error = TrendTexts::CannotOpen.arg(path, reason);
         return false;
     }
-    return writeLine(Utf8Bom + headerLine(), error);
+    return writeLine(Utf8Bom + headerLine(units), error);
 }
 
 bool CsvRecorder::write(const TrendSample &sample, QString *error)

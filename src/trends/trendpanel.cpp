@@ -1,9 +1,12 @@
 #include "trends/trendpanel.h"
 
+#include "files/atomicsave.h"
 #include "ui/pagehost.h"
 #include "trends/trendchart.h"
 #include "trends/trendtexts.h"
 
+#include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -19,6 +22,7 @@ using zent::TrendBuffer;
 using zent::trendChannelName;
 using zent::TrendChannels;
 using zent::TrendSample;
+namespace Colors = zent::Colors;
 namespace TrendTexts = zent::TrendTexts;
 
 namespace {
@@ -56,6 +60,11 @@ TrendPanel::TrendPanel(PageHost &host, const TrendBuffer &buffer, QWidget *paren
     // Sixteen channels make a long line: it wraps rather than widening the window.
     m_readout->setWordWrap(true);
     connect(m_chart, &TrendChart::readoutChanged, m_readout, &QLabel::setText);
+    auto *pictureAction = new QAction(TrendTexts::SavePictureAction, m_chart);
+    pictureAction->setObjectName(QStringLiteral("TrendSavePictureAction"));
+    connect(pictureAction, &QAction::triggered, this, &TrendPanel::savePicture);
+    m_chart->addAction(pictureAction);
+    m_chart->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     m_controls = buildControls();
     auto *right = new QVBoxLayout;
@@ -121,6 +130,10 @@ QWidget *TrendPanel::buildControls()
     connect(m_stop, &QPushButton::clicked, this, &TrendPanel::stopRecording);
     row->addWidget(m_record);
     row->addWidget(m_stop);
+    m_picture = new QPushButton(TrendTexts::SavePicture, box);
+    m_picture->setObjectName(QStringLiteral("TrendSavePicture"));
+    connect(m_picture, &QPushButton::clicked, this, &TrendPanel::savePicture);
+    row->addWidget(m_picture);
     m_size = new QLabel(box);
     m_size->setObjectName(QStringLiteral("TrendSize"));
     row->addWidget(m_size, 1);
@@ -145,17 +158,41 @@ void TrendPanel::startRecording()
     if (path.isEmpty())
         return;
     QString error;
-    if (!m_recorder.start(path, &error)) {
+    if (!m_recorder.start(path, m_units, &error)) {
         recordingFailed(error);
         return;
     }
+    m_host.appendLog(TrendTexts::RecordingStarted.arg(QFileInfo(path).fileName()), Colors::Blue);
     showRecordingState();
 }
 
 void TrendPanel::stopRecording()
 {
+    const bool wasRecording = m_recorder.isRecording();
     m_recorder.stop();
+    if (wasRecording)
+        m_host.appendLog(TrendTexts::RecordingStopped.arg(QFileInfo(m_recorder.fileName()).fileName(),
+                                                          sizeText(m_recorder.bytesWritten())),
+                         Colors::Blue);
     showRecordingState();
+}
+
+void TrendPanel::savePicture()
+{
+    const QString path = m_host.dialogs().chooseFile(FileDialogKind::SavePicture);
+    if (path.isEmpty())
+        return;
+    // grab() draws at the widget's device pixel ratio: the picture has the pixels the screen shows.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    m_chart->grab().toImage().save(&buffer, "PNG");
+    QString error;
+    if (!zent::saveAtomically(path, bytes, QIODevice::NotOpen, &error)) {
+        m_host.dialogs().errorBox(TrendTexts::PictureNotSaved.arg(path, error));
+        return;
+    }
+    m_host.appendLog(TrendTexts::PictureSaved.arg(QFileInfo(path).fileName()), Colors::Blue);
 }
 
 void TrendPanel::recordingFailed(const QString &message)

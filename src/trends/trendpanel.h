@@ -28,6 +28,10 @@ public:
     // «Запись»: asks for the file and starts writing; «Стоп записи» ends it.
     void startRecording();
     void stopRecording();
+    // The channels' units known so far, for the header of the next recording.
+    void setUnits(const zent::TrendUnits &units) { m_units = units; }
+    // «Картинка…» and the chart's context menu: the chart as shown, at the window's scale, as PNG.
+    void savePicture();
     const zent::CsvRecorder &recorder() const { return m_recorder; }
     TrendChart *chart() const { return m_chart; }
     // The row of window length, pause and recording; the view places it beside its button.
@@ -41,6 +45,7 @@ private:
 
     PageHost &m_host;
     zent::CsvRecorder m_recorder;
+    zent::TrendUnits m_units;
     TrendChart *m_chart = nullptr;
     QWidget *m_controls = nullptr;
     QVector<QCheckBox *> m_channels;
@@ -48,6 +53,7 @@ private:
     QPushButton *m_pause = nullptr;
     QPushButton *m_record = nullptr;
     QPushButton *m_stop = nullptr;
+    QPushButton *m_picture = nullptr;
     QLabel *m_size = nullptr;
     QLabel *m_readout = nullptr;
 };

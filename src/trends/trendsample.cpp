@@ -23,6 +23,10 @@ TrendSample trendSample(const QString &stateAnswer, const QDateTime &time)
         for (int i = 0; i < ChannelsPerModule; ++i)
             sample.texts[first + i] =
                 m.errorText.isEmpty() && i < m.analog.size() ? m.analog.at(i) : QString();
+        for (int i = 0; i < ChannelsPerModule; ++i)
+            sample.closed[first + i] = m.errorText.isEmpty() && i < m.discrete.size()
+                ? std::optional<bool>(discreteClosed(m.discrete.at(i)))
+                : std::nullopt;
     }
     return sample;
 }
@@ -38,6 +42,11 @@ std::optional<double> trendValue(const QString &text)
 QString trendChannelName(int channel)
 {
     return QStringLiteral("Ас%1").arg(channel + 1);
+}
+
+QString trendInputName(int input)
+{
+    return QStringLiteral("Вх%1").arg(input + 1);
 }
 
 }  // namespace zent

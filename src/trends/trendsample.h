@@ -9,12 +9,16 @@
 namespace zent {
 
 constexpr int TrendChannels = 16;
+// The discrete inputs: module 000's are Вх1 to Вх8, module 999's Вх9 to Вх16.
+constexpr int TrendInputs = 16;
 
 struct TrendSample {
     QDateTime time;  // when the answer was received
     // Each channel's seven characters, state letter and value, as its field shows them; empty when
     // the answer did not carry the channel or its module reported an error.
     std::array<QString, TrendChannels> texts;
+    // Each discrete input closed or open; nothing when the answer did not carry it.
+    std::array<std::optional<bool>, TrendInputs> closed{};
 };
 
 // Decodes the answer with the functions that fill the fields, piece by piece; a later piece of
@@ -30,5 +34,7 @@ inline bool trendDrawn(QChar letter, bool hasNumber)
 std::optional<double> trendValue(const QString &text);
 // "Ас1" to "Ас16", channel counted from 0.
 QString trendChannelName(int channel);
+// "Вх1" to "Вх16", input counted from 0.
+QString trendInputName(int input);
 
 }  // namespace zent

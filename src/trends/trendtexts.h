@@ -14,6 +14,15 @@ inline const QString Record = QStringLiteral("Запись");
 inline const QString StopRecording = QStringLiteral("Стоп записи");
 // The size written so far, and the file it goes to.
 inline const QString Recorded = QStringLiteral("Записано %1: %2");
+// The chart as a picture: the button, the chart's context menu, the log line (%1 the file's name)
+// and the refusal (%1 the file, %2 why).
+inline const QString SavePicture = QStringLiteral("Картинка…");
+inline const QString SavePictureAction = QStringLiteral("Сохранить картинку…");
+inline const QString PictureSaved = QStringLiteral("Картинка трендов сохранена в файл %1");
+inline const QString PictureNotSaved = QStringLiteral("Не удалось сохранить картинку %1: %2");
+// The log: a recording started and stopped, %1 the file's name (%2 what it holds).
+inline const QString RecordingStarted = QStringLiteral("Запись трендов в файл %1 начата");
+inline const QString RecordingStopped = QStringLiteral("Запись трендов в файл %1 остановлена: %2");
 inline const QString Bytes = QStringLiteral("%1 Б");
 inline const QString Kilobytes = QStringLiteral("%1 КБ");
 inline const QString Megabytes = QStringLiteral("%1 МБ");

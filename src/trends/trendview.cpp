@@ -39,6 +39,7 @@ void TrendView::setShown(bool shown)
 {
     if (shown && !m_panel) {
         m_panel = new TrendPanel(m_host, m_buffer, this);
+        m_panel->setUnits(m_units);
         // The panel's controls share the row of the button.
         m_header->addWidget(m_panel->controls(), 1);
         layout()->addWidget(m_panel);
@@ -51,4 +52,13 @@ void TrendView::setShown(bool shown)
     }
     // Hidden, the trends take only the button's row; shown, they share the height with the fields.
     setSizePolicy(QSizePolicy::Preferred, shown ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+}
+
+void TrendView::setChannelUnit(int channel, const QString &unit)
+{
+    if (channel < 0 || channel >= zent::TrendChannels)
+        return;
+    m_units[std::size_t(channel)] = unit;
+    if (m_panel)
+        m_panel->setUnits(m_units);
 }

@@ -3,6 +3,7 @@
 // so the chart has the recent past when it is first shown; the button «Тренды» shows and hides the
 // trend panel, which is built the first time it is shown so that the window's start-up does not
 // pay for it.
+#include "trends/csvrecorder.h"
 #include "trends/trendbuffer.h"
 
 #include <QDateTime>
@@ -22,6 +23,8 @@ public:
     // The state answer's channels, decoded as the fields are, with the time it was received.
     void showStateAnswer(const QString &s);
     void setShown(bool shown);
+    // A channel's unit, for the header of a recording started from now on.
+    void setChannelUnit(int channel, const QString &unit);
 
     // The receive time of each answer: the PC's clock, in UTC, which spares a time-zone lookup
     // per answer (the recording writes local time); tests give their own.
@@ -37,4 +40,5 @@ private:
     QPushButton *m_toggle = nullptr;
     QHBoxLayout *m_header = nullptr;
     TrendPanel *m_panel = nullptr;
+    zent::TrendUnits m_units;
 };

@@ -5,8 +5,9 @@
 #include <functional>
 
 // Save and Open: an ini settings file; SaveCsv: the file a trend recording is written to;
-// SaveText: a text file the log or the traffic list is saved to.
-enum class FileDialogKind { Save, Open, SaveCsv, SaveText };
+// SaveText: a text file the log or the traffic list is saved to; SaveReport: a station report (PDF or
+// HTML); SavePicture: the trend chart as a PNG picture.
+enum class FileDialogKind { Save, Open, SaveCsv, SaveText, SaveReport, SavePicture };
 
 struct Dialogs {
     // Shows text in a modal box; beep adds the error sound first.

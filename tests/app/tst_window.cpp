@@ -3,6 +3,7 @@
 #include "app/pageslot.h"
 #include "app/portwatcher.h"
 #include "app/windowlayout.h"
+#include "blocks/blockcatalogue.h"
 #include "controller/controllertexts.h"
 #include "link/linktexts.h"
 #include "link/statustext.h"
@@ -95,6 +96,27 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("N012.50"));
         QCOMPARE(w.window().findChild<QLineEdit *>(QStringLiteral("Edit26"))->text(),
                  QStringLiteral("N003.00"));
+    }
+
+    // A tab's write logs, when its confirmation comes and just before that line, the fields it
+    // changed from the block an answer brought earlier; a write of a block not seen before logs none.
+    void tabWrite_logsTheFieldsItChanged_afterItsConfirmation()
+    {
+        WindowFixture w;
+        w.start();
+        w.answer(QStringLiteral("$ZESe0300150"));
+        w.window().sendCommand(QStringLiteral("!ZESE0600150"));
+        QVERIFY(!w.logLines().contains(QStringLiteral("Период опроса, сек. (period.seconds): «30» → «60»")));
+        w.answer(QStringLiteral("$ZESE0600150"));
+        const QStringList log = w.logLines();
+        QCOMPARE(log.at(log.size() - 2), QStringLiteral("Период опроса, сек. (period.seconds): «30» → «60»"));
+        QCOMPARE(log.last(), zent::blockRecord(zent::BlockId::Period).confirmation);
+
+        const qsizetype before = w.logLines().size();
+        w.window().sendCommand(QStringLiteral("!ZESA046"));
+        w.answer(QStringLiteral("$ZESA046"));
+        QVERIFY(
+            !w.logLines().mid(before).join(QLatin1Char('\n')).contains(QStringLiteral("timeout.seconds")));
     }
 
     // A handler no tab registered would drop its answers without a word.

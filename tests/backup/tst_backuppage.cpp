@@ -5,6 +5,7 @@
 #include "backup/rowedit.h"
 #include "files/filetexts.h"
 #include "filestate.h"
+#include "samplerows.h"
 #include "link/statustext.h"
 #include "link/wiretext.h"
 #include "settings/settingstexts.h"
@@ -561,6 +562,50 @@ private slots:
         QVERIFY(QFile::exists(w.nextFile));
     }
 
+    // «Отчёт…» makes the report of the rows; after a compare, the compare view's «Сохранить…» makes
+    // the differences alone, the controller's values beside the rows'; a report that cannot be saved
+    // is said so.
+    void report_ofTheRows_andAfterACompareOfTheDifferences()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        w.start();
+        tab.fillAll();
+        w.nextFile = dir.filePath(QStringLiteral("station.html"));
+        tab.click("ReportButton");
+        const QString all = QString::fromUtf8(fileContents(w.nextFile));
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            QVERIFY2(all.contains(rowRecord(entry).caption.trimmed()), qPrintable(rowRecord(entry).caption));
+        QVERIFY(all.contains(QStringLiteral("KNS-7")));
+        QVERIFY(all.contains(QStringLiteral("<td>%1</td><td>***</td>").arg(SettingsText::FtpPasswordLabel)));
+        QCOMPARE(w.lastLog(), BackupTexts::ReportSaved.arg(QStringLiteral("station.html")));
+
+        tab.edit(12)->setText(QStringLiteral("0600150"));
+        tab.click("Button43");
+        tab.click("Button49");
+        for (const RowCase &row : rowCases())
+            w.answer(row.answer);
+        QCOMPARE(w.shownDifferences.size(), 1);
+        QVERIFY(w.saveDifferences);
+        w.nextFile = dir.filePath(QStringLiteral("differences.html"));
+        w.saveDifferences();
+        const QString differences = QString::fromUtf8(fileContents(w.nextFile));
+        QVERIFY(differences.contains(rowRecord(12).caption.trimmed()));
+        QVERIFY(differences.contains(QStringLiteral("<td>60</td><td>30</td>")));
+        QVERIFY(!differences.contains(rowRecord(1).caption.trimmed()));
+        QVERIFY(!differences.contains(QStringLiteral("period.wait")));
+
+        w.nextFile = dir.filePath(QStringLiteral("station.pdf"));
+        tab.click("ReportButton");
+        QVERIFY(fileContents(w.nextFile).startsWith("%PDF-"));
+        QVERIFY(w.messages.isEmpty());
+        w.nextFile = dir.filePath(QStringLiteral("missing/station.pdf"));
+        tab.click("ReportButton");
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY(w.messages.constFirst().startsWith(BackupTexts::SaveFailed.arg(w.nextFile, QString())));
+    }
+
     void fileButtons_saveAndLoadTheRowsOnly()
     {
         WindowFixture w;
@@ -577,9 +622,11 @@ private slots:
         w.nextFile = dir.filePath(QStringLiteral("kns.ini"));
         tab.click("SpeedButton5");
         QVERIFY(QFile::exists(w.nextFile));
+        QCOMPARE(w.lastLog(), BackupTexts::FileSaved.arg(QStringLiteral("kns.ini")));
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             tab.edit(entry)->setText(QStringLiteral("other"));
         tab.click("SpeedButton6");
+        QCOMPARE(w.lastLog(), BackupTexts::FileOpened.arg(QStringLiteral("kns.ini")));
         // Every text comes back, the phone row with its final CR; blanks at the ends are not kept.
         for (const RowCase &row : rowCases())
             QCOMPARE(tab.edit(row.entry)->text(), row.entry == 18 ? row.block.trimmed() : row.block);

@@ -155,6 +155,85 @@ private slots:
         QCOMPARE(e.session.progress().doneCount(), 2);
     }
 
+    // A write logs the fields it changed from what a read of this run found, a secret only as
+    // changed; a block nothing was read of, or one read before the port closed, logs no change.
+    void write_logsTheChangedFieldsOldToNew_whenTheOldAreKnown()
+    {
+        const QString ftp =
+            QStringLiteral("<ftp><enable>1\r<period>30\r<name>KNS-7\r<folder>/upload\r<host>h\r"
+                           "<port>21\r<profile>p\r<user>zent\r<pass>old-secret\r<ctrl_period>600\r</ftp>");
+        QString changed = ftp;
+        changed.replace(QStringLiteral("old-secret"), QStringLiteral("new-secret"))
+            .replace(QStringLiteral("<port>21"), QStringLiteral("<port>2121"));
+        Engine e;
+        e.session.startRead(ticked({12, 15}));
+        e.answer(QStringLiteral("$ZESe0300150"));
+        e.answer(QStringLiteral("$ZECf") + ftp);
+        RowTexts rows;
+        rows[12] = QStringLiteral("0600150");
+        rows[13] = QStringLiteral("045");
+        rows[15] = changed;
+        e.session.loadRows(rows);
+        e.log.clear();
+        QVERIFY(!e.session.prepareWrite(ticked({12, 13, 15})));
+        e.session.startWrite();
+        e.answer(QStringLiteral("$ZESE0600150"));
+        e.answer(QStringLiteral("$ZESA045"));
+        e.answer(QStringLiteral("$ZECF") + changed);
+        QVERIFY(!e.session.isRunning());
+        const QStringList expected{QStringLiteral("Период опроса, сек. (period.seconds): «30» → «60»"),
+                                   QStringLiteral("Порт (ftp.port): «21» → «2121»"),
+                                   QStringLiteral("Пароль (ftp.password): изменён")};
+        QStringList changes;
+        for (const QString &line : e.log)
+            if (line.contains(QStringLiteral(" (")) && line.contains(QStringLiteral("): ")))
+                changes << line;
+        QCOMPARE(changes, expected);
+        QVERIFY(!e.log.join(QLatin1Char('\n')).contains(QStringLiteral("secret")));
+
+        // Written again, the change is from what was written; after the port closed, nothing is known.
+        rows[12] = QStringLiteral("0900150");
+        e.session.loadRows(rows);
+        e.log.clear();
+        QVERIFY(!e.session.prepareWrite(ticked({12})));
+        e.session.startWrite();
+        e.answer(QStringLiteral("$ZESE0900150"));
+        QVERIFY(e.log.contains(QStringLiteral("Период опроса, сек. (period.seconds): «60» → «90»")));
+        e.session.portClosed();
+        rows[12] = QStringLiteral("0300150");
+        e.session.loadRows(rows);
+        e.log.clear();
+        QVERIFY(!e.session.prepareWrite(ticked({12})));
+        e.session.startWrite();
+        e.answer(QStringLiteral("$ZESE0300150"));
+        QVERIFY(!e.log.join(QLatin1Char('\n')).contains(QStringLiteral("period.seconds")));
+    }
+
+    void writtenBlock_isTheRowAWindowCommandWrites_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("entry");  // 0: none
+        QTest::addColumn<QString>("text");
+        QTest::newRow("period") << "!ZESE0300150" << 12 << "0300150";
+        QTest::newRow("ftp") << "!ZECF<ftp><enable>1\r</ftp>" << 15 << "<ftp><enable>1\r</ftp>";
+        QTest::newRow("ntp, the same head and its own tag")
+            << "!ZECF<ntp><ntp><zone>3\r</ntp>" << 19 << "<ntp><zone>3\r</ntp>";
+        QTest::newRow("pump control") << "!ZESX1" << 21 << "1";
+        QTest::newRow("a read") << "!ZESe" << 0 << "";
+        QTest::newRow("a phone slot") << "!ZESF18916123456710" << 0 << "";
+        QTest::newRow("no block's tag") << "!ZECF<xyz>" << 0 << "";
+        QTest::newRow("a module's write") << "!#VLK000UF5" << 0 << "";
+    }
+    void writtenBlock_isTheRowAWindowCommandWrites()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, entry);
+        QFETCH(QString, text);
+        const std::optional<zent::WrittenBlock> found = zent::writtenBlock(command);
+        QCOMPARE(found ? found->entry : 0, entry);
+        QCOMPARE(found ? found->text : QString(), text);
+    }
+
     void write_refusedSlot_stopsTheChain_andTheBlockIsListed()
     {
         Engine e;

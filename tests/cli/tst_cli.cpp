@@ -6,6 +6,7 @@
 #include "filesizelimit.h"
 #include "filestate.h"
 #include "processrun.h"
+#include "backup/reportblocks.h"
 #include "simcontroller.h"
 #include "simpty.h"
 
@@ -14,6 +15,8 @@
 #include <QLockFile>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,6 +98,36 @@ int writes(const QStringList &commands)
             ++count;
     }
     return count;
+}
+
+// The text of a PDF as pdftotext gives it (-layout: the columns of a row on one line).
+QString pdfText(const QString &pdf, bool layout)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return QStringLiteral("(pdftotext, of poppler-utils, is not installed)");
+    QProcess process;
+    QStringList arguments{pdf, QStringLiteral("-")};
+    if (layout)
+        arguments.prepend(QStringLiteral("-layout"));
+    process.start(tool, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString withoutBlanks(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The report's first column (captions and labels, a wrapped label's lines one after the other) out
+// of pdftotext's layout, without blanks.
+QString firstColumn(const QString &layout)
+{
+    QString column;
+    for (const QString &line : layout.split(QLatin1Char('\n')))
+        column += line.split(QRegularExpression(QStringLiteral("\\s{3,}"))).constFirst();
+    return withoutBlanks(column);
 }
 
 }  // namespace
@@ -256,6 +289,15 @@ private slots:
                      qPrintable(run.err));
         }
         QCOMPARE(contents(station), before);
+        // A restore into a settings file tells its changes against what the file held before it.
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), stationPort, demo,
+                   QStringLiteral("--yes")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out.trimmed().section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Период опроса, сек. (period.seconds): «30» → «60»"));
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), stationPort, demo,
+                   QStringLiteral("--yes"), QStringLiteral("--json")});
+        QVERIFY2(run.out.contains(QLatin1String("\"changes\": [\n    ]")), qPrintable(run.out));
         // A missing file is made only by restore; as a port it is a settings file that cannot be read.
         const QString missing = m_dir->filePath(QStringLiteral("missing.ini"));
         run = cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("file:") + missing,
@@ -263,6 +305,58 @@ private slots:
         QCOMPARE(run.exitCode, 4);
         QVERIFY2(run.err.contains(missing), qPrintable(run.err));
         QVERIFY(!QFile::exists(missing));
+    }
+
+    // A report of the simulator beside a backup made before a change: the version, every caption and
+    // label, no secret, the differing field with both values; an HTML of the blocks chosen.
+    void report_ofTheController_againstAFile_holdsEverythingAndTheDifference()
+    {
+        const QString file = m_dir->filePath(QStringLiteral("station.ini"));
+        const QString pdf = m_dir->filePath(QStringLiteral("station.pdf"));
+        const QString port = m_pty->slavePath();
+        QCOMPARE(cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file}).exitCode, 0);
+        m_sim->store[QStringLiteral("999/u/9")] = QStringLiteral("900001101");
+        Run run = cli({QStringLiteral("report"), QStringLiteral("--port"), port, pdf,
+                       QStringLiteral("--against"), file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("1 block differ from station.ini")), qPrintable(run.out));
+
+        const QString layout = pdfText(pdf, true);
+        const QString text = withoutBlanks(layout);
+        const QString labels = firstColumn(layout);
+        QVERIFY2(text.contains(withoutBlanks(m_sim->version)), qPrintable(text.left(400)));
+        for (const zent::ReportBlockSource &source : zent::reportBlockSources()) {
+            QVERIFY2(labels.contains(withoutBlanks(source.caption)), qPrintable(source.caption));
+            for (const zent::FieldDescription &field : source.fields)
+                QVERIFY2(labels.contains(withoutBlanks(field.label)), qPrintable(field.label));
+        }
+        QVERIFY(text.contains(QStringLiteral("Страница1из")));
+        QVERIFY(!text.contains(QStringLiteral("zent-pass")));
+        const QStringList lines = layout.split(QLatin1Char('\n'));
+        const auto line = [&lines](const QString &key) {
+            for (const QString &each : lines)
+                if (each.contains(key))
+                    return each.simplified();
+            return QString();
+        };
+        QCOMPARE(line(QStringLiteral("discrete999.input7")),
+                 QStringLiteral("≠ Режим: 7 к. Пассивный Активный discrete999.input7"));
+        QCOMPARE(line(QStringLiteral("discrete999.input8")),
+                 QStringLiteral("Режим: 8 к. Активный Активный discrete999.input8"));
+
+        const QString html = m_dir->filePath(QStringLiteral("ftp.html"));
+        run = cli({QStringLiteral("report"), QStringLiteral("--port"), port, html, QStringLiteral("--blocks"),
+                   QStringLiteral("ftp")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QString page = QString::fromUtf8(contents(html));
+        QVERIFY(page.contains(QStringLiteral("<th class=\"caption\" colspan=\"3\">FTP</th>")));
+        QVERIFY(!page.contains(QStringLiteral("Юстировка")));
+        QVERIFY(!page.contains(QStringLiteral("zent-pass")));
+
+        run = cli({QStringLiteral("report"), QStringLiteral("--port"), port,
+                   m_dir->filePath(QStringLiteral("r.txt"))});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("r.txt"))));
     }
 
     void backup_silentController_failsAndLeavesTheFile()

@@ -38,19 +38,25 @@ private slots:
         const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
         QCOMPARE(lines.size(), 1 + buffer.size());
         const QStringList cells = QString::fromUtf8(lines.last()).trimmed().split(QLatin1Char(';'));
-        QStringList analogFields;
-        for (const char *name :
-             {"Edit10", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"})
-            analogFields << f.widget<QLineEdit>(QLatin1String(name))->text();
-        QCOMPARE(cells.mid(1, 8), analogFields);
+        QCOMPARE(cells.size(), 33);
+        // The file holds the fields' values as numbers.
+        const QStringList analogFields{"Edit10", "Edit26", "Edit27", "Edit28",
+                                       "Edit29", "Edit30", "Edit31", "Edit32"};
+        for (qsizetype c = 0; c < analogFields.size(); ++c) {
+            const std::optional<double> shown = analogValue(f.widget<QLineEdit>(analogFields.at(c))->text());
+            QCOMPARE(cells.at(1 + c).isEmpty(), !shown);
+            if (shown)
+                QCOMPARE(cells.at(1 + c).toDouble(), *shown);
+        }
         // The simulator's values move from answer to answer, and the cursor reads the last one out.
         const int last = buffer.size() - 1;
         QVERIFY(buffer.valueAt(0, 0) != buffer.valueAt(0, last));
         const QString readout =
             f.widget<TrendChart>(QStringLiteral("TrendChart"))->readoutAt(buffer.timeAt(last));
-        const std::optional<double> value = analogValue(cells.at(1));
-        QVERIFY(value);
-        QVERIFY2(readout.contains(QStringLiteral("Ас1\u00A0=\u00A0%1 ").arg(*value)), qPrintable(readout));
+        bool isNumber = false;
+        const double value = cells.at(1).toDouble(&isNumber);
+        QVERIFY2(isNumber, qPrintable(cells.at(1)));
+        QVERIFY2(readout.contains(QStringLiteral("Ас1\u00A0=\u00A0%1 ").arg(value)), qPrintable(readout));
     }
 };
 

@@ -30,7 +30,11 @@ WindowFixture::WindowFixture(const QString &preferencesFile)
     hooks.listPorts = [this] { return ports; };
     hooks.preferencesFile = preferencesFile;
     hooks.openUrl = [this](const QUrl &url) { openedUrls << url; };
-    hooks.showDifferences = [this](const QList<BlockDifference> &blocks) { shownDifferences << blocks; };
+    hooks.showDifferences = [this](const QList<BlockDifference> &blocks,
+                                   const std::function<void()> &saveReport) {
+        shownDifferences << blocks;
+        saveDifferences = saveReport;
+    };
     m_window = std::make_unique<MainWindow>(std::move(port), hooks);
 }
 

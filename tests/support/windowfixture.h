@@ -60,6 +60,8 @@ public:
     QList<QUrl> openedUrls;
     // What each compare view would have shown.
     QList<QList<zent::BlockDifference>> shownDifferences;
+    // What the last compare view's «Сохранить…» would do.
+    std::function<void()> saveDifferences;
 
 private:
     FakePortIo *m_port;

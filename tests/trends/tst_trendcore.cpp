@@ -218,13 +218,26 @@ private slots:
     {
         QCOMPARE(
             CsvRecorder::headerLine(),
-            QStringLiteral("Время;Ас1;Ас2;Ас3;Ас4;Ас5;Ас6;Ас7;Ас8;Ас9;Ас10;Ас11;Ас12;Ас13;Ас14;Ас15;Ас16\r\n")
+            QStringLiteral("Время;Ас1;Ас2;Ас3;Ас4;Ас5;Ас6;Ас7;Ас8;Ас9;Ас10;Ас11;Ас12;Ас13;Ас14;Ас15;Ас16;"
+                           "Вх1;Вх2;Вх3;Вх4;Вх5;Вх6;Вх7;Вх8;Вх9;Вх10;Вх11;Вх12;Вх13;Вх14;Вх15;Вх16\r\n")
                 .toUtf8());
+        // A unit known is named beside its channel.
+        zent::TrendUnits units;
+        units[0] = QStringLiteral("C");
+        units[9] = QStringLiteral("°");
+        QVERIFY(
+            QString::fromUtf8(CsvRecorder::headerLine(units))
+                .startsWith(QStringLiteral("Время;Ас1 (C);Ас2;Ас3;Ас4;Ас5;Ас6;Ас7;Ас8;Ас9;Ас10 (°);Ас11;")));
+        // Values as numbers with a decimal point, whatever the state letter; no number, no value.
         TrendSample s = sampleAt(Start, QStringLiteral("N012.34"));
         s.texts[1] = QStringLiteral("A---.--");
+        s.texts[2] = QStringLiteral("A-05.50");
         s.texts[8] = QStringLiteral("N000.00");
+        s.closed[0] = true;
+        s.closed[9] = false;
         QCOMPARE(CsvRecorder::line(s),
-                 QByteArray("2024-01-05T09:03:07.120+03:00;N012.34;A---.--;;;;;;;N000.00;;;;;;;\r\n"));
+                 QByteArray("2024-01-05T09:03:07.120+03:00;12.34;;-5.5;;;;;;0;;;;;;;;"
+                            "1;;;;;;;;;0;;;;;;\r\n"));
         // The PC's clock in UTC is written as local time with the local offset.
         const QDateTime utc = Start.toUTC();
         const QByteArray local = CsvRecorder::line(sampleAt(utc, QString())).split(';').first();
@@ -242,7 +255,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("rec.csv"));
         CsvRecorder recorder;
         QString error;
-        QVERIFY(recorder.start(path, &error));
+        QVERIFY(recorder.start(path, {}, &error));
         QVERIFY(isOwnerOnly(path));
         QVERIFY(recorder.write(sampleAt(Start, QStringLiteral("N001.00")), &error));
         // Read while the recording is still open: the line is in the file already.
@@ -263,7 +276,7 @@ private slots:
         QTemporaryDir dir;
         CsvRecorder recorder;
         QString error;
-        QVERIFY(!recorder.start(dir.filePath(QStringLiteral("no/such/folder/rec.csv")), &error));
+        QVERIFY(!recorder.start(dir.filePath(QStringLiteral("no/such/folder/rec.csv")), {}, &error));
         QVERIFY(!recorder.isRecording());
         QVERIFY2(error.startsWith(QStringLiteral("Не удалось открыть файл для записи: ")), qPrintable(error));
     }
@@ -280,7 +293,7 @@ private slots:
         QString error;
         {
             const FileSizeLimit limit(room + line.size() / 2);
-            QVERIFY(recorder.start(path, &error));
+            QVERIFY(recorder.start(path, {}, &error));
             QVERIFY(recorder.write(sampleAt(Start, QStringLiteral("N001.00")), &error));
             QVERIFY(recorder.write(sampleAt(Start, QStringLiteral("N001.00")), &error));
             QVERIFY(!recorder.write(sampleAt(Start, QStringLiteral("N001.00")), &error));

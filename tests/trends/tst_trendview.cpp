@@ -5,15 +5,19 @@
 #include "channels/channelspage.h"
 #include "trends/csvrecorder.h"
 #include "channels/fieldcolor.h"
+#include "livestate/stateanswer.h"
 #include "trends/trendchart.h"
 #include "trends/trendpanel.h"
 #include "trends/trendview.h"
+#include "trends/trendtexts.h"
 #include "filesizelimit.h"
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -28,6 +32,7 @@
 using zent::CsvRecorder;
 using zent::NoValue;
 using zent::TrendBuffer;
+namespace TrendTexts = zent::TrendTexts;
 
 namespace {
 
@@ -158,7 +163,7 @@ private slots:
         const QList<QByteArray> lines = fileLines(path);
         QCOMPARE(lines.size(), 2);
         const QStringList cells = QString::fromUtf8(lines.last()).chopped(1).split(QLatin1Char(';'));
-        QCOMPARE(cells.size(), 17);
+        QCOMPARE(cells.size(), 33);
         const TrendBuffer &buffer = t.view->buffer();
         QCOMPARE(buffer.size(), 1);
         int withText = 0;
@@ -166,7 +171,10 @@ private slots:
             auto *field = t.f.widget<QLineEdit>(Analog000.at(c));
             const QString text = field->text();
             withText += !text.isEmpty();
-            QCOMPARE(cells.at(1 + c), text);
+            const std::optional<double> number = zent::analogValue(text);
+            QCOMPARE(cells.at(1 + c).isEmpty(), text.isEmpty() || !number);
+            if (number)
+                QCOMPARE(cells.at(1 + c).toDouble(), *number);
             QCOMPARE(buffer.letterAt(c, 0), text.isEmpty() ? QChar() : text.at(0));
             // Drawn exactly where the field is not red and the tab has a value for the channel.
             const double live =
@@ -179,6 +187,62 @@ private slots:
         QCOMPARE(withText, filled);
     }
 
+    // «Картинка…» and the chart's context menu save the chart as shown, pixel for pixel, as PNG.
+    void chartPicture_isSavedAsShown_fromTheButtonAndTheMenu()
+    {
+        Trends t;
+        t.showWindow();
+        for (int v = 1; v <= 5; ++v)
+            t.state(v * 10);
+        const QImage shown = t.chart()->grab().toImage();
+        t.f.nextFile = t.dir.filePath(QStringLiteral("chart.png"));
+        t.click(QStringLiteral("TrendSavePicture"));
+        const QImage saved(t.f.nextFile, "PNG");
+        QCOMPARE(saved.size(), shown.size());
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(t.f.lastLog(), TrendTexts::PictureSaved.arg(QStringLiteral("chart.png")));
+
+        t.f.nextFile = t.dir.filePath(QStringLiteral("menu.png"));
+        QCOMPARE(t.chart()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        t.chart()->findChild<QAction *>(QStringLiteral("TrendSavePictureAction"))->trigger();
+        QVERIFY(!QImage(t.f.nextFile, "PNG").isNull());
+        t.f.nextFile = t.dir.filePath(QStringLiteral("missing/chart.png"));
+        t.click(QStringLiteral("TrendSavePicture"));
+        QCOMPARE(t.f.messages.size(), 1);
+        QVERIFY(
+            t.f.messages.constFirst().startsWith(TrendTexts::PictureNotSaved.arg(t.f.nextFile, QString())));
+    }
+
+    // A channel's unit, as a setpoint answer of its module brought it, heads its column in a
+    // recording started after it.
+    void unitFromASetpointAnswer_headsItsColumn()
+    {
+        Trends t;
+        t.show();
+        t.f.answer(QStringLiteral("$~999u3202020.0000.0018.0002.07F\r"));
+        const QString path = t.record();
+        const QStringList header =
+            QString::fromUtf8(fileLines(path).first()).chopped(1).split(QLatin1Char(';'));
+        QCOMPARE(header.at(1 + 8 + 2), QStringLiteral("Ас11 (C)"));
+        QCOMPARE(header.at(1), QStringLiteral("Ас1"));
+    }
+
+    // Each discrete input is recorded as 1 (closed: its pair begins with 0 or 2) or 0; a module the
+    // answer does not carry leaves its inputs empty.
+    void discreteInputs_areRecordedAsOneOrZero()
+    {
+        Trends t;
+        t.show();
+        const QString path = t.record();
+        t.f.answer(StateHead + QStringLiteral("50000") + QStringLiteral("N001.00").repeated(8)
+                   + QStringLiteral("0010203001102130") + CR);
+        const QStringList cells =
+            QString::fromUtf8(fileLines(path).last()).chopped(1).split(QLatin1Char(';'));
+        QCOMPARE(cells.size(), 33);
+        QCOMPARE(cells.mid(17, 8), (QStringList{"1", "0", "1", "0", "1", "0", "1", "0"}));
+        QCOMPARE(cells.mid(25), QStringList(8, QString()));
+    }
+
     void moduleWithoutFields_isRecordedAsTheAnswerCarriesIt()
     {
         Trends t;
@@ -187,7 +251,7 @@ private slots:
         t.f.answer(StateHead + piece("999", {"N001.50", "A---.--"}));
         const QStringList cells =
             QString::fromUtf8(fileLines(path).last()).chopped(1).split(QLatin1Char(';'));
-        QCOMPARE(cells.mid(9), (QStringList{"N001.50", "A---.--", "", "", "", "", "", ""}));
+        QCOMPARE(cells.mid(9, 8), (QStringList{"1.5", "", "", "", "", "", "", ""}));
         QCOMPARE(t.view->buffer().valueAt(8, 0), 1.5f);
         QVERIFY(std::isnan(t.view->buffer().valueAt(9, 0)));
     }
@@ -201,7 +265,11 @@ private slots:
         for (int v = 2; v <= 4; ++v)
             t.state(v);
         QVERIFY(!t.f.widget<QPushButton>(QStringLiteral("TrendRecord"))->isEnabled());
+        QVERIFY(t.f.logLines().contains(TrendTexts::RecordingStarted.arg(QStringLiteral("rec.csv"))));
         t.click(QStringLiteral("TrendStopRecord"));
+        QVERIFY2(
+            t.f.lastLog().startsWith(TrendTexts::RecordingStopped.arg(QStringLiteral("rec.csv"), QString())),
+            qPrintable(t.f.lastLog()));
         t.state(5);  // after it: not in the file either
 
         const QList<QByteArray> lines = fileLines(path);
@@ -218,7 +286,7 @@ private slots:
             QCOMPARE(QDateTime::fromString(line.section(QLatin1Char(';'), 0, 0), Qt::ISODateWithMs),
                      T0.addSecs(i + 1));
             QCOMPARE(line.section(QLatin1Char(';'), 1),
-                     QStringLiteral("N00%1.00").arg(i + 1) + QString(15, QLatin1Char(';')) + CR);
+                     QString::number(i + 1) + QString(15 + 16, QLatin1Char(';')) + CR);
         }
         QCOMPARE(QFile(path).size(), t.view->panel()->recorder().bytesWritten());
         QCOMPARE(t.f.widget<QLabel>(QStringLiteral("TrendSize"))->text(),

@@ -97,8 +97,9 @@ int main(int argc, char *argv[])
     if (parser.isSet(file))
         hooks.dialogs.fileChooser = [path = parser.value(file)](FileDialogKind) { return path; };
     const QString compareFile = parser.value(compareOut);
-    hooks.showDifferences = [compareFile](const QList<BlockDifference> &blocks) {
-        CompareView view(blocks);
+    hooks.showDifferences = [compareFile](const QList<BlockDifference> &blocks,
+                                          const std::function<void()> &saveReport) {
+        CompareView view(blocks, saveReport);
         view.show();
         waitMs(300);
         if (!compareFile.isEmpty() && view.grab().save(compareFile))

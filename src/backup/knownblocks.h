@@ -1,0 +1,53 @@
+#pragma once
+// The controller's blocks as this run of the program last saw them (read, compared or written),
+// so that a write can log the fields it changed, old → new; and the watch on the window's own
+// writes (a tab's «Записать») that logs them when the controller confirms.
+#include "backup/bulklist.h"
+#include "blocks/blockcatalogue.h"
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+namespace zent {
+
+class KnownBlocks {
+public:
+    // The entry's block as the controller holds it (trimmed as a write trims it).
+    void remember(int entry, const QString &text);
+    // A write of text to the entry was confirmed: the log lines of the fields it changed (nothing
+    // when the block was not known before), and text is remembered.
+    QStringList written(int entry, const QString &text);
+    // The port closed: another controller may answer next.
+    void forget() { m_known = {}; }
+
+private:
+    RowTexts m_texts;
+    RowTicks m_known{};
+};
+
+// The data-tab row a window command writes, with the block text it carries: a controller row
+// written by one command (not the phones, not an input module's rows). Nothing for another command.
+struct WrittenBlock {
+    int entry = 0;
+    QString text;
+};
+std::optional<WrittenBlock> writtenBlock(const QString &command);
+
+// Watches the window's commands and answers: remembers each block an answer brings, and when a
+// write's confirmation comes, gives the log lines of what it changed.
+class WriteWatch {
+public:
+    explicit WriteWatch(KnownBlocks &known) : m_known(known) {}
+    void commandSent(const QString &command);
+    // answer: the answer text from "$" on, checked; the log lines to show.
+    QStringList answered(const QString &answer);
+
+private:
+    KnownBlocks &m_known;
+    // The text of each row's write sent and not yet confirmed, by entry.
+    std::map<int, QString> m_pending;
+};
+
+}  // namespace zent

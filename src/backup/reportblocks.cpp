@@ -1,0 +1,22 @@
+#include "backup/reportblocks.h"
+
+#include "backup/blocknames.h"
+#include "blocks/blockcatalogue.h"
+#include "blocks/blockcodec.h"
+#include "backup/fieldset.h"
+
+namespace zent {
+
+const QList<ReportBlockSource> &reportBlockSources()
+{
+    static const QList<ReportBlockSource> sources = [] {
+        QList<ReportBlockSource> all;
+        for (int entry = 1; entry <= BulkRowCount; ++entry)
+            all.append({entry, blockName(entry), rowRecord(entry).caption.trimmed(), blockCodec(entry).fields,
+                        [entry](const QString &text) { return blockValues(entry, text); }});
+        return all;
+    }();
+    return sources;
+}
+
+}  // namespace zent
