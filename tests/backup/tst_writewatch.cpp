@@ -12,8 +12,8 @@ namespace {
 const QString CR(QChar(13));
 // The phone row as the controller holds it: slot 1 "9161234567" with sms, slots 2, 3 and 5 empty.
 const QString PhoneRead = QStringLiteral("$ZESf8916123456710") + CR + QStringLiteral("0000000000000") + CR
-                          + QStringLiteral("0000000000000") + CR + QStringLiteral("8800200300401") + CR
-                          + QStringLiteral("0000000000000") + CR;
+    + QStringLiteral("0000000000000") + CR + QStringLiteral("8800200300401") + CR
+    + QStringLiteral("0000000000000") + CR;
 
 QString changed(const QString &field, const QString &label, const QString &from, const QString &to)
 {
@@ -43,9 +43,14 @@ private slots:
         QTest::newRow("slot as it was: nothing changed")
             << QStringList{"< " + PhoneRead, "> !ZESF48800200300401", "< $ZESF4"} << QStringList{};
         QTest::newRow("each slot once, the next built on the one before")
-            << QStringList{"< " + PhoneRead,         "> !ZESF20000000000010", "< $ZESF2",
-                           "< $ZESF2",               "> !ZESF30000000000010", "< $ZESF3",
-                           "> !ZESF20000000000000", "< $ZESF2"}
+            << QStringList{"< " + PhoneRead,
+                           "> !ZESF20000000000010",
+                           "< $ZESF2",
+                           "< $ZESF2",
+                           "> !ZESF30000000000010",
+                           "< $ZESF3",
+                           "> !ZESF20000000000000",
+                           "< $ZESF2"}
             << QStringList{changed("phones.2.sms", "Номер телефона 2: sms", "0", "1"),
                            changed("phones.3.sms", "Номер телефона 3: sms", "0", "1"),
                            changed("phones.2.sms", "Номер телефона 2: sms", "1", "0")};
