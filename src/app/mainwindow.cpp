@@ -78,6 +78,9 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     connect(m_link.get(), &ZentLink::unanswered, this, &MainWindow::onUnanswered);
     connect(m_link.get(), &ZentLink::logLine, this, &MainWindow::appendLog);
     connect(m_phoneChain.get(), &PhoneWriteChain::logLine, this, &MainWindow::appendLog);
+    // The tab's phone slots go out through the chain, not sendCommand: the watch learns them here.
+    connect(m_phoneChain.get(), &PhoneWriteChain::slotSentByTab, this,
+            [this](const QString &command) { writeWatch().commandSent(command); });
     connect(m_session.get(), &BulkSession::logLine, this, &MainWindow::appendLog);
     m_routes.onLive(LiveRoute::Version,
                     [this](const QString &version) { m_portBar->setVersionText(version); });

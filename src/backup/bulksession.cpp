@@ -214,8 +214,11 @@ void BulkSession::fileBlock(int entry, const QString &block)
 void BulkSession::phonesWrittenInBulk()
 {
     m_requests[PhoneEntry].pending = false;
-    if (m_progress.current() == PhoneEntry)
+    if (m_progress.current() == PhoneEntry) {
         m_progress.done();
+        // The fifth slot confirmed the row as a whole: what it changed goes into the log like any row's.
+        logWrittenChanges(PhoneEntry);
+    }
     emit progressed();
     sendNextRequest();
 }

@@ -4,6 +4,11 @@
 #include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
 #include "backup/fieldchanges.h"
+#include "blocks/answerclass.h"
+#include "blocks/liverecords.h"
+#include "settings/phonerecords.h"
+
+#include <utility>
 
 namespace zent {
 
@@ -19,6 +24,14 @@ QStringList KnownBlocks::written(int entry, const QString &text)
     QStringList lines = m_known.at(at) ? fieldChangeLines(entry, m_texts.at(at), text) : QStringList();
     remember(entry, text);
     return lines;
+}
+
+std::optional<QString> KnownBlocks::text(int entry) const
+{
+    const auto at = std::size_t(entry);
+    if (!m_known.at(at))
+        return std::nullopt;
+    return m_texts.at(at);
 }
 
 std::optional<WrittenBlock> writtenBlock(const QString &command)
@@ -43,6 +56,15 @@ std::optional<WrittenBlock> writtenBlock(const QString &command)
 
 void WriteWatch::commandSent(const QString &command)
 {
+    // A phone slot: the head, the slot digit and the slot's record.
+    const QString &phoneHead = rowRecord(PhoneEntry).writeHead;
+    if (command.startsWith(phoneHead)) {
+        const int slot = command.mid(phoneHead.size(), 1).toInt();
+        const QString record = command.mid(phoneHead.size() + 1);
+        if (slot >= 1 && slot <= PhoneSlots && record.size() == PhoneRecordLength)
+            m_phoneSlot = PendingSlot{slot, record};
+        return;
+    }
     if (const std::optional<WrittenBlock> block = writtenBlock(command))
         m_pending[block->entry] = block->text;
 }
@@ -50,6 +72,12 @@ void WriteWatch::commandSent(const QString &command)
 QStringList WriteWatch::answered(const QString &answer)
 {
     const BulkAnswer taken = bulkAnswer(answer);
+    if (taken.then == BulkThen::PhoneChain)
+        return slotConfirmed();
+    // A refused slot stops its chain: its record never reached the controller.
+    const AnswerClass refusal = classifyAnswer(answer, AnswerScope::DataRows);
+    if (refusal.live && refusal.live->route == LiveRoute::Refused)
+        m_phoneSlot.reset();
     for (auto pending = m_pending.begin(); pending != m_pending.end(); ++pending) {
         if (rowVerdict(taken, pending->first, true) != RowVerdict::Done)
             continue;
@@ -60,6 +88,23 @@ QStringList WriteWatch::answered(const QString &answer)
     if (taken.entry > 0)
         m_known.remember(taken.entry, taken.block);
     return {};
+}
+
+QStringList WriteWatch::slotConfirmed()
+{
+    if (!m_phoneSlot)
+        return {};
+    const PendingSlot sent = *std::exchange(m_phoneSlot, std::nullopt);
+    // Without the row as the controller held it there is nothing to compare the slot with; the
+    // read that ends the chain brings the row back.
+    const std::optional<QString> row = m_known.text(PhoneEntry);
+    if (!row)
+        return {};
+    QStringList records = phoneRecords(*row);
+    if (records.size() < sent.slot)
+        return {};
+    records[sent.slot - 1] = sent.record;
+    return m_known.written(PhoneEntry, records.join(QChar(13)));
 }
 
 }  // namespace zent

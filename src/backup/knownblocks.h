@@ -1,7 +1,8 @@
 #pragma once
 // The controller's blocks as this run of the program last saw them (read, compared or written),
 // so that a write can log the fields it changed, old → new; and the watch on the window's own
-// writes (a tab's «Записать») that logs them when the controller confirms.
+// writes (a tab's «Записать», a phone slot sent outside a bulk run) that logs them when the
+// controller confirms.
 #include "backup/bulklist.h"
 #include "blocks/blockcatalogue.h"
 
@@ -19,6 +20,8 @@ public:
     // A write of text to the entry was confirmed: the log lines of the fields it changed (nothing
     // when the block was not known before), and text is remembered.
     QStringList written(int entry, const QString &text);
+    // The entry's block as last seen; nothing when this run has not seen it.
+    std::optional<QString> text(int entry) const;
     // The port closed: another controller may answer next.
     void forget() { m_known = {}; }
 
@@ -36,7 +39,8 @@ struct WrittenBlock {
 std::optional<WrittenBlock> writtenBlock(const QString &command);
 
 // Watches the window's commands and answers: remembers each block an answer brings, and when a
-// write's confirmation comes, gives the log lines of what it changed.
+// write's confirmation comes, gives the log lines of what it changed. A phone slot's confirmation
+// puts the slot's record into the known phone row and gives what that slot changed.
 class WriteWatch {
 public:
     explicit WriteWatch(KnownBlocks &known) : m_known(known) {}
@@ -46,8 +50,16 @@ public:
 
 private:
     KnownBlocks &m_known;
+    // A phone slot's write sent and not yet confirmed.
+    struct PendingSlot {
+        int slot = 0;
+        QString record;
+    };
+    QStringList slotConfirmed();
+
     // The text of each row's write sent and not yet confirmed, by entry.
     std::map<int, QString> m_pending;
+    std::optional<PendingSlot> m_phoneSlot;
 };
 
 }  // namespace zent

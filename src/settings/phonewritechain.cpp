@@ -15,8 +15,10 @@ void PhoneWriteChain::sendNextSlot()
         if (m_lastSentSlot > m_commands.size())
             return;
         // The slots of a bulk write belong to its run, so their answers come back to it.
-        m_line.send(m_commands.at(m_lastSentSlot - 1),
-                    m_inBulk ? CommandOrigin::Bulk : CommandOrigin::Window);
+        const QString &command = m_commands.at(m_lastSentSlot - 1);
+        if (!m_inBulk)
+            emit slotSentByTab(command);
+        m_line.send(command, m_inBulk ? CommandOrigin::Bulk : CommandOrigin::Window);
         return;
     }
     emit logLine(SettingsText::PhonesStored, Colors::Green);

@@ -31,6 +31,8 @@ public:
 
 signals:
     void logLine(const QString &text, ColorRef color);
+    // A slot command went out on the tab's own write (a bulk run logs its slots itself).
+    void slotSentByTab(const QString &command);
     // The fifth slot of a bulk write was confirmed.
     void writtenInBulk();
 

@@ -345,6 +345,28 @@ private slots:
         QVERIFY(w.sentCommands().isEmpty());
     }
 
+    // A bulk write of the phone row logs what it changed once its fifth slot is confirmed, and only
+    // once: its slots are the run's, not the tab's own write the window's watch logs.
+    void write_phoneRow_logsItsChangesOnce()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        w.answer(QStringLiteral("$ZESf") + Phones);
+        const int phones = zent::PhoneEntry;
+        tab.check(phones)->setChecked(true);
+        tab.edit(phones)->setText(
+            QString(Phones).replace(QStringLiteral("8916123456710"), QStringLiteral("8903111223310")));
+        w.sentCommands();
+        tab.click("Button42");
+        for (int slot = 1; slot <= 5; ++slot)
+            w.answer(QStringLiteral("$ZESF%1").arg(slot));
+        QVERIFY(!tab.isRunning());
+        QCOMPARE(
+            w.logLines().filter(QStringLiteral(" → ")),
+            QStringList{QStringLiteral("Номер телефона 1 (phones.1.number): «9161234567» → «9031112233»")});
+    }
+
     void write_allRows_sendsEveryCommandAfterTheConfirmationBefore()
     {
         WindowFixture w;

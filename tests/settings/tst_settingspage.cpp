@@ -98,6 +98,27 @@ private slots:
         QCOMPARE(w.sentCommands(), QStringList{"!ZESf"});
     }
 
+    // The tab's own phone write logs what each confirmed slot changed in the row read before, once.
+    void phones_writeLogsTheChangedSlotOnItsConfirmation()
+    {
+        WindowFixture w;
+        w.start();
+        const QString empty = QStringLiteral("0000000000000");
+        w.answer(QStringLiteral("$ZESf8916123456710") + CR + empty + CR + empty + CR
+                 + QStringLiteral("8800200300401") + CR + empty + CR);
+        phone(w, 2)->setEnteredText(QStringLiteral("9031112233"));
+        click(w, "Button2");
+        const QString line =
+            QStringLiteral("Номер телефона 2 (phones.2.number): «0000000000» → «9031112233»");
+        w.answer(QStringLiteral("$ZESF1"));
+        QVERIFY(!w.logLines().contains(line));
+        for (int slot = 2; slot <= 5; ++slot)
+            w.answer(QStringLiteral("$ZESF%1").arg(slot));
+        QCOMPARE(w.lastLog(), SettingsText::PhonesStored);
+        const QStringList changes = w.logLines().filter(QStringLiteral(" → "));
+        QCOMPARE(changes, QStringList{line});
+    }
+
     void phones_readDuringTheChainDoesNotChangeWhatIsSent()
     {
         WindowFixture w;
