@@ -18,6 +18,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <termios.h>
@@ -173,6 +175,12 @@ int main(int argc, char *argv[])
             if (n <= 0) {
                 std::fprintf(stderr, "bench_floor_client: the line closed at entry %d\n", entry);
                 return 1;
+            }
+            // Acknowledged at once, as the tool does (NetworkPortIo): a server that gathers its
+            // writes would otherwise hold an answer's rest for the kernel's delayed-ACK time.
+            if (network) {
+                const int on = 1;
+                (void)::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
             }
             const QByteArray bytes(chunk, int(n));
             const QByteArray data = telnet ? skipper.data(bytes) : bytes;

@@ -1,5 +1,6 @@
 #include "network/networkportio.h"
 
+#include "network/acknowledgeatonce.h"
 #include "network/networktexts.h"
 
 #include <QStringList>
@@ -140,6 +141,8 @@ void NetworkPortIo::onConnected()
 
 void NetworkPortIo::onReadyRead()
 {
+    // The socket has taken the bytes from the kernel by now: the server hears of them at once.
+    zent::acknowledgeAtOnce(m_socket.socketDescriptor());
     if (!m_telnet) {
         if (m_open)
             emit readyRead();
