@@ -1,6 +1,9 @@
 #pragma once
 // One parsed command line: the command and its options.
 #include "backup/bulklist.h"
+#include "blocks/blockrecord.h"
+
+#include <QList>
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +13,7 @@ struct CliRequest {
     QString port;
     QString file;
     zent::RowTicks ticks{};  // the blocks chosen with --blocks, all 21 without it
+    QList<zent::BlockId> extras;  // the extra blocks chosen with --blocks, all of them without it
     bool blocksGiven = false;
     bool json = false;
     bool yes = false;
