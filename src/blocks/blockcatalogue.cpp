@@ -293,6 +293,7 @@ std::array<BlockRecord, BlockCount> makeTable()
     tcp.caption = QStringLiteral("TCP сервер");
     tcp.iniSection = QStringLiteral("D013");
     tcp.iniKey = QStringLiteral("TCP");
+    tcp.codec = tcpCodec;
     tcp.sample =
         QStringLiteral("<tcp><enable>1\r<host>tcp.example.org\r<port>5020\r<name>KNS-7\r<period>60\r</tcp>");
 
@@ -304,6 +305,7 @@ std::array<BlockRecord, BlockCount> makeTable()
     update.caption = QStringLiteral("Сервер обновления");
     update.iniSection = QStringLiteral("D014");
     update.iniKey = QStringLiteral("Update");
+    update.codec = updateServerCodec;
     update.sample = QStringLiteral("update.example.org\r~user/firmware.hex\r~user/firmware.eep\r0\r");
 
     // Written only: "0" guarded, "1" not; its answer is not routed.

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+using zent::anyTicked;
 using zent::blockName;
 using zent::ExtraTexts;
 using zent::BulkProgress;
@@ -45,10 +46,6 @@ QStringList tickedNames(const RowTicks &ticks)
     return names;
 }
 
-bool anyTicked(const RowTicks &ticks)
-{
-    return std::find(ticks.begin() + 1, ticks.end(), true) != ticks.end();
-}
 
 QStringList entryNames(const QList<int> &entries)
 {

@@ -615,7 +615,7 @@ private slots:
         const QString shown = m_dir->filePath(QStringLiteral("a\\x1B[31mb\\x0Ac.ini"));
         Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), file});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, shown + QStringLiteral(": 21 blocks saved\n"));
+        QCOMPARE(run.out, shown + QStringLiteral(": 23 blocks saved\n"));
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), QStringLiteral("demo"),
                    file + QStringLiteral("\x1b]0;x\x07")});
         QCOMPARE(run.exitCode, 4);
