@@ -291,6 +291,36 @@ private slots:
         QCOMPARE(second.store.value(QStringLiteral("tcp")), QStringLiteral("<tcp><enable>1\r</tcp>"));
     }
 
+    // show and set on the TCP and update fields of a settings file played as the controller.
+    void showAndSet_reachTheExtraBlocks_data()
+    {
+        QTest::addColumn<QString>("assignment");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("shown");  // what show prints for the block after the set
+        QTest::newRow("TCP port") << QStringLiteral("tcp.port=6001") << 0 << QStringLiteral("tcp.port = 6001");
+        QTest::newRow("TCP port no number") << QStringLiteral("tcp.port=x") << 2 << QStringLiteral("tcp.port = 5020");
+        QTest::newRow("update EEPROM on")
+            << QStringLiteral("update.updateEeprom=1") << 0 << QStringLiteral("update.updateEeprom = 1");
+        QTest::newRow("update server emptied")
+            << QStringLiteral("update.server=") << 2 << QStringLiteral("update.server = update.example.org");
+    }
+    void showAndSet_reachTheExtraBlocks()
+    {
+        QFETCH(QString, assignment);
+        QFETCH(int, exitCode);
+        QFETCH(QString, shown);
+        const QString file = m_dir->filePath(QStringLiteral("station.ini"));
+        QVERIFY(backupDemo(file));
+        const QString port = QStringLiteral("file:") + file;
+        Run run = cli({QStringLiteral("set"), QStringLiteral("--port"), port, assignment});
+        QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
+        const QString block = assignment.section(QLatin1Char('.'), 0, 0);
+        run = cli({QStringLiteral("show"), QStringLiteral("--port"), port, QStringLiteral("--blocks"), block});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(shown + QStringLiteral("  # ")), qPrintable(run.out));
+        QVERIFY2(!run.out.contains(QLatin1String("period.")), qPrintable(run.out));
+    }
+
     // --blocks picks among the extra blocks as among the rows.
     void backup_blocksPicksAnExtraBlock()
     {
