@@ -37,8 +37,8 @@ std::optional<QString> rowFieldProblem(int entry, const QString &text)
         for (qsizetype i = 0; i < codec.fields.size(); ++i) {
             const FieldDescription &description = codec.fields.at(i);
             if (const std::optional<QString> problem = valueProblem(description, values->at(i)))
-                return FieldText::RowField.arg(caption, description.label, fieldKey({rowRecord(entry).id, int(i)}),
-                                               *problem);
+                return FieldText::RowField.arg(caption, description.label,
+                                               fieldKey({rowRecord(entry).id, int(i)}), *problem);
         }
     }
     if (codec.maxLength > 0 && trimmed.size() > codec.maxLength)

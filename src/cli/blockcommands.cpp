@@ -19,10 +19,10 @@
 
 using zent::anyTicked;
 using zent::blockName;
-using zent::ExtraTexts;
 using zent::BulkProgress;
 using zent::BulkRowCount;
 using zent::BulkSession;
+using zent::ExtraTexts;
 using zent::FileBlockStore;
 using zent::loadSettingsFile;
 using zent::PortKind;
@@ -45,7 +45,6 @@ QStringList tickedNames(const RowTicks &ticks)
             names << blockName(entry);
     return names;
 }
-
 
 QStringList entryNames(const QList<int> &entries)
 {

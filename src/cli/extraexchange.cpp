@@ -6,13 +6,14 @@
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
 
-using zent::blockRecord;
 using zent::BlockId;
+using zent::blockRecord;
 using zent::BlockRecord;
 using zent::classifyAnswer;
 using zent::ExtraTexts;
 
-QStringList readExtraBlocks(CliLine &line, const QList<BlockId> &ids, ExtraTexts *extras, const CliOutput &out)
+QStringList readExtraBlocks(CliLine &line, const QList<BlockId> &ids, ExtraTexts *extras,
+                            const CliOutput &out)
 {
     QStringList read;
     for (const BlockId id : ids) {
@@ -20,8 +21,7 @@ QStringList readExtraBlocks(CliLine &line, const QList<BlockId> &ids, ExtraTexts
         QString error = CliTexts::NoAnswer;
         const std::optional<QString> answer = line.ask(record.read, &error);
         const zent::AnswerClass taken = answer ? classifyAnswer(*answer) : zent::AnswerClass{};
-        if (taken.block != &record || taken.confirmation
-            || zent::trimControl(taken.blockText).isEmpty()) {
+        if (taken.block != &record || taken.confirmation || zent::trimControl(taken.blockText).isEmpty()) {
             if (answer)
                 error = *answer;
             out.note(CliTexts::ExtraNotRead.arg(record.name, error));

@@ -12,10 +12,10 @@
 
 using zent::applyFields;
 using zent::blockValues;
+using zent::ExtraTexts;
 using zent::FieldChange;
 using zent::fieldDescription;
 using zent::FieldDescription;
-using zent::ExtraTexts;
 using zent::FieldEdit;
 using zent::fieldKey;
 using zent::FieldRef;

@@ -15,8 +15,8 @@ using zent::BlockId;
 using zent::blockRecord;
 using zent::BlockRecord;
 using zent::blockValuesOf;
-using zent::ExtraTexts;
 using zent::BulkRowCount;
+using zent::ExtraTexts;
 using zent::fieldDescription;
 using zent::FieldDescription;
 using zent::fieldKey;
@@ -53,11 +53,11 @@ int runShow(const CliRequest &request, const CliOutput &out)
             const QString value = shownValue(description, values->at(i), request.showSecrets);
             fields.insert(description.key, value);
             const QString meaning = valueMeaning(description, values->at(i));
-            lines << CliTexts::FieldLine.arg(
-                fieldKey(field), value,
-                // A label the panel breaks over two lines is one line here.
-                meaning.isEmpty() ? description.label.simplified()
-                                  : description.label.simplified() + QStringLiteral(": ") + meaning);
+            lines << CliTexts::FieldLine.arg(fieldKey(field), value,
+                                             // A label the panel breaks over two lines is one line here.
+                                             meaning.isEmpty() ? description.label.simplified()
+                                                               : description.label.simplified()
+                                                     + QStringLiteral(": ") + meaning);
         }
         blocks.insert(record.name, fields);
     };

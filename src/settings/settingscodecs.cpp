@@ -203,7 +203,8 @@ BlockCodec tcpCodec(const BlockRecord &)
         if (!error.isEmpty())
             return {QString(), error};
         // The write head carries the opening tag, which the block's text keeps too.
-        return {tcpTags().at(TcpTag::Open) + tcpWriteCommand(form).mid(blockRecord(BlockId::Tcp).writeHead.size()),
+        return {tcpTags().at(TcpTag::Open)
+                    + tcpWriteCommand(form).mid(blockRecord(BlockId::Tcp).writeHead.size()),
                 QString()};
     };
     codec.maxLength = taggedLength(tcpTags(), tcpFieldTags(), codec.fields);

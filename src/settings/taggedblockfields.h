@@ -122,8 +122,7 @@ private:
     zent::FieldRef fieldOfBlock(const char *key) const
     {
         const std::optional<zent::FieldRef> field = zent::findField(QLatin1String(key));
-        if (!field || field->block != m_block
-            || field->index >= m_fieldTags.size())
+        if (!field || field->block != m_block || field->index >= m_fieldTags.size())
             qFatal("TaggedBlockFields: %s is no field of this block", key);
         return *field;
     }

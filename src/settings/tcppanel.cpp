@@ -21,7 +21,8 @@ const int StartPeriod = 15;
 
 TcpPanel::TcpPanel(PageHost &host, QWidget *parent)
     : QGroupBox(QStringLiteral("TCP"), parent), m_host(host),
-      m_fields(host, BlockId::Tcp, zent::tcpTags(), zent::checkTcp, zent::tcpWriteCommand, zent::tcpFieldTags())
+      m_fields(host, BlockId::Tcp, zent::tcpTags(), zent::checkTcp, zent::tcpWriteCommand,
+               zent::tcpFieldTags())
 {
     setObjectName(QStringLiteral("GroupBoxTcp"));
     auto *enabledBox = named(new QCheckBox(SettingsText::TcpEnableLabel, this), "CheckBox57");

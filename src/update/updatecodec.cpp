@@ -26,11 +26,13 @@ BlockCodec updateServerCodec(const BlockRecord &)
     };
     codec.build = [](const QStringList &values) -> BuiltBlock {
         // The tab's checks: each text given.
-        const QString *missing[] = {&UpdateText::NoServer, &UpdateText::NoFirmwarePath, &UpdateText::NoEepromPath};
+        const QString *missing[] = {&UpdateText::NoServer, &UpdateText::NoFirmwarePath,
+                                    &UpdateText::NoEepromPath};
         for (int field = 0; field < 3; ++field)
             if (values.at(field).isEmpty())
                 return {QString(), *missing[field]};
-        return {buildUpdateBlock(values.at(0), values.at(1), values.at(2), eepromFlag(values.at(3))), QString()};
+        return {buildUpdateBlock(values.at(0), values.at(1), values.at(2), eepromFlag(values.at(3))),
+                QString()};
     };
     return codec;
 }

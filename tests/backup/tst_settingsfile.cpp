@@ -288,7 +288,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("whole.ini"));
         const zent::ExtraTexts extras{
-            {zent::BlockId::Tcp, QStringLiteral("<tcp><enable>1\r<host>h\r<port>1\r<name>n\r<period>5\r</tcp>")},
+            {zent::BlockId::Tcp,
+             QStringLiteral("<tcp><enable>1\r<host>h\r<port>1\r<name>n\r<period>5\r</tcp>")},
             {zent::BlockId::UpdateServer, QStringLiteral("srv\rfw\reep\r1\r")}};
         const RowTexts rows = readRows();
         QVERIFY(saveSettingsFile(path, rows, nullptr, extras));

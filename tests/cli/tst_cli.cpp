@@ -253,8 +253,9 @@ private slots:
         const QByteArray saved = contents(file);
         QVERIFY2(saved.contains("[D012]\r\nKORAL-PC="), saved.constData());
         // "|" stands for the line-break marker.
-        QByteArray expected("[D013]\r\nTCP=<tcp><enable>0|<host>10.1.2.3|<port>6001|<name>KNS-9|<period>30|</tcp>\r\n"
-                            "[D014]\r\nUpdate=upd.example.net|~a/fw.hex|~a/fw.eep|1\r\n");
+        QByteArray expected(
+            "[D013]\r\nTCP=<tcp><enable>0|<host>10.1.2.3|<port>6001|<name>KNS-9|<period>30|</tcp>\r\n"
+            "[D014]\r\nUpdate=upd.example.net|~a/fw.hex|~a/fw.eep|1\r\n");
         expected.replace("|", "\x1b+#13+\x1b");
         QVERIFY2(saved.endsWith(expected), saved.constData());
 
@@ -286,7 +287,8 @@ private slots:
                    QStringLiteral("--yes")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         for (const QString &command : second.commands().mid(before))
-            QVERIFY2(!command.startsWith(QLatin1String("!ZECF<tcp>")) && !command.startsWith(QLatin1String("!ZESL")),
+            QVERIFY2(!command.startsWith(QLatin1String("!ZECF<tcp>"))
+                         && !command.startsWith(QLatin1String("!ZESL")),
                      qPrintable(command));
         QCOMPARE(second.store.value(QStringLiteral("tcp")), QStringLiteral("<tcp><enable>1\r</tcp>"));
     }
@@ -297,8 +299,10 @@ private slots:
         QTest::addColumn<QString>("assignment");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("shown");  // what show prints for the block after the set
-        QTest::newRow("TCP port") << QStringLiteral("tcp.port=6001") << 0 << QStringLiteral("tcp.port = 6001");
-        QTest::newRow("TCP port no number") << QStringLiteral("tcp.port=x") << 2 << QStringLiteral("tcp.port = 5020");
+        QTest::newRow("TCP port") << QStringLiteral("tcp.port=6001") << 0
+                                  << QStringLiteral("tcp.port = 6001");
+        QTest::newRow("TCP port no number")
+            << QStringLiteral("tcp.port=x") << 2 << QStringLiteral("tcp.port = 5020");
         QTest::newRow("update EEPROM on")
             << QStringLiteral("update.updateEeprom=1") << 0 << QStringLiteral("update.updateEeprom = 1");
         QTest::newRow("update server emptied")
@@ -315,7 +319,8 @@ private slots:
         Run run = cli({QStringLiteral("set"), QStringLiteral("--port"), port, assignment});
         QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
         const QString block = assignment.section(QLatin1Char('.'), 0, 0);
-        run = cli({QStringLiteral("show"), QStringLiteral("--port"), port, QStringLiteral("--blocks"), block});
+        run =
+            cli({QStringLiteral("show"), QStringLiteral("--port"), port, QStringLiteral("--blocks"), block});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QVERIFY2(run.out.contains(shown + QStringLiteral("  # ")), qPrintable(run.out));
         QVERIFY2(!run.out.contains(QLatin1String("period.")), qPrintable(run.out));

@@ -1,5 +1,5 @@
-// The field description of the 21 blocks and the extra blocks: every block read and built back through it, the row
-// check naming the field that does not fit, and setting fields with the tabs' checks and texts.
+// The field description of the 21 blocks and the extra blocks: every block read and built back through it,
+// the row check naming the field that does not fit, and setting fields with the tabs' checks and texts.
 #include "backup/bulkrowcheck.h"
 #include "backup/blockfields.h"
 #include "backup/blocknames.h"
@@ -15,8 +15,8 @@
 
 using zent::applyFields;
 using zent::blockCodec;
-using zent::BlockId;
 using zent::blockCodecOf;
+using zent::BlockId;
 using zent::blockRecord;
 using zent::blockValues;
 using zent::blockValuesOf;
@@ -110,7 +110,8 @@ private slots:
         QCOMPARE(bulkRowProblem(entry, sampleRow(entry)), std::nullopt);
         // Every key is unique and found again.
         for (qsizetype i = 0; i < values->size(); ++i) {
-            const std::optional<FieldRef> found = findField(zent::fieldKey({zent::rowRecord(entry).id, int(i)}));
+            const std::optional<FieldRef> found =
+                findField(zent::fieldKey({zent::rowRecord(entry).id, int(i)}));
             QVERIFY(found);
             QCOMPARE(found->block, zent::rowRecord(entry).id);
             QCOMPARE(found->index, int(i));
@@ -152,18 +153,19 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("TCP port")
             << QStringLiteral("tcp.port") << QStringLiteral("6001") << QString()
-            << QStringLiteral("<tcp><enable>1\r<host>tcp.example.org\r<port>6001\r<name>KNS-7\r<period>60\r</tcp>");
+            << QStringLiteral(
+                   "<tcp><enable>1\r<host>tcp.example.org\r<port>6001\r<name>KNS-7\r<period>60\r</tcp>");
         QTest::newRow("TCP port past its range") << QStringLiteral("tcp.port") << QStringLiteral("70000")
                                                  << QStringLiteral("tcp.port: ") << QString();
-        QTest::newRow("TCP host with a tag's bracket")
-            << QStringLiteral("tcp.host") << QStringLiteral("a<b") << QStringLiteral("tcp.host: ") << QString();
-        QTest::newRow("TCP name emptied") << QStringLiteral("tcp.name") << QString()
-                                          << zent::SettingsText::NoDeviceName << QString();
+        QTest::newRow("TCP host with a tag's bracket") << QStringLiteral("tcp.host") << QStringLiteral("a<b")
+                                                       << QStringLiteral("tcp.host: ") << QString();
+        QTest::newRow("TCP name emptied")
+            << QStringLiteral("tcp.name") << QString() << zent::SettingsText::NoDeviceName << QString();
         QTest::newRow("update EEPROM on")
             << QStringLiteral("update.updateEeprom") << QStringLiteral("1") << QString()
             << QStringLiteral("update.example.org\r~user/firmware.hex\r~user/firmware.eep\r1\r");
-        QTest::newRow("update server emptied") << QStringLiteral("update.server") << QString()
-                                               << zent::UpdateText::NoServer << QString();
+        QTest::newRow("update server emptied")
+            << QStringLiteral("update.server") << QString() << zent::UpdateText::NoServer << QString();
     }
     void setOnAnExtraBlock_takesTheTabsChecks()
     {
