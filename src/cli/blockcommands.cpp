@@ -92,6 +92,8 @@ public:
         m_out.error(error);
         return portOpenFailure(port);
     }
+    // No row is chosen: run() does nothing.
+    void chooseRows(bool any) { m_rowsChosen = any; }
     // Runs the run; the exit code when it did not go to its end with every block done. writing: a red
     // line from a settings file played as the controller is a block it could not save.
     std::optional<int> run(const std::function<void()> &start, bool writing)
@@ -105,11 +107,6 @@ public:
         m_end.fileNotSaved = m_end.fileNotSaved && writing;
         return runFailure(m_end, m_timeout, m_out);
     }
-
-private:
-public:
-    // No row is chosen: run() does nothing.
-    void chooseRows(bool any) { m_rowsChosen = any; }
 
 private:
     CliLine m_line;
