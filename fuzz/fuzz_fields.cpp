@@ -85,10 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         qsizetype end = input.indexOf(QLatin1Char('\n'), at + 2);
         if (end < 0)
             end = input.size();
-        assignments.append({{entry, index}, input.mid(at + 2, end - at - 2)});
+        assignments.append({{zent::rowRecord(entry).id, index}, input.mid(at + 2, end - at - 2)});
         at = end + 1;
     }
-    const FieldEdit edit = applyFields(rows, assignments);
+    const FieldEdit edit = applyFields(rows, {}, assignments);
     if (!edit.error.isEmpty()) {
         require(edit.rows == rows && edit.changes.isEmpty() && edit.changedEntries.isEmpty());
         return 0;
@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The value each field was given last, normalized as set takes it, by block.
     QMap<int, QMap<int, QString>> givenByEntry;
     for (const auto &[field, value] : assignments)
-        givenByEntry[field.entry][field.index] = zent::normalizedValue(zent::fieldDescription(field), value);
+        givenByEntry[zent::entryOf(field.block)][field.index] =
+            zent::normalizedValue(zent::fieldDescription(field), value);
     // Every block a value was given for, changed or not: a value set must be there, read back.
     for (auto block = givenByEntry.cbegin(); block != givenByEntry.cend(); ++block) {
         const int entry = block.key();
@@ -113,8 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 && given.value(int(i - i % 3), QStringLiteral("x")).isEmpty())
                 require(values->at(i) == QLatin1String("0"));
             else if (given.contains(int(i)))
-                require(
-                    holdsGiven(zent::fieldDescription({entry, int(i)}), values->at(i), given.value(int(i))));
+                require(holdsGiven(zent::fieldDescription({zent::rowRecord(entry).id, int(i)}), values->at(i),
+                                   given.value(int(i))));
             else
                 require(values->at(i) == before->at(i));
         }

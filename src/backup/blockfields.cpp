@@ -29,7 +29,7 @@ std::optional<QList<BlockField>> blockFields(int entry, const QString &text)
         return std::nullopt;
     QList<BlockField> fields;
     for (qsizetype i = 0; i < values->size(); ++i) {
-        const FieldRef field{entry, int(i)};
+        const FieldRef field{rowRecord(entry).id, int(i)};
         fields.append({fieldDescription(field).label, values->at(i), fieldKey(field)});
     }
     return fields;
@@ -52,7 +52,7 @@ BlockDifference blockDifference(int entry, const QString &row, const QString &co
     if (rowFields && controllerFields) {
         const QList<BlockField> &named = rowFields->isEmpty() ? *controllerFields : *rowFields;
         for (qsizetype i = 0; i < named.size(); ++i) {
-            const FieldDescription &description = fieldDescription({entry, int(i)});
+            const FieldDescription &description = fieldDescription({rowRecord(entry).id, int(i)});
             const QString rowValue = i < rowFields->size() ? rowFields->at(i).value : QString();
             const QString controllerValue =
                 i < controllerFields->size() ? controllerFields->at(i).value : QString();

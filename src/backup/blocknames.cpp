@@ -2,6 +2,8 @@
 
 #include "blocks/blockcatalogue.h"
 
+#include <algorithm>
+
 namespace zent {
 
 QString blockName(int entry)
@@ -15,24 +17,32 @@ int blockEntry(const QString &name)
     return record ? record->entry() : 0;
 }
 
-std::optional<RowTicks> blockTicks(const QString &list, QString *unknown)
+std::optional<RowTicks> blockTicks(const QString &list, QString *unknown, QList<BlockId> *extras)
 {
     RowTicks ticks{};
+    extras->clear();
     const QStringList parts = list.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (parts.isEmpty()) {
         ticks.fill(true);
         ticks[0] = false;
+        for (const BlockRecord *extra : extraRecords())
+            extras->append(extra->id);
         return ticks;
     }
     for (const QString &part : parts) {
-        const int entry = blockEntry(part.trimmed());
-        if (entry == 0) {
+        const BlockRecord *record = recordNamed(part.trimmed());
+        if (record && record->isRow()) {
+            ticks[std::size_t(record->entry())] = true;
+        } else if (record && extraRecords().contains(record)) {
+            if (!extras->contains(record->id))
+                extras->append(record->id);
+        } else {
             if (unknown)
                 *unknown = part.trimmed();
             return std::nullopt;
         }
-        ticks[std::size_t(entry)] = true;
     }
+    std::sort(extras->begin(), extras->end());
     return ticks;
 }
 

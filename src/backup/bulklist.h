@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -17,6 +18,11 @@ struct BulkRequest {
 
 // Ticks of the 21 rows by entry (index 0 unused).
 using RowTicks = std::array<bool, BulkRowCount + 1>;
+// At least one row is ticked.
+inline bool anyTicked(const RowTicks &ticks)
+{
+    return std::find(ticks.begin() + 1, ticks.end(), true) != ticks.end();
+}
 
 class BulkList {
 public:

@@ -34,7 +34,7 @@ QStringList fieldChangeLines(int entry, const QString &before, const QString &af
     for (qsizetype i = 0; i < newValues->size(); ++i) {
         if (oldValues->at(i) == newValues->at(i))
             continue;
-        const FieldRef field{entry, int(i)};
+        const FieldRef field{rowRecord(entry).id, int(i)};
         const FieldDescription &description = fieldDescription(field);
         if (description.secret) {
             lines << FieldText::SecretFieldChanged.arg(description.label, fieldKey(field));

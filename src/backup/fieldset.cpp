@@ -12,12 +12,20 @@
 
 namespace zent {
 
-std::optional<QStringList> blockValues(int entry, const QString &text)
+std::optional<QStringList> blockValuesOf(BlockId block, const QString &text)
 {
-    std::optional<QStringList> values = blockCodec(entry).read(trimControl(text));
-    if (values && values->size() != blockCodec(entry).fields.size())
+    const BlockCodec &codec = blockCodecOf(block);
+    if (!codec.read)
+        return std::nullopt;
+    std::optional<QStringList> values = codec.read(trimControl(text));
+    if (values && values->size() != codec.fields.size())
         return std::nullopt;
     return values;
+}
+
+std::optional<QStringList> blockValues(int entry, const QString &text)
+{
+    return blockValuesOf(rowRecord(entry).id, text);
 }
 
 std::optional<QString> rowFieldProblem(int entry, const QString &text)
@@ -29,8 +37,8 @@ std::optional<QString> rowFieldProblem(int entry, const QString &text)
         for (qsizetype i = 0; i < codec.fields.size(); ++i) {
             const FieldDescription &description = codec.fields.at(i);
             if (const std::optional<QString> problem = valueProblem(description, values->at(i)))
-                return FieldText::RowField.arg(caption, description.label, fieldKey({entry, int(i)}),
-                                               *problem);
+                return FieldText::RowField.arg(caption, description.label,
+                                               fieldKey({rowRecord(entry).id, int(i)}), *problem);
         }
     }
     if (codec.maxLength > 0 && trimmed.size() > codec.maxLength)
@@ -47,31 +55,37 @@ QString shownValue(const FieldDescription &description, const QString &value, bo
     return maskPassword(value);
 }
 
-FieldEdit applyFields(const RowTexts &rows, const QList<std::pair<FieldRef, QString>> &assignments)
+FieldEdit applyFields(const RowTexts &rows, const ExtraTexts &extras,
+                      const QList<std::pair<FieldRef, QString>> &assignments)
 {
     FieldEdit edit;
     edit.rows = rows;
-    // The first refusal, with every row as it was given: nothing of a block built before it stays.
-    const auto refuse = [&rows](const QString &error) {
+    edit.extras = extras;
+    // The first refusal, with every block as it was given: nothing of a block built before it stays.
+    const auto refuse = [&rows, &extras](const QString &error) {
         FieldEdit refused;
         refused.rows = rows;
+        refused.extras = extras;
         refused.error = error;
         return refused;
     };
-    std::map<int, QList<std::pair<int, QString>>> byEntry;
+    std::map<BlockId, QList<std::pair<int, QString>>> byBlock;
     for (const auto &[field, value] : assignments)
-        byEntry[field.entry].append({field.index, value});
-    for (const auto &[entry, values] : byEntry) {
-        const BlockCodec &codec = blockCodec(entry);
-        const std::optional<QStringList> before = blockValues(entry, rows.at(std::size_t(entry)));
+        byBlock[field.block].append({field.index, value});
+    for (const auto &[block, values] : byBlock) {
+        const BlockRecord &record = blockRecord(block);
+        const int entry = record.entry();
+        const QString text = record.isRow() ? rows.at(std::size_t(entry)) : extras.value(block);
+        const BlockCodec &codec = blockCodecOf(block);
+        const std::optional<QStringList> before = blockValuesOf(block, text);
         if (!before)
-            return refuse(FieldText::BlockUnreadable.arg(blockName(entry)));
+            return refuse(FieldText::BlockUnreadable.arg(record.name));
         QStringList after = *before;
         for (const auto &[index, given] : values) {
             const FieldDescription &description = codec.fields.at(index);
             const QString value = normalizedValue(description, given);
             if (const std::optional<QString> problem = valueProblem(description, value))
-                return refuse(fieldKey({entry, index}) + QStringLiteral(": ") + *problem);
+                return refuse(fieldKey({block, index}) + QStringLiteral(": ") + *problem);
             after[index] = value;
         }
         const BuiltBlock built = codec.build(after);
@@ -79,17 +93,23 @@ FieldEdit applyFields(const RowTexts &rows, const QList<std::pair<FieldRef, QStr
             return refuse(built.error);
         // What would not go out as a row either is not set: a value the tab's check lets through
         // may still break its block (a limit ending in a blank, which the write trims away).
-        if (const std::optional<QString> problem = bulkRowProblem(entry, built.text))
-            return refuse(*problem);
+        if (record.isRow())
+            if (const std::optional<QString> problem = bulkRowProblem(entry, built.text))
+                return refuse(*problem);
         // What the block holds once written, as the controller will read it back.
-        const QStringList written = blockValues(entry, built.text).value_or(after);
+        const QStringList written = blockValuesOf(block, built.text).value_or(after);
         if (written == *before)
             continue;
         for (qsizetype i = 0; i < written.size(); ++i)
             if (written.at(i) != before->at(i))
-                edit.changes.append({{entry, int(i)}, before->at(i), written.at(i)});
-        edit.rows[std::size_t(entry)] = built.text;
-        edit.changedEntries.append(entry);
+                edit.changes.append({{block, int(i)}, before->at(i), written.at(i)});
+        if (record.isRow()) {
+            edit.rows[std::size_t(entry)] = built.text;
+            edit.changedEntries.append(entry);
+        } else {
+            edit.extras.insert(block, built.text);
+            edit.changedExtras.append(block);
+        }
     }
     return edit;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The data tab's rows as named fields (fields/fieldkeys.h): the row check that names a field not
-// fitting its block, the values shown with their secrets hidden, and setting fields in the rows with
-// the tabs' checks.
+// The data tab's rows and the extra blocks as named fields (fields/fieldkeys.h): the row check that
+// names a field not fitting its block, the values shown with their secrets hidden, and setting fields
+// in the blocks with the tabs' checks.
+#include "backup/settingsfile.h"
 #include "blocks/blockcatalogue.h"
 #include "fields/fieldkeys.h"
 
@@ -15,6 +16,8 @@ namespace zent {
 // The values of a row's text, one per field of its block, read as its tab reads them (the text
 // trimmed as a write trims it); nothing when the text is empty or cannot be taken apart.
 std::optional<QStringList> blockValues(int entry, const QString &text);
+// The same for any block with fields (a row or an extra block).
+std::optional<QStringList> blockValuesOf(BlockId block, const QString &text);
 
 // Why a row's text, trimmed, does not fit the fields of its block: the first field that is too long,
 // out of range or of the wrong kind, named by its label and key; or the whole text being longer than
@@ -31,14 +34,18 @@ struct FieldChange {
     QString after;
 };
 
-// The rows with assignments applied: each block an assignment names is read, its values set with
-// the field checks and built with its tab's checks. Only blocks whose values changed get a new text.
+// The rows and extra blocks with assignments applied: each block an assignment names is read, its
+// values set with the field checks and built with its tab's checks. Only blocks whose values changed
+// get a new text.
 struct FieldEdit {
     RowTexts rows;
+    ExtraTexts extras;
     QList<int> changedEntries;
+    QList<BlockId> changedExtras;
     QList<FieldChange> changes;
     QString error;  // the first refusal (the tab's text where the tab refuses); nothing changed then
 };
-FieldEdit applyFields(const RowTexts &rows, const QList<std::pair<FieldRef, QString>> &assignments);
+FieldEdit applyFields(const RowTexts &rows, const ExtraTexts &extras,
+                      const QList<std::pair<FieldRef, QString>> &assignments);
 
 }  // namespace zent

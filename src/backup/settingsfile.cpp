@@ -14,6 +14,11 @@ namespace {
 
 const QString LineBreakMarker = QChar(27) + QStringLiteral("+#13+") + QChar(27);
 
+bool fileCannotKeep(const QString &trimmed)
+{
+    return trimmed.contains(QChar(27)) && restoreLineBreaks(markLineBreaks(trimmed)) != trimmed;
+}
+
 }  // namespace
 
 QString markLineBreaks(const QString &text)
@@ -32,8 +37,7 @@ QList<int> rowsTheFileCannotKeep(const RowTexts &rows)
 {
     QList<int> entries;
     for (const BlockRecord *row : fileOrder()) {
-        const QString text = trimControl(rows.at(std::size_t(row->entry())));
-        if (text.contains(QChar(27)) && restoreLineBreaks(markLineBreaks(text)) != text)
+        if (fileCannotKeep(trimControl(rows.at(std::size_t(row->entry())))))
             entries << row->entry();
     }
     std::sort(entries.begin(), entries.end());
@@ -59,12 +63,41 @@ RowTexts readSettings(const IniFile &ini)
     return rows;
 }
 
-bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error)
+void writeExtraBlocks(IniFile &ini, const ExtraTexts &extras)
+{
+    for (const BlockRecord *extra : extraRecords())
+        if (const QString text = trimControl(extras.value(extra->id)); !text.isEmpty())
+            ini.writeString(extra->iniSection, extra->iniKey, markLineBreaks(text));
+}
+
+ExtraTexts readExtraBlocks(const IniFile &ini)
+{
+    ExtraTexts extras;
+    for (const BlockRecord *extra : extraRecords()) {
+        QString text = restoreLineBreaks(ini.readString(extra->iniSection, extra->iniKey));
+        if (trimControl(text).isEmpty())
+            continue;
+        // The update block's last field ends with a CR, which the trimmed text lost: without it the
+        // update tab and the controller would not take the last field.
+        if (extra->id == BlockId::UpdateServer)
+            text += QChar(13);
+        extras.insert(extra->id, text);
+    }
+    return extras;
+}
+
+bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error, const ExtraTexts &extras)
 {
     // Refused rather than saved into a file that would give another text back.
-    if (const QList<int> changed = rowsTheFileCannotKeep(rows); !changed.isEmpty()) {
+    QStringList changed;
+    if (const QList<int> entries = rowsTheFileCannotKeep(rows); !entries.isEmpty())
+        changed << bulkCaptions(entries);
+    for (const BlockRecord *extra : extraRecords())
+        if (fileCannotKeep(trimControl(extras.value(extra->id))))
+            changed << extra->caption;
+    if (!changed.isEmpty()) {
         if (error)
-            *error = BackupTexts::RowsNotKept.arg(bulkCaptions(changed));
+            *error = BackupTexts::RowsNotKept.arg(changed.join(QStringLiteral(", ")));
         return false;
     }
     FileLock lock(fileName);
@@ -80,6 +113,7 @@ bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *er
         return false;
     }
     writeSettings(ini, rows);
+    writeExtraBlocks(ini, extras);
     return ini.save(error);
 }
 
@@ -107,7 +141,7 @@ bool maySaveSettingsInto(const IniFile &ini)
     return holdsSettings(ini) || ini.contents().trimmed().isEmpty();
 }
 
-bool loadSettingsFile(const QString &fileName, RowTexts *rows, QString *error)
+bool loadSettingsFile(const QString &fileName, RowTexts *rows, QString *error, ExtraTexts *extras)
 {
     const auto refuse = [&](const QString &reason) {
         if (error)
@@ -124,6 +158,8 @@ bool loadSettingsFile(const QString &fileName, RowTexts *rows, QString *error)
     if (!holdsSettings(ini))
         return refuse(BackupTexts::NotASettingsFile);
     *rows = readSettings(ini);
+    if (extras)
+        *extras = readExtraBlocks(ini);
     return true;
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 // The settings file: the texts of the data tab's 21 rows as 21 keys in 12 sections of an INI file,
-// each CR of a text kept as a one-line marker.
+// then the blocks a backup holds besides the rows (extraRecords) in sections of their own, each CR of
+// a text kept as a one-line marker.
 #include "backup/backuptexts.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <optional>
 
 namespace zent {
 
 class IniFile;
+
+// The texts of the extra blocks by block; a block missing from the map is not held.
+using ExtraTexts = QMap<BlockId, QString>;
 
 // text with every CR replaced by the line-break marker ESC "+#13+" ESC.
 QString markLineBreaks(const QString &text);
@@ -26,6 +31,11 @@ void writeSettings(IniFile &ini, const RowTexts &rows);
 // The 21 rows read from ini: a missing key gives an empty row, and the phone row gets its final
 // CR back.
 RowTexts readSettings(const IniFile &ini);
+// The extra blocks written into ini as the rows are; a block not in extras, or empty, leaves its key
+// as it is.
+void writeExtraBlocks(IniFile &ini, const ExtraTexts &extras);
+// The extra blocks ini holds (a key with an empty value holds none).
+ExtraTexts readExtraBlocks(const IniFile &ini);
 // ini holds at least one of the 21 keys: it is a settings file.
 bool holdsSettings(const IniFile &ini);
 // ini is a settings file or holds nothing but blanks and line ends (a file made empty, or missing):
@@ -41,11 +51,14 @@ std::optional<QString> settingsSaveProblem(const QString &fileName);
 // program's save is neither lost nor mixed in. False, with the reason, when a row would not read back
 // as it is (rowsTheFileCannotKeep), the file is no settings file (settingsSaveProblem), its lock is
 // held too long by another program, or it could not be written; the old file is then unchanged.
-bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error);
+// The extra blocks given are written after the rows in the same way.
+bool saveSettingsFile(const QString &fileName, const RowTexts &rows, QString *error,
+                      const ExtraTexts &extras = {});
 
 // The 21 rows read from the file into rows: a missing key gives an empty row, and the phone row
 // gets its final CR back. False, with the reason and rows untouched, when the file does not exist,
 // cannot be read, is too large or holds none of the 21 keys.
-bool loadSettingsFile(const QString &fileName, RowTexts *rows, QString *error);
+// extras, when given, gets the extra blocks the file holds.
+bool loadSettingsFile(const QString &fileName, RowTexts *rows, QString *error, ExtraTexts *extras = nullptr);
 
 }  // namespace zent

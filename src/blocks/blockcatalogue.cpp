@@ -289,6 +289,11 @@ std::array<BlockRecord, BlockCount> makeTable()
     tcp.confirmation = QStringLiteral("Параметры TCP сервера установлены");
     tcp.confirmationToTab = true;
     tcp.storeKey = QStringLiteral("tcp");
+    // Backed up after the rows, in a section of its own.
+    tcp.caption = QStringLiteral("TCP сервер");
+    tcp.iniSection = QStringLiteral("D013");
+    tcp.iniKey = QStringLiteral("TCP");
+    tcp.codec = tcpCodec;
     tcp.sample =
         QStringLiteral("<tcp><enable>1\r<host>tcp.example.org\r<port>5020\r<name>KNS-7\r<period>60\r</tcp>");
 
@@ -297,6 +302,10 @@ std::array<BlockRecord, BlockCount> makeTable()
     update.confirmation = QStringLiteral("Изменёны настройки http сервера для загрузчика");
     update.confirmationToTab = true;
     update.storeKey = QStringLiteral("l");
+    update.caption = QStringLiteral("Сервер обновления");
+    update.iniSection = QStringLiteral("D014");
+    update.iniKey = QStringLiteral("Update");
+    update.codec = updateServerCodec;
     update.sample = QStringLiteral("update.example.org\r~user/firmware.hex\r~user/firmware.eep\r0\r");
 
     // Written only: "0" guarded, "1" not; its answer is not routed.
@@ -393,6 +402,24 @@ const QList<const BlockRecord *> &fileOrder()
         return ordered;
     }();
     return rows;
+}
+
+const QList<const BlockRecord *> &extraRecords()
+{
+    static const QList<const BlockRecord *> extras = [] {
+        QList<const BlockRecord *> found;
+        for (const BlockRecord &record : table())
+            if (!record.isRow() && !record.iniSection.isEmpty())
+                found.append(&record);
+        return found;
+    }();
+    return extras;
+}
+
+const QList<const BlockRecord *> &backedUpBlocks()
+{
+    static const QList<const BlockRecord *> all = fileOrder() + extraRecords();
+    return all;
 }
 
 const BlockRecord *recordNamed(const QString &name)

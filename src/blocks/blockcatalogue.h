@@ -25,6 +25,12 @@ inline constexpr int entryOf(BlockId id)
 inline constexpr int PhoneEntry = entryOf(BlockId::Phones);
 // The rows in the order their keys are written into a new settings file.
 const QList<const BlockRecord *> &fileOrder();
+// The blocks a backup holds besides the rows (the TCP server, the update server): each is read and
+// written by its tab and kept in a settings-file section of its own after the rows'.
+const QList<const BlockRecord *> &extraRecords();
+// Every block a backup holds: the rows in file order, then the extra blocks. Each record gives its
+// caption, its section and key, and its fields (blockCodecOf).
+const QList<const BlockRecord *> &backedUpBlocks();
 
 // The block a name on the command line names (in any case), the one a store keeps under key, and the
 // one whose read command is command; null when there is none.

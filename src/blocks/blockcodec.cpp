@@ -17,15 +17,21 @@ QString flagText(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-const BlockCodec &blockCodec(int entry)
+const BlockCodec &blockCodecOf(BlockId id)
 {
-    static const std::array<BlockCodec, BulkRowCount> codecs = [] {
-        std::array<BlockCodec, BulkRowCount> all;
-        for (int row = 1; row <= BulkRowCount; ++row)
-            all[std::size_t(row - 1)] = rowRecord(row).codec(rowRecord(row));
+    static const std::array<BlockCodec, BlockCount> codecs = [] {
+        std::array<BlockCodec, BlockCount> all;
+        for (const BlockRecord *record : blockRecords())
+            if (record->codec)
+                all[std::size_t(record->id)] = record->codec(*record);
         return all;
     }();
-    return codecs.at(std::size_t(entry - 1));
+    return codecs.at(std::size_t(id));
+}
+
+const BlockCodec &blockCodec(int entry)
+{
+    return blockCodecOf(rowRecord(entry).id);
 }
 
 }  // namespace zent

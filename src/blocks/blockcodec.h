@@ -4,6 +4,7 @@
 // block's description is made where its layout lives (settings/, channels/, pumps/) from the tab's own
 // readers and builders, so a field is read and written exactly as its tab reads and writes it; the
 // block's record names it (blocks/blockcodecs.h).
+#include "blocks/blockrecord.h"
 #include "blocks/fielddescription.h"
 
 #include <QList>
@@ -35,7 +36,9 @@ bool flagOn(const QString &value);
 // A flag as a block carries it: "1" or "0".
 QString flagText(bool on);
 
-// The description of a data-tab row's block (entry 1 to BulkRowCount), made once.
+// The description of a block, made once; a block its record names no codec for has no fields.
+const BlockCodec &blockCodecOf(BlockId id);
+// The description of a data-tab row's block (entry 1 to BulkRowCount).
 const BlockCodec &blockCodec(int entry);
 
 }  // namespace zent

@@ -20,5 +20,7 @@ BlockCodec koralKCodec(const BlockRecord &record);
 BlockCodec ntpCodec(const BlockRecord &record);
 BlockCodec koralPcCodec(const BlockRecord &record);
 BlockCodec pumpControlCodec(const BlockRecord &record);
+BlockCodec tcpCodec(const BlockRecord &record);
+BlockCodec updateServerCodec(const BlockRecord &record);
 
 }  // namespace zent

@@ -108,6 +108,7 @@ struct BlockRecord {
     // The tab's handler gets a write's answer too, not only a read's.
     bool confirmationToTab = false;
 
+    // A block a backup holds besides the rows (extraRecords) has a caption, a section and a key too.
     // The data tab's row (a block from Calibration to the last row): its caption, the objectNames of
     // its check box and edit, what is said when it is ticked for a write and empty, its section and
     // key in a settings file, its place among the keys a new file is written with (1 first), and

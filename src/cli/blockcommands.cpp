@@ -7,6 +7,7 @@
 #include "cli/cliline.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
+#include "cli/extraexchange.h"
 #include "cli/fileportlock.h"
 #include "cli/runfailure.h"
 #include "controller/fileblockstore.h"
@@ -17,10 +18,12 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+using zent::anyTicked;
 using zent::blockName;
 using zent::BulkProgress;
 using zent::BulkRowCount;
 using zent::BulkSession;
+using zent::ExtraTexts;
 using zent::FileBlockStore;
 using zent::loadSettingsFile;
 using zent::PortKind;
@@ -81,6 +84,7 @@ public:
         });
     }
     BulkSession &session() { return m_line.session(); }
+    CliLine &line() { return m_line; }
     std::optional<int> open(const QString &port)
     {
         QString error;
@@ -89,11 +93,16 @@ public:
         m_out.error(error);
         return portOpenFailure(port);
     }
+    // No row is chosen: run() does nothing.
+    void chooseRows(bool any) { m_rowsChosen = any; }
     // Runs the run; the exit code when it did not go to its end with every block done. writing: a red
     // line from a settings file played as the controller is a block it could not save.
     std::optional<int> run(const std::function<void()> &start, bool writing)
     {
         m_end = RunEnd{};
+        // Only extra blocks chosen: no row goes through the bulk engine.
+        if (!m_rowsChosen)
+            return std::nullopt;
         m_end.ended = m_line.runBulk(start);
         m_out.endProgress();
         m_end.fileNotSaved = m_end.fileNotSaved && writing;
@@ -105,12 +114,13 @@ private:
     const CliOutput &m_out;
     int m_timeout;
     RunEnd m_end;
+    bool m_rowsChosen = true;
 };
 
-std::optional<int> loadFile(const QString &file, RowTexts *rows, const CliOutput &out)
+std::optional<int> loadFile(const QString &file, RowTexts *rows, ExtraTexts *extras, const CliOutput &out)
 {
     QString error;
-    if (loadSettingsFile(file, rows, &error))
+    if (loadSettingsFile(file, rows, &error, extras))
         return std::nullopt;
     out.error(BackupTexts::OpenFailed.arg(file, error));
     return ExitFile;
@@ -172,6 +182,7 @@ int runBackup(const CliRequest &request, const CliOutput &out)
     if (const std::optional<int> failed = run.open(request.port))
         return *failed;
     BulkSession &session = run.session();
+    run.chooseRows(anyTicked(request.ticks));
     if (const std::optional<int> failed = run.run(
             [&] {
                 session.clearRows();
@@ -179,13 +190,15 @@ int runBackup(const CliRequest &request, const CliOutput &out)
             },
             false))
         return *failed;
+    ExtraTexts extras;
+    const QStringList extrasRead = readExtraBlocks(run.line(), request.extras, &extras, out);
     // Saved only now that every block was read; the save itself replaces the file at once.
     QString error;
-    if (!saveSettingsFile(request.file, session.rows(), &error)) {
+    if (!saveSettingsFile(request.file, session.rows(), &error, extras)) {
         out.error(BackupTexts::SaveFailed.arg(request.file, error));
         return ExitFile;
     }
-    const QStringList names = tickedNames(request.ticks);
+    const QStringList names = tickedNames(request.ticks) + extrasRead;
     out.result({{QStringLiteral("file"), request.file},
                 {QStringLiteral("blocks"), QJsonArray::fromStringList(names)}},
                CliTexts::Saved.arg(printable(request.file), CliTexts::blockCount(names.size())));
@@ -195,15 +208,24 @@ int runBackup(const CliRequest &request, const CliOutput &out)
 int runCompare(const CliRequest &request, const CliOutput &out)
 {
     RowTexts rows;
-    if (const std::optional<int> failed = loadFile(request.file, &rows, out))
+    ExtraTexts extras;
+    if (const std::optional<int> failed = loadFile(request.file, &rows, &extras, out))
         return *failed;
     BulkRun run(request, out);
     if (const std::optional<int> failed = run.open(request.port))
         return *failed;
     BulkSession &session = run.session();
+    run.chooseRows(anyTicked(request.ticks));
     session.loadRows(rows);
     if (const std::optional<int> failed = run.run([&] { session.startCompare(request.ticks); }, false))
         return *failed;
+    // The extra blocks the file holds (a file without them compares the rows alone).
+    QList<zent::BlockId> extrasHeld;
+    for (const zent::BlockId id : request.extras)
+        if (extras.contains(id))
+            extrasHeld << id;
+    ExtraTexts controllerExtras;
+    readExtraBlocks(run.line(), extrasHeld, &controllerExtras, out);
 
     QJsonArray differing;
     QStringList lines;
@@ -233,9 +255,23 @@ int runCompare(const CliRequest &request, const CliOutput &out)
         }
         differing.append(block);
     }
+    for (const zent::BlockId id : extrasHeld) {
+        const QString inFile = trimControl(extras.value(id));
+        const QString inController = trimControl(controllerExtras.value(id));
+        if (inFile == inController)
+            continue;
+        const zent::BlockRecord &record = zent::blockRecord(id);
+        differing.append(QJsonObject{{QStringLiteral("block"), record.name},
+                                     {QStringLiteral("caption"), record.caption},
+                                     {QStringLiteral("fields"), QJsonArray()},
+                                     {QStringLiteral("file"), inFile},
+                                     {QStringLiteral("controller"), inController}});
+        lines << CliTexts::Differs.arg(record.name, oneLine(inFile), oneLine(inController));
+    }
     const bool equal = differing.isEmpty();
     if (equal)
-        lines << CliTexts::AllEqual.arg(CliTexts::blockCount(tickedNames(request.ticks).size()));
+        lines << CliTexts::AllEqual.arg(
+            CliTexts::blockCount(int(tickedNames(request.ticks).size() + extrasHeld.size())));
     out.result({{QStringLiteral("equal"), equal}, {QStringLiteral("differing"), differing}},
                lines.join(QLatin1Char('\n')));
     return equal ? ExitOk : ExitDiffer;
@@ -244,8 +280,16 @@ int runCompare(const CliRequest &request, const CliOutput &out)
 int runRestore(const CliRequest &request, const CliOutput &out)
 {
     RowTexts rows;
-    if (const std::optional<int> failed = loadFile(request.file, &rows, out))
+    ExtraTexts extras;
+    if (const std::optional<int> failed = loadFile(request.file, &rows, &extras, out))
         return *failed;
+    // An extra block named with --blocks that the file does not hold is refused as an empty row is.
+    if (request.blocksGiven)
+        for (const zent::BlockId id : request.extras)
+            if (trimControl(extras.value(id)).isEmpty()) {
+                out.error(CliTexts::ExtraMissing.arg(zent::blockRecord(id).name));
+                return ExitFile;
+            }
     // Without --blocks, the blocks the file holds; a named block that is empty is refused below
     // as the data tab refuses a ticked empty row.
     RowTicks ticks = request.ticks;
@@ -255,13 +299,15 @@ int runRestore(const CliRequest &request, const CliOutput &out)
 
     BulkRun run(request, out);
     BulkSession &session = run.session();
+    run.chooseRows(anyTicked(ticks));
     session.loadRows(rows);
     if (const std::optional<QString> problem = session.prepareWrite(ticks)) {
         out.error(*problem);
         return ExitFile;
     }
+    const QStringList extraWrites = extraNames(request.extras, extras);
     if (!request.yes) {
-        const qsizetype blocks = session.pendingCount();
+        const qsizetype blocks = session.pendingCount() + extraWrites.size();
         session.cancelWrite();
         out.error(CliTexts::NeedsYes.arg(CliTexts::blockCount(blocks)));
         return ExitUsage;
@@ -292,7 +338,10 @@ int runRestore(const CliRequest &request, const CliOutput &out)
             out.error(CliTexts::Refused.arg(refused.join(QStringLiteral(", "))));
         return *failed;
     }
-    const QStringList names = tickedNames(ticks);
+    if (const std::optional<int> failedExtra =
+            writeExtraBlocks(run.line(), request.port, request.extras, extras, out))
+        return *failedExtra;
+    const QStringList names = tickedNames(ticks) + extraWrites;
     QStringList lines = restoreChanges(before, rows, ticks);
     const QJsonArray changes = QJsonArray::fromStringList(lines);
     lines << CliTexts::Written.arg(printable(request.file), CliTexts::blockCount(names.size()));

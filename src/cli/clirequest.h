@@ -1,6 +1,9 @@
 #pragma once
 // One parsed command line: the command and its options.
 #include "backup/bulklist.h"
+#include "blocks/blockrecord.h"
+
+#include <QList>
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +14,7 @@ struct CliRequest {
     QString file;
     QString against;  // report: the settings file the blocks are compared with
     zent::RowTicks ticks{};  // the blocks chosen with --blocks, all 21 without it
+    QList<zent::BlockId> extras;  // the extra blocks chosen with --blocks, all of them without it
     bool blocksGiven = false;
     bool json = false;
     bool yes = false;

@@ -47,6 +47,10 @@ inline const QString BadTimeout = QStringLiteral("--timeout needs a whole number
 inline const QString NeedsYes =
     QStringLiteral("nothing written: restore changes the controller's settings; add --yes to write %1");
 inline const QString Refused = QStringLiteral("the controller refused: %1");
+// An extra block (%1: its name) the controller did not give or confirm (%2: why).
+inline const QString ExtraNotRead = QStringLiteral("%1: not read (%2)");
+inline const QString ExtraMissing = QStringLiteral("%1: the file holds no such block");
+inline const QString ExtraNotWritten = QStringLiteral("%1: not written (%2)");
 inline const QString ClockSet = QStringLiteral("clock set to %1");
 inline const QString ClockRefused = QStringLiteral("the controller did not confirm the clock");
 inline const QString Saved = QStringLiteral("%1: %2 saved");  // %1: the file, %2: the blocks

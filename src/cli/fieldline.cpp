@@ -1,6 +1,7 @@
 #include "cli/fieldline.h"
 
 #include "cli/exitcode.h"
+#include "cli/extraexchange.h"
 #include "controller/controllertexts.h"
 #include "controller/portkind.h"
 #include "blocks/liverecords.h"
@@ -8,6 +9,7 @@
 #include "link/serialportio.h"
 
 using zent::AnswerRoutes;
+using zent::anyTicked;
 using zent::BulkSession;
 using zent::ColorRef;
 using zent::liveCommand;
@@ -78,6 +80,12 @@ std::optional<int> FieldLine::run(const std::function<void()> &start, bool writi
 std::optional<int> FieldLine::read(const RowTicks &ticks, RowTexts *rows)
 {
     BulkSession &session = m_line.session();
+    // Only extra blocks chosen: no row is read.
+    if (!anyTicked(ticks)) {
+        session.clearRows();
+        *rows = session.rows();
+        return std::nullopt;
+    }
     if (const std::optional<int> failed = run(
             [&] {
                 session.clearRows();
@@ -91,6 +99,8 @@ std::optional<int> FieldLine::read(const RowTicks &ticks, RowTexts *rows)
 
 std::optional<int> FieldLine::write(const RowTexts &rows, const RowTicks &ticks)
 {
+    if (!anyTicked(ticks))
+        return std::nullopt;
     BulkSession &session = m_line.session();
     session.loadRows(rows);
     if (const std::optional<QString> problem = session.prepareWrite(ticks)) {
@@ -98,4 +108,14 @@ std::optional<int> FieldLine::write(const RowTexts &rows, const RowTicks &ticks)
         return ExitUsage;
     }
     return run([&] { session.startWrite(); }, true);
+}
+
+void FieldLine::readExtras(const QList<zent::BlockId> &ids, zent::ExtraTexts *extras)
+{
+    readExtraBlocks(m_line, ids, extras, m_out);
+}
+
+std::optional<int> FieldLine::writeExtras(const QList<zent::BlockId> &ids, const zent::ExtraTexts &extras)
+{
+    return writeExtraBlocks(m_line, m_request.port, ids, extras, m_out);
 }

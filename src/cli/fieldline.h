@@ -25,6 +25,10 @@ public:
     std::optional<int> read(const zent::RowTicks &ticks, zent::RowTexts *rows);
     // Writes the ticked rows after the data tab's row checks.
     std::optional<int> write(const zent::RowTexts &rows, const zent::RowTicks &ticks);
+    // Reads the extra blocks ids names into extras (one not given is left out, with a note).
+    void readExtras(const QList<zent::BlockId> &ids, zent::ExtraTexts *extras);
+    // Writes the extra blocks of extras ids names, each confirmed.
+    std::optional<int> writeExtras(const QList<zent::BlockId> &ids, const zent::ExtraTexts &extras);
 
 private:
     std::optional<int> run(const std::function<void()> &start, bool writing);

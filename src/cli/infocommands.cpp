@@ -127,11 +127,15 @@ int runBlocks(const CliRequest &, const CliOutput &out)
 {
     QJsonArray list;
     QStringList lines;
-    for (int entry = 1; entry <= BulkRowCount; ++entry) {
-        const QString caption = rowRecord(entry).caption.trimmed();
-        list.append(
-            QJsonObject{{QStringLiteral("name"), blockName(entry)}, {QStringLiteral("caption"), caption}});
-        lines << QStringLiteral("%1 %2").arg(blockName(entry), -14).arg(caption);
+    // The rows in entry order, then the extra blocks.
+    QList<const zent::BlockRecord *> blocks;
+    for (int entry = 1; entry <= BulkRowCount; ++entry)
+        blocks << &rowRecord(entry);
+    blocks << zent::extraRecords();
+    for (const zent::BlockRecord *block : blocks) {
+        const QString caption = block->caption.trimmed();
+        list.append(QJsonObject{{QStringLiteral("name"), block->name}, {QStringLiteral("caption"), caption}});
+        lines << QStringLiteral("%1 %2").arg(block->name, -14).arg(caption);
     }
     out.result({{QStringLiteral("blocks"), list}}, lines.join(QLatin1Char('\n')));
     return ExitOk;

@@ -139,7 +139,7 @@ int main(int argc, char *argv[])
         return usage(CliTexts::BadTimeout.arg(CliRequest::MaxTimeoutSeconds));
     request.blocksGiven = parser.isSet(blocks);
     QString unknown;
-    const std::optional<RowTicks> ticks = blockTicks(parser.value(blocks), &unknown);
+    const std::optional<RowTicks> ticks = blockTicks(parser.value(blocks), &unknown, &request.extras);
     if (!ticks)
         return usage(CliTexts::UnknownBlock.arg(unknown));
     request.ticks = *ticks;

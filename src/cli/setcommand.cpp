@@ -12,6 +12,7 @@
 
 using zent::applyFields;
 using zent::blockValues;
+using zent::ExtraTexts;
 using zent::FieldChange;
 using zent::fieldDescription;
 using zent::FieldDescription;
@@ -88,8 +89,14 @@ void report(const FieldEdit &edit, bool written, const CliOutput &out)
 int setOnPort(const CliRequest &request, const Assignments &assignments, const CliOutput &out)
 {
     RowTicks ticks{};
-    for (const auto &assignment : assignments)
-        ticks[std::size_t(assignment.first.entry)] = true;
+    QList<zent::BlockId> extraIds;
+    for (const auto &assignment : assignments) {
+        const zent::BlockRecord &record = zent::blockRecord(assignment.first.block);
+        if (record.isRow())
+            ticks[std::size_t(record.entry())] = true;
+        else if (!extraIds.contains(record.id))
+            extraIds.append(record.id);
+    }
     // From the read to the read back no other program writes a settings file played as the
     // controller, so that neither change is lost. A dry run writes nothing and takes no lock (the
     // file may lie where nothing can be written).
@@ -103,7 +110,9 @@ int setOnPort(const CliRequest &request, const Assignments &assignments, const C
     RowTexts rows;
     if (const std::optional<int> failed = line.read(ticks, &rows))
         return *failed;
-    const FieldEdit edit = applyFields(rows, assignments);
+    ExtraTexts extras;
+    line.readExtras(extraIds, &extras);
+    const FieldEdit edit = applyFields(rows, extras, assignments);
     if (!edit.error.isEmpty()) {
         out.error(edit.error);
         return ExitUsage;
@@ -117,10 +126,20 @@ int setOnPort(const CliRequest &request, const Assignments &assignments, const C
         changed[std::size_t(entry)] = true;
     if (const std::optional<int> failed = line.write(edit.rows, changed))
         return *failed;
+    if (const std::optional<int> failed = line.writeExtras(edit.changedExtras, edit.extras))
+        return *failed;
     // Read back: the controller must hold what was written, field by field.
     RowTexts readBack;
     if (const std::optional<int> failed = line.read(changed, &readBack))
         return *failed;
+    ExtraTexts extrasBack;
+    line.readExtras(edit.changedExtras, &extrasBack);
+    for (const zent::BlockId id : edit.changedExtras) {
+        if (zent::blockValuesOf(id, extrasBack.value(id)) != zent::blockValuesOf(id, edit.extras.value(id))) {
+            out.error(CliTexts::ReadBackDiffers.arg(zent::blockRecord(id).name));
+            return ExitController;
+        }
+    }
     for (const int entry : edit.changedEntries) {
         if (blockValues(entry, readBack.at(std::size_t(entry)))
             != blockValues(entry, edit.rows.at(std::size_t(entry)))) {

@@ -11,13 +11,17 @@
 
 #include <QJsonValue>
 
-using zent::blockName;
-using zent::blockValues;
+using zent::BlockId;
+using zent::blockRecord;
+using zent::BlockRecord;
+using zent::blockValuesOf;
 using zent::BulkRowCount;
+using zent::ExtraTexts;
 using zent::fieldDescription;
 using zent::FieldDescription;
 using zent::fieldKey;
 using zent::FieldRef;
+using zent::rowRecord;
 using zent::RowTexts;
 using zent::shownValue;
 using zent::valueMeaning;
@@ -30,31 +34,38 @@ int runShow(const CliRequest &request, const CliOutput &out)
         return *failed;
     if (const std::optional<int> failed = line.read(request.ticks, &rows))
         return *failed;
+    ExtraTexts extras;
+    line.readExtras(request.extras, &extras);
 
     QJsonObject blocks;
     QStringList lines;
-    for (int entry = 1; entry <= BulkRowCount; ++entry) {
-        if (!request.ticks.at(std::size_t(entry)))
-            continue;
-        const std::optional<QStringList> values = blockValues(entry, rows.at(std::size_t(entry)));
+    const auto showBlock = [&](const BlockRecord &record, const QString &text) {
+        const std::optional<QStringList> values = blockValuesOf(record.id, text);
         if (!values) {
-            blocks.insert(blockName(entry), QJsonValue::Null);
-            lines << CliTexts::BlockNotRead.arg(blockName(entry));
-            continue;
+            blocks.insert(record.name, QJsonValue::Null);
+            lines << CliTexts::BlockNotRead.arg(record.name);
+            return;
         }
         QJsonObject fields;
         for (qsizetype i = 0; i < values->size(); ++i) {
-            const FieldRef field{entry, int(i)};
+            const FieldRef field{record.id, int(i)};
             const FieldDescription &description = fieldDescription(field);
             const QString value = shownValue(description, values->at(i), request.showSecrets);
             fields.insert(description.key, value);
             const QString meaning = valueMeaning(description, values->at(i));
-            lines << CliTexts::FieldLine.arg(
-                fieldKey(field), value,
-                meaning.isEmpty() ? description.label : description.label + QStringLiteral(": ") + meaning);
+            lines << CliTexts::FieldLine.arg(fieldKey(field), value,
+                                             // A label the panel breaks over two lines is one line here.
+                                             meaning.isEmpty() ? description.label.simplified()
+                                                               : description.label.simplified()
+                                                     + QStringLiteral(": ") + meaning);
         }
-        blocks.insert(blockName(entry), fields);
-    }
+        blocks.insert(record.name, fields);
+    };
+    for (int entry = 1; entry <= BulkRowCount; ++entry)
+        if (request.ticks.at(std::size_t(entry)))
+            showBlock(rowRecord(entry), rows.at(std::size_t(entry)));
+    for (const BlockId id : request.extras)
+        showBlock(blockRecord(id), extras.value(id));
     out.result(blocks, lines.join(QLatin1Char('\n')));
     return ExitOk;
 }

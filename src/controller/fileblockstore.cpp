@@ -14,19 +14,19 @@ namespace zent {
 
 namespace {
 
-QString caption(int entry)
+QString caption(const BlockRecord &record)
 {
-    return rowRecord(entry).caption.trimmed();
+    return record.caption.trimmed();
 }
 
 }  // namespace
 
 FileBlockStore::FileBlockStore(QString path) : m_path(std::move(path)) {}
 
-int FileBlockStore::rowOf(const QString &key)
+const BlockRecord *FileBlockStore::recordOf(const QString &key)
 {
     const BlockRecord *record = recordWithStoreKey(key);
-    return record ? record->entry() : 0;
+    return record && !record->iniSection.isEmpty() ? record : nullptr;
 }
 
 bool FileBlockStore::canOpen(const QString &path, QString *why)
@@ -68,8 +68,8 @@ bool FileBlockStore::load(IniFile &ini, QString *why) const
 
 std::optional<QString> FileBlockStore::block(const QString &key, QString *why)
 {
-    const int entry = rowOf(key);
-    if (entry == 0)
+    const BlockRecord *record = recordOf(key);
+    if (!record)
         return std::nullopt;
     IniFile ini(m_path);
     QString reason;
@@ -78,9 +78,10 @@ std::optional<QString> FileBlockStore::block(const QString &key, QString *why)
         return std::nullopt;
     }
     // A key with an empty value holds no block, as a row saved empty holds none.
-    const QString text = readSettings(ini).at(std::size_t(entry));
+    const QString text = record->isRow() ? readSettings(ini).at(std::size_t(record->entry()))
+                                         : readExtraBlocks(ini).value(record->id);
     if (trimControl(text).isEmpty()) {
-        *why = ControllerTexts::BlockMissing.arg(shownPath(), caption(entry));
+        *why = ControllerTexts::BlockMissing.arg(shownPath(), caption(*record));
         return std::nullopt;
     }
     return text;
@@ -88,10 +89,10 @@ std::optional<QString> FileBlockStore::block(const QString &key, QString *why)
 
 bool FileBlockStore::setBlock(const QString &key, const QString &text, QString *note)
 {
-    const int entry = rowOf(key);
-    if (entry == 0)
+    const BlockRecord *record = recordOf(key);
+    if (!record)
         return false;
-    const BlockRecord &row = rowRecord(entry);
+    const BlockRecord &row = *record;
     IniFile ini(m_path);
     QString reason;
     // The file as it is now, and no other writer until it is saved: a block another program wrote
@@ -103,10 +104,10 @@ bool FileBlockStore::setBlock(const QString &key, const QString &text, QString *
         kept = ini.save(&reason);
     }
     if (!kept) {
-        *note = ControllerTexts::BlockNotSaved.arg(shownPath(), caption(entry), reason);
+        *note = ControllerTexts::BlockNotSaved.arg(shownPath(), caption(row), reason);
         return false;
     }
-    *note = ControllerTexts::BlockSaved.arg(shownPath(), caption(entry));
+    *note = ControllerTexts::BlockSaved.arg(shownPath(), caption(row));
     return true;
 }
 

@@ -7,12 +7,12 @@ namespace zent {
 
 const FieldDescription &fieldDescription(const FieldRef &field)
 {
-    return blockCodec(field.entry).fields.at(field.index);
+    return blockCodecOf(field.block).fields.at(field.index);
 }
 
 QString fieldKey(const FieldRef &field)
 {
-    return rowRecord(field.entry).name + QLatin1Char('.') + fieldDescription(field).key;
+    return blockRecord(field.block).name + QLatin1Char('.') + fieldDescription(field).key;
 }
 
 std::optional<FieldRef> findField(const QString &key)
@@ -21,14 +21,13 @@ std::optional<FieldRef> findField(const QString &key)
     if (point <= 0)
         return std::nullopt;
     const BlockRecord *record = recordNamed(key.left(point));
-    if (!record || record->entry() == 0)
+    if (!record)
         return std::nullopt;
-    const int entry = record->entry();
     const QString fieldName = key.mid(point + 1);
-    const QList<FieldDescription> &fields = blockCodec(entry).fields;
+    const QList<FieldDescription> &fields = blockCodecOf(record->id).fields;
     for (qsizetype i = 0; i < fields.size(); ++i)
         if (fields.at(i).key == fieldName)
-            return FieldRef{entry, int(i)};
+            return FieldRef{record->id, int(i)};
     return std::nullopt;
 }
 

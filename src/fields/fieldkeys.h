@@ -1,6 +1,8 @@
 #pragma once
-// The settings' fields by name across the 21 blocks: a field found by its key ("ftp.server",
-// "phones.2.number"), and its description.
+// The settings' fields by name across the blocks that have a codec (the 21 rows and the extra
+// blocks a backup holds): a field found by its key ("ftp.server", "phones.2.number", "tcp.host"), and
+// its description.
+#include "blocks/blockrecord.h"
 #include "blocks/fielddescription.h"
 
 #include <QString>
@@ -8,9 +10,9 @@
 
 namespace zent {
 
-// A field by its block (entry 1 to 21) and its place in the block's description.
+// A field by its block and its place in the block's description (blockCodecOf).
 struct FieldRef {
-    int entry = 0;
+    BlockId block = BlockId::Calibration;
     int index = 0;
 };
 

@@ -1,4 +1,4 @@
-// The single-value blocks and the tagged FTP and NTP blocks of the tab «Настройка».
+// The single-value blocks and the tagged FTP, NTP and TCP blocks of the tab «Настройка».
 #include "blocks/blockcodec.h"
 
 #include "blocks/blockcodecs.h"
@@ -175,6 +175,39 @@ BlockCodec ntpCodec(const BlockRecord &)
                 QString()};
     };
     codec.maxLength = taggedLength(ntpTags(), ntpFieldTags(), codec.fields);
+    return codec;
+}
+
+BlockCodec tcpCodec(const BlockRecord &)
+{
+    BlockCodec codec;
+    codec.fields = {flagField(QStringLiteral("enable"), SettingsText::TcpEnableLabel),
+                    taggedTextField(QStringLiteral("host"), SettingsText::TcpHostLabel, TaggedTextLength),
+                    numberField(QStringLiteral("port"), SettingsText::TcpPortLabel, 0, 65535),
+                    taggedTextField(QStringLiteral("name"), SettingsText::TcpNameLabel, DeviceNameLength),
+                    numberField(QStringLiteral("period"), SettingsText::TcpPeriodLabel, 0, TcpPeriodLimit)};
+    codec.read = [](const QString &row) -> std::optional<QStringList> {
+        if (row.isEmpty())
+            return std::nullopt;
+        return tagValues(row, tcpTags(), tcpFieldTags());
+    };
+    codec.build = [](const QStringList &values) -> BuiltBlock {
+        TcpForm form;
+        form.enable = flagOn(values.at(0));  // an absent tag leaves it off
+        form.host = values.at(1);
+        form.port = values.at(2);
+        form.name = values.at(3);
+        // The panel's spin edit shows 0 for what is no whole number.
+        form.period = wholeNumber(values.at(4)).value_or(0);
+        const QString error = checkTcp(form);
+        if (!error.isEmpty())
+            return {QString(), error};
+        // The write head carries the opening tag, which the block's text keeps too.
+        return {tcpTags().at(TcpTag::Open)
+                    + tcpWriteCommand(form).mid(blockRecord(BlockId::Tcp).writeHead.size()),
+                QString()};
+    };
+    codec.maxLength = taggedLength(tcpTags(), tcpFieldTags(), codec.fields);
     return codec;
 }
 

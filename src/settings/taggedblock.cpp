@@ -103,6 +103,12 @@ const QList<int> &ntpFieldTags()
     return tags;
 }
 
+const QList<int> &tcpFieldTags()
+{
+    static const QList<int> tags{TcpTag::Enable, TcpTag::Host, TcpTag::Port, TcpTag::Name, TcpTag::Period};
+    return tags;
+}
+
 QString checkFtp(FtpForm &form)
 {
     if (!wholeNumber(form.period))

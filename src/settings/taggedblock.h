@@ -38,8 +38,9 @@ enum : int { Open, Close, Enable, Host, Port, Name, Period };
 // whole (a profile holds a whole GPRS set-up line, so it gets more room).
 inline constexpr int TaggedTextLength = 64;
 inline constexpr int ProfileTextLength = 128;
-// The largest number a period field of the FTP block takes.
+// The largest number a period field of the FTP block takes, and the TCP block's period.
 inline constexpr int TaggedNumberLimit = 99999;
+inline constexpr int TcpPeriodLimit = 100000;
 // The time zones the NTP panel names.
 inline constexpr int NtpZoneMinimum = -47;
 inline constexpr int NtpZoneMaximum = 48;
@@ -55,9 +56,10 @@ QString textUpToCr(const QString &text, int position);
 // The value after the first occurrence of tag anywhere in text; nothing when the tag is absent.
 std::optional<QString> tagValue(const QString &text, const QString &tag);
 
-// The tags of the fields the FTP and NTP panels show and write, in the order of their forms' fields.
+// The tags of the fields the FTP, NTP and TCP panels show and write, in the order of their forms' fields.
 const QList<int> &ftpFieldTags();
 const QList<int> &ntpFieldTags();
+const QList<int> &tcpFieldTags();
 
 // The FTP panel's entries as typed; enable is the check box. commandPeriod is how often the
 // controller looks for a command file, in seconds.

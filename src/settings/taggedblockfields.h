@@ -1,8 +1,8 @@
 #pragma once
 // What the FTP, NTP and TCP panels share: each of a panel's widgets shows one tag of its tagged
 // block and stands for one entry of the block's form. A panel binds its widgets to the block's fields
-// by key ("ftp.server"), which give the tag, the label and what an edit takes, or (a block no field
-// describes, TCP) states their tags; with the form entries, its check and its write command this
+// by key ("ftp.server"), which give the tag, the label and what an edit takes, or (a widget no field
+// describes) states its tag; with the form entries, its check and its write command this
 // sends the read, fills the widgets from an answer, empties them, and checks and sends the write.
 #include "blocks/blockcatalogue.h"
 #include "fields/fieldkeys.h"
@@ -51,6 +51,15 @@ public:
     void bindSwitch(const char *key, QCheckBox *box, bool Form::*entry, SwitchRule rule)
     {
         addSwitch(m_fieldTags.at(fieldOfBlock(key).index), box, entry, rule);
+    }
+    // The spin edit takes the number field's range; returns the field's label.
+    const QString &bindSpin(const char *key, SpinEdit *spin, int Form::*entry, int startValue)
+    {
+        const zent::FieldRef field = fieldOfBlock(key);
+        const zent::FieldDescription &description = zent::fieldDescription(field);
+        spin->setRange(description.minimum, description.maximum);
+        addSpin(m_fieldTags.at(field.index), spin, entry, startValue);
+        return description.label;
     }
 
     // Fields are filled from an answer in the order they are added.
@@ -113,8 +122,7 @@ private:
     zent::FieldRef fieldOfBlock(const char *key) const
     {
         const std::optional<zent::FieldRef> field = zent::findField(QLatin1String(key));
-        if (!field || field->entry != zent::blockRecord(m_block).entry()
-            || field->index >= m_fieldTags.size())
+        if (!field || field->block != m_block || field->index >= m_fieldTags.size())
             qFatal("TaggedBlockFields: %s is no field of this block", key);
         return *field;
     }

@@ -12,7 +12,6 @@ using zent::BlockId;
 using zent::TcpForm;
 namespace Colors = zent::Colors;
 namespace SettingsText = zent::SettingsText;
-namespace TcpTag = zent::TcpTag;
 
 namespace {
 
@@ -22,21 +21,20 @@ const int StartPeriod = 15;
 
 TcpPanel::TcpPanel(PageHost &host, QWidget *parent)
     : QGroupBox(QStringLiteral("TCP"), parent), m_host(host),
-      m_fields(host, BlockId::Tcp, zent::tcpTags(), zent::checkTcp, zent::tcpWriteCommand)
+      m_fields(host, BlockId::Tcp, zent::tcpTags(), zent::checkTcp, zent::tcpWriteCommand,
+               zent::tcpFieldTags())
 {
     setObjectName(QStringLiteral("GroupBoxTcp"));
-    auto *enabledBox = named(
-        new QCheckBox(QStringLiteral("Разрешить периодическую передачу состояния"), this), "CheckBox57");
+    auto *enabledBox = named(new QCheckBox(SettingsText::TcpEnableLabel, this), "CheckBox57");
     auto *periodSpin = named(new SpinEdit(this), "SpinEdit6");
-    periodSpin->setRange(0, 100000);
     auto *nameEdit = named(new QLineEdit(this), "Edit99");
     auto *hostEdit = named(new QLineEdit(this), "Edit100");
     auto *portEdit = named(new QLineEdit(this), "Edit101");
-    m_fields.addSwitch(TcpTag::Enable, enabledBox, &TcpForm::enable, SwitchRule::OnUnlessZero);
-    m_fields.addSpin(TcpTag::Period, periodSpin, &TcpForm::period, StartPeriod);
-    m_fields.addEdit(TcpTag::Name, nameEdit, &TcpForm::name);
-    m_fields.addEdit(TcpTag::Host, hostEdit, &TcpForm::host);
-    m_fields.addEdit(TcpTag::Port, portEdit, &TcpForm::port);
+    m_fields.bindSwitch("tcp.enable", enabledBox, &TcpForm::enable, SwitchRule::OnUnlessZero);
+    const QString &periodLabel = m_fields.bindSpin("tcp.period", periodSpin, &TcpForm::period, StartPeriod);
+    const QString &nameLabel = m_fields.bindEdit("tcp.name", nameEdit, &TcpForm::name);
+    const QString &hostLabel = m_fields.bindEdit("tcp.host", hostEdit, &TcpForm::host);
+    const QString &portLabel = m_fields.bindEdit("tcp.port", portEdit, &TcpForm::port);
 
     auto *readButton = namedButton(QStringLiteral("Button63"), QStringLiteral("Прочитать"), this);
     auto *writeButton = namedButton(QStringLiteral("Button64"), QStringLiteral("Записать"), this);
@@ -47,10 +45,10 @@ TcpPanel::TcpPanel(PageHost &host, QWidget *parent)
     form->setContentsMargins(6, 4, 6, 6);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->addRow(enabledBox);
-    form->addRow(QStringLiteral("Период  передачи в минутах"), periodSpin);
-    form->addRow(SettingsText::TcpNameLabel, nameEdit);
-    form->addRow(SettingsText::TcpHostLabel, hostEdit);
-    form->addRow(SettingsText::TcpPortLabel, portEdit);
+    form->addRow(periodLabel, periodSpin);
+    form->addRow(nameLabel, nameEdit);
+    form->addRow(hostLabel, hostEdit);
+    form->addRow(portLabel, portEdit);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(readButton);
     buttons->addWidget(writeButton);

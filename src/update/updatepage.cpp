@@ -30,22 +30,20 @@ namespace {
 // How each of the loader's texts is shown and what is said when it is missing, in block order.
 struct FieldText {
     const char *objectName;
-    const char *caption;
+    const QString &caption;
     const QString &example;
     const QString &missing;
 };
 const FieldText FieldTexts[] = {
-    {"Edit81", "Адрес http сервера", UpdateText::ExampleServer, UpdateText::NoServer},
-    {"Edit82", "http ресурс (URI), путь к файлу с прошивкой", UpdateText::ExampleFirmware,
-     UpdateText::NoFirmwarePath},
-    {"Edit83", "http ресурс (URI), путь к файлу с eeprom", UpdateText::ExampleEeprom,
-     UpdateText::NoEepromPath},
+    {"Edit81", UpdateText::ServerLabel, UpdateText::ExampleServer, UpdateText::NoServer},
+    {"Edit82", UpdateText::FirmwarePathLabel, UpdateText::ExampleFirmware, UpdateText::NoFirmwarePath},
+    {"Edit83", UpdateText::EepromPathLabel, UpdateText::ExampleEeprom, UpdateText::NoEepromPath},
 };
 
 // "caption (напр. «example»)"
-QString withExample(const char *caption, const QString &example)
+QString withExample(const QString &caption, const QString &example)
 {
-    return QString::fromUtf8(caption) + QStringLiteral(" (напр. «") + example + QStringLiteral("»)");
+    return caption + QStringLiteral(" (напр. «") + example + QStringLiteral("»)");
 }
 
 }  // namespace
@@ -67,7 +65,7 @@ UpdatePage::UpdatePage(PageHost &host, QWidget *parent) : QWidget(parent), m_hos
         layout->addSpacing(8);
         m_fieldEdits[field] = edit;
     }
-    m_updateEepromBox = named(new QCheckBox(QStringLiteral("Обновить eeprom"), this), "CheckBox35");
+    m_updateEepromBox = named(new QCheckBox(UpdateText::UpdateEepromLabel, this), "CheckBox35");
     layout->addWidget(m_updateEepromBox);
     layout->addSpacing(8);
 

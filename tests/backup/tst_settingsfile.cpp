@@ -1,4 +1,5 @@
-// The settings file: the 21 row texts in an INI file kept the way Windows profile strings keep it.
+// The settings file: the 21 row texts and the extra blocks in an INI file kept the way Windows
+// profile strings keep it.
 #include "backup/backuptexts.h"
 #include "blocks/blockcatalogue.h"
 #include "backup/inifile.h"
@@ -278,6 +279,40 @@ private slots:
         QVERIFY(after.endsWith("[D012]\nKORAL-PC=1016035000500200060020100503007\n"));
         QVERIFY(!after.contains('\r'));
         QCOMPARE(load(path), std::optional<RowTexts>(rows));
+    }
+
+    // The extra blocks after the rows in the rows' form; a save of the rows alone (the data tab's)
+    // keeps them, and a file without them gives none.
+    void extraBlocks_followTheRows_andStayWhenTheRowsAreSavedAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("whole.ini"));
+        const zent::ExtraTexts extras{
+            {zent::BlockId::Tcp,
+             QStringLiteral("<tcp><enable>1\r<host>h\r<port>1\r<name>n\r<period>5\r</tcp>")},
+            {zent::BlockId::UpdateServer, QStringLiteral("srv\rfw\reep\r1\r")}};
+        const RowTexts rows = readRows();
+        QVERIFY(saveSettingsFile(path, rows, nullptr, extras));
+        QByteArray expected("[D012]\r\nKORAL-PC=1016035000500200060020100503007\r\n"
+                            "[D013]\r\nTCP=<tcp><enable>1|<host>h|<port>1|<name>n|<period>5|</tcp>\r\n"
+                            "[D014]\r\nUpdate=srv|fw|eep|1\r\n");
+        expected.replace("|", LineBreakMarker.toLatin1());
+        QVERIFY2(readAll(path).endsWith(expected), readAll(path).constData());
+
+        RowTexts changed = rows;
+        changed[4] = QStringLiteral("0600150");
+        QVERIFY(saveSettingsFile(path, changed, nullptr));
+        RowTexts loaded;
+        zent::ExtraTexts loadedExtras;
+        QVERIFY(loadSettingsFile(path, &loaded, nullptr, &loadedExtras));
+        QCOMPARE(loaded, changed);
+        QCOMPARE(loadedExtras, extras);
+
+        const QString rowsOnly = dir.filePath(QStringLiteral("rows.ini"));
+        QVERIFY(saveSettingsFile(rowsOnly, rows, nullptr));
+        QVERIFY(!readAll(rowsOnly).contains("[D013]"));
+        QVERIFY(loadSettingsFile(rowsOnly, &loaded, nullptr, &loadedExtras));
+        QCOMPARE(loadedExtras, zent::ExtraTexts());
     }
 
     // The marker stands for a CR: a text whose ESC would spell or complete a marker would come

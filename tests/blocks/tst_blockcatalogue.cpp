@@ -76,6 +76,26 @@ private slots:
         QCOMPARE(fileOrder().constFirst()->id, BlockId::Phones);
     }
 
+    // A block a backup holds besides the rows: read and written by its tab, described by fields, in
+    // a section and key no row has; the backup's list is the rows in file order, then these.
+    void everyExtraBlock_isReadWrittenAndKeptApartFromTheRows()
+    {
+        QSet<QString> places;
+        for (const BlockRecord *row : fileOrder())
+            places << row->iniSection + QLatin1Char('/') + row->iniKey;
+        QVERIFY(!zent::extraRecords().isEmpty());
+        for (const BlockRecord *extra : zent::extraRecords()) {
+            const QByteArray at = extra->name.toLatin1();
+            QVERIFY2(!extra->isRow() && !extra->caption.isEmpty() && extra->codec, at);
+            QVERIFY2(!extra->read.isEmpty() && !extra->writeHead.isEmpty() && !extra->storeKey.isEmpty(), at);
+            QVERIFY2(!extra->iniSection.isEmpty() && !extra->iniKey.isEmpty(), at);
+            const QString place = extra->iniSection + QLatin1Char('/') + extra->iniKey;
+            QVERIFY2(!places.contains(place), at);
+            places << place;
+        }
+        QCOMPARE(zent::backedUpBlocks(), fileOrder() + zent::extraRecords());
+    }
+
     // A head mistyped in a table would go out as a command no controller knows.
     void commands_beginWithTheirHeads()
     {

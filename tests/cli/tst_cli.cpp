@@ -252,6 +252,106 @@ private slots:
         QVERIFY(run.out.contains(QLatin1String("\"equal\": true")));
     }
 
+    // The TCP and update blocks in the backup: saved after the rows in sections of their own in the
+    // rows' form, restored to a second controller, and left out by a file that lacks them.
+    void backup_holdsTheTcpAndUpdateBlocks_andRestoresThemToAnotherController()
+    {
+        const QString tcp = QStringLiteral("<tcp><enable>0\r<host>10.1.2.3\r<port>6001\r<name>KNS-9\r"
+                                           "<period>30\r</tcp>");
+        const QString update = QStringLiteral("upd.example.net\r~a/fw.hex\r~a/fw.eep\r1\r");
+        m_sim->store[QStringLiteral("tcp")] = tcp;
+        m_sim->store[QStringLiteral("l")] = update;
+        const QString file = m_dir->filePath(QStringLiteral("station.ini"));
+        Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), m_pty->slavePath(), file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QByteArray saved = contents(file);
+        QVERIFY2(saved.contains("[D012]\r\nKORAL-PC="), saved.constData());
+        // "|" stands for the line-break marker.
+        QByteArray expected(
+            "[D013]\r\nTCP=<tcp><enable>0|<host>10.1.2.3|<port>6001|<name>KNS-9|<period>30|</tcp>\r\n"
+            "[D014]\r\nUpdate=upd.example.net|~a/fw.hex|~a/fw.eep|1\r\n");
+        expected.replace("|", "\x1b+#13+\x1b");
+        QVERIFY2(saved.endsWith(expected), saved.constData());
+
+        SimController second;
+        SimPty secondPty(second);
+        QString error;
+        QVERIFY2(secondPty.open(&error), qPrintable(error));
+        QVERIFY(second.store.value(QStringLiteral("tcp")) != tcp);
+        QVERIFY(second.store.value(QStringLiteral("l")) != update);
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), secondPty.slavePath(), file,
+                   QStringLiteral("--yes")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(second.store.value(QStringLiteral("tcp")), tcp);
+        QCOMPARE(second.store.value(QStringLiteral("l")), update);
+        run = cli({QStringLiteral("compare"), QStringLiteral("--port"), secondPty.slavePath(), file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+
+        second.store[QStringLiteral("tcp")] = QStringLiteral("<tcp><enable>1\r</tcp>");
+        run = cli({QStringLiteral("compare"), QStringLiteral("--port"), secondPty.slavePath(), file});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.startsWith(QLatin1String("tcp: file \"<tcp><enable>0\\r")), qPrintable(run.out));
+
+        // A file of the rows alone restores the rows and sends no extra block.
+        QByteArray rowsOnly = saved;
+        rowsOnly.truncate(saved.indexOf("[D013]"));
+        QVERIFY(writeFile(file, rowsOnly));
+        const qsizetype before = second.commands().size();
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), secondPty.slavePath(), file,
+                   QStringLiteral("--yes")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        for (const QString &command : second.commands().mid(before))
+            QVERIFY2(!command.startsWith(QLatin1String("!ZECF<tcp>"))
+                         && !command.startsWith(QLatin1String("!ZESL")),
+                     qPrintable(command));
+        QCOMPARE(second.store.value(QStringLiteral("tcp")), QStringLiteral("<tcp><enable>1\r</tcp>"));
+    }
+
+    // show and set on the TCP and update fields of a settings file played as the controller.
+    void showAndSet_reachTheExtraBlocks_data()
+    {
+        QTest::addColumn<QString>("assignment");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("shown");  // what show prints for the block after the set
+        QTest::newRow("TCP port") << QStringLiteral("tcp.port=6001") << 0
+                                  << QStringLiteral("tcp.port = 6001");
+        QTest::newRow("TCP port no number")
+            << QStringLiteral("tcp.port=x") << 2 << QStringLiteral("tcp.port = 5020");
+        QTest::newRow("update EEPROM on")
+            << QStringLiteral("update.updateEeprom=1") << 0 << QStringLiteral("update.updateEeprom = 1");
+        QTest::newRow("update server emptied")
+            << QStringLiteral("update.server=") << 2 << QStringLiteral("update.server = update.example.org");
+    }
+    void showAndSet_reachTheExtraBlocks()
+    {
+        QFETCH(QString, assignment);
+        QFETCH(int, exitCode);
+        QFETCH(QString, shown);
+        const QString file = m_dir->filePath(QStringLiteral("station.ini"));
+        QVERIFY(backupDemo(file));
+        const QString port = QStringLiteral("file:") + file;
+        Run run = cli({QStringLiteral("set"), QStringLiteral("--port"), port, assignment});
+        QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
+        const QString block = assignment.section(QLatin1Char('.'), 0, 0);
+        run =
+            cli({QStringLiteral("show"), QStringLiteral("--port"), port, QStringLiteral("--blocks"), block});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(shown + QStringLiteral("  # ")), qPrintable(run.out));
+        QVERIFY2(!run.out.contains(QLatin1String("period.")), qPrintable(run.out));
+    }
+
+    // --blocks picks among the extra blocks as among the rows.
+    void backup_blocksPicksAnExtraBlock()
+    {
+        const QString file = m_dir->filePath(QStringLiteral("tcp.ini"));
+        Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"),
+                       QStringLiteral("--blocks"), QStringLiteral("tcp"), file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QByteArray saved = contents(file);
+        QVERIFY2(saved.contains("[D013]\r\nTCP=<tcp>") && !saved.contains("[D014]"), saved.constData());
+        QVERIFY2(saved.contains("\r\nPeriod=\r\n"), saved.constData());
+    }
+
     // The demo and settings files as ports: a backup of the demo, a file filled from it and
     // compared, two files that differ, and what only a controller answers.
     void offlinePorts_backupRestoreCompare_andRefuseStateAndClock()
@@ -625,7 +725,7 @@ private slots:
         const QString shown = m_dir->filePath(QStringLiteral("a\\x1B[31mb\\x0Ac.ini"));
         Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), file});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, shown + QStringLiteral(": 21 blocks saved\n"));
+        QCOMPARE(run.out, shown + QStringLiteral(": 23 blocks saved\n"));
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), QStringLiteral("demo"),
                    file + QStringLiteral("\x1b]0;x\x07")});
         QCOMPARE(run.exitCode, 4);

@@ -1,5 +1,5 @@
-// The field description of the 21 blocks: every block read and built back through it, the row
-// check naming the field that does not fit, and setting fields with the tabs' checks and texts.
+// The field description of the 21 blocks and the extra blocks: every block read and built back through it,
+// the row check naming the field that does not fit, and setting fields with the tabs' checks and texts.
 #include "backup/bulkrowcheck.h"
 #include "backup/blockfields.h"
 #include "backup/blocknames.h"
@@ -9,13 +9,17 @@
 #include "fields/fieldvalue.h"
 #include "pumps/pumptexts.h"
 #include "settings/settingstexts.h"
+#include "update/updatetexts.h"
 
 #include <QTest>
 
 using zent::applyFields;
 using zent::blockCodec;
+using zent::blockCodecOf;
 using zent::BlockId;
+using zent::blockRecord;
 using zent::blockValues;
+using zent::blockValuesOf;
 using zent::bulkRowProblem;
 using zent::entryOf;
 using zent::fieldDescription;
@@ -79,7 +83,7 @@ FieldEdit set(const QList<std::pair<QString, QString>> &assignments)
             qFatal("no field %s", qPrintable(key));
         fields.append({*field, value});
     }
-    return applyFields(sampleRows(), fields);
+    return applyFields(sampleRows(), {}, fields);
 }
 
 }  // namespace
@@ -106,11 +110,86 @@ private slots:
         QCOMPARE(bulkRowProblem(entry, sampleRow(entry)), std::nullopt);
         // Every key is unique and found again.
         for (qsizetype i = 0; i < values->size(); ++i) {
-            const std::optional<FieldRef> found = findField(zent::fieldKey({entry, int(i)}));
+            const std::optional<FieldRef> found =
+                findField(zent::fieldKey({zent::rowRecord(entry).id, int(i)}));
             QVERIFY(found);
-            QCOMPARE(found->entry, entry);
+            QCOMPARE(found->block, zent::rowRecord(entry).id);
             QCOMPARE(found->index, int(i));
         }
+    }
+
+    // The TCP and update blocks, which are no row: their fields are found by block.
+    void everyExtraBlock_readsBuildsAndReadsBackTheSameFields_data()
+    {
+        QTest::addColumn<int>("block");
+        for (const zent::BlockRecord *extra : zent::extraRecords())
+            QTest::addRow("%s", qPrintable(extra->name)) << int(extra->id);
+    }
+    void everyExtraBlock_readsBuildsAndReadsBackTheSameFields()
+    {
+        QFETCH(int, block);
+        const auto id = BlockId(block);
+        const zent::BlockRecord &record = blockRecord(id);
+        const std::optional<QStringList> values = blockValuesOf(id, record.sample);
+        QVERIFY(values);
+        QCOMPARE(values->size(), blockCodecOf(id).fields.size());
+        const zent::BuiltBlock built = blockCodecOf(id).build(*values);
+        QCOMPARE(built.error, QString());
+        // Built as the tab builds it: the same text the controller gave.
+        QCOMPARE(built.text, record.sample);
+        for (qsizetype i = 0; i < values->size(); ++i) {
+            const std::optional<FieldRef> found = findField(zent::fieldKey({id, int(i)}));
+            QVERIFY(found);
+            QCOMPARE(found->block, id);
+            QCOMPARE(found->index, int(i));
+        }
+    }
+
+    void setOnAnExtraBlock_takesTheTabsChecks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("TCP port")
+            << QStringLiteral("tcp.port") << QStringLiteral("6001") << QString()
+            << QStringLiteral(
+                   "<tcp><enable>1\r<host>tcp.example.org\r<port>6001\r<name>KNS-7\r<period>60\r</tcp>");
+        QTest::newRow("TCP port past its range") << QStringLiteral("tcp.port") << QStringLiteral("70000")
+                                                 << QStringLiteral("tcp.port: ") << QString();
+        QTest::newRow("TCP host with a tag's bracket") << QStringLiteral("tcp.host") << QStringLiteral("a<b")
+                                                       << QStringLiteral("tcp.host: ") << QString();
+        QTest::newRow("TCP name emptied")
+            << QStringLiteral("tcp.name") << QString() << zent::SettingsText::NoDeviceName << QString();
+        QTest::newRow("update EEPROM on")
+            << QStringLiteral("update.updateEeprom") << QStringLiteral("1") << QString()
+            << QStringLiteral("update.example.org\r~user/firmware.hex\r~user/firmware.eep\r1\r");
+        QTest::newRow("update server emptied")
+            << QStringLiteral("update.server") << QString() << zent::UpdateText::NoServer << QString();
+    }
+    void setOnAnExtraBlock_takesTheTabsChecks()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, error);
+        QFETCH(QString, after);
+        zent::ExtraTexts extras;
+        for (const zent::BlockRecord *extra : zent::extraRecords())
+            extras.insert(extra->id, extra->sample);
+        const std::optional<FieldRef> field = findField(key);
+        QVERIFY(field);
+        const FieldEdit edit = applyFields(sampleRows(), extras, {{*field, value}});
+        if (!error.isEmpty()) {
+            QVERIFY2(edit.error.startsWith(error), qPrintable(edit.error));
+            QCOMPARE(edit.extras, extras);
+            QVERIFY(edit.changedExtras.isEmpty());
+            return;
+        }
+        QCOMPARE(edit.error, QString());
+        QCOMPARE(edit.changedExtras, QList<BlockId>{field->block});
+        QCOMPARE(edit.extras.value(field->block), after);
+        QVERIFY(edit.changedEntries.isEmpty());
+        QCOMPARE(edit.rows, sampleRows());
     }
 
     void rowCheck_namesTheFieldThatDoesNotFit_data()
@@ -300,8 +379,8 @@ private slots:
         for (int entry = 1; entry <= zent::BulkRowCount; ++entry)
             for (qsizetype i = 0; i < blockCodec(entry).fields.size(); ++i)
                 if (blockCodec(entry).fields.at(i).kind == zent::FieldKind::Number)
-                    QTest::addRow("%s", qPrintable(zent::fieldKey({entry, int(i)})))
-                        << zent::fieldKey({entry, int(i)});
+                    QTest::addRow("%s", qPrintable(zent::fieldKey({zent::rowRecord(entry).id, int(i)})))
+                        << zent::fieldKey({zent::rowRecord(entry).id, int(i)});
     }
     void numberFields_takeTheirLimitsAndNothingBeyond()
     {

@@ -435,7 +435,7 @@ private slots:
         QVERIFY(ref);
         RowTexts rows;
         rows[std::size_t(entry)] = row;
-        const FieldEdit edit = applyFields(rows, {{*ref, setValue}});
+        const FieldEdit edit = applyFields(rows, {}, {{*ref, setValue}});
         QCOMPARE(edit.error, QString());
         QCOMPARE(edit.changedEntries, QList<int>{entry});
 

@@ -50,7 +50,7 @@ RowTexts changed(const QList<std::pair<QString, QString>> &assignments)
     QList<std::pair<zent::FieldRef, QString>> edits;
     for (const auto &[key, value] : assignments)
         edits.append({*findField(key), value});
-    const zent::FieldEdit edit = applyFields(sampleRows(), edits);
+    const zent::FieldEdit edit = applyFields(sampleRows(), {}, edits);
     if (!edit.error.isEmpty())
         qWarning("%s", qPrintable(edit.error));
     return edit.rows;

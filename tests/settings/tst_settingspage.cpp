@@ -333,8 +333,8 @@ private slots:
         QVERIFY(w.sentCommands().isEmpty());
     }
 
-    // The FTP and NTP edits take their limits from their fields: a key that could never fit is not
-    // taken, so what stays is what the write can send.
+    // The FTP, NTP and TCP edits take their limits from their fields: a key that could never fit is
+    // not taken, so what stays is what the write can send.
     void boundEdits_takeOnlyWhatTheirFieldTakes_data()
     {
         QTest::addColumn<QString>("editName");
@@ -364,6 +364,18 @@ private slots:
         QTest::newRow("NTP server without a closing bracket") << "Edit86"
                                                               << "pool>"
                                                               << "pool";
+        QTest::newRow("TCP port without its letters") << "Edit101"
+                                                      << "50x20"
+                                                      << "5020";
+        QTest::newRow("TCP port up to its maximum") << "Edit101"
+                                                    << "70000"
+                                                    << "7000";
+        QTest::newRow("TCP name at its ten characters") << "Edit99"
+                                                        << "ABCDEFGHIJKL"
+                                                        << "ABCDEFGHIJ";
+        QTest::newRow("TCP host without a tag's brackets") << "Edit100"
+                                                           << "h<port>1"
+                                                           << "hport1";
         QTest::newRow("polling period up to 999 seconds") << "Edit60"
                                                           << "1x2345"
                                                           << "123";

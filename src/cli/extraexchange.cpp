@@ -1,0 +1,65 @@
+#include "cli/extraexchange.h"
+
+#include "backup/bulkcommands.h"
+#include "blocks/answerclass.h"
+#include "blocks/blockcatalogue.h"
+#include "cli/clitexts.h"
+#include "cli/exitcode.h"
+
+using zent::BlockId;
+using zent::blockRecord;
+using zent::BlockRecord;
+using zent::classifyAnswer;
+using zent::ExtraTexts;
+
+QStringList readExtraBlocks(CliLine &line, const QList<BlockId> &ids, ExtraTexts *extras,
+                            const CliOutput &out)
+{
+    QStringList read;
+    for (const BlockId id : ids) {
+        const BlockRecord &record = blockRecord(id);
+        QString error = CliTexts::NoAnswer;
+        const std::optional<QString> answer = line.ask(record.read, &error);
+        const zent::AnswerClass taken = answer ? classifyAnswer(*answer) : zent::AnswerClass{};
+        if (taken.block != &record || taken.confirmation || zent::trimControl(taken.blockText).isEmpty()) {
+            if (answer)
+                error = *answer;
+            out.note(CliTexts::ExtraNotRead.arg(record.name, error));
+            continue;
+        }
+        extras->insert(id, taken.blockText);
+        read << record.name;
+    }
+    return read;
+}
+
+std::optional<int> writeExtraBlocks(CliLine &line, const QString &port, const QList<BlockId> &ids,
+                                    const ExtraTexts &extras, const CliOutput &out)
+{
+    for (const BlockId id : ids) {
+        // Sent as the file gave it: the update block keeps its final CR.
+        const QString text = extras.value(id);
+        if (zent::trimControl(text).isEmpty())
+            continue;
+        const BlockRecord &record = blockRecord(id);
+        QString error = CliTexts::NoAnswer;
+        const std::optional<QString> answer = line.ask(record.tabWriteCommand(text), &error);
+        const zent::AnswerClass taken = answer ? classifyAnswer(*answer) : zent::AnswerClass{};
+        if (taken.block != &record || !taken.confirmation) {
+            if (answer)
+                error = *answer;
+            out.error(CliTexts::ExtraNotWritten.arg(record.name, error));
+            return portOpenFailure(port);
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList extraNames(const QList<BlockId> &ids, const ExtraTexts &extras)
+{
+    QStringList names;
+    for (const BlockId id : ids)
+        if (!zent::trimControl(extras.value(id)).isEmpty())
+            names << blockRecord(id).name;
+    return names;
+}
