@@ -52,6 +52,22 @@ class TestNetworkPortIo : public QObject {
         return far;
     }
 
+    // A Telnet connection with binary agreed both ways and the line settings answered, the port
+    // open and what it sent read away; null when it did not come to that.
+    QTcpSocket *openAgreedTelnet(NetworkPortIo &port)
+    {
+        QSignalSpy opened(&port, &NetworkPortIo::opened);
+        QTcpSocket *far = openTelnet(port);
+        if (!far)
+            return nullptr;
+        far->write(B("\xff\xfd\x00\xff\xfb\x00\xff\xfd\x2c") + settingsAnswers());
+        if (!opened.wait(5000))
+            return nullptr;
+        QTest::qWait(100);
+        far->readAll();
+        return far;
+    }
+
     // Waits for the port's connection to be taken.
     QTcpSocket *accept()
     {
@@ -162,14 +178,8 @@ private slots:
     void telnetData_ffDoubledOnTheWireSingleInTheData()
     {
         NetworkPortIo port;
-        QSignalSpy opened(&port, &NetworkPortIo::opened);
-        QTcpSocket *far = openTelnet(port);
+        QTcpSocket *far = openAgreedTelnet(port);
         QVERIFY(far);
-        // Binary agreed both ways, then the settings answered.
-        far->write(B("\xff\xfd\x00\xff\xfb\x00\xff\xfd\x2c") + settingsAnswers());
-        QVERIFY(opened.wait(5000));
-        QTest::qWait(100);
-        far->readAll();
         QByteArray received;
         connect(&port, &NetworkPortIo::readyRead, this, [&] { received += port.readAll(); });
         far->write(B("<name>\xff\xff\r\n"));
@@ -182,13 +192,8 @@ private slots:
     void telnetPause_holdsWritesUntilResumed()
     {
         NetworkPortIo port;
-        QSignalSpy opened(&port, &NetworkPortIo::opened);
-        QTcpSocket *far = openTelnet(port);
+        QTcpSocket *far = openAgreedTelnet(port);
         QVERIFY(far);
-        far->write(B("\xff\xfd\x00\xff\xfb\x00\xff\xfd\x2c") + settingsAnswers());
-        QVERIFY(opened.wait(5000));
-        QTest::qWait(100);
-        far->readAll();
         // FLOWCONTROL-SUSPEND: the request written now stays in the port...
         far->write(B("\xff\xfa\x2c\x6c\xff\xf0"));
         far->flush();
