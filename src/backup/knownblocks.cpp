@@ -6,6 +6,7 @@
 #include "backup/fieldchanges.h"
 #include "blocks/answerclass.h"
 #include "blocks/liverecords.h"
+#include "link/wiretext.h"
 #include "settings/phonerecords.h"
 
 #include <utility>
@@ -34,19 +35,41 @@ std::optional<QString> KnownBlocks::text(int entry) const
     return m_texts.at(at);
 }
 
+namespace {
+
+// The inner command an input-module command carries ("!", the inner command, its checksum and CR),
+// its checksum checked; nothing for another command.
+std::optional<QString> moduleInner(const QString &command)
+{
+    const QString head = QLatin1Char('!') + QLatin1String(ModuleCommandHead);
+    if (!command.startsWith(head) || !command.endsWith(QChar(13)))
+        return std::nullopt;
+    QString inner = command.mid(1).chopped(3);
+    if (checksum(inner) != command.mid(command.size() - 3, 2))
+        return std::nullopt;
+    return inner;
+}
+
+}  // namespace
+
 std::optional<WrittenBlock> writtenBlock(const QString &command)
 {
+    const std::optional<QString> inner = moduleInner(command);
+    const QString &sent = inner ? *inner : command;
     std::optional<WrittenBlock> found;
     qsizetype longest = 0;
     for (int entry = 1; entry <= BulkRowCount; ++entry) {
         const BlockRecord &info = rowRecord(entry);
-        if (entry == PhoneEntry || info.module)
+        if (entry == PhoneEntry || info.module != inner.has_value())
             continue;
-        // Rows sharing a head (FTP and NTP) are told apart by the tag their text begins with.
-        const QString head = writeCommand(entry, QString());
-        const QString text = command.mid(head.size());
-        if (head.size() > longest && command.startsWith(head)
-            && (info.tag.isEmpty() || text.startsWith(info.tag))) {
+        // Rows sharing a head are told apart by what their text begins with: the tag (FTP and
+        // NTP) or the channel digit (a module's channels and its discrete inputs).
+        const QString head = info.module ? info.writeHead : writeCommand(entry, QString());
+        const QString lead = !info.module ? info.tag
+            : info.channelDigit.isNull()  ? QString()
+                                          : QString(info.channelDigit);
+        const QString text = sent.mid(head.size());
+        if (head.size() > longest && sent.startsWith(head) && text.startsWith(lead)) {
             found = WrittenBlock{entry, text};
             longest = head.size();
         }
@@ -74,12 +97,22 @@ QStringList WriteWatch::answered(const QString &answer)
     const BulkAnswer taken = bulkAnswer(answer);
     if (taken.then == BulkThen::PhoneChain)
         return slotConfirmed();
+    const AnswerClass kind = classifyAnswer(answer, AnswerScope::DataRows);
     // A refused slot stops its chain: its record never reached the controller.
-    const AnswerClass refusal = classifyAnswer(answer, AnswerScope::DataRows);
-    if (refusal.live && refusal.live->route == LiveRoute::Refused)
+    if (kind.live && kind.live->route == LiveRoute::Refused)
         m_phoneSlot.reset();
+    // A module row's confirmation names its row (the module, the letter, the channel): it confirms
+    // that row's write and no other.
+    if (kind.block && kind.confirmation && kind.block->module) {
+        const auto pending = m_pending.find(kind.block->entry());
+        if (pending == m_pending.end())
+            return {};
+        QStringList lines = m_known.written(pending->first, pending->second);
+        m_pending.erase(pending);
+        return lines;
+    }
     for (auto pending = m_pending.begin(); pending != m_pending.end(); ++pending) {
-        if (rowVerdict(taken, pending->first, true) != RowVerdict::Done)
+        if (rowRecord(pending->first).module || rowVerdict(taken, pending->first, true) != RowVerdict::Done)
             continue;
         QStringList lines = m_known.written(pending->first, pending->second);
         m_pending.erase(pending);

@@ -1,7 +1,8 @@
 #pragma once
 // The controller's blocks as this run of the program last saw them (read, compared or written),
 // so that a write can log the fields it changed, old → new; and the watch on the window's own
-// writes (a tab's «Записать», a phone slot sent outside a bulk run) that logs them when the
+// writes (a tab's «Записать», a module row written from «Каналы», a phone slot sent outside a bulk
+// run) that logs them when the
 // controller confirms.
 #include "backup/bulklist.h"
 #include "blocks/blockcatalogue.h"
@@ -31,7 +32,8 @@ private:
 };
 
 // The data-tab row a window command writes, with the block text it carries: a controller row
-// written by one command (not the phones, not an input module's rows). Nothing for another command.
+// written by one command (not the phones), or an input module's row written by the module command
+// that carries its inner write. Nothing for another command.
 struct WrittenBlock {
     int entry = 0;
     QString text;

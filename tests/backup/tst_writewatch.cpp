@@ -1,6 +1,7 @@
 // The watch on the window's own writes: the commands sent and the answers that come, in; the log
 // lines of what each confirmed write changed, out.
 #include "backup/knownblocks.h"
+#include "link/wiretext.h"
 
 #include <QTest>
 
@@ -14,6 +15,15 @@ const QString CR(QChar(13));
 const QString PhoneRead = QStringLiteral("$ZESf8916123456710") + CR + QStringLiteral("0000000000000") + CR
     + QStringLiteral("0000000000000") + CR + QStringLiteral("8800200300401") + CR
     + QStringLiteral("0000000000000") + CR;
+
+// A module answer as the controller passes it on (data, the module's checksum, CR), and a channel
+// read of module 000.
+QString moduleAnswer(const QString &data)
+{
+    return QLatin1Char('$') + data + zent::checksum(data) + CR;
+}
+const QString Channel2Read = moduleAnswer(QStringLiteral("~000u2205012.5-02.5010.0000.5"));
+const QString Channel3Read = moduleAnswer(QStringLiteral("~000u3205012.5-02.5010.0000.5"));
 
 QString changed(const QString &field, const QString &label, const QString &from, const QString &to)
 {
@@ -69,6 +79,40 @@ private slots:
             << QStringList{"< $ZESe0300150", "> !ZESE0600150", "< " + PhoneRead, "> !ZESF20000000000010",
                            "< $ZESF2"}
             << QStringList{changed("phones.2.sms", "Номер телефона 2: sms", "0", "1")};
+        const QString upper = QStringLiteral("Верхнее значение датчика");
+        const QString lowerAlarm = QStringLiteral("Нижнее аварийное значение");
+        const QString channel2Write = zent::moduleCommand(QStringLiteral("#VLK000U2205015.0-02.5010.0000.5"));
+        const QString channel2Done = moduleAnswer(QStringLiteral("~000U2205015.0-02.5010.0000.5"));
+        QTest::newRow("a module channel's write")
+            << QStringList{"< " + Channel2Read, "> " + channel2Write, "< " + channel2Done}
+            << QStringList{changed("channel2.upperSensor", upper, "+12.5", "+15.0")};
+        QTest::newRow("a module write confirmed twice logs once")
+            << QStringList{"< " + Channel2Read, "> " + channel2Write, "< " + channel2Done,
+                           "< " + channel2Done}
+            << QStringList{changed("channel2.upperSensor", upper, "+12.5", "+15.0")};
+        QTest::newRow("each channel's confirmation confirms its own write")
+            << QStringList{"< " + Channel2Read,
+                           "< " + Channel3Read,
+                           "> " + channel2Write,
+                           "> " + zent::moduleCommand(QStringLiteral("#VLK000U3205012.5-02.5010.0001.5")),
+                           "< " + moduleAnswer(QStringLiteral("~000U3205012.5-02.5010.0001.5")),
+                           "< " + channel2Done}
+            << QStringList{changed("channel3.lowerAlarm", lowerAlarm, "+00.5", "+01.5"),
+                           changed("channel2.upperSensor", upper, "+12.5", "+15.0")};
+        QTest::newRow("the discrete inputs of module 999")
+            << QStringList{"< " + moduleAnswer(QStringLiteral("~999u900001111")),
+                           "> " + zent::moduleCommand(QStringLiteral("#VLK999U901001111")),
+                           "< " + moduleAnswer(QStringLiteral("~999U901001111"))}
+            << QStringList{changed("discrete999.input2", "Режим: 2 к.", "0", "1")};
+        QTest::newRow("a module's confirmation does not confirm a block write")
+            << QStringList{"< $ZESe0300150",     "> !ZESE0600150",    "< " + Channel2Read,
+                           "> " + channel2Write, "< " + channel2Done, "< $ZESE0600150"}
+            << QStringList{changed("channel2.upperSensor", upper, "+12.5", "+15.0"),
+                           changed("period.seconds", "Период опроса, сек.", "30", "60")};
+        QTest::newRow("a module write whose inner checksum is wrong is no write")
+            << QStringList{"< " + Channel2Read, "> " + channel2Write.chopped(3) + "00" + CR,
+                           "< " + channel2Done}
+            << QStringList{};
     }
     void watch_logsWhatAConfirmedWriteChanged()
     {

@@ -447,6 +447,32 @@ private slots:
         QCOMPARE(p.page->channelValues()[3].sensorMin, -999.0);
     }
 
+    // A channel written from the tab logs, when the module confirms it and just before the tab's own
+    // line, the limit it changed from the channel as read earlier.
+    void setpointWrite_logsTheFieldItChanged_onItsConfirmation()
+    {
+        Page p;
+        p.f.start();
+        p.f.answer(moduleAnswer(QStringLiteral("~000u2202012.5-02.5009.0000.5")));
+        p.combo(2)->setCurrentIndex(0);
+        p.combo(3)->setCurrentIndex(1);
+        p.combo(4)->setCurrentIndex(2);
+        p.combo(5)->setCurrentIndex(2);
+        const QStringList limits{"+12.5", "-02.5", "+10.0", "+00.5"};
+        for (int i = 0; i < 4; ++i)
+            p.mask(6 + i)->setEnteredText(limits.at(i));
+        p.click(QStringLiteral("Button31"));
+        p.page->onPollTick();
+        const QString line =
+            QStringLiteral("Верхнее аварийное значение (channel2.upperAlarm): «+09.0» → «+10.0»");
+        QVERIFY(!p.f.logLines().contains(line));
+        p.f.answer(moduleAnswer(QStringLiteral("~000U2202012.5-02.5010.0000.5")));
+        const QStringList log = p.f.logLines();
+        QCOMPARE(log.at(log.size() - 2), line);
+        QCOMPARE(log.last(), ChannelTexts::SetpointsWritten);
+        QCOMPARE(log.count(line), 1);
+    }
+
     void setpointAnswer_notANumberEndsItsHandling()
     {
         Page p;
