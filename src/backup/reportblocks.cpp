@@ -13,7 +13,8 @@ const QList<ReportBlockSource> &reportBlockSources()
         QList<ReportBlockSource> all;
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             all.append({rowRecord(entry).id, entry, blockName(entry), rowRecord(entry).caption.trimmed(),
-                        blockCodec(entry).fields, [entry](const QString &text) { return blockValues(entry, text); }});
+                        blockCodec(entry).fields,
+                        [entry](const QString &text) { return blockValues(entry, text); }});
         for (const BlockRecord *record : extraRecords()) {
             const BlockId id = record->id;
             all.append({id, 0, record->name, record->caption.trimmed(), blockCodecOf(id).fields,

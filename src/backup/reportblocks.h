@@ -16,7 +16,8 @@ namespace zent {
 
 struct ReportBlockSource {
     BlockId id;
-    int entry = 0;  // the data tab's entry (1 to 21), which indexes RowTexts and RowTicks; 0 for an extra block
+    // The data tab's entry (1 to 21), which indexes RowTexts and RowTicks; 0 for an extra block.
+    int entry = 0;
     QString name;  // "ftp", as --blocks names it
     QString caption;
     QList<FieldDescription> fields;

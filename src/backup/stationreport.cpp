@@ -32,9 +32,11 @@ std::optional<QStringList> sideValues(const ReportBlockSource &source, const QSt
     return source.values(text);
 }
 
+// A row by its tick, an extra block by the list of those to show.
 bool isListed(const ReportBlockSource &source, const ReportInput &input)
 {
-    return source.entry > 0 ? input.ticks.at(std::size_t(source.entry)) : input.extraBlocks.contains(source.id);
+    return source.entry > 0 ? input.ticks.at(std::size_t(source.entry))
+                            : input.extraBlocks.contains(source.id);
 }
 
 ReportBlock reportBlock(const ReportBlockSource &source, const ReportInput &input)

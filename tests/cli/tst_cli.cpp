@@ -112,9 +112,10 @@ QString pdfText(const QString &pdf, bool layout, int crop = 0)
     if (layout)
         arguments.prepend(QStringLiteral("-layout"));
     if (crop > 0)
-        arguments = QStringList{QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-x"), QStringLiteral("0"),
-                                QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"), QString::number(crop),
-                                QStringLiteral("-H"), QStringLiteral("842")}
+        arguments = QStringList{QStringLiteral("-r"), QStringLiteral("72"),  QStringLiteral("-x"),
+                                QStringLiteral("0"),  QStringLiteral("-y"),  QStringLiteral("0"),
+                                QStringLiteral("-W"), QString::number(crop), QStringLiteral("-H"),
+                                QStringLiteral("842")}
             + arguments;
     process.start(tool, arguments);
     process.waitForFinished(60000);
@@ -421,7 +422,8 @@ private slots:
         const QString port = m_pty->slavePath();
         QCOMPARE(cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file}).exitCode, 0);
         m_sim->store[QStringLiteral("999/u/9")] = QStringLiteral("900001101");
-        m_sim->store[QStringLiteral("tcp")].replace(QStringLiteral("<port>5020"), QStringLiteral("<port>5021"));
+        m_sim->store[QStringLiteral("tcp")].replace(QStringLiteral("<port>5020"),
+                                                    QStringLiteral("<port>5021"));
         Run run = cli({QStringLiteral("report"), QStringLiteral("--port"), port, pdf,
                        QStringLiteral("--against"), file});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));

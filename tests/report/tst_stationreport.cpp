@@ -76,7 +76,8 @@ RowTexts changed(const QList<std::pair<QString, QString>> &assignments)
     return edited(assignments).rows;
 }
 
-ReportInput compared(const RowTexts &rows, const RowTexts &other, const ExtraTexts &otherExtras = sampleExtras())
+ReportInput compared(const RowTexts &rows, const RowTexts &other,
+                     const ExtraTexts &otherExtras = sampleExtras())
 {
     ReportInput given = input(rows);
     given.other = other;
@@ -209,9 +210,10 @@ private slots:
 
     void compare_marksTheDifferingFieldsWithBothValues()
     {
-        const zent::FieldEdit other = edited({{QStringLiteral("ftp.server"), QStringLiteral("other.example.org")},
-                                              {QStringLiteral("channel2.sensorType"), QStringLiteral("0")},
-                                              {QStringLiteral("tcp.port"), QStringLiteral("5021")}});
+        const zent::FieldEdit other =
+            edited({{QStringLiteral("ftp.server"), QStringLiteral("other.example.org")},
+                    {QStringLiteral("channel2.sensorType"), QStringLiteral("0")},
+                    {QStringLiteral("tcp.port"), QStringLiteral("5021")}});
         const StationReport report = buildStationReport(compared(sampleRows(), other.rows, other.extras));
         QVERIFY(report.isCompare());
         QCOMPARE(report.differingCount(), 3);
