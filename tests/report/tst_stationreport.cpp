@@ -65,7 +65,7 @@ zent::FieldEdit edited(const QList<std::pair<QString, QString>> &assignments)
     QList<std::pair<zent::FieldRef, QString>> edits;
     for (const auto &[key, value] : assignments)
         edits.append({*findField(key), value});
-    const zent::FieldEdit edit = applyFields(sampleRows(), sampleExtras(), edits);
+    zent::FieldEdit edit = applyFields(sampleRows(), sampleExtras(), edits);
     if (!edit.error.isEmpty())
         qWarning("%s", qPrintable(edit.error));
     return edit;
