@@ -202,7 +202,8 @@ private slots:
         extras.remove(BlockId::Tcp);
         ReportInput given = input(sampleRows(), extras);
         given.extraBlocks << BlockId::Tcp;
-        const ReportBlock *tcp = block(buildStationReport(given), QStringLiteral("tcp"));
+        const StationReport built = buildStationReport(given);
+        const ReportBlock *tcp = block(built, QStringLiteral("tcp"));
         QVERIFY(tcp);
         QVERIFY(!tcp->read);
         QVERIFY(tcp->fields.isEmpty());
