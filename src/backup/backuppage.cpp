@@ -32,6 +32,7 @@ using zent::BulkProgress;
 using zent::BulkRowCount;
 using zent::BulkSession;
 using zent::countedNoun;
+using zent::ExtraTexts;
 using zent::loadSettingsFile;
 using zent::ReportInput;
 using zent::rowRecord;
@@ -357,6 +358,8 @@ void BackupPage::saveReport(const QString &fileName, bool differencesOnly)
     input.rows = m_session.rows();
     input.ticks.fill(true);
     input.ticks[0] = false;
+    input.extraBlocks = m_extras.keys();
+    input.extras = m_extras;
     input.version = m_backupHost.versionText();
     input.port = m_backupHost.portName();
     input.made = QDateTime::currentDateTime();
@@ -379,11 +382,13 @@ void BackupPage::loadFile(const QString &fileName)
 {
     // A file that cannot be loaded is named with the reason, and the rows keep their texts.
     RowTexts rows;
+    ExtraTexts extras;
     QString error;
-    if (!loadSettingsFile(fileName, &rows, &error)) {
+    if (!loadSettingsFile(fileName, &rows, &error, &extras)) {
         m_host.dialogs().errorBox(BackupTexts::OpenFailed.arg(fileName, error));
         return;
     }
     m_session.loadRows(rows);
+    m_extras = extras;
     m_host.appendLog(BackupTexts::FileOpened.arg(QFileInfo(fileName).fileName()), Colors::Blue);
 }

@@ -2,6 +2,7 @@
 // The tab "Данные": the view of the bulk engine's 21 rows, its run buttons and progress, and the
 // settings file.
 #include "backup/bulklist.h"
+#include "backup/settingsfile.h"
 
 #include <QWidget>
 #include <array>
@@ -94,4 +95,7 @@ private:
     std::array<RowEdit *, zent::BulkRowCount> m_rowEdits{};
     // The last compare: the blocks it compared and the controller's texts of them.
     std::optional<std::pair<zent::RowTicks, zent::RowTexts>> m_lastCompare;
+    // The extra blocks (the TCP server, the update server) the last settings file opened brought: the
+    // report lists them after the rows.
+    zent::ExtraTexts m_extras;
 };

@@ -1,7 +1,9 @@
 #pragma once
-// The blocks a station report lists, in the data tab's order: each block's name, the caption the
-// data tab shows, its fields and how a block's text is read into their values. The report reads the
-// blocks through this list alone.
+// The blocks a station report lists: the data tab's rows in its order, then the extra blocks a
+// backup holds (the TCP server, the update server); each block's name, the caption its tab shows,
+// its fields and how a block's text is read into their values. The report reads the blocks through
+// this list alone.
+#include "blocks/blockrecord.h"
 #include "blocks/fielddescription.h"
 
 #include <QList>
@@ -13,7 +15,9 @@
 namespace zent {
 
 struct ReportBlockSource {
-    int entry = 0;  // the data tab's entry (1 to 21), which indexes RowTexts and RowTicks
+    BlockId id;
+    // The data tab's entry (1 to 21), which indexes RowTexts and RowTicks; 0 for an extra block.
+    int entry = 0;
     QString name;  // "ftp", as --blocks names it
     QString caption;
     QList<FieldDescription> fields;

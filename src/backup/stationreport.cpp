@@ -32,15 +32,26 @@ std::optional<QStringList> sideValues(const ReportBlockSource &source, const QSt
     return source.values(text);
 }
 
+// A row by its tick, an extra block by the list of those to show.
+bool isListed(const ReportBlockSource &source, const ReportInput &input)
+{
+    return source.entry > 0 ? input.ticks.at(std::size_t(source.entry))
+                            : input.extraBlocks.contains(source.id);
+}
+
 ReportBlock reportBlock(const ReportBlockSource &source, const ReportInput &input)
 {
+    const bool row = source.entry > 0;
     const auto at = std::size_t(source.entry);
-    const QString &text = input.rows.at(at);
+    const QString text = row ? input.rows.at(at) : input.extras.value(source.id);
     ReportBlock block;
     block.name = source.name;
     block.caption = source.caption;
-    block.compared = input.other.has_value() && input.otherTicks.at(at);
-    const QString otherText = block.compared ? input.other->at(at) : QString();
+    block.compared =
+        input.other.has_value() && (row ? input.otherTicks.at(at) : input.otherExtras.contains(source.id));
+    const QString otherText = !block.compared ? QString()
+        : row                                 ? input.other->at(at)
+                                              : input.otherExtras.value(source.id);
     block.differs = block.compared && bulkCompareText(text) != bulkCompareText(otherText);
 
     const bool empty = bulkCompareText(text).isEmpty();
@@ -74,7 +85,7 @@ ReportBlock reportBlock(const ReportBlockSource &source, const ReportInput &inpu
 QString stationName(const RowTexts &rows)
 {
     for (const ReportBlockSource &source : reportBlockSources()) {
-        if (source.name != QLatin1String("ftp"))
+        if (source.id != BlockId::Ftp)
             continue;
         const auto name =
             std::find_if(source.fields.begin(), source.fields.end(),
@@ -104,7 +115,7 @@ StationReport buildStationReport(const ReportInput &input)
     report.otherColumn = input.other ? input.otherColumn : QString();
     report.differencesOnly = input.differencesOnly;
     for (const ReportBlockSource &source : reportBlockSources()) {
-        if (!input.ticks.at(std::size_t(source.entry)))
+        if (!isListed(source, input))
             continue;
         ReportBlock block = reportBlock(source, input);
         if (input.differencesOnly && !block.differs)

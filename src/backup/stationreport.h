@@ -4,6 +4,7 @@
 // hidden; beside a compare, the other side's values and the fields that differ. The HTML and the
 // PDF are drawn from this value (report/reporthtml.h, report/reportpdf.h).
 #include "backup/bulklist.h"
+#include "backup/settingsfile.h"
 #include "blocks/blockcatalogue.h"
 
 #include <QDateTime>
@@ -47,6 +48,10 @@ struct StationReport {
 struct ReportInput {
     RowTexts rows;
     RowTicks ticks{};
+    // The extra blocks listed after the rows (in the catalogue's order) and their texts; one without a
+    // text is listed as not read.
+    QList<BlockId> extraBlocks;
+    ExtraTexts extras;
     QString version;
     QString port;
     QDateTime made;
@@ -54,6 +59,8 @@ struct ReportInput {
     // captioned.
     std::optional<RowTexts> other;
     RowTicks otherTicks{};
+    // The other side's extra blocks: each one it holds is compared.
+    ExtraTexts otherExtras;
     QString comparedWith;
     QString otherColumn;
     bool differencesOnly = false;

@@ -1,5 +1,5 @@
-// report: the chosen blocks on a port as a station report (PDF or HTML), beside a settings file
-// with --against.
+// report: the chosen blocks on a port (the rows, then the extra blocks) as a station report (PDF or
+// HTML), beside a settings file with --against.
 #include "backup/settingsfile.h"
 #include "cli/clicommands.h"
 #include "cli/clitexts.h"
@@ -29,11 +29,12 @@ int runReport(const CliRequest &request, const CliOutput &out)
     }
     ReportInput input;
     input.ticks = request.ticks;
+    input.extraBlocks = request.extras;
     input.port = request.port;
     if (!request.against.isEmpty()) {
         RowTexts other;
         QString error;
-        if (!loadSettingsFile(request.against, &other, &error)) {
+        if (!loadSettingsFile(request.against, &other, &error, &input.otherExtras)) {
             out.error(BackupTexts::OpenFailed.arg(request.against, error));
             return ExitFile;
         }
@@ -49,6 +50,7 @@ int runReport(const CliRequest &request, const CliOutput &out)
     input.version = line.version();
     if (const std::optional<int> failed = line.read(request.ticks, &input.rows))
         return *failed;
+    line.readExtras(request.extras, &input.extras);
     input.made = QDateTime::currentDateTime();
 
     const StationReport report = buildStationReport(input);

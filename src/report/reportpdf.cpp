@@ -26,6 +26,9 @@ QFont reportFont(int points)
     // Families with Cyrillic: DejaVu Sans on Linux, Arial on Windows.
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
     font.setPointSize(points);
+    // No ligatures: the PDF's text would carry "ﬁ" for "fi", and a key copied out of it or found
+    // by a search would not match ("update.firmware").
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

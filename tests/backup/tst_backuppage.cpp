@@ -3,6 +3,8 @@
 #include "backup/backuptexts.h"
 #include "blocks/liverecords.h"
 #include "backup/rowedit.h"
+#include "backup/settingsfile.h"
+#include "blocks/blockcatalogue.h"
 #include "files/filetexts.h"
 #include "filestate.h"
 #include "samplerows.h"
@@ -626,6 +628,26 @@ private slots:
         tab.click("ReportButton");
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.constFirst().startsWith(BackupTexts::SaveFailed.arg(w.nextFile, QString())));
+
+        // The TCP and update servers' blocks the window holds are those an opened file brought:
+        // none before, the file's after it is opened.
+        const zent::BlockRecord &tcp = zent::blockRecord(zent::BlockId::Tcp);
+        const zent::BlockRecord &update = zent::blockRecord(zent::BlockId::UpdateServer);
+        QVERIFY(!all.contains(tcp.caption));
+        const QString file = dir.filePath(QStringLiteral("whole.ini"));
+        QString error;
+        QVERIFY2(zent::saveSettingsFile(file, sampleRows(), &error,
+                                        {{tcp.id, tcp.sample}, {update.id, update.sample}}),
+                 qPrintable(error));
+        w.nextFile = file;
+        tab.click("SpeedButton6");
+        w.nextFile = dir.filePath(QStringLiteral("whole.html"));
+        tab.click("ReportButton");
+        const QString whole = QString::fromUtf8(fileContents(w.nextFile));
+        QVERIFY(whole.contains(tcp.caption));
+        QVERIFY(whole.contains(update.caption));
+        QVERIFY(whole.contains(QStringLiteral("<td>tcp.example.org</td>")));
+        QVERIFY(whole.contains(QStringLiteral("<td>~user/firmware.eep</td>")));
     }
 
     void fileButtons_saveAndLoadTheRowsOnly()

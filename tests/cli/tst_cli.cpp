@@ -100,8 +100,9 @@ int writes(const QStringList &commands)
     return count;
 }
 
-// The text of a PDF as pdftotext gives it (-layout: the columns of a row on one line).
-QString pdfText(const QString &pdf, bool layout)
+// The text of a PDF as pdftotext gives it (-layout: the columns of a row on one line); crop: only
+// what lies left of that many points from the page's edge.
+QString pdfText(const QString &pdf, bool layout, int crop = 0)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty())
@@ -110,6 +111,12 @@ QString pdfText(const QString &pdf, bool layout)
     QStringList arguments{pdf, QStringLiteral("-")};
     if (layout)
         arguments.prepend(QStringLiteral("-layout"));
+    if (crop > 0)
+        arguments = QStringList{QStringLiteral("-r"), QStringLiteral("72"),  QStringLiteral("-x"),
+                                QStringLiteral("0"),  QStringLiteral("-y"),  QStringLiteral("0"),
+                                QStringLiteral("-W"), QString::number(crop), QStringLiteral("-H"),
+                                QStringLiteral("842")}
+            + arguments;
     process.start(tool, arguments);
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -120,14 +127,13 @@ QString withoutBlanks(QString text)
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
-// The report's first column (captions and labels, a wrapped label's lines one after the other) out
-// of pdftotext's layout, without blanks.
-QString firstColumn(const QString &layout)
+// The report's first column (the labels, a wrapped label's lines one after the other)
+// without blanks: the A4 page's left margin (15 mm) and the label column's 36 % of the rest, as
+// points. Cut by place, not at a wide gap: a label that fills its column is followed by one blank.
+QString firstColumn(const QString &pdf)
 {
-    QString column;
-    for (const QString &line : layout.split(QLatin1Char('\n')))
-        column += line.split(QRegularExpression(QStringLiteral("\\s{3,}"))).constFirst();
-    return withoutBlanks(column);
+    constexpr int LabelColumnRight = 224;
+    return withoutBlanks(pdfText(pdf, true, LabelColumnRight));
 }
 
 }  // namespace
@@ -416,19 +422,25 @@ private slots:
         const QString port = m_pty->slavePath();
         QCOMPARE(cli({QStringLiteral("backup"), QStringLiteral("--port"), port, file}).exitCode, 0);
         m_sim->store[QStringLiteral("999/u/9")] = QStringLiteral("900001101");
+        m_sim->store[QStringLiteral("tcp")].replace(QStringLiteral("<port>5020"),
+                                                    QStringLiteral("<port>5021"));
         Run run = cli({QStringLiteral("report"), QStringLiteral("--port"), port, pdf,
                        QStringLiteral("--against"), file});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        QVERIFY2(run.out.contains(QStringLiteral("1 block differ from station.ini")), qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("2 blocks differ from station.ini")), qPrintable(run.out));
 
         const QString layout = pdfText(pdf, true);
         const QString text = withoutBlanks(layout);
-        const QString labels = firstColumn(layout);
+        const QString labels = firstColumn(pdf);
         QVERIFY2(text.contains(withoutBlanks(m_sim->version)), qPrintable(text.left(400)));
         for (const zent::ReportBlockSource &source : zent::reportBlockSources()) {
-            QVERIFY2(labels.contains(withoutBlanks(source.caption)), qPrintable(source.caption));
-            for (const zent::FieldDescription &field : source.fields)
+            QVERIFY2(text.contains(withoutBlanks(source.caption)), qPrintable(source.caption));
+            for (const zent::FieldDescription &field : source.fields) {
                 QVERIFY2(labels.contains(withoutBlanks(field.label)), qPrintable(field.label));
+                // The key as it is typed: no ligature in its place ("update.ﬁrmware").
+                const QString key = source.name + QLatin1Char('.') + field.key;
+                QVERIFY2(text.contains(key), qPrintable(key));
+            }
         }
         QVERIFY(text.contains(QStringLiteral("Страница1из")));
         QVERIFY(!text.contains(QStringLiteral("zent-pass")));
@@ -443,6 +455,9 @@ private slots:
                  QStringLiteral("≠ Режим: 7 к. Пассивный Активный discrete999.input7"));
         QCOMPARE(line(QStringLiteral("discrete999.input8")),
                  QStringLiteral("Режим: 8 к. Активный Активный discrete999.input8"));
+        QCOMPARE(line(QStringLiteral("tcp.port")), QStringLiteral("≠ Порт (5000) 5021 5020 tcp.port"));
+        QCOMPARE(line(QStringLiteral("update.server")),
+                 QStringLiteral("Адрес http сервера update.example.org update.example.org update.server"));
 
         const QString html = m_dir->filePath(QStringLiteral("ftp.html"));
         run = cli({QStringLiteral("report"), QStringLiteral("--port"), port, html, QStringLiteral("--blocks"),
@@ -452,6 +467,16 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("<th class=\"caption\" colspan=\"3\">FTP</th>")));
         QVERIFY(!page.contains(QStringLiteral("Юстировка")));
         QVERIFY(!page.contains(QStringLiteral("zent-pass")));
+        QVERIFY(!page.contains(QStringLiteral("tcp.example.org")));
+        // The extra blocks alone, picked as for backup.
+        run = cli({QStringLiteral("report"), QStringLiteral("--port"), port, html, QStringLiteral("--blocks"),
+                   QStringLiteral("tcp,update")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QString extrasPage = QString::fromUtf8(contents(html));
+        QVERIFY(extrasPage.contains(QStringLiteral("<th class=\"caption\" colspan=\"3\">TCP сервер</th>")));
+        QVERIFY(extrasPage.contains(QStringLiteral("tcp.example.org")));
+        QVERIFY(extrasPage.contains(QStringLiteral("~user/firmware.eep")));
+        QVERIFY(!extrasPage.contains(QStringLiteral("<th class=\"caption\" colspan=\"3\">FTP</th>")));
 
         run = cli({QStringLiteral("report"), QStringLiteral("--port"), port,
                    m_dir->filePath(QStringLiteral("r.txt"))});

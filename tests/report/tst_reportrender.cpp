@@ -2,6 +2,7 @@
 // (A4 pages, more than one for all blocks, no row cut by a page's foot), and saving by the file's suffix,
 // whole or not at all.
 #include "backup/reportblocks.h"
+#include "blocks/blockcatalogue.h"
 #include "report/reportfile.h"
 #include "report/reporthtml.h"
 #include "report/reportpages.h"
@@ -40,6 +41,10 @@ StationReport sampleReport()
     input.rows = sampleRows();
     input.ticks.fill(true);
     input.ticks[0] = false;
+    for (const zent::BlockRecord *record : zent::extraRecords()) {
+        input.extraBlocks << record->id;
+        input.extras.insert(record->id, record->sample);
+    }
     input.version = QStringLiteral("ZENT-1 v3.07");
     input.port = QStringLiteral("demo");
     input.made = QDateTime(QDate(2027, 1, 3), QTime(10, 20, 30));

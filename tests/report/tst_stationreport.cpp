@@ -1,7 +1,9 @@
-// The station report's content from the rows: each field by its meaning with secrets hidden, the
-// station's name, the ticked blocks, and beside a compare the differing fields with both values.
+// The station report's content from the rows and the extra blocks: each field by its meaning with
+// secrets hidden, the station's name, the chosen blocks, and beside a compare the differing fields
+// with both values.
 #include "backup/fieldset.h"
 #include "blocks/blockcatalogue.h"
+#include "blocks/blockcodec.h"
 #include "backup/reportblocks.h"
 #include "backup/reporttexts.h"
 #include "backup/stationreport.h"
@@ -10,7 +12,9 @@
 #include <QTest>
 
 using zent::applyFields;
+using zent::BlockId;
 using zent::buildStationReport;
+using zent::ExtraTexts;
 using zent::findField;
 using zent::ReportBlock;
 using zent::reportBlockSources;
@@ -36,31 +40,49 @@ RowTicks allTicks()
     return ticks;
 }
 
-ReportInput input(const RowTexts &rows)
+// The extra blocks as the demo controller answers their reads.
+ExtraTexts sampleExtras()
+{
+    ExtraTexts extras;
+    for (const zent::BlockRecord *record : zent::extraRecords())
+        extras.insert(record->id, record->sample);
+    return extras;
+}
+
+ReportInput input(const RowTexts &rows, const ExtraTexts &extras = sampleExtras())
 {
     ReportInput given;
     given.rows = rows;
     given.ticks = allTicks();
+    given.extras = extras;
+    given.extraBlocks = extras.keys();
     return given;
 }
 
-// The sample rows with fields set ("ftp.server", "other").
-RowTexts changed(const QList<std::pair<QString, QString>> &assignments)
+// The sample rows and extra blocks with fields set ("ftp.server", "tcp.host").
+zent::FieldEdit edited(const QList<std::pair<QString, QString>> &assignments)
 {
     QList<std::pair<zent::FieldRef, QString>> edits;
     for (const auto &[key, value] : assignments)
         edits.append({*findField(key), value});
-    const zent::FieldEdit edit = applyFields(sampleRows(), {}, edits);
+    zent::FieldEdit edit = applyFields(sampleRows(), sampleExtras(), edits);
     if (!edit.error.isEmpty())
         qWarning("%s", qPrintable(edit.error));
-    return edit.rows;
+    return edit;
 }
 
-ReportInput compared(const RowTexts &rows, const RowTexts &other)
+RowTexts changed(const QList<std::pair<QString, QString>> &assignments)
+{
+    return edited(assignments).rows;
+}
+
+ReportInput compared(const RowTexts &rows, const RowTexts &other,
+                     const ExtraTexts &otherExtras = sampleExtras())
 {
     ReportInput given = input(rows);
     given.other = other;
     given.otherTicks = allTicks();
+    given.otherExtras = otherExtras;
     given.comparedWith = QStringLiteral("station.ini");
     given.otherColumn = ReportTexts::InFile;
     return given;
@@ -114,6 +136,12 @@ private slots:
                                          << "30";
         QTest::newRow("secret hidden") << "ftp.password"
                                        << "***";
+        QTest::newRow("TCP flag") << "tcp.enable" << ReportTexts::FlagOn;
+        QTest::newRow("TCP text") << "tcp.host"
+                                  << "tcp.example.org";
+        QTest::newRow("update text") << "update.firmware"
+                                     << "~user/firmware.hex";
+        QTest::newRow("update flag off") << "update.updateEeprom" << ReportTexts::FlagOff;
     }
     void fields_areShownByWhatTheyMean()
     {
@@ -133,12 +161,18 @@ private slots:
         ticks[Period] = ticks[Ftp] = true;
         ReportInput given = input(sampleRows());
         given.ticks = ticks;
+        given.extraBlocks = {BlockId::UpdateServer};
         const StationReport report = buildStationReport(given);
-        QCOMPARE(report.blocks.size(), 2);
+        QCOMPARE(report.blocks.size(), 3);
         QCOMPARE(report.blocks.at(0).name, QStringLiteral("period"));
         QCOMPARE(report.blocks.at(1).name, QStringLiteral("ftp"));
         QCOMPARE(report.blocks.at(1).caption, reportBlockSources().at(Ftp - 1).caption);
         QCOMPARE(report.blocks.at(1).fields.size(), reportBlockSources().at(Ftp - 1).fields.size());
+        // An extra block after the rows, under its tab's caption, with all its fields.
+        const zent::BlockRecord &update = zent::blockRecord(BlockId::UpdateServer);
+        QCOMPARE(report.blocks.at(2).name, update.name);
+        QCOMPARE(report.blocks.at(2).caption, update.caption);
+        QCOMPARE(report.blocks.at(2).fields.size(), zent::blockCodecOf(BlockId::UpdateServer).fields.size());
         QVERIFY(!report.isCompare());
     }
 
@@ -162,16 +196,28 @@ private slots:
         QVERIFY(!block(report, QStringLiteral("period"))->read);
         QVERIFY(block(report, QStringLiteral("period"))->differs);
         QCOMPARE(report.differingCount(), 1);
+
+        // An extra block chosen that the controller did not give is listed without fields.
+        ExtraTexts extras = sampleExtras();
+        extras.remove(BlockId::Tcp);
+        ReportInput given = input(sampleRows(), extras);
+        given.extraBlocks << BlockId::Tcp;
+        const StationReport built = buildStationReport(given);
+        const ReportBlock *tcp = block(built, QStringLiteral("tcp"));
+        QVERIFY(tcp);
+        QVERIFY(!tcp->read);
+        QVERIFY(tcp->fields.isEmpty());
     }
 
     void compare_marksTheDifferingFieldsWithBothValues()
     {
-        const StationReport report = buildStationReport(
-            compared(sampleRows(),
-                     changed({{QStringLiteral("ftp.server"), QStringLiteral("other.example.org")},
-                              {QStringLiteral("channel2.sensorType"), QStringLiteral("0")}})));
+        const zent::FieldEdit other =
+            edited({{QStringLiteral("ftp.server"), QStringLiteral("other.example.org")},
+                    {QStringLiteral("channel2.sensorType"), QStringLiteral("0")},
+                    {QStringLiteral("tcp.port"), QStringLiteral("5021")}});
+        const StationReport report = buildStationReport(compared(sampleRows(), other.rows, other.extras));
         QVERIFY(report.isCompare());
-        QCOMPARE(report.differingCount(), 2);
+        QCOMPARE(report.differingCount(), 3);
         const ReportField *server = field(report, QStringLiteral("ftp.server"));
         QVERIFY(server->differs);
         QCOMPARE(server->value, QStringLiteral("ftp.example.org"));
@@ -184,6 +230,12 @@ private slots:
         QVERIFY(!field(report, QStringLiteral("ftp.port"))->differs);
         QCOMPARE(field(report, QStringLiteral("ftp.port"))->other, QStringLiteral("21"));
         QVERIFY(!block(report, QStringLiteral("period"))->differs);
+        const ReportField *tcpPort = field(report, QStringLiteral("tcp.port"));
+        QVERIFY(tcpPort->differs);
+        QCOMPARE(tcpPort->value, QStringLiteral("5020"));
+        QCOMPARE(tcpPort->other, QStringLiteral("5021"));
+        QVERIFY(!field(report, QStringLiteral("tcp.host"))->differs);
+        QVERIFY(!block(report, QStringLiteral("update"))->differs);
     }
 
     void compare_ofABlockOnOneSideOnly_listsItsFieldsAgainstEmpty()
@@ -204,9 +256,15 @@ private slots:
         ReportInput given =
             compared(sampleRows(), changed({{QStringLiteral("ftp.server"), QStringLiteral("x")}}));
         given.otherTicks[Ftp] = false;
+        // An extra block the other side does not hold (a file without its section).
+        given.extras = edited({{QStringLiteral("tcp.host"), QStringLiteral("x")}}).extras;
+        given.otherExtras.remove(BlockId::Tcp);
         const StationReport report = buildStationReport(given);
         QVERIFY(!block(report, QStringLiteral("ftp"))->compared);
         QVERIFY(!field(report, QStringLiteral("ftp.server"))->differs);
+        QVERIFY(!block(report, QStringLiteral("tcp"))->compared);
+        QVERIFY(!field(report, QStringLiteral("tcp.host"))->differs);
+        QVERIFY(block(report, QStringLiteral("update"))->compared);
         QCOMPARE(report.differingCount(), 0);
     }
 
