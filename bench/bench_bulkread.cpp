@@ -16,9 +16,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
-using zent::StatusId;
-using zent::statusText;
-using zent::ZentLink;
+using namespace zent;
 
 int main(int argc, char *argv[])
 {

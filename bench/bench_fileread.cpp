@@ -18,8 +18,7 @@
 #include <QTextStream>
 #include <algorithm>
 
-using zent::StatusId;
-using zent::statusText;
+using namespace zent;
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <algorithm>
 #include <memory>
 
-using zent::ZentLink;
+using namespace zent;
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <QTabWidget>
 #include <dlfcn.h>
 
-using zent::TrendBuffer;
+using namespace zent;
 
 int main(int argc, char *argv[])
 {

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-using zent::ZentLink;
+using namespace zent;
 
 BenchWindow::BenchWindow()
 {

@@ -25,11 +25,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-using zent::AnswerFramer;
-using zent::BulkRowCount;
-using zent::readRequest;
-using zent::toWire;
-using zent::withChecksumAndLf;
+using namespace zent;
 
 namespace {
 

@@ -11,8 +11,7 @@
 #include <QThread>
 #include <QWindow>
 
-using zent::checksum;
-using zent::CommandOrigin;
+using namespace zent;
 
 UiHooks quietHooks()
 {

@@ -9,18 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-using zent::AnswerFramer;
-using zent::AnswerRoutes;
-using zent::BlockRecord;
-using zent::blockRecords;
-using zent::checkedAnswer;
-using zent::ColorRef;
-using zent::cutAnswer;
-using zent::dispatchAnswer;
-using zent::fromWire;
-using zent::LiveRoute;
-using zent::receivedAnswer;
-using zent::splitAnswers;
+using namespace zent;
 
 namespace {
 

@@ -15,32 +15,7 @@
 #include "settings/devicetable.h"
 #include "settings/phonerecords.h"
 
-using zent::AnalogSetpoints;
-using zent::BlockId;
-using zent::BulkAnswer;
-using zent::bulkAnswer;
-using zent::BulkRowCount;
-using zent::bulkRowProblem;
-using zent::BulkThen;
-using zent::checkedAnswer;
-using zent::cutAnswer;
-using zent::DeviceRow;
-using zent::entryOf;
-using zent::KoralPcRead;
-using zent::maskPassword;
-using zent::MaxDevices;
-using zent::parseAnalogSetpoints;
-using zent::parseDeviceTable;
-using zent::parseKoralK;
-using zent::parseKoralPc;
-using zent::PhoneEntry;
-using zent::PhoneRecordLength;
-using zent::PhoneSlots;
-using zent::phoneWriteCommands;
-using zent::SecretMarker;
-using zent::secretMarkers;
-using zent::trimControl;
-using zent::writeCommand;
+using namespace zent;
 
 namespace {
 

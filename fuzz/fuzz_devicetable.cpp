@@ -2,12 +2,7 @@
 #include "fuzzsupport.h"
 #include "settings/devicetable.h"
 
-using zent::DeviceRow;
-using zent::deviceTablePayload;
-using zent::deviceTypeNames;
-using zent::lineSpeeds;
-using zent::MaxDevices;
-using zent::parseDeviceTable;
+using namespace zent;
 
 namespace {
 

@@ -11,15 +11,7 @@
 
 #include <QMap>
 
-using zent::applyFields;
-using zent::blockCodec;
-using zent::blockValues;
-using zent::bulkRowProblem;
-using zent::FieldDescription;
-using zent::FieldEdit;
-using zent::FieldKind;
-using zent::FieldRef;
-using zent::RowTexts;
+using namespace zent;
 
 namespace {
 
@@ -61,9 +53,10 @@ bool holdsGiven(const FieldDescription &field, const QString &read, const QStrin
     case FieldKind::Choice:
         // None chosen stays none, or is what the tab sends for no selection (the unit's code 19).
         if (given.isEmpty())
-            return allDigits(read);
-        return allDigits(read) && allDigits(given) && !read.isEmpty() ? read.toInt() == given.toInt()
-                                                                      : read == given;
+            return onlyDecimalDigits(read);
+        return onlyDecimalDigits(read) && onlyDecimalDigits(given) && !read.isEmpty()
+            ? read.toInt() == given.toInt()
+            : read == given;
     case FieldKind::Text: return read == zent::trimControl(given) || read == given;
     case FieldKind::Digits: return read == given.rightJustified(read.size(), QLatin1Char('0'));
     }

@@ -4,15 +4,7 @@
 #include "pumps/fixedwidth.h"
 #include "pumps/koralkblock.h"
 
-using zent::buildKoralK;
-using zent::KoralKBlockLength;
-using zent::KoralKLevelCount;
-using zent::KoralKMiddleMinLength;
-using zent::KoralKOutputCount;
-using zent::KoralKRead;
-using zent::KoralKValues;
-using zent::padLevel;
-using zent::parseKoralK;
+using namespace zent;
 
 namespace {
 

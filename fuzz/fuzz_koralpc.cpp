@@ -3,14 +3,7 @@
 #include "fuzzsupport.h"
 #include "pumps/koralpcblock.h"
 
-using zent::buildKoralPc;
-using zent::KoralPcBlockLength;
-using zent::KoralPcPressureCount;
-using zent::KoralPcRead;
-using zent::KoralPcValueCount;
-using zent::KoralPcValues;
-using zent::KoralPcValueWidths;
-using zent::parseKoralPc;
+using namespace zent;
 
 namespace {
 

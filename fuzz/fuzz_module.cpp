@@ -3,18 +3,7 @@
 #include "channels/moduleprotocol.h"
 #include "fuzzsupport.h"
 
-using zent::AnalogSetpoints;
-using zent::coefficientText;
-using zent::discreteModes;
-using zent::isDiscreteAnswer;
-using zent::moduleData;
-using zent::ModuleRouting;
-using zent::parseAnalogSetpoints;
-using zent::routeModuleAnswer;
-using zent::unitCode;
-using zent::writeCoefficientInner;
-using zent::writeSetpointsInner;
-using zent::zeroOffsetText;
+using namespace zent;
 
 namespace {
 
@@ -69,7 +58,7 @@ void checkSetpoints(const QString &fromTilde)
     // A record read back and written unchanged sends the same 24 characters: channel, type, unit
     // and the four limits stand where the reader found them.
     const QString data = moduleData(fromTilde);
-    if (setpoints.limits.size() == 4 && data.size() > 5 && allDigits(data.mid(5, 4)))
+    if (setpoints.limits.size() == 4 && data.size() > 5 && onlyDecimalDigits(data.mid(5, 4)))
         require(writeSetpointsInner(*setpoints.channel, *setpoints.type, unitCode(*setpoints.unit),
                                     QStringList(setpoints.limits.cbegin(), setpoints.limits.cend()))
                 == QStringLiteral("#VLK000U") + data.mid(5, 24));
@@ -90,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (const auto coefficient = coefficientText(fromTilde)) {
         require(coefficient->size() == 6);
         const QString channel = moduleData(fromTilde).mid(5, 1);
-        if (!channel.isEmpty() && allDigits(channel))
+        if (!channel.isEmpty() && onlyDecimalDigits(channel))
             require(writeCoefficientInner(channel.toInt(), *coefficient)
                     == QStringLiteral("#VLK000D") + moduleData(fromTilde).mid(5, 7));
     }

@@ -3,14 +3,7 @@
 #include "fuzzsupport.h"
 #include "settings/phonerecords.h"
 
-using zent::isAllDigits;
-using zent::PhoneDigits;
-using zent::PhoneRecordLength;
-using zent::PhoneSlot;
-using zent::phoneSlotCommand;
-using zent::PhoneSlots;
-using zent::readPhoneRecord;
-using zent::splitPhoneRecords;
+using namespace zent;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

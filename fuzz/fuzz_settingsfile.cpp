@@ -13,23 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using zent::BulkRowCount;
-using zent::checksum;
-using zent::ControllerModel;
-using zent::ControllerReply;
-using zent::FileBlockStore;
-using zent::fromWire;
-using zent::holdsSettings;
-using zent::IniFile;
-using zent::PhoneEntry;
-using zent::readRequest;
-using zent::readSettings;
-using zent::rowRecord;
-using zent::rowsTheFileCannotKeep;
-using zent::RowTexts;
-using zent::toWire;
-using zent::trimControl;
-using zent::writeSettings;
+using namespace zent;
 
 namespace {
 

@@ -7,14 +7,7 @@
 
 #include <algorithm>
 
-using zent::answerNumber;
-using zent::CheckedWrite;
-using zent::limitedModeChannel;
-using zent::parameterCommand;
-using zent::periodWrite;
-using zent::pumpControlIndex;
-using zent::timeoutWrite;
-using zent::wholeNumber;
+using namespace zent;
 
 namespace {
 

@@ -6,19 +6,7 @@
 #include <QLocale>
 #include <cmath>
 
-using zent::analogNormal;
-using zent::analogValue;
-using zent::datePieceText;
-using zent::guardColor;
-using zent::Indicator;
-using zent::isModulePiece;
-using zent::ModulePiece;
-using zent::OutputAnswer;
-using zent::parseModulePiece;
-using zent::parseOutputAnswer;
-using zent::parseStateAnswer;
-using zent::powerColor;
-using zent::StateAnswer;
+using namespace zent;
 
 namespace {
 
@@ -31,7 +19,7 @@ std::optional<double> plainDecimal(const QString &text)
         || text.endsWith(QLatin1Char('.')))
         return std::nullopt;
     QString digits = text;
-    if (!allDigits(digits.remove(QLatin1Char('.'))))
+    if (!onlyDecimalDigits(digits.remove(QLatin1Char('.'))))
         return std::nullopt;
     return QLocale::c().toDouble(text);
 }
@@ -54,7 +42,7 @@ void checkDate(const QString &piece, const QString &time)
     const std::optional<QString> text = datePieceText(piece, time);
     // Shown exactly when six digits follow the letter: day, month and year of them, then the time.
     const QString digits = piece.mid(1, 6);
-    require(text.has_value() == (digits.size() == 6 && allDigits(digits)));
+    require(text.has_value() == (digits.size() == 6 && onlyDecimalDigits(digits)));
     if (text)
         require(*text
                 == digits.mid(4, 2) + QLatin1Char('.') + digits.mid(2, 2) + QLatin1Char('.') + digits.left(2)

@@ -3,9 +3,7 @@
 #include "fuzzsupport.h"
 #include "settings/phonerecords.h"
 
-using zent::SwitchCount;
-using zent::switchesCommand;
-using zent::switchesFromAnswer;
+using namespace zent;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,20 +3,7 @@
 #include "fuzzsupport.h"
 #include "settings/taggedblock.h"
 
-using zent::checkFtp;
-using zent::checkNtp;
-using zent::checkTcp;
-using zent::FtpForm;
-using zent::ftpTags;
-using zent::ftpWriteCommand;
-using zent::NtpForm;
-using zent::ntpTags;
-using zent::ntpWriteCommand;
-using zent::tagValue;
-using zent::TcpForm;
-using zent::tcpTags;
-using zent::tcpWriteCommand;
-using zent::wholeNumber;
+using namespace zent;
 
 namespace {
 

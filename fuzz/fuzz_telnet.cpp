@@ -9,10 +9,7 @@
 
 #include <algorithm>
 
-using zent::NetworkPortName;
-using zent::parseNetworkPortName;
-using zent::TelnetInput;
-using zent::TelnetSession;
+using namespace zent;
 
 namespace {
 

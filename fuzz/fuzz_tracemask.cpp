@@ -9,9 +9,7 @@
 
 #include <algorithm>
 
-using zent::SecretMarker;
-using zent::secretMarkers;
-using zent::SecretTraceMasker;
+using namespace zent;
 
 namespace {
 

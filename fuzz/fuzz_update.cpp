@@ -3,10 +3,7 @@
 #include "fuzzsupport.h"
 #include "update/updateblock.h"
 
-using zent::buildUpdateBlock;
-using zent::eepromFlag;
-using zent::parseUpdateBlock;
-using zent::trimBlanks;
+using namespace zent;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

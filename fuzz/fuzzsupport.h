@@ -22,8 +22,9 @@ inline void require(bool holds)
         __builtin_trap();
 }
 
-// True when every character is a decimal digit (an empty text too).
-inline bool allDigits(const QString &text)
+// True when every character is a decimal digit (an empty text too); written here apart from the
+// core's own check, so that a target judges the core by a rule of its own.
+inline bool onlyDecimalDigits(const QString &text)
 {
     for (QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))

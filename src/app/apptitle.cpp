@@ -3,9 +3,7 @@
 #include "controller/portkind.h"
 #include "zentversion.h"
 
-using zent::PortKind;
-using zent::portKind;
-using zent::settingsFileName;
+using namespace zent;
 
 QString appTitle()
 {

@@ -17,22 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-using zent::FileBlockStore;
-using zent::filePortName;
-using zent::LogFn;
-using zent::PortKind;
-using zent::portKind;
-using zent::PortReconnector;
-using zent::settingsFileName;
-using zent::settingsFilePath;
-using zent::StatusId;
-using zent::statusText;
-using zent::ZentLink;
-namespace BackupTexts = zent::BackupTexts;
-namespace Colors = zent::Colors;
-namespace ControllerTexts = zent::ControllerTexts;
-namespace LinkText = zent::LinkText;
-namespace NetworkTexts = zent::NetworkTexts;
+using namespace zent;
 
 LinkRun::LinkRun(ZentLink &link, PortBar &bar, Preferences &preferences, const Dialogs &dialogs, LogFn log,
                  QObject *parent)

@@ -13,7 +13,7 @@
 #include <QTranslator>
 #include <cstdio>
 
-using zent::CommandLine;
+using namespace zent;
 
 namespace {
 

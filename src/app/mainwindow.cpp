@@ -23,21 +23,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-using zent::BlockDifference;
-using zent::BulkSession;
-using zent::ColorRef;
-using zent::CommandOrigin;
-using zent::DailyLog;
-using zent::dispatchAnswer;
-using zent::liveCommand;
-using zent::LiveId;
-using zent::LiveRoute;
-using zent::PhoneWriteChain;
-using zent::PortChooser;
-using zent::PortIo;
-using zent::PortReconnector;
-using zent::ReceivedAnswer;
-using zent::ZentLink;
+using namespace zent;
 
 MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     : QWidget(parent), m_hooks(std::move(hooks)), m_preferences(m_hooks.preferencesFile)

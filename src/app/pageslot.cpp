@@ -6,15 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-using zent::AnswerRoutes;
-using zent::BlockId;
-using zent::BlockRecord;
-using zent::blockRecords;
-using zent::LiveRecord;
-using zent::liveRecords;
-using zent::LiveRoute;
-using zent::routedToTab;
-using zent::TabId;
+using namespace zent;
 
 PageSlot::PageSlot(const QString &pageName, QWidget *parent) : QWidget(parent)
 {

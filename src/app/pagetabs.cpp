@@ -9,10 +9,7 @@
 #include "settings/settingspage.h"
 #include "update/updatepage.h"
 
-using zent::AnswerRoutes;
-using zent::BulkSession;
-using zent::PhoneWriteChain;
-using zent::TabId;
+using namespace zent;
 
 namespace {
 

@@ -15,13 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using zent::DemoPortName;
-using zent::PortKind;
-using zent::portKind;
-using zent::settingsFilePath;
-namespace Colors = zent::Colors;
-namespace ControllerTexts = zent::ControllerTexts;
-namespace NetworkTexts = zent::NetworkTexts;
+using namespace zent;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-using zent::BlockDifference;
+using namespace zent;
 
 namespace {
 

@@ -23,27 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using zent::blockDifference;
-using zent::BlockDifference;
-using zent::BlockRecord;
-using zent::buildStationReport;
-using zent::bulkCaptions;
-using zent::BulkProgress;
-using zent::BulkRowCount;
-using zent::BulkSession;
-using zent::countedNoun;
-using zent::ExtraTexts;
-using zent::loadSettingsFile;
-using zent::ReportInput;
-using zent::rowRecord;
-using zent::RowTexts;
-using zent::RowTicks;
-using zent::saveSettingsFile;
-using zent::StationReport;
-namespace Colors = zent::Colors;
-namespace ReportTexts = zent::ReportTexts;
-using zent::trimControl;
-namespace BackupTexts = zent::BackupTexts;
+using namespace zent;
 
 BackupPage::BackupPage(PageHost &host, BackupHost &backupHost, BulkSession &session, QWidget *parent)
     : QWidget(parent), m_host(host), m_backupHost(backupHost), m_session(session)

@@ -8,9 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using zent::BlockDifference;
-using zent::FieldDifference;
-namespace BackupTexts = zent::BackupTexts;
+using namespace zent;
 
 namespace {
 

@@ -12,14 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-using zent::AnalogSetpoints;
-using zent::checkLimits;
-using zent::leadingZeroAsPlus;
-using zent::LimitValues;
-using zent::readSetpointsInner;
-using zent::unitCode;
-using zent::writeSetpointsInner;
-namespace ChannelTexts = zent::ChannelTexts;
+using namespace zent;
 
 namespace {
 

@@ -11,10 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using zent::coefficientText;
-using zent::readCoefficientInner;
-using zent::writeCoefficientInner;
-namespace ChannelTexts = zent::ChannelTexts;
+using namespace zent;
 
 namespace {
 

@@ -12,11 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using zent::AnalogChannel;
-using zent::AnswerRoutes;
-using zent::liveCommand;
-using zent::LiveId;
-using zent::LiveRoute;
+using namespace zent;
 
 namespace {
 

@@ -8,9 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-using zent::readModesInner;
-using zent::writeModesInner;
-namespace ChannelTexts = zent::ChannelTexts;
+using namespace zent;
 
 DiscreteModesForm::DiscreteModesForm(QWidget *parent) : ModuleForm(parent)
 {

@@ -2,10 +2,7 @@
 
 #include <QLineEdit>
 
-using zent::ColorRef;
-using zent::colorRefBlue;
-using zent::colorRefGreen;
-using zent::colorRefRed;
+using namespace zent;
 
 // Both skip a field that has the colour already: a new palette repaints the field and goes
 // through its change events, and the live fields are painted on every state answer.

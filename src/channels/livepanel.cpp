@@ -17,26 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using zent::analogNormal;
-using zent::analogValue;
-using zent::controllerDateTimeText;
-using zent::datePieceText;
-using zent::discreteClosed;
-using zent::guardColor;
-using zent::Indicator;
-using zent::isModulePiece;
-using zent::liveCommand;
-using zent::LiveId;
-using zent::ModulePiece;
-using zent::NoValue;
-using zent::OutputAnswer;
-using zent::parseModulePiece;
-using zent::parseOutputAnswer;
-using zent::parseStateAnswer;
-using zent::powerColor;
-using zent::StateAnswer;
-namespace ChannelTexts = zent::ChannelTexts;
-namespace Colors = zent::Colors;
+using namespace zent;
 
 namespace {
 

@@ -19,19 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using zent::AnalogChannel;
-using zent::AnalogSetpoints;
-using zent::CalibrationResult;
-using zent::commaDecimal;
-using zent::discreteModes;
-using zent::isDiscreteAnswer;
-using zent::moduleCommand;
-using zent::ModuleRouting;
-using zent::parseAnalogSetpoints;
-using zent::pointAsComma;
-using zent::routeModuleAnswer;
-namespace ChannelTexts = zent::ChannelTexts;
-namespace Colors = zent::Colors;
+using namespace zent;
 
 ModulePanel::ModulePanel(PageHost &host, std::function<AnalogChannel(int channel)> channelValues,
                          QWidget *parent)

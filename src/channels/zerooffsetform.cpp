@@ -10,11 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using zent::automaticZeroOffsetInner;
-using zent::readZeroOffsetInner;
-using zent::writeZeroOffsetInner;
-using zent::zeroOffsetText;
-namespace ChannelTexts = zent::ChannelTexts;
+using namespace zent;
 
 ZeroOffsetForm::ZeroOffsetForm(QWidget *parent) : ModuleForm(parent)
 {

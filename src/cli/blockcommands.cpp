@@ -18,23 +18,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
-using zent::anyTicked;
-using zent::blockName;
-using zent::BulkProgress;
-using zent::BulkRowCount;
-using zent::BulkSession;
-using zent::ExtraTexts;
-using zent::FileBlockStore;
-using zent::loadSettingsFile;
-using zent::PortKind;
-using zent::portKind;
-using zent::rowRecord;
-using zent::RowTexts;
-using zent::RowTicks;
-using zent::saveSettingsFile;
-using zent::settingsFilePath;
-using zent::trimControl;
-namespace BackupTexts = zent::BackupTexts;
+using namespace zent;
 
 namespace {
 

@@ -7,14 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-using zent::BulkSession;
-using zent::ColorRef;
-using zent::CommandOrigin;
-using zent::PortChooser;
-using zent::PortIo;
-using zent::ReceivedAnswer;
-using zent::ZentLink;
-namespace Colors = zent::Colors;
+using namespace zent;
 
 CliLine::CliLine(std::unique_ptr<PortIo> port, int timeoutSeconds)
     : m_chooser(new PortChooser(std::move(port), std::make_unique<NetworkPortIo>())),

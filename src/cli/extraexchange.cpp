@@ -6,11 +6,7 @@
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::BlockRecord;
-using zent::classifyAnswer;
-using zent::ExtraTexts;
+using namespace zent;
 
 QStringList readExtraBlocks(CliLine &line, const QList<BlockId> &ids, ExtraTexts *extras,
                             const CliOutput &out)

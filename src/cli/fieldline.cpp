@@ -8,20 +8,7 @@
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
 
-using zent::AnswerRoutes;
-using zent::anyTicked;
-using zent::BulkSession;
-using zent::ColorRef;
-using zent::liveCommand;
-using zent::LiveId;
-using zent::LiveRoute;
-using zent::PortKind;
-using zent::portKind;
-using zent::routeAnswer;
-using zent::settingsFileName;
-namespace ControllerTexts = zent::ControllerTexts;
-using zent::RowTexts;
-using zent::RowTicks;
+using namespace zent;
 
 FieldLine::FieldLine(const CliRequest &request, const CliOutput &out)
     : m_request(request), m_out(out), m_line(std::make_unique<SerialPortIo>(), request.timeoutSeconds)

@@ -15,26 +15,7 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 
-using zent::analogNormal;
-using zent::analogValue;
-using zent::blockName;
-using zent::BulkRowCount;
-using zent::controllerDateTimeText;
-using zent::datePieceText;
-using zent::discreteClosed;
-using zent::guardColor;
-using zent::Indicator;
-using zent::isModulePiece;
-using zent::liveCommand;
-using zent::LiveId;
-using zent::liveRecord;
-using zent::ModulePiece;
-using zent::parseModulePiece;
-using zent::parseStateAnswer;
-using zent::powerColor;
-using zent::rowRecord;
-using zent::StateAnswer;
-namespace ChannelTexts = zent::ChannelTexts;
+using namespace zent;
 
 namespace {
 

@@ -13,8 +13,7 @@
 #include <map>
 #include <memory>
 
-using zent::blockTicks;
-using zent::RowTicks;
+using namespace zent;
 
 namespace {
 

@@ -11,15 +11,7 @@
 
 #include <QFileInfo>
 
-using zent::buildStationReport;
-using zent::loadSettingsFile;
-using zent::reportFormat;
-using zent::ReportInput;
-using zent::RowTexts;
-using zent::saveReport;
-using zent::StationReport;
-namespace BackupTexts = zent::BackupTexts;
-namespace ReportTexts = zent::ReportTexts;
+using namespace zent;
 
 int runReport(const CliRequest &request, const CliOutput &out)
 {

@@ -10,20 +10,7 @@
 
 #include <QJsonArray>
 
-using zent::applyFields;
-using zent::blockValues;
-using zent::ExtraTexts;
-using zent::FieldChange;
-using zent::fieldDescription;
-using zent::FieldDescription;
-using zent::FieldEdit;
-using zent::fieldKey;
-using zent::FieldRef;
-using zent::findField;
-using zent::RowTexts;
-using zent::RowTicks;
-using zent::shownValue;
-namespace FieldText = zent::FieldText;
+using namespace zent;
 
 namespace {
 

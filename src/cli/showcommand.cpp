@@ -11,20 +11,7 @@
 
 #include <QJsonValue>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::BlockRecord;
-using zent::blockValuesOf;
-using zent::BulkRowCount;
-using zent::ExtraTexts;
-using zent::fieldDescription;
-using zent::FieldDescription;
-using zent::fieldKey;
-using zent::FieldRef;
-using zent::rowRecord;
-using zent::RowTexts;
-using zent::shownValue;
-using zent::valueMeaning;
+using namespace zent;
 
 int runShow(const CliRequest &request, const CliOutput &out)
 {

@@ -8,7 +8,7 @@
 #include <sys/ioctl.h>
 #endif
 
-using zent::ZentLink;
+using namespace zent;
 
 static_assert(SerialPortIo::ReadBatchMs < ZentLink::LineEndQuietMs,
               "bytes read in batches must come before the link takes a line end as the answer's end");

@@ -4,9 +4,7 @@
 #include <QColor>
 #include <algorithm>
 
-using zent::hexText;
-using zent::TrafficDirection;
-using zent::visibleText;
+using namespace zent;
 
 TrafficModel::TrafficModel(QObject *parent) : QAbstractTableModel(parent) {}
 

@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using zent::TrafficDirection;
+using namespace zent;
 
 namespace {
 

@@ -5,16 +5,8 @@
 
 #include <QStringList>
 
-using zent::LineSetting;
-using zent::LineSettingAnswer;
-using zent::NetworkProtocol;
-using zent::parseNetworkPortName;
-using zent::TelnetInput;
-using zent::TelnetSession;
+using namespace zent;
 using zent::ComPort::LineErrors;
-namespace Colors = zent::Colors;
-namespace ComPort = zent::ComPort;
-namespace NetworkTexts = zent::NetworkTexts;
 
 namespace {
 

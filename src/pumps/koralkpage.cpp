@@ -23,17 +23,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using zent::AnswerRoutes;
-using zent::BlockId;
-using zent::blockRecord;
-using zent::buildKoralK;
-using zent::KoralKLevelCount;
-using zent::KoralKOutputCount;
-using zent::KoralKRead;
-using zent::KoralKValues;
-using zent::padLevel;
-using zent::parseKoralK;
-namespace PumpText = zent::PumpText;
+using namespace zent;
 
 namespace {
 

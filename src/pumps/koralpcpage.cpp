@@ -20,16 +20,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using zent::AnswerRoutes;
-using zent::BlockId;
-using zent::blockRecord;
-using zent::buildKoralPc;
-using zent::KoralPcPressureCount;
-using zent::KoralPcRead;
-using zent::KoralPcValueCount;
-using zent::KoralPcValues;
-using zent::parseKoralPc;
-namespace PumpText = zent::PumpText;
+using namespace zent;
 
 namespace {
 

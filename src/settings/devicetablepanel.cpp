@@ -18,16 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::DeviceRow;
-using zent::deviceTablePayload;
-using zent::deviceTypeNames;
-using zent::lineSpeedCode;
-using zent::lineSpeeds;
-using zent::MaxDevices;
-using zent::parseDeviceTable;
-namespace SettingsText = zent::SettingsText;
+using namespace zent;
 
 namespace {
 

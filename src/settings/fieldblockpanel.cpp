@@ -12,9 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using zent::BlockCodec;
-using zent::BlockId;
-using zent::BuiltBlock;
+using namespace zent;
 
 namespace {
 

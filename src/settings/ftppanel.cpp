@@ -10,10 +10,7 @@
 
 #include <iterator>
 
-using zent::BlockId;
-using zent::FtpForm;
-using zent::OperatorPresets;
-namespace SettingsText = zent::SettingsText;
+using namespace zent;
 
 namespace {
 

@@ -8,9 +8,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-using zent::BlockId;
-using zent::NtpForm;
-namespace SettingsText = zent::SettingsText;
+using namespace zent;
 
 NtpPanel::NtpPanel(PageHost &host, QWidget *parent)
     : ElidedGroupBox(parent), m_fields(host, BlockId::Ntp, zent::ntpTags(), zent::checkNtp,

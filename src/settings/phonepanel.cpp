@@ -14,17 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::PhoneDigits;
-using zent::PhoneSlot;
-using zent::phoneSlotCommand;
-using zent::PhoneSlots;
-using zent::PhoneWriteChain;
-using zent::readPhoneRecord;
-using zent::splitPhoneRecords;
-namespace Colors = zent::Colors;
-namespace SettingsText = zent::SettingsText;
+using namespace zent;
 
 namespace {
 

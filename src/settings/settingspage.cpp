@@ -17,10 +17,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using zent::AnswerRoutes;
-using zent::BlockId;
-using zent::LiveRoute;
-using zent::PhoneWriteChain;
+using namespace zent;
 
 SettingsPage::SettingsPage(PageHost &host, PhoneWriteChain &phoneChain, QWidget *parent)
     : QWidget(parent), m_phoneChain(phoneChain)

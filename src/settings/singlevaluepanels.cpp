@@ -19,18 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using zent::answerNumber;
-using zent::BlockId;
-using zent::blockRecord;
-using zent::CheckedWrite;
-using zent::limitedModeChannel;
-using zent::LimitedModeCode;
-using zent::parameterCommand;
-using zent::periodWrite;
-using zent::pumpControlIndex;
-using zent::timeoutWrite;
-namespace Colors = zent::Colors;
-namespace SettingsText = zent::SettingsText;
+using namespace zent;
 
 namespace {
 

@@ -11,11 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::SwitchCount;
-using zent::switchesCommand;
-using zent::switchesFromAnswer;
+using namespace zent;
 
 namespace {
 

@@ -8,10 +8,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-using zent::BlockId;
-using zent::TcpForm;
-namespace Colors = zent::Colors;
-namespace SettingsText = zent::SettingsText;
+using namespace zent;
 
 namespace {
 

@@ -12,9 +12,7 @@
 #include <cmath>
 #include <vector>
 
-using zent::TrendBuffer;
-using zent::trendChannelName;
-namespace TrendTexts = zent::TrendTexts;
+using namespace zent;
 
 namespace {
 

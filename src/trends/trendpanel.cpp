@@ -18,12 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using zent::TrendBuffer;
-using zent::trendChannelName;
-using zent::TrendChannels;
-using zent::TrendSample;
-namespace Colors = zent::Colors;
-namespace TrendTexts = zent::TrendTexts;
+using namespace zent;
 
 namespace {
 

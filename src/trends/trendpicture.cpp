@@ -8,8 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-using zent::firstColumnFrom;
-using zent::TrendColumn;
+using namespace zent;
 
 namespace {
 

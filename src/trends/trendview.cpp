@@ -7,9 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using zent::trendSample;
-using zent::TrendSample;
-namespace TrendTexts = zent::TrendTexts;
+using namespace zent;
 
 TrendView::TrendView(PageHost &host, QWidget *parent) : QWidget(parent), m_host(host)
 {

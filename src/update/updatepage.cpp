@@ -15,15 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using zent::AnswerRoutes;
-using zent::BlockId;
-using zent::blockRecord;
-using zent::buildUpdateBlock;
-using zent::eepromFlag;
-using zent::liveCommand;
-using zent::LiveId;
-using zent::parseUpdateBlock;
-namespace UpdateText = zent::UpdateText;
+using namespace zent;
 
 namespace {
 

@@ -7,9 +7,7 @@
 
 #include <utility>
 
-using zent::FieldDescription;
-using zent::FieldInput;
-using zent::FieldKind;
+using namespace zent;
 
 namespace {
 

@@ -2,10 +2,7 @@
 
 #include <QPainter>
 
-using zent::ColorRef;
-using zent::colorRefBlue;
-using zent::colorRefGreen;
-using zent::colorRefRed;
+using namespace zent;
 
 IndicatorLamp::IndicatorLamp(QWidget *parent) : QFrame(parent)
 {

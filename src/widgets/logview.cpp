@@ -11,11 +11,7 @@
 #include <QTextCursor>
 #include <QTime>
 
-using zent::characterCount;
-using zent::ColorRef;
-using zent::colorRefBlue;
-using zent::colorRefGreen;
-using zent::colorRefRed;
+using namespace zent;
 
 LogView::LogView(QWidget *parent) : QPlainTextEdit(parent)
 {

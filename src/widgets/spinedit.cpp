@@ -2,7 +2,7 @@
 
 #include "link/numbertext.h"
 
-using zent::wholeNumber;
+using namespace zent;
 
 SpinEdit::SpinEdit(QWidget *parent) : QSpinBox(parent)
 {

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using zent::CommandLine;
+using namespace zent;
 
 using Action = CommandLine::Action;
 Q_DECLARE_METATYPE(zent::CommandLine::Action)

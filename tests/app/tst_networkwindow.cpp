@@ -13,10 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::StatusId;
-using zent::statusText;
-namespace Colors = zent::Colors;
-namespace NetworkTexts = zent::NetworkTexts;
+using namespace zent;
 
 class TestNetworkWindow : public QObject {
     Q_OBJECT

@@ -28,12 +28,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-using zent::missingRoutes;
-using zent::StatusId;
-using zent::statusText;
-namespace Colors = zent::Colors;
-namespace ControllerTexts = zent::ControllerTexts;
-namespace LinkText = zent::LinkText;
+using namespace zent;
 
 class TestWindow : public QObject {
     Q_OBJECT

@@ -25,20 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using zent::BlockDifference;
-using zent::BulkRowCount;
-using zent::checksumMismatchText;
-using zent::LiveId;
-using zent::liveRecord;
-using zent::rowRecord;
-using zent::StatusId;
-using zent::statusText;
-using zent::toWire;
-using zent::withChecksumAndCr;
-using zent::withChecksumAndLf;
-namespace BackupTexts = zent::BackupTexts;
-namespace Colors = zent::Colors;
-namespace SettingsText = zent::SettingsText;
+using namespace zent;
 
 namespace {
 

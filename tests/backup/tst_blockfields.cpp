@@ -4,9 +4,7 @@
 
 #include <QTest>
 
-using zent::blockDifference;
-using zent::BlockDifference;
-using zent::FieldDifference;
+using namespace zent;
 
 namespace {
 

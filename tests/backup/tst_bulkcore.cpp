@@ -7,23 +7,7 @@
 #include <QSet>
 #include <QTest>
 
-using zent::BlockId;
-using zent::BlockRecord;
-using zent::BulkAnswer;
-using zent::bulkAnswer;
-using zent::BulkList;
-using zent::BulkRequest;
-using zent::BulkRowCount;
-using zent::BulkThen;
-using zent::entryOf;
-using zent::maskPassword;
-using zent::phoneWriteCommands;
-using zent::readRequest;
-using zent::rowRecord;
-using zent::RowTicks;
-using zent::RowVerdict;
-using zent::writeCommand;
-namespace BackupTexts = zent::BackupTexts;
+using namespace zent;
 
 namespace {
 

@@ -12,17 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::BulkAnswer;
-using zent::bulkAnswer;
-using zent::bulkCompareText;
-using zent::BulkRowCount;
-using zent::bulkRowProblem;
-using zent::checksum;
-using zent::loadSettingsFile;
-using zent::readRequest;
-using zent::rowRecord;
-using zent::RowTexts;
-using zent::saveSettingsFile;
+using namespace zent;
 
 namespace {
 

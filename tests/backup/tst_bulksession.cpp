@@ -9,16 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using zent::BulkSession;
-using zent::ColorRef;
-using zent::CommandOrigin;
-using zent::CommandSink;
-using zent::PhoneWriteChain;
-using zent::readRequest;
-using zent::RowTexts;
-using zent::RowTicks;
-using zent::withChecksumAndLf;
-namespace SettingsText = zent::SettingsText;
+using namespace zent;
 
 namespace {
 

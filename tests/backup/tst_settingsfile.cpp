@@ -20,17 +20,7 @@
 #include <sys/resource.h>
 #endif
 
-using zent::BulkRowCount;
-using zent::countedNoun;
-using zent::IniFile;
-using zent::loadSettingsFile;
-using zent::markLineBreaks;
-using zent::restoreLineBreaks;
-using zent::rowRecord;
-using zent::RowTexts;
-using zent::saveSettingsFile;
-namespace BackupTexts = zent::BackupTexts;
-namespace FileTexts = zent::FileTexts;
+using namespace zent;
 
 namespace {
 

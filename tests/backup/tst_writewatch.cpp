@@ -5,8 +5,7 @@
 
 #include <QTest>
 
-using zent::KnownBlocks;
-using zent::WriteWatch;
+using namespace zent;
 
 namespace {
 

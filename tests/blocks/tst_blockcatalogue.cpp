@@ -7,21 +7,7 @@
 #include <QSet>
 #include <QTest>
 
-using zent::AnswerClass;
-using zent::AnswerScope;
-using zent::BlockCount;
-using zent::BlockId;
-using zent::blockRecord;
-using zent::BlockRecord;
-using zent::blockRecords;
-using zent::BulkRowCount;
-using zent::classifyAnswer;
-using zent::fileOrder;
-using zent::LiveRecord;
-using zent::liveRecords;
-using zent::recordNamed;
-using zent::recordWithStoreKey;
-using zent::rowRecord;
+using namespace zent;
 
 namespace {
 

@@ -10,47 +10,7 @@
 #include <QTest>
 #include <cmath>
 
-using zent::AnalogChannel;
-using zent::analogNormal;
-using zent::AnalogSetpoints;
-using zent::analogValue;
-using zent::automaticZeroOffsetInner;
-using zent::calculateCoefficient;
-using zent::CalibrationResult;
-using zent::checkLimits;
-using zent::coefficientDigits;
-using zent::coefficientText;
-using zent::controllerDateTimeText;
-using zent::datePieceText;
-using zent::discreteClosed;
-using zent::discreteModes;
-using zent::generalText;
-using zent::Indicator;
-using zent::isDiscreteAnswer;
-using zent::isModulePiece;
-using zent::LimitValues;
-using zent::moduleCommand;
-using zent::ModulePiece;
-using zent::ModuleRouting;
-using zent::OutputAnswer;
-using zent::parseAnalogSetpoints;
-using zent::parseModulePiece;
-using zent::parseOutputAnswer;
-using zent::parseStateAnswer;
-using zent::readCoefficientInner;
-using zent::readModesInner;
-using zent::readSetpointsInner;
-using zent::readZeroOffsetInner;
-using zent::routeModuleAnswer;
-using zent::StateAnswer;
-using zent::unitCode;
-using zent::withChecksumAndLf;
-using zent::writeCoefficientInner;
-using zent::writeModesInner;
-using zent::writeSetpointsInner;
-using zent::writeZeroOffsetInner;
-using zent::zeroOffsetText;
-namespace ChannelTexts = zent::ChannelTexts;
+using namespace zent;
 
 namespace {
 

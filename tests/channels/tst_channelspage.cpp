@@ -19,11 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
-using zent::checksum;
-using zent::ColorRef;
-using zent::controllerDateTimeText;
-namespace ChannelTexts = zent::ChannelTexts;
-namespace Colors = zent::Colors;
+using namespace zent;
 
 namespace {
 

@@ -31,27 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::BlockId;
-using zent::BulkRowCount;
-using zent::checksum;
-using zent::ColorRef;
-using zent::CommandOrigin;
-using zent::ControllerModel;
-using zent::ControllerReply;
-using zent::entryOf;
-using zent::FileBlockStore;
-using zent::MemoryBlockStore;
-using zent::PortChooser;
-using zent::readRequest;
-using zent::rowRecord;
-using zent::RowTexts;
-using zent::sampleBlocks;
-using zent::saveSettingsFile;
-using zent::writeCommand;
-using zent::ZentLink;
-namespace BackupTexts = zent::BackupTexts;
-namespace Colors = zent::Colors;
-namespace ControllerTexts = zent::ControllerTexts;
+using namespace zent;
 
 namespace {
 

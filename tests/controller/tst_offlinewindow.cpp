@@ -26,18 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::BulkRowCount;
-using zent::entryOf;
-using zent::rowRecord;
-using zent::RowTexts;
-using zent::saveSettingsFile;
-using zent::StatusId;
-using zent::statusText;
-namespace BackupTexts = zent::BackupTexts;
-namespace Colors = zent::Colors;
-namespace ControllerTexts = zent::ControllerTexts;
+using namespace zent;
 
 namespace {
 

@@ -6,9 +6,7 @@
 
 #include <QTest>
 
-using zent::CommandOrigin;
-using zent::PortChooser;
-using zent::ZentLink;
+using namespace zent;
 
 class TestPortChooser : public QObject {
     Q_OBJECT

@@ -13,13 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::BlockId;
-using zent::BulkRowCount;
-using zent::entryOf;
-using zent::rowRecord;
-using zent::StatusId;
-using zent::statusText;
-namespace BackupTexts = zent::BackupTexts;
+using namespace zent;
 
 namespace {
 

@@ -14,14 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-using zent::ColorRef;
-using zent::LiveId;
-using zent::liveRecord;
-using zent::NoValue;
-using zent::StatusId;
-using zent::statusText;
-namespace ChannelTexts = zent::ChannelTexts;
-namespace Colors = zent::Colors;
+using namespace zent;
 
 namespace {
 

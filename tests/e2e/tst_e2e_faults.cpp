@@ -21,16 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::BlockId;
-using zent::BulkRowCount;
-using zent::checksumMismatchText;
-using zent::entryOf;
-using zent::rowRecord;
-using zent::StatusId;
-using zent::statusText;
-namespace BackupTexts = zent::BackupTexts;
-namespace Colors = zent::Colors;
-namespace LinkText = zent::LinkText;
+using namespace zent;
 
 namespace {
 

@@ -18,17 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
-using zent::checksumMismatchText;
-using zent::LiveId;
-using zent::liveRecord;
-using zent::PortIo;
-using zent::PortReconnector;
-using zent::StatusId;
-using zent::statusText;
-using zent::TrafficDirection;
-using zent::ZentLink;
-namespace Colors = zent::Colors;
-namespace LinkText = zent::LinkText;
+using namespace zent;
 
 namespace {
 

@@ -20,15 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::BulkRowCount;
-using zent::rowRecord;
-using zent::StatusId;
-using zent::statusText;
-namespace BlockKey = zent::BlockKey;
-namespace LinkText = zent::LinkText;
-namespace NetworkTexts = zent::NetworkTexts;
+using namespace zent;
 
 namespace {
 

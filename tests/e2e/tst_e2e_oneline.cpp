@@ -17,11 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::BulkRowCount;
-using zent::checksumMismatchText;
-using zent::rowRecord;
-using zent::StatusId;
-using zent::statusText;
+using namespace zent;
 
 class TestE2eOneLine : public QObject {
     Q_OBJECT

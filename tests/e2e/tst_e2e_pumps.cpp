@@ -10,10 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::StatusId;
-using zent::statusText;
+using namespace zent;
 
 class TestE2ePumps : public QObject {
     Q_OBJECT

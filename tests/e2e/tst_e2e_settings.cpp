@@ -16,11 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::StatusId;
-using zent::statusText;
-namespace SettingsText = zent::SettingsText;
+using namespace zent;
 
 namespace {
 

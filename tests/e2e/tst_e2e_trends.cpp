@@ -14,8 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::analogValue;
-using zent::TrendBuffer;
+using namespace zent;
 
 class TestE2eTrends : public QObject {
     Q_OBJECT

@@ -9,12 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::LiveId;
-using zent::liveRecord;
-using zent::StatusId;
-using zent::statusText;
+using namespace zent;
 
 class TestE2eUpdate : public QObject {
     Q_OBJECT

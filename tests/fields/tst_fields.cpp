@@ -13,23 +13,7 @@
 
 #include <QTest>
 
-using zent::applyFields;
-using zent::blockCodec;
-using zent::blockCodecOf;
-using zent::BlockId;
-using zent::blockRecord;
-using zent::blockValues;
-using zent::blockValuesOf;
-using zent::bulkRowProblem;
-using zent::entryOf;
-using zent::fieldDescription;
-using zent::FieldEdit;
-using zent::FieldInput;
-using zent::FieldRef;
-using zent::findField;
-using zent::rowFieldProblem;
-using zent::RowTexts;
-using zent::shownValue;
+using namespace zent;
 
 namespace {
 

@@ -20,19 +20,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-using zent::applyFields;
-using zent::blockCodec;
-using zent::BlockId;
-using zent::checksum;
-using zent::entryOf;
-using zent::FieldDescription;
-using zent::FieldEdit;
-using zent::FieldKind;
-using zent::FieldRef;
-using zent::findField;
-using zent::PhoneEntry;
-using zent::rowRecord;
-using zent::RowTexts;
+using namespace zent;
 
 namespace {
 

@@ -17,10 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::FileLock;
-using zent::openRegularFile;
-using zent::saveAtomically;
-namespace FileTexts = zent::FileTexts;
+using namespace zent;
 
 namespace {
 

@@ -6,13 +6,7 @@
 
 #include <QTest>
 
-using zent::AnswerFramer;
-using zent::checksum;
-using zent::fromWire;
-using zent::splitAnswers;
-using zent::toWire;
-using zent::withChecksumAndCr;
-using zent::withChecksumAndLf;
+using namespace zent;
 
 namespace {
 

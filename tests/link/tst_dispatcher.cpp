@@ -7,21 +7,7 @@
 
 #include <QTest>
 
-using zent::AnswerRoutes;
-using zent::BlockId;
-using zent::BlockRecord;
-using zent::blockRecords;
-using zent::checkedAnswer;
-using zent::checksum;
-using zent::ColorRef;
-using zent::LiveRoute;
-using zent::LogFn;
-using zent::missingRoutes;
-using zent::StatusCount;
-using zent::StatusId;
-using zent::statusText;
-using zent::withChecksumAndLf;
-namespace Colors = zent::Colors;
+using namespace zent;
 
 namespace {
 

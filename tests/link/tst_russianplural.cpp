@@ -3,8 +3,7 @@
 
 #include <QTest>
 
-using zent::countedNoun;
-using zent::NounForms;
+using namespace zent;
 
 namespace {
 

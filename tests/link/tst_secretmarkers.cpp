@@ -6,11 +6,7 @@
 
 #include <QTest>
 
-using zent::hideSecrets;
-using zent::maskPassword;
-using zent::SecretMarker;
-using zent::secretMarkers;
-using zent::SecretTraceMasker;
+using namespace zent;
 
 namespace {
 

@@ -8,10 +8,7 @@
 #include <qt_windows.h>
 #endif
 
-using zent::fromWire;
-using zent::moduleCommand;
-using zent::toWire;
-using zent::withChecksumAndLf;
+using namespace zent;
 
 namespace {
 

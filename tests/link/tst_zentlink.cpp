@@ -11,19 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using zent::checksum;
-using zent::ColorRef;
-using zent::CommandOrigin;
-using zent::IdentificationReply;
-using zent::PortReconnector;
-using zent::ReceivedAnswer;
-using zent::StatusId;
-using zent::statusText;
-using zent::toWire;
-using zent::withChecksumAndLf;
-using zent::ZentLink;
-namespace Colors = zent::Colors;
-namespace LinkText = zent::LinkText;
+using namespace zent;
 
 namespace {
 

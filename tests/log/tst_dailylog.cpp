@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::DailyLog;
+using namespace zent;
 
 namespace {
 

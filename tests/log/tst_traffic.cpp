@@ -18,11 +18,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
-using zent::hexText;
-using zent::SecretTraceMasker;
-using zent::TrafficDirection;
-using zent::visibleText;
-using zent::zentLinkTrace;
+using namespace zent;
 
 namespace {
 

@@ -17,10 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using zent::DailyLog;
-using zent::StatusId;
-using zent::statusText;
-namespace Colors = zent::Colors;
+using namespace zent;
 
 namespace {
 

@@ -6,12 +6,7 @@
 
 #include <QTest>
 
-using zent::NetworkPortName;
-using zent::NetworkProtocol;
-using zent::parseNetworkPortName;
-using zent::PortKind;
-using zent::portKind;
-namespace NetworkTexts = zent::NetworkTexts;
+using namespace zent;
 
 Q_DECLARE_METATYPE(NetworkProtocol)
 

@@ -6,11 +6,7 @@
 
 #include <QTest>
 
-using zent::ComPortControl;
-using zent::LineSetting;
-using zent::LineSettingAnswer;
-using zent::TelnetInput;
-using zent::TelnetSession;
+using namespace zent;
 
 namespace {
 

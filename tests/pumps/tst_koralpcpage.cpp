@@ -12,12 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::StatusId;
-using zent::statusText;
-namespace Colors = zent::Colors;
-namespace PumpText = zent::PumpText;
+using namespace zent;
 
 namespace {
 

@@ -7,14 +7,7 @@
 
 #include <QTest>
 
-using zent::buildKoralPc;
-using zent::KoralKRead;
-using zent::KoralPcRead;
-using zent::KoralPcValues;
-using zent::padCut;
-using zent::padLevel;
-using zent::parseKoralK;
-using zent::parseKoralPc;
+using namespace zent;
 
 class TestPumpBlocks : public QObject {
     Q_OBJECT

@@ -22,16 +22,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-using zent::buildStationReport;
-using zent::ReportBlockSource;
-using zent::reportBlockSources;
-using zent::ReportFormat;
-using zent::reportFormat;
-using zent::reportHtml;
-using zent::ReportInput;
-using zent::reportPdf;
-using zent::saveReport;
-using zent::StationReport;
+using namespace zent;
 
 namespace {
 

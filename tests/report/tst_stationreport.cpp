@@ -11,19 +11,7 @@
 
 #include <QTest>
 
-using zent::applyFields;
-using zent::BlockId;
-using zent::buildStationReport;
-using zent::ExtraTexts;
-using zent::findField;
-using zent::ReportBlock;
-using zent::reportBlockSources;
-using zent::ReportField;
-using zent::ReportInput;
-using zent::RowTexts;
-using zent::RowTicks;
-using zent::StationReport;
-namespace ReportTexts = zent::ReportTexts;
+using namespace zent;
 
 namespace {
 

@@ -14,8 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using zent::BlockId;
-using zent::blockRecord;
+using namespace zent;
 
 namespace {
 

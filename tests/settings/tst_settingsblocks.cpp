@@ -8,28 +8,7 @@
 
 #include <QTest>
 
-using zent::answerNumber;
-using zent::CheckedWrite;
-using zent::checkFtp;
-using zent::checkNtp;
-using zent::checkTcp;
-using zent::DeviceRow;
-using zent::deviceTablePayload;
-using zent::FtpForm;
-using zent::ftpWriteCommand;
-using zent::limitedModeChannel;
-using zent::ntpWriteCommand;
-using zent::parameterCommand;
-using zent::parseDeviceTable;
-using zent::PhoneSlot;
-using zent::pumpControlIndex;
-using zent::readPhoneRecord;
-using zent::splitPhoneRecords;
-using zent::switchesCommand;
-using zent::switchesFromAnswer;
-using zent::tcpWriteCommand;
-using zent::textUpToCr;
-namespace SettingsText = zent::SettingsText;
+using namespace zent;
 
 using Rows = QVector<DeviceRow>;
 Q_DECLARE_METATYPE(zent::DeviceRow)

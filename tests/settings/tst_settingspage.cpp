@@ -18,12 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::StatusId;
-using zent::statusText;
-namespace Colors = zent::Colors;
-namespace SettingsText = zent::SettingsText;
+using namespace zent;
 
 namespace {
 

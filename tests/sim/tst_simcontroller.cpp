@@ -12,12 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-using zent::checkedAnswer;
-using zent::cutAnswer;
-using zent::fromWire;
-using zent::toWire;
-using zent::withChecksumAndCr;
-using zent::withChecksumAndLf;
+using namespace zent;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "link/wiretext.h"
 
-using zent::fromWire;
+using namespace zent;
 
 bool FakePortIo::open(const QString &name, QString *errorText)
 {

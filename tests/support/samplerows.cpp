@@ -10,8 +10,7 @@
 
 #include <QFile>
 
-using zent::BulkRowCount;
-using zent::RowTexts;
+using namespace zent;
 
 RowTexts sampleRows()
 {

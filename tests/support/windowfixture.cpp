@@ -8,10 +8,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-using zent::BlockDifference;
-using zent::ColorRef;
-using zent::toWire;
-using zent::withChecksumAndLf;
+using namespace zent;
 
 WindowFixture::WindowFixture(const QString &preferencesFile)
 {

@@ -9,9 +9,7 @@
 #include <QTest>
 #include <cmath>
 
-using zent::TrendBuffer;
-using zent::TrendChannels;
-using zent::TrendSample;
+using namespace zent;
 
 namespace {
 

@@ -13,12 +13,7 @@
 #include <QTest>
 #include <cmath>
 
-using zent::CsvRecorder;
-using zent::TrendBuffer;
-using zent::TrendColumn;
-using zent::TrendColumns;
-using zent::TrendSample;
-using zent::trendValue;
+using namespace zent;
 
 namespace {
 

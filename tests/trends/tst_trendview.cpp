@@ -29,10 +29,7 @@
 #include <QTest>
 #include <cmath>
 
-using zent::CsvRecorder;
-using zent::NoValue;
-using zent::TrendBuffer;
-namespace TrendTexts = zent::TrendTexts;
+using namespace zent;
 
 namespace {
 

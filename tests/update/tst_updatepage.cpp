@@ -11,13 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using zent::BlockId;
-using zent::blockRecord;
-using zent::LiveId;
-using zent::liveRecord;
-using zent::StatusId;
-using zent::statusText;
-namespace UpdateText = zent::UpdateText;
+using namespace zent;
 
 namespace {
 

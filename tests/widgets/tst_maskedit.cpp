@@ -5,7 +5,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
-using zent::MaskModel;
+using namespace zent;
 
 class TestMaskEdit : public QObject {
     Q_OBJECT

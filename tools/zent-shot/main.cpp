@@ -20,7 +20,7 @@
 #include <QTextStream>
 #include <QTranslator>
 
-using zent::BlockDifference;
+using namespace zent;
 
 namespace {
 

@@ -4,11 +4,7 @@
 
 #include <algorithm>
 
-using zent::checksum;
-using zent::ControllerModel;
-using zent::ControllerReply;
-using zent::fromWire;
-using zent::toWire;
+using namespace zent;
 
 SimController::SimController()
 {
