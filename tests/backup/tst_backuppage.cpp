@@ -72,11 +72,42 @@ QList<RowCase> rowCases()
     return cases;
 }
 
+// The extra blocks as the controller gives them: the read's command, its answer and the block.
+struct ExtraCase {
+    BlockId id;
+    QString read;
+    QString answer;
+};
+
+QList<ExtraCase> extraCases()
+{
+    const QString &tcp = blockRecord(BlockId::Tcp).sample;
+    const QString &update = blockRecord(BlockId::UpdateServer).sample;
+    return {{BlockId::Tcp, QStringLiteral("!ZECf<tcp>"), QStringLiteral("$ZECf") + tcp},
+            {BlockId::UpdateServer, QStringLiteral("!ZESl"), QStringLiteral("$ZESl") + update}};
+}
+
 class Tab {
 public:
     explicit Tab(WindowFixture &w) : m_w(w) {}
     RowEdit *edit(int entry) { return m_w.widget<RowEdit>(rowRecord(entry).editName); }
     QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(rowRecord(entry).checkBoxName); }
+    RowEdit *extraEdit(BlockId id)
+    {
+        return m_w.widget<RowEdit>(QLatin1String(id == BlockId::Tcp ? "TcpBlockEdit" : "UpdateBlockEdit"));
+    }
+    QCheckBox *extraCheck(BlockId id)
+    {
+        return m_w.widget<QCheckBox>(QLatin1String(id == BlockId::Tcp ? "TcpBlockCheck" : "UpdateBlockCheck"));
+    }
+    // Answers every read of a run of all blocks: the rows', then the extra blocks'.
+    void answerAll()
+    {
+        for (const RowCase &row : rowCases())
+            m_w.answer(row.answer);
+        for (const ExtraCase &extra : extraCases())
+            m_w.answer(extra.answer);
+    }
     void click(const char *name) { m_w.widget<QAbstractButton>(QLatin1String(name))->click(); }
     bool isRunning() { return m_w.window().bulkSession().isRunning(); }
     void fillAll()
@@ -149,6 +180,12 @@ private slots:
             w.answer(row.answer);
             QCOMPARE(tab.edit(row.entry)->text(), row.block);
         }
+        // Then the TCP and update servers' blocks, each with its tab's read.
+        for (const ExtraCase &extra : extraCases()) {
+            QCOMPARE(w.sentCommands(), QStringList{extra.read});
+            w.answer(extra.answer);
+            QCOMPARE(tab.extraEdit(extra.id)->text(), blockRecord(extra.id).sample);
+        }
         QVERIFY(w.sentCommands().isEmpty());
         QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
         QVERIFY(!tab.isRunning());
@@ -167,6 +204,11 @@ private slots:
         tab.edit(16)->setText(Phones.chopped(1));
         tab.edit(19)->setText(QString(Ntp).replace(QStringLiteral("\r</ntp>"), QStringLiteral("</ntp>")));
         tab.edit(21)->setText(QStringLiteral("1 "));
+        // The TCP server's block differs by its host; the update server's is the controller's.
+        const QString tcpHere = QString(blockRecord(BlockId::Tcp).sample)
+                                    .replace(QStringLiteral("tcp.example.org"), QStringLiteral("other.example.org"));
+        tab.extraEdit(BlockId::Tcp)->setText(tcpHere);
+        tab.extraEdit(BlockId::UpdateServer)->setText(blockRecord(BlockId::UpdateServer).sample);
         const QSet<int> differing{1, 3, 19};
         QMap<int, QString> before;
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -174,9 +216,11 @@ private slots:
         tab.click("Button43");
         tab.click("Button49");
         QVERIFY(w.window().bulk().comparing);
-        for (const RowCase &row : rowCases())
-            w.answer(row.answer);
+        tab.answerAll();
         QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
+        QCOMPARE(tab.extraEdit(BlockId::Tcp)->text(), tcpHere);
+        QVERIFY(tab.extraEdit(BlockId::Tcp)->isMarked());
+        QVERIFY(!tab.extraEdit(BlockId::UpdateServer)->isMarked());
         for (int entry = 1; entry <= BulkRowCount; ++entry) {
             QCOMPARE(tab.edit(entry)->text(), before[entry]);
             QCOMPARE(tab.edit(entry)->isMarked(), differing.contains(entry));
@@ -185,7 +229,7 @@ private slots:
         }
         // The log says how many blocks differ; the view lists exactly those, with both values.
         const QStringList log = w.logLines();
-        QCOMPARE(log.at(log.size() - 2), BackupTexts::BlocksDiffer.arg(3));
+        QCOMPARE(log.at(log.size() - 2), BackupTexts::BlocksDiffer.arg(4));
         QCOMPARE(w.shownDifferences.size(), 1);
         QMap<int, QString> controller;
         for (const RowCase &row : rowCases())
@@ -193,11 +237,21 @@ private slots:
         QList<int> shown;
         for (const BlockDifference &block : w.shownDifferences.constFirst()) {
             shown << block.entry;
+            if (block.entry == entryOf(BlockId::Tcp))
+                continue;
             QCOMPARE(block.caption, rowRecord(block.entry).caption.trimmed());
             QCOMPARE(block.row, before[block.entry].trimmed());
             QCOMPARE(block.controller, controller[block.entry].trimmed());
         }
-        QCOMPARE(shown, (QList<int>{1, 3, 19}));
+        QCOMPARE(shown, (QList<int>{1, 3, 19, entryOf(BlockId::Tcp)}));
+        // The TCP server's block by its fields, the host differing and nothing else.
+        const BlockDifference &tcp = w.shownDifferences.constFirst().constLast();
+        QCOMPARE(tcp.caption, blockRecord(BlockId::Tcp).caption);
+        QStringList tcpDiffering;
+        for (const FieldDifference &field : tcp.fields)
+            if (field.differs)
+                tcpDiffering << field.key + QLatin1Char(' ') + field.row + QLatin1Char(' ') + field.controller;
+        QCOMPARE(tcpDiffering, QStringList{QStringLiteral("tcp.host other.example.org tcp.example.org")});
         // The channel row is split into its fields, the calibration row (layout unknown) is one raw field.
         QCOMPARE(w.shownDifferences.constFirst().at(0).fields.size(), 1);
         QCOMPARE(w.shownDifferences.constFirst().at(0).fields.at(0).key, QStringLiteral("calibration.raw"));
@@ -205,11 +259,12 @@ private slots:
 
         // Once the rows hold the controller's blocks, a new comparison clears the red.
         tab.fillAll();
+        tab.extraEdit(BlockId::Tcp)->setText(blockRecord(BlockId::Tcp).sample);
         tab.click("Button49");
-        for (const RowCase &row : rowCases())
-            w.answer(row.answer);
+        tab.answerAll();
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY(!tab.edit(entry)->isMarked());
+        QVERIFY(!tab.extraEdit(BlockId::Tcp)->isMarked());
         QVERIFY(w.logLines().contains(BackupTexts::BlocksDiffer.arg(0)));
         QCOMPARE(w.shownDifferences.size(), 1);
     }
@@ -249,7 +304,7 @@ private slots:
         QCOMPARE(logged, logLines);
         QCOMPARE(w.lastLogColor(), Colors::Red);
         QCOMPARE(w.messages.size(), 1);
-        QVERIFY(w.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 21.")));
+        QVERIFY(w.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 23.")));
         QVERIFY(w.messages.first().contains(QStringLiteral("«Юстировка»")));
         // Every row the run did not read is marked and says so.
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -362,6 +417,10 @@ private slots:
         Tab tab(w);
         w.start();
         tab.fillAll();
+        const QString &tcp = blockRecord(BlockId::Tcp).sample;
+        const QString &update = blockRecord(BlockId::UpdateServer).sample;
+        tab.extraEdit(BlockId::Tcp)->setText(tcp);
+        tab.extraEdit(BlockId::UpdateServer)->setText(update);
         tab.click("Button43");
         tab.click("Button42");
         // The commands in list order, each with the confirmation the controller gives.
@@ -389,8 +448,12 @@ private slots:
               << qMakePair(QStringLiteral("!ZESM") + KoralK, QStringLiteral("$ZESM"))
               << qMakePair(QStringLiteral("!ZECF<ntp>") + Ntp, QStringLiteral("$ZECF") + Ntp)
               << qMakePair(QStringLiteral("!ZESP") + KoralPc, QStringLiteral("$ZESP"))
-              << qMakePair(QStringLiteral("!ZESX1"), QStringLiteral("$ZESX1"));
-        QCOMPARE(steps.size(), 25);
+              << qMakePair(QStringLiteral("!ZESX1"), QStringLiteral("$ZESX1"))
+              // The extra blocks after the rows, as their tabs send them: the update block with its
+              // final CR.
+              << qMakePair(QStringLiteral("!ZECF") + tcp, QStringLiteral("$ZECF") + tcp)
+              << qMakePair(QStringLiteral("!ZESL") + update, QStringLiteral("$ZESL"));
+        QCOMPARE(steps.size(), 27);
 
         const int linesBefore = int(w.logLines().size());
         for (const auto &[command, confirmation] : steps) {
@@ -404,7 +467,8 @@ private slots:
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             expected << (entry == zent::PhoneEntry ? statusText[StatusId::PhonesSet]
                                                    : rowRecord(entry).bulkConfirmation);
-        expected << statusText[StatusId::CommandDone];
+        expected << blockRecord(BlockId::Tcp).confirmation << blockRecord(BlockId::UpdateServer).confirmation
+                 << statusText[StatusId::CommandDone];
         QCOMPARE(w.logLines().mid(linesBefore), expected);
         QVERIFY(!tab.isRunning());
         QVERIFY(!w.window().bulk().comparing);
@@ -515,7 +579,7 @@ private slots:
         auto *bar = w.widget<QProgressBar>(QStringLiteral("BulkProgress"));
         auto *stop = w.widget<QPushButton>(QStringLiteral("BulkStop"));
         QVERIFY(!bar->isHidden() && !stop->isHidden());
-        QCOMPARE(bar->maximum(), BulkRowCount);
+        QCOMPARE(bar->maximum(), BulkRowCount + 2);
         for (const char *name : {"Button41", "Button42", "Button49", "SpeedButton6"})
             QVERIFY2(!w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
         w.sentCommands();
@@ -529,7 +593,7 @@ private slots:
             QVERIFY2(w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.first().startsWith(
-            QStringLiteral("Чтение прервано: остановлено.\nПрочитано блоков: 1 из 21.")));
+            QStringLiteral("Чтение прервано: остановлено.\nПрочитано блоков: 1 из 23.")));
         QVERIFY(!tab.edit(1)->hasProblem());
         QVERIFY(tab.edit(2)->hasProblem());
         // The answer to the request that was on the line goes to the dispatcher, not into a row.
@@ -595,8 +659,7 @@ private slots:
         tab.edit(12)->setText(QStringLiteral("0600150"));
         tab.click("Button43");
         tab.click("Button49");
-        for (const RowCase &row : rowCases())
-            w.answer(row.answer);
+        tab.answerAll();
         QCOMPARE(w.shownDifferences.size(), 1);
         QVERIFY(w.saveDifferences);
         w.nextFile = dir.filePath(QStringLiteral("differences.html"));
@@ -606,6 +669,9 @@ private slots:
         QVERIFY(differences.contains(QStringLiteral("<td>60</td><td>30</td>")));
         QVERIFY(!differences.contains(rowRecord(1).caption.trimmed()));
         QVERIFY(!differences.contains(QStringLiteral("period.wait")));
+        // The TCP server's block the tab does not hold differs from the controller's, field by field.
+        QVERIFY(differences.contains(blockRecord(BlockId::Tcp).caption));
+        QVERIFY(differences.contains(QStringLiteral("<td>tcp.example.org</td>")));
 
         w.nextFile = dir.filePath(QStringLiteral("station.pdf"));
         tab.click("ReportButton");
