@@ -733,6 +733,126 @@ private slots:
         QVERIFY(w.messages.isEmpty());
     }
 
+    void saveIntoAnotherFile_keepsTheExtraBlocksTheOpenedFileBrought()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        const QString whole = dir.filePath(QStringLiteral("whole.ini"));
+        QString error;
+        QVERIFY2(saveSettingsFile(whole, sampleRows(), &error, sampleExtras()), qPrintable(error));
+        w.nextFile = whole;
+        tab.click("SpeedButton6");
+        QCOMPARE(tab.extraEdit(BlockId::Tcp)->text(), blockRecord(BlockId::Tcp).sample);
+        w.nextFile = dir.filePath(QStringLiteral("copy.ini"));
+        tab.click("SpeedButton5");
+        RowTexts rows;
+        ExtraTexts extras;
+        QVERIFY2(loadSettingsFile(w.nextFile, &rows, &error, &extras), qPrintable(error));
+        QCOMPARE(extras, sampleExtras());
+        QCOMPARE(rows, sampleRows());
+    }
+
+    void write_ofAFileWithoutExtraBlocks_sendsTheRowsAsBefore_andNothingUnread()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        w.start();
+        w.nextFile = dir.filePath(QStringLiteral("rows.ini"));
+        QString error;
+        QVERIFY2(saveSettingsFile(w.nextFile, sampleRows(), &error), qPrintable(error));
+        tab.click("SpeedButton6");
+        tab.click("Button43");
+        w.confirmAnswer = true;
+        w.sentCommands();
+        tab.click("Button42");
+        QCOMPARE(w.questions, QStringList{BackupTexts::ConfirmWrite.arg(QStringLiteral("21 блок"))});
+        QStringList sent;
+        while (tab.isRunning()) {
+            const QStringList now = w.sentCommands();
+            QCOMPARE(now.size(), 1);
+            sent << now;
+            // Each command confirmed by its echo: "$" for "!", a module's inner command after "$~".
+            const QString &command = now.first();
+            w.answer(command.startsWith(QLatin1String("!#VLK"))
+                         ? QStringLiteral("$~") + command.mid(5).chopped(3) + QStringLiteral("7F\r")
+                         : QLatin1Char('$') + command.mid(1));
+        }
+        QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
+        QCOMPARE(sent.size(), BulkRowCount + 4);  // the phone row is five commands
+        // Neither extra block is written, and nothing is sent for a block no backup holds (the guard,
+        // the parameters by code).
+        for (const QString &command : sent)
+            for (const QString &head : {blockRecord(BlockId::Tcp).writeHead, blockRecord(BlockId::UpdateServer).writeHead,
+                                        blockRecord(BlockId::Guard).writeHead, QStringLiteral("!ZEX")})
+                QVERIFY2(!command.startsWith(head), qPrintable(command));
+    }
+
+    void read_extraBlockAnsweredByAnother_isNotGivenAndFillsNoRow()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.extraCheck(BlockId::Tcp)->setChecked(true);
+        w.sentCommands();
+        tab.click("Button41");
+        QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZECf<tcp>")});
+        // The FTP block shares the TCP block's letter: it is no answer to the TCP read.
+        w.answer(QStringLiteral("$ZECf") + Ftp);
+        QVERIFY(!tab.isRunning());
+        QVERIFY(tab.extraEdit(BlockId::Tcp)->text().isEmpty());
+        QVERIFY(tab.extraEdit(BlockId::Tcp)->hasProblem());
+        QVERIFY(tab.edit(entryOf(BlockId::Ftp))->text().isEmpty());
+        QCOMPARE(w.messages,
+                 QStringList{QStringLiteral("Прочитано блоков: 0 из 1.\nКонтроллер не выдал: «TCP сервер».")});
+    }
+
+    void write_extraBlockThatIsNoWholeBlock_isRefusedBeforeAnythingIsSent_data()
+    {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString &tcp = blockRecord(BlockId::Tcp).sample;
+        QTest::newRow("TCP: a command after the closing tag")
+            << int(BlockId::Tcp) << tcp + QStringLiteral("!ZESO0")
+            << BackupTexts::RowAfterEnd.arg(QStringLiteral("TCP сервер"), QStringLiteral("</tcp>"));
+        QTest::newRow("TCP: a port past its range")
+            << int(BlockId::Tcp) << QString(tcp).replace(QStringLiteral("5020"), QStringLiteral("70000"))
+            << QString();
+        QTest::newRow("TCP: no opening tag") << int(BlockId::Tcp) << tcp.mid(5)
+                                             << BackupTexts::RowStart.arg(QStringLiteral("TCP сервер"),
+                                                                          QStringLiteral("<tcp>"));
+        QTest::newRow("update: a fifth line")
+            << int(BlockId::UpdateServer) << blockRecord(BlockId::UpdateServer).sample + QStringLiteral("!ZESO0\r")
+            << BackupTexts::ExtraNotWhole.arg(QStringLiteral("Сервер обновления"));
+        QTest::newRow("update: three lines") << int(BlockId::UpdateServer) << QStringLiteral("a\rb\rc")
+                                             << BackupTexts::ExtraNotRead.arg(QStringLiteral("Сервер обновления"));
+    }
+    void write_extraBlockThatIsNoWholeBlock_isRefusedBeforeAnythingIsSent()
+    {
+        QFETCH(int, block);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        const auto id = static_cast<BlockId>(block);
+        tab.extraEdit(id)->setText(text);
+        tab.extraCheck(id)->setChecked(true);
+        w.confirmAnswer = true;
+        w.sentCommands();
+        tab.click("Button42");
+        QCOMPARE(w.messages.size(), 1);
+        if (message.isEmpty())
+            QVERIFY2(w.messages.first().contains(QStringLiteral("tcp.port")), qPrintable(w.messages.first()));
+        else
+            QCOMPARE(w.messages.first(), message);
+        QVERIFY(w.sentCommands().isEmpty());
+        QVERIFY(!tab.isRunning());
+        QVERIFY(w.questions.isEmpty());
+    }
+
     void hostileFile_isRefusedAndNotWrittenOver()
     {
         WindowFixture w;
