@@ -171,11 +171,13 @@ QWidget *BackupPage::buildPanel()
 
 QCheckBox *BackupPage::rowCheck(int entry) const
 {
-    return isRowEntry(entry) ? m_rowChecks.at(std::size_t(entry - 1)) : m_extraChecks.value(entryRecord(entry).id);
+    return isRowEntry(entry) ? m_rowChecks.at(std::size_t(entry - 1))
+                             : m_extraChecks.value(entryRecord(entry).id);
 }
 RowEdit *BackupPage::rowEdit(int entry) const
 {
-    return isRowEntry(entry) ? m_rowEdits.at(std::size_t(entry - 1)) : m_extraEdits.value(entryRecord(entry).id);
+    return isRowEntry(entry) ? m_rowEdits.at(std::size_t(entry - 1))
+                             : m_extraEdits.value(entryRecord(entry).id);
 }
 
 QList<QCheckBox *> BackupPage::allChecks() const
@@ -258,7 +260,8 @@ void BackupPage::showDifferences()
         blocks.append(blockDifference(entry, m_session.rows().at(std::size_t(entry)),
                                       m_session.controllerBlock(entry)));
     for (const BlockId id : m_session.differingExtras())
-        blocks.append(blockDifferenceOf(id, m_session.extras().value(id), m_session.controllerBlock(entryOf(id))));
+        blocks.append(
+            blockDifferenceOf(id, m_session.extras().value(id), m_session.controllerBlock(entryOf(id))));
     if (!blocks.isEmpty())
         m_backupHost.showDifferences(blocks, [this] {
             const QString fileName = m_host.dialogs().chooseFile(FileDialogKind::SaveReport);

@@ -54,8 +54,8 @@ BlockDifference blockDifferenceOf(BlockId id, const QString &row, const QString 
             const QString controllerValue =
                 i < controllerFields->size() ? controllerFields->at(i).value : QString();
             difference.fields.append({named.at(i).name, shownValue(description, rowValue, false),
-                                      shownValue(description, controllerValue, false), rowValue != controllerValue,
-                                      named.at(i).key});
+                                      shownValue(description, controllerValue, false),
+                                      rowValue != controllerValue, named.at(i).key});
         }
     }
     difference.row = maskPassword(difference.row);

@@ -171,7 +171,8 @@ std::optional<QString> extraBlockProblem(BlockId id, const QString &text)
     for (qsizetype i = 0; i < codec.fields.size(); ++i) {
         const FieldDescription &description = codec.fields.at(i);
         if (const std::optional<QString> problem = valueProblem(description, values->at(i)))
-            return FieldText::RowField.arg(caption(entry), description.label, fieldKey({id, int(i)}), *problem);
+            return FieldText::RowField.arg(caption(entry), description.label, fieldKey({id, int(i)}),
+                                           *problem);
     }
     if (id == BlockId::Tcp) {
         // Whole as the FTP and NTP rows must be: each field once, nothing after the closing tag.

@@ -98,7 +98,8 @@ public:
     }
     QCheckBox *extraCheck(BlockId id)
     {
-        return m_w.widget<QCheckBox>(QLatin1String(id == BlockId::Tcp ? "TcpBlockCheck" : "UpdateBlockCheck"));
+        return m_w.widget<QCheckBox>(
+            QLatin1String(id == BlockId::Tcp ? "TcpBlockCheck" : "UpdateBlockCheck"));
     }
     // Answers every read of a run of all blocks: the rows', then the extra blocks'.
     void answerAll()
@@ -205,8 +206,9 @@ private slots:
         tab.edit(19)->setText(QString(Ntp).replace(QStringLiteral("\r</ntp>"), QStringLiteral("</ntp>")));
         tab.edit(21)->setText(QStringLiteral("1 "));
         // The TCP server's block differs by its host; the update server's is the controller's.
-        const QString tcpHere = QString(blockRecord(BlockId::Tcp).sample)
-                                    .replace(QStringLiteral("tcp.example.org"), QStringLiteral("other.example.org"));
+        const QString tcpHere =
+            QString(blockRecord(BlockId::Tcp).sample)
+                .replace(QStringLiteral("tcp.example.org"), QStringLiteral("other.example.org"));
         tab.extraEdit(BlockId::Tcp)->setText(tcpHere);
         tab.extraEdit(BlockId::UpdateServer)->setText(blockRecord(BlockId::UpdateServer).sample);
         const QSet<int> differing{1, 3, 19};
@@ -250,7 +252,8 @@ private slots:
         QStringList tcpDiffering;
         for (const FieldDifference &field : tcp.fields)
             if (field.differs)
-                tcpDiffering << field.key + QLatin1Char(' ') + field.row + QLatin1Char(' ') + field.controller;
+                tcpDiffering << field.key + QLatin1Char(' ') + field.row + QLatin1Char(' ')
+                        + field.controller;
         QCOMPARE(tcpDiffering, QStringList{QStringLiteral("tcp.host other.example.org tcp.example.org")});
         // The channel row is split into its fields, the calibration row (layout unknown) is one raw field.
         QCOMPARE(w.shownDifferences.constFirst().at(0).fields.size(), 1);
@@ -784,8 +787,9 @@ private slots:
         // Neither extra block is written, and nothing is sent for a block no backup holds (the guard,
         // the parameters by code).
         for (const QString &command : sent)
-            for (const QString &head : {blockRecord(BlockId::Tcp).writeHead, blockRecord(BlockId::UpdateServer).writeHead,
-                                        blockRecord(BlockId::Guard).writeHead, QStringLiteral("!ZEX")})
+            for (const QString &head :
+                 {blockRecord(BlockId::Tcp).writeHead, blockRecord(BlockId::UpdateServer).writeHead,
+                  blockRecord(BlockId::Guard).writeHead, QStringLiteral("!ZEX")})
                 QVERIFY2(!command.startsWith(head), qPrintable(command));
     }
 
@@ -804,8 +808,9 @@ private slots:
         QVERIFY(tab.extraEdit(BlockId::Tcp)->text().isEmpty());
         QVERIFY(tab.extraEdit(BlockId::Tcp)->hasProblem());
         QVERIFY(tab.edit(entryOf(BlockId::Ftp))->text().isEmpty());
-        QCOMPARE(w.messages,
-                 QStringList{QStringLiteral("Прочитано блоков: 0 из 1.\nКонтроллер не выдал: «TCP сервер».")});
+        QCOMPARE(
+            w.messages,
+            QStringList{QStringLiteral("Прочитано блоков: 0 из 1.\nКонтроллер не выдал: «TCP сервер».")});
     }
 
     void write_extraBlockThatIsNoWholeBlock_isRefusedBeforeAnythingIsSent_data()
@@ -820,14 +825,16 @@ private slots:
         QTest::newRow("TCP: a port past its range")
             << int(BlockId::Tcp) << QString(tcp).replace(QStringLiteral("5020"), QStringLiteral("70000"))
             << QString();
-        QTest::newRow("TCP: no opening tag") << int(BlockId::Tcp) << tcp.mid(5)
-                                             << BackupTexts::RowStart.arg(QStringLiteral("TCP сервер"),
-                                                                          QStringLiteral("<tcp>"));
+        QTest::newRow("TCP: no opening tag")
+            << int(BlockId::Tcp) << tcp.mid(5)
+            << BackupTexts::RowStart.arg(QStringLiteral("TCP сервер"), QStringLiteral("<tcp>"));
         QTest::newRow("update: a fifth line")
-            << int(BlockId::UpdateServer) << blockRecord(BlockId::UpdateServer).sample + QStringLiteral("!ZESO0\r")
+            << int(BlockId::UpdateServer)
+            << blockRecord(BlockId::UpdateServer).sample + QStringLiteral("!ZESO0\r")
             << BackupTexts::ExtraNotWhole.arg(QStringLiteral("Сервер обновления"));
-        QTest::newRow("update: three lines") << int(BlockId::UpdateServer) << QStringLiteral("a\rb\rc")
-                                             << BackupTexts::ExtraNotRead.arg(QStringLiteral("Сервер обновления"));
+        QTest::newRow("update: three lines")
+            << int(BlockId::UpdateServer) << QStringLiteral("a\rb\rc")
+            << BackupTexts::ExtraNotRead.arg(QStringLiteral("Сервер обновления"));
     }
     void write_extraBlockThatIsNoWholeBlock_isRefusedBeforeAnythingIsSent()
     {

@@ -313,7 +313,8 @@ private slots:
         for (const zent::BlockRecord *record : zent::backedUpBlocks())
             QVERIFY2(!record->read.isEmpty() && record->codec && !record->iniSection.isEmpty(),
                      qPrintable(record->name));
-        for (const zent::BlockId id : {zent::BlockId::Guard, zent::BlockId::LimitedMode, zent::BlockId::ParameterByCode})
+        for (const zent::BlockId id :
+             {zent::BlockId::Guard, zent::BlockId::LimitedMode, zent::BlockId::ParameterByCode})
             QVERIFY(!zent::backedUpBlocks().contains(&zent::blockRecord(id)));
     }
 

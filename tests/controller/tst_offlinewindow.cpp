@@ -83,7 +83,8 @@ private slots:
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY2(o.edit(entry)->text() == rows[std::size_t(entry)], qPrintable(rowRecord(entry).name));
         // The TCP and update servers' blocks too, as the file's sections hold them.
-        QCOMPARE(o.w.widget<RowEdit>(QStringLiteral("TcpBlockEdit"))->text(), blockRecord(BlockId::Tcp).sample);
+        QCOMPARE(o.w.widget<RowEdit>(QStringLiteral("TcpBlockEdit"))->text(),
+                 blockRecord(BlockId::Tcp).sample);
         QCOMPARE(o.w.widget<RowEdit>(QStringLiteral("UpdateBlockEdit"))->text(),
                  blockRecord(BlockId::UpdateServer).sample);
 

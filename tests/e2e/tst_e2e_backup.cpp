@@ -19,10 +19,10 @@ namespace {
 
 // Keys of the simulator's store that the data tab's 21 rows carry, then the TCP and update servers'
 // blocks.
-const QStringList CopiedKeys{"000/a",   "000/u/1", "000/u/2", "000/u/3", "000/u/4", "000/u/5", "000/u/6",
-                             "000/u/7", "000/u/8", "000/u/9", "999/u/9", "e",       "a",       "c",
-                             "ftp",     "phones",  "r",       "m",       "ntp",     "p",       "x",
-                             "tcp",     "l"};
+const QStringList CopiedKeys{"000/a",   "000/u/1", "000/u/2", "000/u/3", "000/u/4", "000/u/5",
+                             "000/u/6", "000/u/7", "000/u/8", "000/u/9", "999/u/9", "e",
+                             "a",       "c",       "ftp",     "phones",  "r",       "m",
+                             "ntp",     "p",       "x",       "tcp",     "l"};
 
 // A second controller whose every copied block differs from the first one's.
 void giveOtherSettings(SimController &sim)
