@@ -248,16 +248,17 @@ void BulkSession::countAnswer(const BulkAnswer &taken)
 
 void BulkSession::logWrittenChanges(int entry)
 {
-    // What the run knows of the controller's blocks is kept for the rows only.
-    if (!isRowEntry(entry))
-        return;
-    for (const QString &line : m_known.written(entry, m_rows.at(std::size_t(entry))))
+    const QString text =
+        isRowEntry(entry) ? m_rows.at(std::size_t(entry)) : m_extras.value(entryRecord(entry).id);
+    for (const QString &line : m_known.written(entry, text))
         emit logLine(line, Colors::Black);
 }
 
 void BulkSession::fileExtra(int entry, const QString &block)
 {
     const BlockId id = entryRecord(entry).id;
+    if (m_progress.kind() != BulkRunKind::Write)
+        m_known.remember(entry, block);
     emit rowMarked(entry, false);
     m_unread.removeAll(entry);
     m_controllerExtras.insert(id, block);

@@ -15,24 +15,23 @@ namespace zent {
 
 void KnownBlocks::remember(int entry, const QString &text)
 {
-    m_texts[std::size_t(entry)] = bulkCompareText(text);
-    m_known[std::size_t(entry)] = true;
+    m_known[entry] = bulkCompareText(text);
 }
 
 QStringList KnownBlocks::written(int entry, const QString &text)
 {
-    const auto at = std::size_t(entry);
-    QStringList lines = m_known.at(at) ? fieldChangeLines(entry, m_texts.at(at), text) : QStringList();
+    const std::optional<QString> before = this->text(entry);
+    QStringList lines = before ? fieldChangeLines(entry, *before, text) : QStringList();
     remember(entry, text);
     return lines;
 }
 
 std::optional<QString> KnownBlocks::text(int entry) const
 {
-    const auto at = std::size_t(entry);
-    if (!m_known.at(at))
+    const auto known = m_known.find(entry);
+    if (known == m_known.end())
         return std::nullopt;
-    return m_texts.at(at);
+    return known->second;
 }
 
 namespace {

@@ -16,7 +16,8 @@ namespace zent {
 
 class KnownBlocks {
 public:
-    // The entry's block as the controller holds it (trimmed as a write trims it).
+    // The entry's block as the controller holds it (trimmed as a write trims it): a row's, or an
+    // extra block's at its entry (entryRecord, backup/bulkprogress.h).
     void remember(int entry, const QString &text);
     // A write of text to the entry was confirmed: the log lines of the fields it changed (nothing
     // when the block was not known before), and text is remembered.
@@ -24,11 +25,10 @@ public:
     // The entry's block as last seen; nothing when this run has not seen it.
     std::optional<QString> text(int entry) const;
     // The port closed: another controller may answer next.
-    void forget() { m_known = {}; }
+    void forget() { m_known.clear(); }
 
 private:
-    RowTexts m_texts;
-    RowTicks m_known{};
+    std::map<int, QString> m_known;
 };
 
 // The data-tab row a window command writes, with the block text it carries: a controller row

@@ -414,6 +414,27 @@ private slots:
             QStringList{QStringLiteral("Номер телефона 1 (phones.1.number): «9161234567» → «9031112233»")});
     }
 
+    void write_extraBlock_logsTheFieldsItChangedFromTheBlockRead()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        const QString &tcp = blockRecord(BlockId::Tcp).sample;
+        tab.extraCheck(BlockId::Tcp)->setChecked(true);
+        tab.click("Button41");
+        w.answer(QStringLiteral("$ZECf") + tcp);
+        const QString changed = QString(tcp).replace(QStringLiteral("5020"), QStringLiteral("6001"));
+        tab.extraEdit(BlockId::Tcp)->setText(changed);
+        w.confirmAnswer = true;
+        w.sentCommands();
+        tab.click("Button42");
+        QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZECF") + changed});
+        w.answer(QStringLiteral("$ZECF") + changed);
+        QVERIFY(!tab.isRunning());
+        QCOMPARE(w.logLines().filter(QStringLiteral(" → ")),
+                 QStringList{QStringLiteral("Порт (5000) (tcp.port): «5020» → «6001»")});
+    }
+
     void write_allRows_sendsEveryCommandAfterTheConfirmationBefore()
     {
         WindowFixture w;
