@@ -78,6 +78,16 @@ std::optional<WrittenBlock> writtenBlock(const QString &command)
 
 void WriteWatch::commandSent(const QString &command)
 {
+    // An extra block's write: its tab's command, the block's text after the head (a tag the head
+    // carries is the text's too).
+    for (const BlockRecord *extra : extraRecords()) {
+        if (!command.startsWith(extra->writeHead))
+            continue;
+        const QString text = command.mid(extra->writeHead.size());
+        const bool headHoldsTag = !extra->tag.isEmpty() && extra->writeHead.endsWith(extra->tag);
+        m_pendingExtras[extra->id] = headHoldsTag ? extra->tag + text : text;
+        return;
+    }
     // A phone slot: the head, the slot digit and the slot's record.
     const QString &phoneHead = rowRecord(PhoneEntry).writeHead;
     if (command.startsWith(phoneHead)) {
@@ -91,8 +101,26 @@ void WriteWatch::commandSent(const QString &command)
         m_pending[block->entry] = block->text;
 }
 
+QStringList WriteWatch::extraAnswered(const AnswerClass &taken)
+{
+    const int entry = entryOf(taken.block->id);
+    if (!taken.confirmation) {
+        if (!trimControl(taken.blockText).isEmpty())
+            m_known.remember(entry, taken.blockText);
+        return {};
+    }
+    const auto pending = m_pendingExtras.find(taken.block->id);
+    if (pending == m_pendingExtras.end())
+        return {};
+    QStringList lines = m_known.written(entry, pending->second);
+    m_pendingExtras.erase(pending);
+    return lines;
+}
+
 QStringList WriteWatch::answered(const QString &answer)
 {
+    if (const AnswerClass any = classifyAnswer(answer); any.block && extraRecords().contains(any.block))
+        return extraAnswered(any);
     const BulkAnswer taken = bulkAnswer(answer);
     if (taken.then == BulkThen::PhoneChain)
         return slotConfirmed();

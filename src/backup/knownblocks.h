@@ -5,6 +5,7 @@
 // run) that logs them when the
 // controller confirms.
 #include "backup/bulklist.h"
+#include "blocks/answerclass.h"
 #include "blocks/blockcatalogue.h"
 
 #include <QString>
@@ -58,9 +59,14 @@ private:
         QString record;
     };
     QStringList slotConfirmed();
+    // An answer that brings or confirms an extra block (the TCP server, the update server), which the
+    // rows' scope would take for a row sharing its letter.
+    QStringList extraAnswered(const AnswerClass &taken);
 
     // The text of each row's write sent and not yet confirmed, by entry.
     std::map<int, QString> m_pending;
+    // The same for the extra blocks, by block.
+    std::map<BlockId, QString> m_pendingExtras;
     std::optional<PendingSlot> m_phoneSlot;
 };
 
