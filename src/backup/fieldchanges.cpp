@@ -27,7 +27,8 @@ QStringList fieldChangeLines(int entry, const QString &before, const QString &af
     if (old == now)
         return {};
     const BlockRecord &record = entryRecord(entry);
-    const qsizetype fields = blockValuesOf(record.id, now.isEmpty() ? old : now).value_or(QStringList()).size();
+    const qsizetype fields =
+        blockValuesOf(record.id, now.isEmpty() ? old : now).value_or(QStringList()).size();
     const std::optional<QStringList> oldValues = valuesOf(record.id, old, fields);
     const std::optional<QStringList> newValues = valuesOf(record.id, now, fields);
     if (!oldValues || !newValues || oldValues->size() != newValues->size())

@@ -109,7 +109,8 @@ private slots:
             << QStringList{changed("channel2.upperSensor", upper, "+12.5", "+15.0"),
                            changed("period.seconds", "Период опроса, сек.", "30", "60")};
         // The TCP and update servers' blocks, read and written from their tabs.
-        const QString tcp = QStringLiteral("<tcp><enable>1\r<host>h\r<port>5020\r<name>n\r<period>60\r</tcp>");
+        const QString tcp =
+            QStringLiteral("<tcp><enable>1\r<host>h\r<port>5020\r<name>n\r<period>60\r</tcp>");
         const QString tcpChanged = QString(tcp).replace(QStringLiteral("5020"), QStringLiteral("6001"));
         QTest::newRow("the TCP server's block is no phone row")
             << QStringList{"< $ZECf" + tcp, "> !ZESF18903111223301", "< $ZESF1"} << QStringList{};
