@@ -22,7 +22,8 @@ CliTranslations::CliTranslations()
 {
     // English needs its file too: it holds the plural forms ("1 block", "21 blocks").
     const bool russian = russianLocale();
-    (void)m_own.load(russian ? QStringLiteral(":/i18n/progzent-cli_ru.qm") : QStringLiteral(":/i18n/progzent-cli_en.qm"));
+    (void)m_own.load(russian ? QStringLiteral(":/i18n/progzent-cli_ru.qm")
+                             : QStringLiteral(":/i18n/progzent-cli_en.qm"));
     // Qt's texts in English are its own; Russian ones come from Qt's translations folder (Debian's
     // qt6-translations-l10n, beside the program on Windows). Without it they stay English.
     if (russian)

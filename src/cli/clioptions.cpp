@@ -32,7 +32,8 @@ QList<QCommandLineOption> CliOptions::all() const
 
 const QCommandLineOption *CliOptions::find(const QString &name) const
 {
-    for (const QCommandLineOption *option : {&port, &blocks, &yes, &json, &timeout, &showSecrets, &dryRun, &against})
+    for (const QCommandLineOption *option :
+         {&port, &blocks, &yes, &json, &timeout, &showSecrets, &dryRun, &against})
         if (option->names().contains(name))
             return option;
     return nullptr;

@@ -32,13 +32,15 @@ QString translated(const char *text)
 
 QString CliHelp::description()
 {
-    QStringList lines{tr("Backs up, compares and restores the settings blocks of a ZENT controller, shows and "
-                         "sets its fields, sets its clock and reads its state, without a window."),
-                      QString(), tr("Commands:")};
+    QStringList lines{
+        tr("Backs up, compares and restores the settings blocks of a ZENT controller, shows and "
+           "sets its fields, sets its clock and reads its state, without a window."),
+        QString(), tr("Commands:")};
     constexpr int SynopsisWidth = 36;
     for (const CliCommand &command : cliCommands()) {
-        const QString head = QStringLiteral("  %1 %2").arg(QLatin1String(command.name), -7).arg(
-            QLatin1String(command.synopsis));
+        const QString head = QStringLiteral("  %1 %2")
+                                 .arg(QLatin1String(command.name), -7)
+                                 .arg(QLatin1String(command.synopsis));
         const QString summary = translated(command.summary);
         if (head.size() < SynopsisWidth)
             lines << head.leftJustified(SynopsisWidth) + summary;
@@ -46,9 +48,10 @@ QString CliHelp::description()
             lines << head << QString(SynopsisWidth, QLatin1Char(' ')) + summary;
     }
     lines << QString()
-          << wrapped(tr("progzent-cli help COMMAND (or COMMAND --help) shows a command's usage, its options and "
-                        "an example."),
-                     0)
+          << wrapped(
+                 tr("progzent-cli help COMMAND (or COMMAND --help) shows a command's usage, its options and "
+                    "an example."),
+                 0)
           << QString()
           << wrapped(tr("PORT is a serial port (/dev/ttyUSB0, COM3), a serial port behind a server on the "
                         "network (tcp:HOST:PORT raw bytes, rfc2217:HOST:PORT Telnet with the far port set to "
@@ -71,16 +74,20 @@ QString CliHelp::command(const CliCommand &command, const CliOptions &options)
     // The summary begins the paragraph as a sentence.
     QString summary = translated(command.summary);
     summary = summary.left(1).toUpper() + summary.mid(1) + QLatin1Char('.');
-    const QString call = QStringLiteral("progzent-cli %1 %2").arg(name, QLatin1String(command.synopsis)).trimmed();
-    QStringList lines{tr("Usage: %1").arg(call + QLatin1Char(' ') + tr("[options]")), QString(),
-                      wrapped(*command.details ? summary + QLatin1Char(' ') + translated(command.details) : summary, 0)};
+    const QString call =
+        QStringLiteral("progzent-cli %1 %2").arg(name, QLatin1String(command.synopsis)).trimmed();
+    QStringList lines{
+        tr("Usage: %1").arg(call + QLatin1Char(' ') + tr("[options]")), QString(),
+        wrapped(*command.details ? summary + QLatin1Char(' ') + translated(command.details) : summary, 0)};
     // Each option with its value's name, then its text, in one column.
     QList<std::pair<QString, QString>> rows;
-    for (const QString &optionName : QString::fromLatin1(command.options).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &optionName :
+         QString::fromLatin1(command.options).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QCommandLineOption *option = options.find(optionName);
         if (!option)
             continue;
-        const QString value = option->valueName().isEmpty() ? QString() : QLatin1Char(' ') + option->valueName();
+        const QString value =
+            option->valueName().isEmpty() ? QString() : QLatin1Char(' ') + option->valueName();
         rows.append({QStringLiteral("--") + optionName + value, option->description()});
     }
     rows.append({QStringLiteral("-h, --help"), tr("This command's help.")});
@@ -90,6 +97,7 @@ QString CliHelp::command(const CliCommand &command, const CliOptions &options)
     lines << QString() << tr("Options:");
     for (const auto &[names, text] : rows)
         lines << QStringLiteral("  %1  ").arg(names, -int(width)) + wrapped(text, int(width) + 4);
-    lines << QString() << tr("Example:") << QStringLiteral("  progzent-cli %1").arg(QLatin1String(command.example));
+    lines << QString() << tr("Example:")
+          << QStringLiteral("  progzent-cli %1").arg(QLatin1String(command.example));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

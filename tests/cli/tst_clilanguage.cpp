@@ -59,7 +59,8 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.startsWith(QLatin1String("Usage: progzent-cli set --port PORT KEY=VALUE...")),
                  qPrintable(run.out));
-        QVERIFY(run.out.contains(QLatin1String("  --dry-run          set: say what would change, write nothing.")));
+        QVERIFY(run.out.contains(
+            QLatin1String("  --dry-run          set: say what would change, write nothing.")));
         QVERIFY(run.out.contains(QLatin1String("Example:\n  progzent-cli set --port ")));
         // Only the options set reads.
         QVERIFY(!run.out.contains(QLatin1String("--show-secrets")));
@@ -91,29 +92,38 @@ private slots:
         const QStringList russian{"LANG=ru_RU.UTF-8"};
         const QStringList english{"LANG=C"};
         const QStringList backup{"backup", "--port", "demo", "FILE"};
-        QTest::addRow("saved, Russian") << russian << backup << "FILE: сохранено: 23 блока\n" << "";
-        QTest::addRow("saved, English") << english << backup << "FILE: 23 blocks saved\n" << "";
+        QTest::addRow("saved, Russian") << russian << backup << "FILE: сохранено: 23 блока\n"
+                                        << "";
+        QTest::addRow("saved, English") << english << backup << "FILE: 23 blocks saved\n"
+                                        << "";
         QTest::addRow("saved, LC_ALL over LANG")
-            << QStringList{"LANG=C", "LC_ALL=ru_RU.UTF-8"} << backup << "FILE: сохранено: 23 блока\n" << "";
+            << QStringList{"LANG=C", "LC_ALL=ru_RU.UTF-8"} << backup << "FILE: сохранено: 23 блока\n"
+            << "";
         QTest::addRow("saved, LC_MESSAGES over LANG")
-            << QStringList{"LANG=ru_RU.UTF-8", "LC_MESSAGES=C"} << backup << "FILE: 23 blocks saved\n" << "";
-        QTest::addRow("saved, no locale") << QStringList{} << backup << "FILE: 23 blocks saved\n" << "";
+            << QStringList{"LANG=ru_RU.UTF-8", "LC_MESSAGES=C"} << backup << "FILE: 23 blocks saved\n"
+            << "";
+        QTest::addRow("saved, no locale") << QStringList{} << backup << "FILE: 23 blocks saved\n"
+                                          << "";
         const QStringList set{"set", "--port", "demo", "foo.bar=1"};
         QTest::addRow("unknown field, Russian")
-            << russian << set << "" << "progzent-cli: неизвестное поле: foo.bar (см. progzent-cli show)\n";
+            << russian << set << ""
+            << "progzent-cli: неизвестное поле: foo.bar (см. progzent-cli show)\n";
         QTest::addRow("unknown field, English")
-            << english << set << "" << "progzent-cli: unknown field: foo.bar (see: progzent-cli show)\n";
+            << english << set << ""
+            << "progzent-cli: unknown field: foo.bar (see: progzent-cli show)\n";
         // The tab's own refusal is the window's text in both.
         const QStringList refused{"set", "--port", "demo", "ftp.name="};
-        QTest::addRow("tab's refusal, Russian")
-            << russian << refused << "" << "progzent-cli: Не указано название устройства\n";
-        QTest::addRow("tab's refusal, English")
-            << english << refused << "" << "progzent-cli: Не указано название устройства\n";
+        QTest::addRow("tab's refusal, Russian") << russian << refused << ""
+                                                << "progzent-cli: Не указано название устройства\n";
+        QTest::addRow("tab's refusal, English") << english << refused << ""
+                                                << "progzent-cli: Не указано название устройства\n";
         const QStringList dryRun{"set", "--port", "demo", "period.wait=200", "--dry-run"};
         QTest::addRow("dry run, Russian")
-            << russian << dryRun << "period.wait: 150 → 200\n(пробный запуск: ничего не записано)\n" << "";
+            << russian << dryRun << "period.wait: 150 → 200\n(пробный запуск: ничего не записано)\n"
+            << "";
         QTest::addRow("dry run, English")
-            << english << dryRun << "period.wait: 150 → 200\n(dry run: nothing written)\n" << "";
+            << english << dryRun << "period.wait: 150 → 200\n(dry run: nothing written)\n"
+            << "";
     }
     void texts_followTheLocale()
     {
@@ -154,7 +164,9 @@ private slots:
         QVERIFY2(run.out.startsWith(QStringLiteral("channel3.sensorType = 0 - 5  мА (1)  # Тип датчика\n")),
                  qPrintable(run.out));
         const QString file = m_dir->filePath(QStringLiteral("s.ini"));
-        QCOMPARE(cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), file}).exitCode, 0);
+        QCOMPARE(
+            cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), file}).exitCode,
+            0);
         run = cli({QStringLiteral("set"), QStringLiteral("--port"), QStringLiteral("file:") + file,
                    QStringLiteral("channel3.sensorType=4 - 20 мА (2)")});
         QCOMPARE(run.exitCode, 0);
@@ -162,14 +174,16 @@ private slots:
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), QStringLiteral("demo"), file,
                    QStringLiteral("--blocks"), QStringLiteral("channel3")});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.out, QStringLiteral("channel3.sensorType (Тип датчика): file \"4 - 20 мА (2)\" controller "
-                                         "\"0 - 5  мА (1)\"\n"));
+        QCOMPARE(run.out,
+                 QStringLiteral("channel3.sensorType (Тип датчика): file \"4 - 20 мА (2)\" controller "
+                                "\"0 - 5  мА (1)\"\n"));
     }
 
     // The columns of state are tabs, not \x09.
     void state_separatesItsColumnsWithTabs()
     {
-        const ProcessRun run = cli({QStringLiteral("state"), QStringLiteral("--port"), QStringLiteral("demo")});
+        const ProcessRun run =
+            cli({QStringLiteral("state"), QStringLiteral("--port"), QStringLiteral("demo")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains(QStringLiteral("\n000/d1\t")), qPrintable(run.out));
         QVERIFY(!run.out.contains(QLatin1String("\\x09")));
