@@ -242,6 +242,10 @@
         <translation>%1: сохранено: %2</translation>
     </message>
     <message>
+        <source>%1: report of %2 saved</source>
+        <translation>%1: сохранён отчёт (%2)</translation>
+    </message>
+    <message>
         <source>%1: %2 written</source>
         <translation>%1: записано: %2</translation>
     </message>

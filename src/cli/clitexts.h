@@ -28,6 +28,7 @@ public:
     static QString clockSet() { return tr("clock set to %1"); }
     static QString clockRefused() { return tr("the controller did not confirm the clock"); }
     static QString saved() { return tr("%1: %2 saved"); }  // %1: the file, %2: the blocks
+    static QString reportSaved() { return tr("%1: report of %2 saved"); }  // %1: the file, %2: the blocks
     static QString written() { return tr("%1: %2 written"); }  // %1: the file, %2: the blocks
     static QString allEqual() { return tr("%1 equal"); }  // %1: the blocks compared
     // A block that differs: %1 its name, %2 the file's text, %3 the controller's.

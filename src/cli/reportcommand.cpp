@@ -51,7 +51,7 @@ int runReport(const CliRequest &request, const CliOutput &out)
         out.error(BackupTexts::SaveFailed.arg(request.file, error));
         return ExitFile;
     }
-    QString text = CliTexts::saved().arg(request.file, CliTexts::blockCount(report.blocks.size()));
+    QString text = CliTexts::reportSaved().arg(request.file, CliTexts::blockCount(report.blocks.size()));
     if (report.isCompare())
         text +=
             CliTexts::reportDiffers().arg(CliTexts::blockCount(report.differingCount()), input.comparedWith);
