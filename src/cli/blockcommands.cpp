@@ -2,6 +2,7 @@
 #include "backup/blockfields.h"
 #include "backup/blocknames.h"
 #include "backup/bulkcommands.h"
+#include "backup/bulkrowcheck.h"
 #include "backup/settingsfile.h"
 #include "cli/choicetext.h"
 #include "cli/clicommands.h"
@@ -153,6 +154,36 @@ QStringList restoreChanges(const std::optional<RowTexts> &before, const RowTexts
     return lines;
 }
 
+// A block that differs, for compare's result: by field where both sides can be read and a field
+// differs; the whole texts (passwords hidden) otherwise.
+void addDifference(const zent::BlockRecord &record, const zent::BlockDifference &difference,
+                   QJsonArray *differing, QStringList *lines)
+{
+    QJsonArray fields;
+    for (qsizetype i = 0; i < difference.fields.size(); ++i) {
+        const zent::FieldDifference &field = difference.fields.at(i);
+        if (!field.differs)
+            continue;
+        const zent::FieldDescription &description = fieldDescription({record.id, int(i)});
+        fields.append(QJsonObject{{QStringLiteral("key"), field.key},
+                                  {QStringLiteral("label"), field.name},
+                                  {QStringLiteral("file"), field.row},
+                                  {QStringLiteral("controller"), field.controller}});
+        *lines << CliTexts::fieldDiffers().arg(field.key, field.name, withChoiceText(description, field.row),
+                                               withChoiceText(description, field.controller));
+    }
+    QJsonObject block{{QStringLiteral("block"), record.name},
+                      {QStringLiteral("caption"), record.caption.trimmed()},
+                      {QStringLiteral("fields"), fields}};
+    if (fields.isEmpty()) {
+        block.insert(QStringLiteral("file"), difference.row);
+        block.insert(QStringLiteral("controller"), difference.controller);
+        *lines << CliTexts::differs().arg(record.name, oneLine(difference.row),
+                                          oneLine(difference.controller));
+    }
+    differing->append(block);
+}
+
 }  // namespace
 
 int runBackup(const CliRequest &request, const CliOutput &out)
@@ -213,49 +244,16 @@ int runCompare(const CliRequest &request, const CliOutput &out)
 
     QJsonArray differing;
     QStringList lines;
-    for (const int entry : session.differing()) {
-        // By field where both sides can be read and a field differs; the whole texts (passwords
-        // hidden) otherwise.
-        const zent::BlockDifference difference = zent::blockDifference(
-            entry, session.rows().at(std::size_t(entry)), session.controllerBlock(entry));
-        QJsonArray fields;
-        for (qsizetype i = 0; i < difference.fields.size(); ++i) {
-            const zent::FieldDifference &field = difference.fields.at(i);
-            if (!field.differs)
-                continue;
-            const zent::FieldDescription &description = fieldDescription({rowRecord(entry).id, int(i)});
-            fields.append(QJsonObject{{QStringLiteral("key"), field.key},
-                                      {QStringLiteral("label"), field.name},
-                                      {QStringLiteral("file"), field.row},
-                                      {QStringLiteral("controller"), field.controller}});
-            lines << CliTexts::fieldDiffers().arg(field.key, field.name,
-                                                  withChoiceText(description, field.row),
-                                                  withChoiceText(description, field.controller));
-        }
-        QJsonObject block{{QStringLiteral("block"), blockName(entry)},
-                          {QStringLiteral("caption"), rowRecord(entry).caption.trimmed()},
-                          {QStringLiteral("fields"), fields}};
-        if (fields.isEmpty()) {
-            block.insert(QStringLiteral("file"), difference.row);
-            block.insert(QStringLiteral("controller"), difference.controller);
-            lines << CliTexts::differs().arg(blockName(entry), oneLine(difference.row),
-                                             oneLine(difference.controller));
-        }
-        differing.append(block);
-    }
-    for (const zent::BlockId id : extrasHeld) {
-        const QString inFile = trimControl(extras.value(id));
-        const QString inController = trimControl(controllerExtras.value(id));
-        if (inFile == inController)
-            continue;
-        const zent::BlockRecord &record = zent::blockRecord(id);
-        differing.append(QJsonObject{{QStringLiteral("block"), record.name},
-                                     {QStringLiteral("caption"), record.caption},
-                                     {QStringLiteral("fields"), QJsonArray()},
-                                     {QStringLiteral("file"), inFile},
-                                     {QStringLiteral("controller"), inController}});
-        lines << CliTexts::differs().arg(record.name, oneLine(inFile), oneLine(inController));
-    }
+    for (const int entry : session.differing())
+        addDifference(rowRecord(entry),
+                      zent::blockDifference(entry, session.rows().at(std::size_t(entry)),
+                                            session.controllerBlock(entry)),
+                      &differing, &lines);
+    for (const zent::BlockId id : extrasHeld)
+        if (trimControl(extras.value(id)) != trimControl(controllerExtras.value(id)))
+            addDifference(zent::blockRecord(id),
+                          zent::blockDifferenceOf(id, extras.value(id), controllerExtras.value(id)),
+                          &differing, &lines);
     const bool equal = differing.isEmpty();
     if (equal)
         lines << CliTexts::allEqual().arg(
@@ -294,6 +292,15 @@ int runRestore(const CliRequest &request, const CliOutput &out)
         return ExitFile;
     }
     const QStringList extraWrites = extraNames(request.extras, extras);
+    // An extra block is sent as the file holds it: one that is not a single whole block (a
+    // command appended after its closing tag) is refused before anything is sent.
+    for (const zent::BlockId id : request.extras)
+        if (!trimControl(extras.value(id)).isEmpty())
+            if (const std::optional<QString> problem = zent::extraBlockProblem(id, extras.value(id))) {
+                session.cancelWrite();
+                out.error(*problem);
+                return ExitFile;
+            }
     if (!request.yes) {
         const qsizetype blocks = session.pendingCount() + extraWrites.size();
         session.cancelWrite();

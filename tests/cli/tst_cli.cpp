@@ -305,7 +305,31 @@ private slots:
         second.store[QStringLiteral("tcp")] = QStringLiteral("<tcp><enable>1\r</tcp>");
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), secondPty.slavePath(), file});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.out.startsWith(QLatin1String("tcp: file \"<tcp><enable>0\\r")), qPrintable(run.out));
+        QVERIFY2(
+            run.out.startsWith(QStringLiteral(
+                "tcp.enable (Разрешить периодическую передачу состояния): file \"0\" controller \"1\"\n")),
+            qPrintable(run.out));
+        // One field apart: compare names the field, as it does a row's.
+        second.store[QStringLiteral("tcp")] =
+            QString(tcp).replace(QStringLiteral("<port>6001"), QStringLiteral("<port>6002"));
+        run = cli({QStringLiteral("compare"), QStringLiteral("--port"), secondPty.slavePath(), file});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(
+            run.out.startsWith(QStringLiteral("tcp.port (Порт (5000)): file \"6001\" controller \"6002\"\n")),
+            qPrintable(run.out));
+
+        // A TCP block with a command after its closing tag is refused before anything is sent.
+        QByteArray smuggled = saved;
+        smuggled.replace("</tcp>\r\n", "</tcp>!ZESO0\r\n");
+        QVERIFY(writeFile(file, smuggled));
+        const qsizetype sentBefore = second.commands().size();
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), secondPty.slavePath(), file,
+                   QStringLiteral("--yes")});
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.contains(QStringLiteral("TCP")), qPrintable(run.err));
+        QCOMPARE(second.commands().size(), sentBefore);
+        QVERIFY(writeFile(file, saved));
+        second.store[QStringLiteral("tcp")] = QStringLiteral("<tcp><enable>1\r</tcp>");
 
         // A file of the rows alone restores the rows and sends no extra block.
         QByteArray rowsOnly = saved;
