@@ -147,6 +147,11 @@ void TrendPanel::answerAdded(const TrendSample &sample)
     m_chart->answerAdded();
 }
 
+void TrendPanel::gapAdded()
+{
+    m_chart->answerAdded();
+}
+
 void TrendPanel::startRecording()
 {
     const QString path = m_host.dialogs().chooseFile(FileDialogKind::SaveCsv);
