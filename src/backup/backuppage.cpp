@@ -222,8 +222,15 @@ void BackupPage::showDifferences()
 
 void BackupPage::showRunEnd(const QString &message)
 {
-    if (!message.isEmpty())
-        m_host.dialogs().messageBox(message);
+    if (message.isEmpty())
+        return;
+    // The engineer's «Стоп» is no error; a run that went to its end with blocks the controller
+    // did not give or take is a refusal; any other end a failure.
+    switch (m_session.lastStop()) {
+    case BulkStop::User: m_host.dialogs().informationBox(message); break;
+    case BulkStop::None: m_host.dialogs().warningBox(message); break;
+    default: m_host.dialogs().messageBox(message); break;
+    }
 }
 
 void BackupPage::stopRun()
