@@ -103,8 +103,9 @@ private slots:
         click(f, "Button6");
         QTRY_COMPARE_WITH_TIMEOUT(f.window().versionText(), f.sim().version, Wait);
         showTab(f, QStringLiteral("КОРАЛ-К"));
+        const QString emptied = sensorRange(f);
         click(f, "Button45");
-        QTRY_VERIFY_WITH_TIMEOUT(!sensorRange(f).isEmpty(), Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != emptied, Wait);
         const QString first = sensorRange(f);
         QVERIFY(f.waitUntilIdle());
 
@@ -113,7 +114,7 @@ private slots:
         f.sim().version = QStringLiteral("ZENT-1 v4.00");
         QVERIFY(f.start());
         QCOMPARE(f.window().versionText(), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!sensorRange(f).isEmpty() && sensorRange(f) != first, Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != first && sensorRange(f) != emptied, Wait);
         click(f, "Button6");
         QTRY_COMPARE_WITH_TIMEOUT(f.window().versionText(), QStringLiteral("ZENT-1 v4.00"), Wait);
         QVERIFY(f.waitUntilIdle());
@@ -148,13 +149,14 @@ private slots:
         startOn(f, QStringLiteral("file:") + file);
         QVERIFY(f.window().isStarted());
         showTab(f, QStringLiteral("КОРАЛ-К"));
+        const QString emptied = sensorRange(f);
         click(f, "Button45");
-        QTRY_VERIFY_WITH_TIMEOUT(!sensorRange(f).isEmpty(), Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != emptied, Wait);
         const QString first = sensorRange(f);
 
         QVERIFY(elsewhere.setBlock(blockRecord(BlockId::KoralK).storeKey,
                                    QStringLiteral("1") + QString(78, QLatin1Char('0')), &error));
-        QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != first, Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != first && sensorRange(f) != emptied, Wait);
     }
 
     // A trend series ends where its port ends: the next port's answers are not joined to it.
