@@ -149,7 +149,9 @@ bool LinkRun::makeMissingFile(const QString &name)
     QString error;
     if (FileBlockStore::create(path, &error))
         return true;
-    m_dialogs.errorBox(BackupTexts::SaveFailed.arg(shown, error));
+    const QString failed = BackupTexts::SaveFailed.arg(shown, error);
+    m_log(failed, Colors::Red);
+    m_dialogs.errorBox(failed);
     return false;
 }
 

@@ -137,7 +137,7 @@ void MainWindow::connectLogAndTraffic()
         QDir().mkpath(m_logFile->folder());
         m_hooks.openUrl(QUrl::fromLocalFile(m_logFile->folder()));
     };
-    m_log->saveFailed = [this](const QString &text) { m_hooks.dialogs.errorBox(text); };
+    m_log->saveFailed = [this](const QString &text) { fileFailed(text); };
     m_traffic->chooseSaveFile = m_log->chooseSaveFile;
     m_traffic->saveFailed = m_log->saveFailed;
     connect(m_link.get(), &ZentLink::traffic, m_traffic, &TrafficPanel::add);

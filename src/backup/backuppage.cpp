@@ -326,7 +326,7 @@ void BackupPage::saveFile(const QString &fileName)
 {
     QString error;
     if (!saveSettingsFile(fileName, m_session.rows(), &error)) {
-        m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
+        m_host.fileFailed(BackupTexts::SaveFailed.arg(fileName, error));
         return;
     }
     m_host.appendLog(BackupTexts::FileSaved.arg(QFileInfo(fileName).fileName()), Colors::Blue);
@@ -359,7 +359,7 @@ void BackupPage::saveReport(const QString &fileName, bool differencesOnly)
     const StationReport report = buildStationReport(input);
     QString error;
     if (!m_backupHost.saveReport(report, fileName, &error)) {
-        m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
+        m_host.fileFailed(BackupTexts::SaveFailed.arg(fileName, error));
         return;
     }
     m_host.appendLog(BackupTexts::ReportSaved.arg(QFileInfo(fileName).fileName()), Colors::Blue);
@@ -372,7 +372,7 @@ void BackupPage::loadFile(const QString &fileName)
     ExtraTexts extras;
     QString error;
     if (!loadSettingsFile(fileName, &rows, &error, &extras)) {
-        m_host.dialogs().errorBox(BackupTexts::OpenFailed.arg(fileName, error));
+        m_host.fileFailed(BackupTexts::OpenFailed.arg(fileName, error));
         return;
     }
     m_session.loadRows(rows);

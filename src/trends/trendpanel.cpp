@@ -189,7 +189,7 @@ void TrendPanel::savePicture()
     m_chart->grab().toImage().save(&buffer, "PNG");
     QString error;
     if (!zent::saveAtomically(path, bytes, QIODevice::NotOpen, &error)) {
-        m_host.dialogs().errorBox(TrendTexts::PictureNotSaved.arg(path, error));
+        m_host.fileFailed(TrendTexts::PictureNotSaved.arg(path, error));
         return;
     }
     m_host.appendLog(TrendTexts::PictureSaved.arg(QFileInfo(path).fileName()), Colors::Blue);
@@ -198,7 +198,7 @@ void TrendPanel::savePicture()
 void TrendPanel::recordingFailed(const QString &message)
 {
     showRecordingState();
-    m_host.dialogs().errorBox(message);
+    m_host.fileFailed(message);
 }
 
 void TrendPanel::showRecordingState()
