@@ -135,6 +135,26 @@ private slots:
         QCOMPARE(f.window().versionText(), QString());
     }
 
+    // The port lost and back, perhaps with another controller on the cable: the tab shown is read again.
+    void portBackAfterItWasLost_hasTheShownTabReadAgain()
+    {
+        SimFixture f;
+        QVERIFY(f.start());
+        showTab(f, QStringLiteral("КОРАЛ-К"));
+        const QString emptied = sensorRange(f);
+        click(f, "Button45");
+        QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != emptied, Wait);
+        const QString first = sensorRange(f);
+        QVERIFY(f.waitUntilIdle());
+
+        f.pty().close();
+        QTRY_VERIFY_WITH_TIMEOUT(f.window().reconnector().isRetrying(), Wait);
+        f.sim().store[QStringLiteral("m")] = QStringLiteral("1") + QString(78, QLatin1Char('0'));
+        QString error;
+        QVERIFY2(f.pty().comeBack(&error), qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != first && sensorRange(f) != emptied, Wait);
+    }
+
     // Another program changes the settings file played as the controller: the tab shown reads it again.
     void settingsFileChangedElsewhere_hasTheShownTabReadAgain()
     {
