@@ -3,6 +3,7 @@
 #include "app/linkrun.h"
 #include "app/pageslot.h"
 #include "app/settingsfilewatch.h"
+#include "app/staletexts.h"
 #include "backup/bulksession.h"
 #include "blocks/answerclass.h"
 #include "blocks/blockcatalogue.h"
@@ -145,7 +146,10 @@ void StalePages::bringShownUpToDate()
 void StalePages::bringUpToDate(PageId id)
 {
     m_stale[size_t(id)] = false;
-    const bool readAgain = m_link.isOpen();
+    // «Каналы» is emptied even on an open port: its reads are the engineer's, a module at a time.
+    const bool readAgain = m_link.isOpen() && id != PageId::Channels;
+    const QString caption = m_tabs.tabText(m_tabs.indexOf(&m_tabs.slot(id)));
+    m_host.appendLog((readAgain ? StaleTexts::ReadAgain : StaleTexts::Emptied).arg(caption), Colors::Blue);
     QWidget *page = m_tabs.page(id);
     switch (id) {
     case PageId::Settings:

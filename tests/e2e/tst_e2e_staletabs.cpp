@@ -4,6 +4,7 @@
 // engineer's own «Стоп» is no error.
 #include "app/pagetabs.h"
 #include "app/stalepages.h"
+#include "app/staletexts.h"
 #include "backup/backuptexts.h"
 #include "backup/rowedit.h"
 #include "blocks/blockcatalogue.h"
@@ -91,6 +92,7 @@ private slots:
         showTab(f, QStringLiteral("Настройка"));
         QTRY_COMPARE_WITH_TIMEOUT(firstPhone(f), QStringLiteral("9031112233"), Wait);
         QVERIFY(!f.window().stalePages().isStale(PageId::Settings));
+        QCOMPARE(f.logLines().filter(StaleTexts::ReadAgain.arg(QStringLiteral("Настройка"))).size(), 1);
     }
 
     // Started again on the port, with another controller behind it: the tab shown is read at once,
