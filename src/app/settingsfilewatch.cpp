@@ -11,7 +11,18 @@ using namespace zent;
 
 SettingsFileWatch::SettingsFileWatch(QObject *parent) : QObject(parent)
 {
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &SettingsFileWatch::lookAtFile);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &SettingsFileWatch::lookAtFile);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &SettingsFileWatch::onFileChanged);
+}
+
+void SettingsFileWatch::onFileChanged()
+{
+    // A save that renames a new file over the old one ends the watch on the old one.
+    if (!m_path.isEmpty() && !m_watcher.files().contains(m_path) && QFileInfo::exists(m_path))
+        m_watcher.addPath(m_path);
+    m_settle.start();
 }
 
 void SettingsFileWatch::watch(const QString &path)
@@ -21,6 +32,7 @@ void SettingsFileWatch::watch(const QString &path)
     m_path = path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
     m_ownWrites.clear();
     m_texts = {};
+    m_settle.stop();
     if (m_path.isEmpty())
         return;
     m_watcher.addPath(m_path);
@@ -44,16 +56,18 @@ void SettingsFileWatch::lookAtFile()
 {
     if (m_path.isEmpty())
         return;
-    // A save that renames a new file over the old one ends the watch on the old one.
     if (!m_watcher.files().contains(m_path) && QFileInfo::exists(m_path))
         m_watcher.addPath(m_path);
     const Texts now = readTexts();
     QList<BlockId> changed;
-    for (int id = 0; id < BlockCount; ++id)
-        if (now[size_t(id)] != m_texts[size_t(id)] && !m_ownWrites.contains(BlockId(id)))
+    for (int id = 0; id < BlockCount; ++id) {
+        if (now[size_t(id)] == m_texts[size_t(id)])
+            continue;
+        // Our own write is taken as the change it made; one sent and not yet saved stays ours.
+        if (!m_ownWrites.remove(BlockId(id)))
             changed << BlockId(id);
+    }
     m_texts = now;
-    m_ownWrites.clear();
     if (!changed.isEmpty())
         emit changedElsewhere(changed);
 }

@@ -24,6 +24,17 @@ QString described(qint64 pid)
     return name.isEmpty() ? QString() : QStringLiteral("%1, PID %2").arg(name).arg(pid);
 }
 
+// The names a lock file of the device at path may have after "LCK..": the device's name under /dev
+// ("ttyUSB0", as serial programs name it), or the whole path with '_' for '/' (as Qt names the lock
+// of a device elsewhere, "_tmp_zent-sim").
+QStringList lockNames(const QString &path)
+{
+    const QString dev = QStringLiteral("/dev/");
+    QString name = path.startsWith(dev) ? path.mid(dev.size()) : path;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return {name, QFileInfo(path).fileName()};
+}
+
 // The process a lock file "LCK..NAME" names, in the folders serial programs keep them in.
 qint64 lockingProcess(const QString &deviceName)
 {
@@ -65,11 +76,12 @@ QString portHolder(const QString &devicePath)
     const QString canonical = QFileInfo(devicePath).canonicalFilePath();
     if (canonical.isEmpty())
         return QString();
-    // The lock is named after the name the port was opened by, or the device's own.
+    // The lock is named after the path the port was opened by, or the device's own.
     for (const QString &path : {devicePath, canonical})
-        if (const qint64 pid = lockingProcess(QFileInfo(path).fileName()); pid > 0)
-            if (QString holder = described(pid); !holder.isEmpty())
-                return holder;
+        for (const QString &name : lockNames(path))
+            if (const qint64 pid = lockingProcess(name); pid > 0)
+                if (QString holder = described(pid); !holder.isEmpty())
+                    return holder;
     if (const qint64 pid = processWithOpen(canonical); pid > 0)
         return described(pid);
 #else

@@ -27,16 +27,17 @@ private slots:
         watch.watch(file);
         QSignalSpy changed(&watch, &SettingsFileWatch::changedElsewhere);
 
-        // This program writes the pump block (as the file port saves it); another program the FTP block.
+        // This program sends the pump block's write; before the file port has saved it, another
+        // program saves the FTP block.
         const QString written = QStringLiteral("1") + QString(78, QLatin1Char('0'));
         watch.commandWritten(koralK.writeHead + written + QStringLiteral("4A\n"));
-        QVERIFY(store.setBlock(koralK.storeKey, written, &error));
         QVERIFY(store.setBlock(ftp.storeKey, ftp.sample, &error));
         watch.lookAtFile();
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.takeFirst().at(0).value<QList<BlockId>>(), QList<BlockId>{BlockId::Ftp});
 
-        // Nothing new: nothing said. The pump block changed elsewhere now is news.
+        // The pump block saved now is still this program's own write; changed again elsewhere, news.
+        QVERIFY(store.setBlock(koralK.storeKey, written, &error));
         watch.lookAtFile();
         QCOMPARE(changed.size(), 0);
         QVERIFY(store.setBlock(koralK.storeKey, koralK.sample, &error));
