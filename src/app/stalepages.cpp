@@ -52,8 +52,7 @@ QString readAgainCommand(const BlockRecord &record, const QString &answer)
 
 StalePages::StalePages(PageTabs &tabs, PageHost &host, ZentLink &link, BulkSession &session, LinkRun &run,
                        QObject *parent)
-    : QObject(parent), m_tabs(tabs), m_host(host), m_link(link), m_session(session),
-      m_fileWatch(new SettingsFileWatch(this))
+    : QObject(parent), m_tabs(tabs), m_host(host), m_link(link), m_session(session)
 {
     connect(&m_tabs, &QTabWidget::currentChanged, this, &StalePages::bringShownUpToDate);
     connect(&m_session, &BulkSession::runningChanged, this, [this](bool running) {
@@ -63,22 +62,29 @@ StalePages::StalePages(PageTabs &tabs, PageHost &host, ZentLink &link, BulkSessi
     connect(&run, &LinkRun::opened, this, &StalePages::onOpened);
     connect(&run, &LinkRun::portClosed, this, &StalePages::onPortClosed);
     connect(&link, &ZentLink::traffic, this, [this](TrafficDirection direction, const QByteArray &bytes) {
-        if (direction == TrafficDirection::Sent)
+        if (m_fileWatch && direction == TrafficDirection::Sent)
             m_fileWatch->commandWritten(QString::fromLatin1(bytes));
     });
-    connect(m_fileWatch, &SettingsFileWatch::changedElsewhere, this, &StalePages::markBlocks);
 }
 
 void StalePages::onOpened(const QString &portName)
 {
     // Opened again after it was lost, or another port: another controller may answer now.
     markAll();
-    m_fileWatch->watch(portKind(portName) == PortKind::File ? settingsFilePath(portName) : QString());
+    if (portKind(portName) != PortKind::File)
+        return;
+    // Made for the first settings file opened, so that the window's start-up does not pay for it.
+    if (!m_fileWatch) {
+        m_fileWatch = new SettingsFileWatch(this);
+        connect(m_fileWatch, &SettingsFileWatch::changedElsewhere, this, &StalePages::markBlocks);
+    }
+    m_fileWatch->watch(settingsFilePath(portName));
 }
 
 void StalePages::onPortClosed()
 {
-    m_fileWatch->watch(QString());
+    if (m_fileWatch)
+        m_fileWatch->watch(QString());
     if (m_tabs.slot(PageId::Channels).isBuilt())
         static_cast<ChannelsPage *>(m_tabs.page(PageId::Channels))->trends()->endSeries();
 }

@@ -59,7 +59,7 @@ private:
     PageHost &m_host;
     zent::ZentLink &m_link;
     zent::BulkSession &m_session;
-    SettingsFileWatch *m_fileWatch;
+    SettingsFileWatch *m_fileWatch = nullptr;  // made when a settings file is first the port
     // For each block a tab shows: the command that reads it again (empty: not shown).
     std::array<QString, zent::BlockCount> m_readAgain;
     // A tab that shows an answer of no block (the live state of «Каналы»).
