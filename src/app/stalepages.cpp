@@ -170,13 +170,16 @@ void StalePages::bringUpToDate(PageId id)
     case PageId::Channels: static_cast<ChannelsPage *>(page)->clear(); break;
     // Their «Прочитать» empties the tab before it reads.
     case PageId::KoralK:
-        readAgain ? static_cast<KoralKPage *>(page)->readSetpoints() : static_cast<KoralKPage *>(page)->clear();
+        readAgain ? static_cast<KoralKPage *>(page)->readSetpoints()
+                  : static_cast<KoralKPage *>(page)->clear();
         break;
     case PageId::KoralPc:
-        readAgain ? static_cast<KoralPcPage *>(page)->readSetpoints() : static_cast<KoralPcPage *>(page)->clear();
+        readAgain ? static_cast<KoralPcPage *>(page)->readSetpoints()
+                  : static_cast<KoralPcPage *>(page)->clear();
         break;
     case PageId::Update:
-        readAgain ? static_cast<UpdatePage *>(page)->readUpdateServer() : static_cast<UpdatePage *>(page)->clear();
+        readAgain ? static_cast<UpdatePage *>(page)->readUpdateServer()
+                  : static_cast<UpdatePage *>(page)->clear();
         break;
     case PageId::Backup: break;
     }

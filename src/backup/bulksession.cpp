@@ -109,7 +109,8 @@ void BulkSession::endRun(BulkStop why)
         emit logLine(statusText[StatusId::CommandDone], Colors::Blue);
     else
         // The engineer's own «Стоп» is no error: said in blue.
-        emit logLine(message.section(QLatin1Char('\n'), 0, 0), why == BulkStop::User ? Colors::Blue : Colors::Red);
+        emit logLine(message.section(QLatin1Char('\n'), 0, 0),
+                     why == BulkStop::User ? Colors::Blue : Colors::Red);
     if (compare)
         emit compared();
     emit runEnded(message);

@@ -185,11 +185,13 @@ private slots:
         QVERIFY(!f.start());
         QCOMPARE(f.messages.size(), 1);
         const QString text = f.messages.constFirst();
-        QVERIFY2(text.startsWith(QStringLiteral("Порт занят другой программой: ") + f.pty().portPath() + " ("),
-                 qPrintable(text));
-        const QString holder = QStringLiteral("; похоже, его держит %1, PID %2")
-                                   .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15))
-                                   .arg(QCoreApplication::applicationPid());
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Порт занят другой программой: ") + f.pty().portPath() + " ("),
+            qPrintable(text));
+        const QString holder =
+            QStringLiteral("; похоже, его держит %1, PID %2")
+                .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15))
+                .arg(QCoreApplication::applicationPid());
         QVERIFY2(text.endsWith(holder), qPrintable(text));
         QCOMPARE(f.logLines().filter(text).size(), 1);
         other.close();

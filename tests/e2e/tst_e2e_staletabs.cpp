@@ -80,7 +80,8 @@ private slots:
         showTab(f, QStringLiteral("Данные"));
         const BlockRecord &phones = rowRecord(PhoneEntry);
         auto *row = f.widget<RowEdit>(phones.editName);
-        row->setText(QString(phones.sample).replace(QStringLiteral("8916123456710"), QStringLiteral("8903111223310")));
+        row->setText(
+            QString(phones.sample).replace(QStringLiteral("8916123456710"), QStringLiteral("8903111223310")));
         f.widget<QCheckBox>(phones.checkBoxName)->setChecked(true);
         const int from = int(f.logLines().size());
         click(f, "Button42");
@@ -198,7 +199,8 @@ private slots:
         int joined = 0;
         for (int channel = 0; channel < TrendChannels; ++channel) {
             QVERIFY(std::isnan(buffer.valueAt(channel, gap)));
-            if (!std::isnan(buffer.valueAt(channel, gap - 1)) && !std::isnan(buffer.valueAt(channel, gap + 1)))
+            if (!std::isnan(buffer.valueAt(channel, gap - 1))
+                && !std::isnan(buffer.valueAt(channel, gap + 1)))
                 ++joined;
         }
         // Lines on both sides of the gap, which a line drawn through would have joined.
