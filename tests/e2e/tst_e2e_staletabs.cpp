@@ -56,6 +56,25 @@ QString sensorRange(SimFixture &f)
     return f.widget<MaskEdit>(QStringLiteral("MaskEdit13"))->text();
 }
 
+// Another controller's pump block: pump control on, every setpoint zero.
+const QString OtherKoralK = QStringLiteral("1") + QString(78, QLatin1Char('0'));
+
+// Shows «КОРАЛ-К» and reads it: what its sensor range showed emptied, and what the read filled in.
+struct KoralKRead {
+    QString emptied;
+    QString read;
+};
+KoralKRead readKoralK(SimFixture &f)
+{
+    showTab(f, QStringLiteral("КОРАЛ-К"));
+    KoralKRead shown{sensorRange(f), QString()};
+    click(f, "Button45");
+    if (!QTest::qWaitFor([&] { return sensorRange(f) != shown.emptied; }, Wait) || !f.waitUntilIdle())
+        return {};
+    shown.read = sensorRange(f);
+    return shown;
+}
+
 // Opens the port box on another port name and presses «Пуск».
 void startOn(SimFixture &f, const QString &port)
 {
@@ -105,15 +124,11 @@ private slots:
         QVERIFY(f.start());
         click(f, "Button6");
         QTRY_COMPARE_WITH_TIMEOUT(f.window().versionText(), f.sim().version, Wait);
-        showTab(f, QStringLiteral("КОРАЛ-К"));
-        const QString emptied = sensorRange(f);
-        click(f, "Button45");
-        QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != emptied, Wait);
-        const QString first = sensorRange(f);
-        QVERIFY(f.waitUntilIdle());
+        const auto [emptied, first] = readKoralK(f);
+        QVERIFY(!first.isEmpty());
 
         click(f, "Button1");
-        f.sim().store[QStringLiteral("m")] = QStringLiteral("1") + QString(78, QLatin1Char('0'));
+        f.sim().store[QStringLiteral("m")] = OtherKoralK;
         f.sim().version = QStringLiteral("ZENT-1 v4.00");
         QVERIFY(f.start());
         QCOMPARE(f.window().versionText(), QString());
@@ -143,16 +158,12 @@ private slots:
     {
         SimFixture f;
         QVERIFY(f.start());
-        showTab(f, QStringLiteral("КОРАЛ-К"));
-        const QString emptied = sensorRange(f);
-        click(f, "Button45");
-        QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != emptied, Wait);
-        const QString first = sensorRange(f);
-        QVERIFY(f.waitUntilIdle());
+        const auto [emptied, first] = readKoralK(f);
+        QVERIFY(!first.isEmpty());
 
         f.pty().close();
         QTRY_VERIFY_WITH_TIMEOUT(f.window().reconnector().isRetrying(), Wait);
-        f.sim().store[QStringLiteral("m")] = QStringLiteral("1") + QString(78, QLatin1Char('0'));
+        f.sim().store[QStringLiteral("m")] = OtherKoralK;
         QString error;
         QVERIFY2(f.pty().comeBack(&error), qPrintable(error));
         QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != first && sensorRange(f) != emptied, Wait);
@@ -171,14 +182,10 @@ private slots:
         QVERIFY(elsewhere.setBlock(blockRecord(BlockId::KoralK).storeKey, koralK, &error));
         startOn(f, QStringLiteral("file:") + file);
         QVERIFY(f.window().isStarted());
-        showTab(f, QStringLiteral("КОРАЛ-К"));
-        const QString emptied = sensorRange(f);
-        click(f, "Button45");
-        QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != emptied, Wait);
-        const QString first = sensorRange(f);
+        const auto [emptied, first] = readKoralK(f);
+        QVERIFY(!first.isEmpty());
 
-        QVERIFY(elsewhere.setBlock(blockRecord(BlockId::KoralK).storeKey,
-                                   QStringLiteral("1") + QString(78, QLatin1Char('0')), &error));
+        QVERIFY(elsewhere.setBlock(blockRecord(BlockId::KoralK).storeKey, OtherKoralK, &error));
         QTRY_VERIFY_WITH_TIMEOUT(sensorRange(f) != first && sensorRange(f) != emptied, Wait);
     }
 
