@@ -80,6 +80,10 @@ MainWindow::~MainWindow()
 {
     // Closing the window closes the port with it, without a log line.
     m_link->close();
+    // It follows the tabs, the link and the data-tab run, which go before the window's children do:
+    // no tab change made while they are taken down may reach it.
+    delete m_stalePages;
+    m_stalePages = nullptr;
 }
 
 void MainWindow::buildWindow()
