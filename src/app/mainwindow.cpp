@@ -6,6 +6,7 @@
 #include "app/linkrun.h"
 #include "app/pagetabs.h"
 #include "app/portbar.h"
+#include "app/stalepages.h"
 #include "app/windowlayout.h"
 #include "controller/portchooser.h"
 #include "blocks/liverecords.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
         m_session->flags() = {};
     });
     connect(m_run, &LinkRun::portClosed, m_session.get(), &BulkSession::portClosed);
+    m_stalePages = new StalePages(*m_tabs, *this, *m_link, *m_session, *m_run, this);
     // A settings file open as the controller is named in the title until «Стоп».
     connect(m_run, &LinkRun::opened, this, [this](const QString &name) { setWindowTitle(appTitle(name)); });
     connect(m_run, &LinkRun::stopped, this, [this] { setWindowTitle(appTitle()); });
@@ -78,6 +80,10 @@ MainWindow::~MainWindow()
 {
     // Closing the window closes the port with it, without a log line.
     m_link->close();
+    // It follows the tabs, the link and the data-tab run, which go before the window's children do:
+    // no tab change made while they are taken down may reach it.
+    delete m_stalePages;
+    m_stalePages = nullptr;
 }
 
 void MainWindow::buildWindow()
@@ -135,7 +141,7 @@ void MainWindow::connectLogAndTraffic()
         QDir().mkpath(m_logFile->folder());
         m_hooks.openUrl(QUrl::fromLocalFile(m_logFile->folder()));
     };
-    m_log->saveFailed = [this](const QString &text) { m_hooks.dialogs.errorBox(text); };
+    m_log->saveFailed = [this](const QString &text) { fileFailed(text); };
     m_traffic->chooseSaveFile = m_log->chooseSaveFile;
     m_traffic->saveFailed = m_log->saveFailed;
     connect(m_link.get(), &ZentLink::traffic, m_traffic, &TrafficPanel::add);
@@ -249,6 +255,8 @@ void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
     // An answer to a bulk command goes to the bulk session while its run goes on; after the run
     // ended (stopped, given up) it goes to the dispatcher like any other.
     if (origin == CommandOrigin::Bulk && m_session->isRunning()) {
+        if (answer.text)
+            m_stalePages->bulkAnswerTaken(*answer.text);
         m_session->answer(answer);
         return;
     }
@@ -257,6 +265,8 @@ void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
         for (const QString &line : writeWatch().answered(*answer.text))
             appendLog(line, zent::Colors::Black);
     dispatchAnswer(answer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
+    if (answer.text)
+        m_stalePages->answerShown(*answer.text);
 }
 
 void MainWindow::onUnanswered(CommandOrigin origin)

@@ -22,6 +22,7 @@ class PageTabs;
 class PortBar;
 class PortWatcher;
 class SettingsPage;
+class StalePages;
 class TrafficPanel;
 namespace zent {
 class PortReconnector;
@@ -61,6 +62,7 @@ public:
     const zent::AnswerRoutes &answerRoutes() const { return m_routes; }
     bool isStarted() const;
     PortWatcher &portWatcher();
+    StalePages &stalePages() { return *m_stalePages; }
     zent::PortReconnector &reconnector();
     // Puts a port name into the port box, as if typed (the --port option).
     void setPortText(const QString &name);
@@ -91,6 +93,7 @@ private:
     LogView *m_log = nullptr;
     PortBar *m_portBar = nullptr;
     LinkRun *m_run = nullptr;
+    StalePages *m_stalePages = nullptr;
     TrafficPanel *m_traffic = nullptr;
     LogFileKeeper *m_logFile = nullptr;
 };

@@ -16,10 +16,13 @@ namespace {
 UiHooks realHooks(QWidget *parent)
 {
     UiHooks hooks;
-    hooks.dialogs.message = [parent](const QString &text, bool beep) {
-        if (beep)
-            QApplication::beep();
-        QMessageBox::critical(parent, appTitle(), text);
+    hooks.dialogs.message = [parent](const QString &text, BoxKind kind) {
+        switch (kind) {
+        case BoxKind::WrongInput: QApplication::beep(); [[fallthrough]];
+        case BoxKind::Failure: QMessageBox::critical(parent, appTitle(), text); break;
+        case BoxKind::Refusal: QMessageBox::warning(parent, appTitle(), text); break;
+        case BoxKind::Information: QMessageBox::information(parent, appTitle(), text); break;
+        }
     };
     hooks.dialogs.question = [parent](const QString &question) {
         return QMessageBox::question(parent, appTitle(), question, QMessageBox::Yes | QMessageBox::No,

@@ -16,7 +16,12 @@ SimFixture::SimFixture(std::unique_ptr<zent::PortIo> port)
     if (!m_pty->open(&error))
         qFatal("cannot open a pseudo-terminal: %s", qPrintable(error));
     UiHooks hooks;
-    hooks.dialogs.message = [this](const QString &text, bool) { messages << text; };
+    hooks.dialogs.message = [this](const QString &text, BoxKind kind) {
+        messages << text;
+        boxKinds << kind;
+        if (onMessage)
+            onMessage(text);
+    };
     hooks.dialogs.question = [this](const QString &question) {
         questions << question;
         return true;

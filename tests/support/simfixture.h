@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class LogView;
@@ -43,6 +44,9 @@ public:
     LogView &log();
 
     QStringList messages;
+    // The kind of each box, in order; onMessage, when set, is called as each box is shown.
+    QList<BoxKind> boxKinds;
+    std::function<void(const QString &text)> onMessage;
     // The yes/no questions asked; each is answered yes.
     QStringList questions;
     // What the file dialogs answer next.

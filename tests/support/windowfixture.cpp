@@ -15,9 +15,10 @@ WindowFixture::WindowFixture(const QString &preferencesFile)
     auto port = std::make_unique<FakePortIo>();
     m_port = port.get();
     UiHooks hooks;
-    hooks.dialogs.message = [this](const QString &text, bool beep) {
+    hooks.dialogs.message = [this](const QString &text, BoxKind kind) {
         messages << text;
-        beeps << beep;
+        beeps << (kind == BoxKind::WrongInput);
+        boxKinds << kind;
     };
     hooks.dialogs.fileChooser = [this](FileDialogKind) { return nextFile; };
     hooks.dialogs.question = [this](const QString &question) {

@@ -51,6 +51,8 @@ public:
     // Texts of the message boxes shown, and whether each came with the error sound.
     QStringList messages;
     QList<bool> beeps;
+    // The kind of each box, in order.
+    QList<BoxKind> boxKinds;
     // What the file dialogs answer next.
     QString nextFile;
     // The yes/no questions asked, and the answer the next ones get.
