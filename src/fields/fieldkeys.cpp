@@ -3,6 +3,8 @@
 #include "blocks/blockcatalogue.h"
 #include "blocks/blockcodec.h"
 
+#include <QRegularExpression>
+
 namespace zent {
 
 const FieldDescription &fieldDescription(const FieldRef &field)
@@ -37,6 +39,17 @@ const FieldDescription &fieldNamed(const char *key)
     if (!field)
         qFatal("%s names no field", key);
     return fieldDescription(*field);
+}
+
+QList<FieldRef> fieldsMatching(const QString &pattern)
+{
+    QList<FieldRef> found;
+    const QRegularExpression keys(QRegularExpression::wildcardToRegularExpression(pattern));
+    for (const BlockRecord *record : blockRecords())
+        for (int i = 0; i < int(blockCodecOf(record->id).fields.size()); ++i)
+            if (const FieldRef field{record->id, i}; keys.match(fieldKey(field)).hasMatch())
+                found << field;
+    return found;
 }
 
 }  // namespace zent
