@@ -33,16 +33,12 @@ std::optional<FieldRef> findField(const QString &key)
     return std::nullopt;
 }
 
-const FieldDescription &fieldNamed(const char *key)
-{
-    const std::optional<FieldRef> field = findField(QLatin1String(key));
-    if (!field)
-        qFatal("%s names no field", key);
-    return fieldDescription(*field);
-}
-
 QList<FieldRef> fieldsMatching(const QString &pattern)
 {
+    if (!pattern.contains(QLatin1Char('*'))) {
+        const std::optional<FieldRef> field = findField(pattern);
+        return field ? QList<FieldRef>{*field} : QList<FieldRef>{};
+    }
     QList<FieldRef> found;
     const QRegularExpression keys(QRegularExpression::wildcardToRegularExpression(pattern));
     for (const BlockRecord *record : blockRecords())

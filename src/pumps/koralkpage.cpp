@@ -188,10 +188,10 @@ QGroupBox *KoralKPage::buildZent65Group()
     m_zent65Group = named(new QGroupBox(QStringLiteral("Для ЗЕНТ 65")), "GroupBox7");
     auto *layout = new QVBoxLayout(m_zent65Group);
 
-    m_driveModeGroup = named(
-        new RadioGroup(QStringLiteral("Режим управления"), boundDescription(QStringLiteral("koral-k.driveMode")).choices,
-                       m_zent65Group),
-        "RadioGroup1");
+    m_driveModeGroup =
+        named(new RadioGroup(QStringLiteral("Режим управления"),
+                             boundDescription(QStringLiteral("koral-k.driveMode")).choices, m_zent65Group),
+              "RadioGroup1");
     bindChoiceButtons(m_driveModeGroup->buttons(), QStringLiteral("koral-k.driveMode"));
     m_driveModeGroup->setItemIndex(0);
     layout->addWidget(m_driveModeGroup);

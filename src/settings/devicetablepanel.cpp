@@ -47,8 +47,9 @@ DeviceTablePanel::DeviceTablePanel(PageHost &host, QWidget *parent)
     setObjectName(QStringLiteral("GroupBoxKonfiguracia"));
     m_grid = new QTableWidget(MaxDevices, ColumnCount, this);
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
-    bindTableColumns(m_grid, {QLatin1String(TypeKey), QLatin1String(SpeedKey), QLatin1String(NumberKey),
-                              QLatin1String(FlagKey)});
+    bindTableColumns(
+        m_grid,
+        {QLatin1String(TypeKey), QLatin1String(SpeedKey), QLatin1String(NumberKey), QLatin1String(FlagKey)});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);

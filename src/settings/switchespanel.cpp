@@ -19,10 +19,10 @@ namespace {
 // The check boxes' names and fields in wire order; their captions come from switchCaptions.
 const char *const SwitchBoxNames[SwitchCount] = {"CheckBox4",  "CheckBox5",  "CheckBox6",  "CheckBox7",
                                                  "CheckBox10", "CheckBox53", "CheckBox54", "CheckBox56"};
-const char *const SwitchFields[SwitchCount] = {
-    "permissions.onlyAlarms",  "permissions.alarmsToFtp", "permissions.alarmsByCsd",
-    "permissions.csdAsReserve", "permissions.alarmsBySms", "permissions.alarmsOff",
-    "permissions.controlByFtp", "permissions.alarmsToTcp"};
+const char *const SwitchFields[SwitchCount] = {"permissions.onlyAlarms",   "permissions.alarmsToFtp",
+                                               "permissions.alarmsByCsd",  "permissions.csdAsReserve",
+                                               "permissions.alarmsBySms",  "permissions.alarmsOff",
+                                               "permissions.controlByFtp", "permissions.alarmsToTcp"};
 
 }  // namespace
 

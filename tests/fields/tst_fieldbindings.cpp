@@ -84,7 +84,9 @@ Place placeOf(const QList<QWidget *> &bound, const QString &key)
                     place = {grid, row, column, {}};
         const QString pattern = boundFieldKey(widget);
         if (!pattern.isEmpty()
-            && QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(key).hasMatch())
+            && QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                   .match(key)
+                   .hasMatch())
             place.widgets << widget;
     }
     return place;
@@ -303,7 +305,8 @@ private slots:
             for (int i = 0; i < int(blockCodecOf(record->id).fields.size()); ++i) {
                 const QString key = fieldKey({record->id, i});
                 const Place place = placeOf(bound, key);
-                QVERIFY2(place.grid || !place.widgets.isEmpty(), qPrintable(key + QStringLiteral(" is bound to no widget")));
+                QVERIFY2(place.grid || !place.widgets.isEmpty(),
+                         qPrintable(key + QStringLiteral(" is bound to no widget")));
                 ++checked;
             }
         }
@@ -326,11 +329,11 @@ private slots:
             << "raw"
             << "001.00001.02000.98701.00000.99901.01101.00000.990";
         for (const int channel : {1, 3, 8})
-            QTest::addRow("channel%d", channel) << int(entryOf(BlockId::Channel1)) + channel - 1
-                                                << sample(BlockId(int(BlockId::Channel1) + channel - 1))
-                                                << "Button31"
-                                                << "upperAlarm"
-                                                << "+15.5";
+            QTest::addRow("channel%d", channel)
+                << int(entryOf(BlockId::Channel1)) + channel - 1
+                << sample(BlockId(int(BlockId::Channel1) + channel - 1)) << "Button31"
+                << "upperAlarm"
+                << "+15.5";
         QTest::newRow("discrete000") << int(entryOf(BlockId::Discrete000)) << sample(BlockId::Discrete000)
                                      << "Button31"
                                      << "input3"
@@ -346,10 +349,10 @@ private slots:
                                  << "Button51"
                                  << "seconds"
                                  << "120";
-        QTest::newRow("configuration") << int(entryOf(BlockId::DeviceTable)) << sample(BlockId::DeviceTable)
-                                       << "Button5"
-                                       << "2.number"
-                                       << "777";
+        QTest::newRow("configuration")
+            << int(entryOf(BlockId::DeviceTable)) << sample(BlockId::DeviceTable) << "Button5"
+            << "2.number"
+            << "777";
         QTest::newRow("ftp") << int(entryOf(BlockId::Ftp)) << sample(BlockId::Ftp) << "Button7"
                              << "server"
                              << "10.0.0.7";
@@ -363,10 +366,10 @@ private slots:
         QTest::newRow("koral-k") << int(entryOf(BlockId::KoralK)) << sample(BlockId::KoralK) << "Button46"
                                  << "level4.lower"
                                  << "123";
-        QTest::newRow("koral-k, a choice") << int(entryOf(BlockId::KoralK)) << sample(BlockId::KoralK)
-                                           << "Button46"
-                                           << "driveMode"
-                                           << "1";
+        QTest::newRow("koral-k, a choice")
+            << int(entryOf(BlockId::KoralK)) << sample(BlockId::KoralK) << "Button46"
+            << "driveMode"
+            << "1";
         QTest::newRow("ntp") << int(entryOf(BlockId::Ntp)) << sample(BlockId::Ntp) << "Button56"
                              << "zone"
                              << "-5";
