@@ -293,14 +293,14 @@ private slots:
     }
 
     // A field added to a block a tab shows, and no widget bound to it, would be read and written by
-    // the data tab and the command line but never shown. The update tab's widgets are not bound yet.
+    // the data tab and the command line but never shown.
     void everyFieldOfATabsBlock_isBound()
     {
         WindowFixture w;
         const QList<QWidget *> bound = boundWidgets(w);
         int checked = 0;
         for (const BlockRecord *record : blockRecords()) {
-            if (record->tab == TabId::None || record->id == BlockId::UpdateServer)
+            if (record->tab == TabId::None)
                 continue;
             for (int i = 0; i < int(blockCodecOf(record->id).fields.size()); ++i) {
                 const QString key = fieldKey({record->id, i});
