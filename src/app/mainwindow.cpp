@@ -3,10 +3,13 @@
 #include "app/apptitle.h"
 #include "app/afterfirstpaint.h"
 #include "app/fieldnames.h"
+#include "app/helpmenu.h"
 #include "app/linkrun.h"
 #include "app/pagetabs.h"
+#include "app/tooltips.h"
 #include "app/portbar.h"
 #include "app/windowlayout.h"
+#include "app/windowtexts.h"
 #include "controller/portchooser.h"
 #include "blocks/liverecords.h"
 #include "link/dispatcher.h"
@@ -20,6 +23,7 @@
 
 #include <QDir>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -42,6 +46,8 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     setWindowTitle(appTitle());
     buildWindow();
     connectLogAndTraffic();
+    m_helpMenu = new HelpMenu(*this, m_logFile->folder(), m_hooks.preferencesFile);
+    m_portBar->addAtEnd(m_helpMenu->button());
 
     const auto log = [this](const QString &text, ColorRef color) { appendLog(text, color); };
     m_run = new LinkRun(*m_link, *m_portBar, m_preferences, m_hooks.dialogs, log, this);
@@ -57,8 +63,7 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     afterFirstPaint(*this, *this, [this] { m_run->watchPortsWhileStopped(); });
     connect(m_portBar, &PortBar::readVersionClicked, this,
             [this] { sendCommand(liveCommand(LiveId::Version)); });
-    connect(m_portBar, &PortBar::resetClicked, this,
-            [this] { sendCommand(liveCommand(LiveId::ResetTerminal)); });
+    connect(m_portBar, &PortBar::resetClicked, this, &MainWindow::resetTerminal);
 
     connect(m_link.get(), &ZentLink::answerReceived, this, &MainWindow::onAnswer);
     connect(m_link.get(), &ZentLink::unanswered, this, &MainWindow::onUnanswered);
@@ -103,6 +108,7 @@ void MainWindow::buildWindow()
     layout->addWidget(m_traffic);
     layout->addWidget(bottom);
     nameFieldsFromLabels(*this);
+    applyToolTips(*m_portBar);
     m_portBar->focusPortBox();
 }
 
@@ -257,6 +263,15 @@ void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
         for (const QString &line : writeWatch().answered(*answer.text))
             appendLog(line, zent::Colors::Black);
     dispatchAnswer(answer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
+}
+
+void MainWindow::resetTerminal()
+{
+    // The terminal's reset cuts the station off for a while: asked first, «Нет» sends nothing. With
+    // the port closed there is nothing to ask: the link says so.
+    if (m_link->isOpen() && !m_hooks.dialogs.confirm(WindowTexts::ResetQuestion))
+        return;
+    sendCommand(liveCommand(LiveId::ResetTerminal));
 }
 
 void MainWindow::onUnanswered(CommandOrigin origin)

@@ -15,6 +15,7 @@
 #include <memory>
 
 class BackupPage;
+class HelpMenu;
 class LinkRun;
 class LogFileKeeper;
 class LogView;
@@ -76,6 +77,8 @@ private:
     void clear();
     void onAnswer(const zent::ReceivedAnswer &answer, zent::CommandOrigin origin);
     void onUnanswered(zent::CommandOrigin origin);
+    // «Сброс тер.», once the engineer agreed.
+    void resetTerminal();
     zent::WriteWatch &writeWatch();
 
     UiHooks m_hooks;
@@ -93,4 +96,5 @@ private:
     LinkRun *m_run = nullptr;
     TrafficPanel *m_traffic = nullptr;
     LogFileKeeper *m_logFile = nullptr;
+    HelpMenu *m_helpMenu = nullptr;
 };

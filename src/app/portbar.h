@@ -29,6 +29,8 @@ public:
     // The network ports used recently, offered after the serial ports.
     void setRecentNetworkPorts(const QStringList &names);
     PortWatcher &portWatcher() { return *m_portWatcher; }
+    // Puts a widget of the window's own at the row's right end, after «Сброс тер.».
+    void addAtEnd(QWidget *widget);
 
     // «Пуск» and a red lamp: no run.
     void showStopped();

@@ -1,0 +1,109 @@
+#include "app/helpmenu.h"
+
+#include "app/apptitle.h"
+#include "app/windowtexts.h"
+#include "zentversion.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Brings an already made window to the front.
+void raise(QDialog &dialog)
+{
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+QDialog *makeHelpWindow(QWidget &window)
+{
+    auto *dialog = new QDialog(&window);
+    dialog->setObjectName(QStringLiteral("HelpWindow"));
+    dialog->setWindowTitle(WindowTexts::HelpTitle.arg(appTitle()));
+    auto *browser = new QTextBrowser(dialog);
+    browser->setObjectName(QStringLiteral("HelpBrowser"));
+    // The manual is bundled with the program; a link to the outside opens nowhere from here.
+    browser->setOpenLinks(true);
+    browser->setOpenExternalLinks(false);
+    browser->setSource(QUrl(QStringLiteral("qrc:/help/manual.html")));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addWidget(browser);
+    layout->addWidget(buttons);
+    dialog->resize(640, 600);
+    return dialog;
+}
+
+QDialog *makeAboutWindow(QWidget &window, const QString &logFolder, const QString &preferencesFile)
+{
+    auto *dialog = new QDialog(&window);
+    dialog->setObjectName(QStringLiteral("AboutWindow"));
+    dialog->setWindowTitle(WindowTexts::AboutTitle.arg(appTitle()));
+    auto *text = new QLabel(dialog);
+    text->setObjectName(QStringLiteral("AboutText"));
+    // Paths are shown as they are, never read as markup; they can be selected and copied.
+    text->setTextFormat(Qt::PlainText);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setText(WindowTexts::AboutText.arg(
+        appTitle(), QStringLiteral(ZENT_VERSION), QString::fromLatin1(qVersion()),
+        QStringLiteral(QT_VERSION_STR), QDir::toNativeSeparators(logFolder),
+        preferencesFile.isEmpty() ? WindowTexts::PreferencesNotKept : QDir::toNativeSeparators(preferencesFile)));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::close);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    return dialog;
+}
+
+}  // namespace
+
+HelpMenu::HelpMenu(QWidget &window, QString logFolder, QString preferencesFile)
+    : QObject(&window), m_window(window), m_logFolder(std::move(logFolder)),
+      m_preferencesFile(std::move(preferencesFile))
+{
+    m_button = new QToolButton(&window);
+    m_button->setObjectName(QStringLiteral("ButtonHelp"));
+    m_button->setText(WindowTexts::MenuButton);
+    m_button->setToolTip(WindowTexts::MenuButtonTip);
+    m_button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(m_button);
+    menu->setObjectName(QStringLiteral("HelpMenu"));
+    QAction *help = menu->addAction(WindowTexts::Help, this, &HelpMenu::showHelp);
+    help->setObjectName(QStringLiteral("ActionHelp"));
+    help->setShortcut(QKeySequence::HelpContents);
+    // F1 works wherever the focus is in the window, the menu closed.
+    help->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(help);
+    menu->addAction(WindowTexts::About, this, &HelpMenu::showAbout)
+        ->setObjectName(QStringLiteral("ActionAbout"));
+    menu->addSeparator();
+    m_readOnStart = menu->addAction(WindowTexts::ReadOnStart);
+    m_readOnStart->setObjectName(QStringLiteral("ActionReadOnStart"));
+    m_readOnStart->setCheckable(true);
+    m_button->setMenu(menu);
+}
+
+void HelpMenu::showHelp()
+{
+    if (!m_help)
+        m_help = makeHelpWindow(m_window);
+    raise(*m_help);
+}
+
+void HelpMenu::showAbout()
+{
+    if (!m_about)
+        m_about = makeAboutWindow(m_window, m_logFolder, m_preferencesFile);
+    raise(*m_about);
+}
