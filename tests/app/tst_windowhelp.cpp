@@ -1,5 +1,9 @@
 // The window's help and the effort it saves: the «?» menu (the manual, F1, «О программе»), a
-// tooltip on every field and button, «Сброс тер.» asked first.
+// tooltip on every field and button, «Сброс тер.» asked first, the window's first size and its
+// place kept.
+#include "app/preferences.h"
+#include "app/windowlayout.h"
+#include "app/windowplace.h"
 #include "app/windowtexts.h"
 #include "windowfixture.h"
 
@@ -13,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -109,6 +116,59 @@ private slots:
         QVERIFY(text->text().contains(QString::fromLatin1(qVersion())));
         QVERIFY(text->text().contains(preferences));
         QVERIFY(text->text().contains(QStringLiteral("/logs")));
+    }
+
+    void atTheFirstSize_on1366x768_settingsShowsNtpAndTcpWithoutScrolling()
+    {
+        WindowFixture w;
+        // A 1366 × 768 screen's free area, less a title bar, as placeOnScreen fits the first size.
+        w.window().resize(WindowLayout::FirstSize.boundedTo(QSize(1366, 748)));
+        w.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        auto *area = w.widget<QScrollArea>(QStringLiteral("ScrollBox1"));
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        for (const char *name : {"GroupBoxNtp", "GroupBoxTcp", "GroupBoxKodParam"}) {
+            const QWidget *group = w.widget<QWidget>(QString::fromLatin1(name));
+            const QRect shown(group->mapTo(area->viewport(), QPoint(0, 0)), group->size());
+            QVERIFY2(area->viewport()->rect().contains(shown), name);
+        }
+        // Nor does the window scroll the tabs.
+        const auto *outer = qobject_cast<QScrollArea *>(w.widget<QWidget>(QStringLiteral("PageControl1"))->parentWidget()->parentWidget());
+        QVERIFY(outer);
+        QVERIFY(!outer->verticalScrollBar()->isVisible());
+    }
+
+    void windowPlace_isKeptAndPutBackWhereItFits_data()
+    {
+        QTest::addColumn<QRect>("closedAt");
+        QTest::addColumn<bool>("putBack");
+        QTest::newRow("on the screen") << QRect(30, 40, 700, 500) << true;
+        QTest::newRow("screen gone") << QRect(5000, 4000, 700, 500) << false;
+        QTest::newRow("larger than the screen") << QRect(0, 0, 4000, 3000) << false;
+    }
+    void windowPlace_isKeptAndPutBackWhereItFits()
+    {
+        QFETCH(QRect, closedAt);
+        QFETCH(bool, putBack);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("progzent.conf"));
+        {
+            WindowFixture w(file);
+            Preferences preferences(file);
+            new WindowPlaceKeeper(w.window(), preferences);
+            w.window().setGeometry(closedAt);
+            w.window().close();
+        }
+        WindowFixture again(file);
+        Preferences preferences(file);
+        new WindowPlaceKeeper(again.window(), preferences);
+        const QRect free = again.window().screen()->availableGeometry();
+        if (putBack) {
+            QCOMPARE(again.window().geometry(), closedAt);
+        } else {
+            QVERIFY(free.contains(again.window().geometry()));
+            QVERIFY(qAbs(again.window().frameGeometry().center().x() - free.center().x()) <= 1);
+        }
     }
 };
 
