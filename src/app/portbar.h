@@ -15,7 +15,7 @@ class QPushButton;
 class PortBar : public QWidget {
     Q_OBJECT
 public:
-    // listPorts: the port names the box offers.
+    // listPorts: the serial ports the box offers.
     explicit PortBar(PortWatcher::PortList listPorts, QWidget *parent = nullptr);
 
     // The port name as typed or chosen in the box: «Демо» names the demo ("demo").

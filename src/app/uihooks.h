@@ -1,6 +1,7 @@
 #pragma once
 // The window's boxes and dialogs, replaceable so that tests can record them instead of blocking.
 #include "ui/dialogs.h"
+#include "app/portwatcher.h"
 #include "backup/blockfields.h"
 
 #include <QList>
@@ -14,8 +15,8 @@ class QWidget;
 struct UiHooks {
     // The boxes and dialogs the pages show.
     Dialogs dialogs;
-    // The serial port names to offer in the port box (empty: the system's).
-    std::function<QStringList()> listPorts;
+    // The serial ports to offer in the port box (empty: the system's).
+    std::function<QList<SerialPortEntry>()> listPorts;
     // The file that remembers the last port (empty: nothing is remembered).
     QString preferencesFile;
     // Opens a folder or file in the desktop's own program.

@@ -1,6 +1,7 @@
 // The window's help and the effort it saves: the «?» menu (the manual, F1, «О программе»), a
 // tooltip on every field and button, «Сброс тер.» asked first, the window's first size and its
 // place kept.
+#include "app/portwatcher.h"
 #include "app/preferences.h"
 #include "app/windowlayout.h"
 #include "app/windowplace.h"
@@ -169,6 +170,30 @@ private slots:
             QVERIFY(free.contains(again.window().geometry()));
             QVERIFY(qAbs(again.window().frameGeometry().center().x() - free.center().x()) <= 1);
         }
+    }
+
+    void portList_showsTheAdaptersDescription_whileTheNameIsWhatIsUsedAndKept()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("progzent.conf"));
+        WindowFixture w(file);
+        w.ports = QStringList{"ttyUSB0", "ttyS0"};
+        w.portDescriptions.insert(QStringLiteral("ttyUSB0"), QStringLiteral("FT232R USB UART, FTDI"));
+        w.window().portWatcher().refresh();
+        auto *box = w.widget<QComboBox>(QStringLiteral("ComboBox1"));
+        const int usb = box->findText(QStringLiteral("ttyUSB0"));
+        QVERIFY(usb >= 0);
+        QCOMPARE(box->itemData(usb, PortWatcher::DescriptionRole).toString(), QStringLiteral("FT232R USB UART, FTDI"));
+        QCOMPARE(box->itemData(usb, Qt::ToolTipRole).toString(), QStringLiteral("FT232R USB UART, FTDI"));
+        QVERIFY(box->itemData(box->findText(QStringLiteral("ttyS0")), PortWatcher::DescriptionRole).toString().isEmpty());
+        // The list is wide enough for the description beside the name.
+        QVERIFY(box->view()->minimumWidth()
+                > box->fontMetrics().horizontalAdvance(QStringLiteral("ttyUSB0   FT232R USB UART, FTDI")));
+        box->setCurrentIndex(usb);
+        QCOMPARE(box->currentText(), QStringLiteral("ttyUSB0"));
+        w.widget<QPushButton>(QStringLiteral("Button1"))->click();
+        QCOMPARE(w.port().openedName, QStringLiteral("ttyUSB0"));
+        QCOMPARE(Preferences(file).lastPort(), QStringLiteral("ttyUSB0"));
     }
 };
 
