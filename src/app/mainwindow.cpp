@@ -3,6 +3,7 @@
 #include "app/apptitle.h"
 #include "app/afterfirstpaint.h"
 #include "app/fieldnames.h"
+#include "app/filedialogplaces.h"
 #include "app/helpmenu.h"
 #include "app/linkrun.h"
 #include "app/pagetabs.h"
@@ -32,7 +33,8 @@ using namespace zent;
 MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     : QWidget(parent), m_hooks(std::move(hooks)), m_preferences(m_hooks.preferencesFile)
 {
-    fillEmptyHooks(m_hooks, this);
+    m_filePlaces = std::make_unique<FileDialogPlaces>(m_preferences);
+    fillEmptyHooks(m_hooks, this, m_filePlaces.get());
     if (!port)
         port = std::make_unique<SerialPortIo>();
     // The port box names a serial port, a server on the network ("tcp:HOST:PORT",
@@ -52,6 +54,7 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     const auto log = [this](const QString &text, ColorRef color) { appendLog(text, color); };
     m_run = new LinkRun(*m_link, *m_portBar, m_preferences, m_hooks.dialogs, log, this);
     connect(m_run, &LinkRun::aboutToStart, this, [this] {
+        m_filePlaces->forgetStation();
         clearForLinkStart();
         m_session->flags() = {};
     });
@@ -252,6 +255,9 @@ bool MainWindow::saveReport(const zent::StationReport &report, const QString &fi
 
 void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
 {
+    // The station's name for the file dialogs, from any FTP block read, a bulk run's too.
+    if (answer.text)
+        m_filePlaces->answerReceived(*answer.text);
     // An answer to a bulk command goes to the bulk session while its run goes on; after the run
     // ended (stopped, given up) it goes to the dispatcher like any other.
     if (origin == CommandOrigin::Bulk && m_session->isRunning()) {

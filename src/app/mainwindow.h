@@ -15,6 +15,7 @@
 #include <memory>
 
 class BackupPage;
+class FileDialogPlaces;
 class HelpMenu;
 class LinkRun;
 class LogFileKeeper;
@@ -54,6 +55,7 @@ public:
     zent::BulkSession &bulkSession() { return *m_session; }
     zent::BulkFlags &bulk() { return m_session->flags(); }
     zent::PhoneWriteChain &phoneChain() { return *m_phoneChain; }
+    FileDialogPlaces &fileDialogPlaces() { return *m_filePlaces; }
     // The tabs, for tests that look at them; a page not built yet is built now.
     SettingsPage &settingsPage();
     BackupPage &backupPage();
@@ -88,6 +90,8 @@ private:
     // The log of what a tab's write changed, made with the first command.
     std::unique_ptr<zent::WriteWatch> m_writeWatch;
     Preferences m_preferences;
+    // Where the file dialogs start.
+    std::unique_ptr<FileDialogPlaces> m_filePlaces;
     zent::AnswerRoutes m_routes;
 
     PageTabs *m_tabs = nullptr;

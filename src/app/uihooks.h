@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <functional>
 
+class FileDialogPlaces;
 class QWidget;
 
 struct UiHooks {
@@ -26,5 +27,6 @@ struct UiHooks {
         showDifferences;
 };
 
-// Puts the real boxes, dialogs and port list in place of the hooks left empty.
-void fillEmptyHooks(UiHooks &hooks, QWidget *parent);
+// Puts the real boxes, dialogs and port list in place of the hooks left empty; the real file
+// dialogs start where places say (none: where the dialog would).
+void fillEmptyHooks(UiHooks &hooks, QWidget *parent, FileDialogPlaces *places = nullptr);

@@ -1,6 +1,7 @@
 // The window's help and the effort it saves: the «?» menu (the manual, F1, «О программе»), a
 // tooltip on every field and button, «Сброс тер.» asked first, the window's first size and its
 // place kept.
+#include "app/filedialogplaces.h"
 #include "app/portwatcher.h"
 #include "app/preferences.h"
 #include "app/windowlayout.h"
@@ -194,6 +195,38 @@ private slots:
         w.widget<QPushButton>(QStringLiteral("Button1"))->click();
         QCOMPARE(w.port().openedName, QStringLiteral("ttyUSB0"));
         QCOMPARE(Preferences(file).lastPort(), QStringLiteral("ttyUSB0"));
+    }
+
+    void fileDialogs_startInTheLastFolder_withTheStationAndTheDay_data()
+    {
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("read") << "KNS-7" << "KNS-7-2027-01-03.ini";
+        QTest::newRow("not read") << QString() << "Станция-2027-01-03.ini";
+        // The name comes from the controller: no folder of its own, no other file.
+        QTest::newRow("path in the name") << "../x:y*" << "xy-2027-01-03.ini";
+    }
+    void fileDialogs_startInTheLastFolder_withTheStationAndTheDay()
+    {
+        QFETCH(QString, deviceName);
+        QFETCH(QString, offered);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("progzent.conf"));
+        WindowFixture w(file);
+        w.start();
+        if (!deviceName.isEmpty())
+            w.answer(QStringLiteral("$ZECf<ftp><enable>1\r<name>%1\r</ftp>").arg(deviceName).replace(
+                QStringLiteral("\\r"), QStringLiteral("\r")));
+        FileDialogPlaces &places = w.window().fileDialogPlaces();
+        const QDate day(2027, 1, 3);
+        QCOMPARE(places.suggestedName(FileDialogKind::Save, day), offered);
+        QVERIFY(places.suggestedName(FileDialogKind::Open, day).isEmpty());
+        QVERIFY(places.folder().isEmpty());
+        places.chosen(dir.filePath(QStringLiteral("station.ini")));
+        // Kept for the next run's dialogs, «Открыть» among them.
+        Preferences nextRun(file);
+        QCOMPARE(FileDialogPlaces(nextRun).folder(), dir.path());
+        QCOMPARE(places.suggestedName(FileDialogKind::SaveReport, day), QString(offered).replace(".ini", ".pdf"));
     }
 };
 
