@@ -7,6 +7,7 @@
 #include "app/helpmenu.h"
 #include "app/linkrun.h"
 #include "app/pagetabs.h"
+#include "app/readonstart.h"
 #include "app/tooltips.h"
 #include "app/portbar.h"
 #include "app/windowlayout.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
         m_session->flags() = {};
     });
     connect(m_run, &LinkRun::portClosed, m_session.get(), &BulkSession::portClosed);
+    new ReadOnStart(*m_tabs, *m_run, m_preferences, *m_helpMenu->readOnStartAction(), this);
     // A settings file open as the controller is named in the title until «Стоп».
     connect(m_run, &LinkRun::opened, this, [this](const QString &name) { setWindowTitle(appTitle(name)); });
     connect(m_run, &LinkRun::stopped, this, [this] { setWindowTitle(appTitle()); });

@@ -228,6 +228,40 @@ private slots:
         QCOMPARE(FileDialogPlaces(nextRun).folder(), dir.path());
         QCOMPARE(places.suggestedName(FileDialogKind::SaveReport, day), QString(offered).replace(".ini", ".pdf"));
     }
+
+    void readOnStart_readsTheShownTab_onlyWhenChosen_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("sent");
+        // The devices, the phones, the timeout, the switches, FTP, NTP, TCP, the period, the pumps' mode
+        // and the limited mode (parameter 257), one after another.
+        const QStringList settings{"!ZESc",      "!ZESf",      "!ZESa", "!ZECr", "!ZECf<ftp>",
+                                   "!ZECf<ntp>", "!ZECf<tcp>", "!ZESe", "!ZESx", "!ZEX257"};
+        QTest::newRow("off") << false << 0 << QStringList{};
+        QTest::newRow("Настройка") << true << 0 << settings;
+        QTest::newRow("КОРАЛ-К") << true << 2 << QStringList{"!ZESm"};
+        QTest::newRow("Данные: the ticked rows only") << true << 4 << QStringList{};
+    }
+    void readOnStart_readsTheShownTab_onlyWhenChosen()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(int, tab);
+        QFETCH(QStringList, sent);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("progzent.conf"));
+        {
+            WindowFixture earlier(file);
+            auto *toggle = earlier.window().findChild<QAction *>(QStringLiteral("ActionReadOnStart"));
+            toggle->setChecked(!chosen);
+            toggle->trigger();
+        }
+        // Kept in the preferences for the next run.
+        WindowFixture w(file);
+        w.widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(tab);
+        w.start();
+        QCOMPARE(w.sentCommands(), sent);
+    }
 };
 
 QTEST_MAIN(TestWindowHelp)
