@@ -1,5 +1,6 @@
 #include "app/tooltips.h"
 
+#include "backup/rowedit.h"
 #include "blocks/blockcatalogue.h"
 
 #include <QAbstractButton>
@@ -190,6 +191,12 @@ void applyToolTips(QWidget &root)
 {
     const QHash<QString, QString> &table = toolTipTable();
     for (QWidget *widget : root.findChildren<QWidget *>()) {
+        // A data-tab row's tooltip also tells a run's problem with it: the row keeps its meaning apart.
+        if (auto *row = qobject_cast<RowEdit *>(widget)) {
+            if (const auto tip = table.constFind(row->objectName()); tip != table.constEnd())
+                row->setMeaning(*tip);
+            continue;
+        }
         if (!widget->toolTip().isEmpty())
             continue;
         // The unnamed items of a named group of choices tell what the group chooses.
