@@ -76,34 +76,47 @@ HelpMenu::HelpMenu(QWidget &window, QString logFolder, QString preferencesFile)
     m_button->setObjectName(QStringLiteral("ButtonHelp"));
     m_button->setText(WindowTexts::MenuButton);
     m_button->setToolTip(WindowTexts::MenuButtonTip);
-    m_button->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(m_button);
-    menu->setObjectName(QStringLiteral("HelpMenu"));
-    QAction *help = menu->addAction(WindowTexts::Help, this, &HelpMenu::showHelp);
-    help->setObjectName(QStringLiteral("ActionHelp"));
-    help->setShortcut(QKeySequence::HelpContents);
+    connect(m_button, &QToolButton::clicked, this, &HelpMenu::showMenu);
+    m_help = new QAction(WindowTexts::Help, this);
+    m_help->setObjectName(QStringLiteral("ActionHelp"));
+    m_help->setShortcut(QKeySequence::HelpContents);
     // F1 works wherever the focus is in the window, the menu closed.
-    help->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(help);
-    menu->addAction(WindowTexts::About, this, &HelpMenu::showAbout)
-        ->setObjectName(QStringLiteral("ActionAbout"));
-    menu->addSeparator();
-    m_readOnStart = menu->addAction(WindowTexts::ReadOnStart);
+    m_help->setShortcutContext(Qt::WindowShortcut);
+    connect(m_help, &QAction::triggered, this, &HelpMenu::showHelp);
+    window.addAction(m_help);
+    m_aboutAction = new QAction(WindowTexts::About, this);
+    m_aboutAction->setObjectName(QStringLiteral("ActionAbout"));
+    connect(m_aboutAction, &QAction::triggered, this, &HelpMenu::showAbout);
+    m_readOnStart = new QAction(WindowTexts::ReadOnStart, this);
     m_readOnStart->setObjectName(QStringLiteral("ActionReadOnStart"));
     m_readOnStart->setCheckable(true);
-    m_button->setMenu(menu);
+}
+
+void HelpMenu::showMenu()
+{
+    if (!m_button->menu()) {
+        auto *menu = new QMenu(m_button);
+        menu->setObjectName(QStringLiteral("HelpMenu"));
+        menu->addAction(m_help);
+        menu->addAction(m_aboutAction);
+        menu->addSeparator();
+        menu->addAction(m_readOnStart);
+        connect(menu, &QMenu::aboutToShow, this, &HelpMenu::menuAboutToShow);
+        m_button->setMenu(menu);
+    }
+    m_button->showMenu();
 }
 
 void HelpMenu::showHelp()
 {
-    if (!m_help)
-        m_help = makeHelpWindow(m_window);
-    raise(*m_help);
+    if (!m_helpWindow)
+        m_helpWindow = makeHelpWindow(m_window);
+    raise(*m_helpWindow);
 }
 
 void HelpMenu::showAbout()
 {
-    if (!m_about)
-        m_about = makeAboutWindow(m_window, m_logFolder, m_preferencesFile);
-    raise(*m_about);
+    if (!m_aboutWindow)
+        m_aboutWindow = makeAboutWindow(m_window, m_logFolder, m_preferencesFile);
+    raise(*m_aboutWindow);
 }

@@ -60,7 +60,7 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
         m_session->flags() = {};
     });
     connect(m_run, &LinkRun::portClosed, m_session.get(), &BulkSession::portClosed);
-    new ReadOnStart(*m_tabs, *m_run, m_preferences, *m_helpMenu->readOnStartAction(), this);
+    new ReadOnStart(*m_tabs, *m_run, m_preferences, *m_helpMenu, this);
     // A settings file open as the controller is named in the title until «Стоп».
     connect(m_run, &LinkRun::opened, this, [this](const QString &name) { setWindowTitle(appTitle(name)); });
     connect(m_run, &LinkRun::stopped, this, [this] { setWindowTitle(appTitle()); });

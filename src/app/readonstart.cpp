@@ -1,5 +1,6 @@
 #include "app/readonstart.h"
 
+#include "app/helpmenu.h"
 #include "app/linkrun.h"
 #include "app/pageslot.h"
 #include "app/pagetabs.h"
@@ -7,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QMenu>
 #include <array>
 #include <initializer_list>
 
@@ -30,13 +30,14 @@ const std::array<TabReads, 4> ReadButtons{{
 
 }  // namespace
 
-ReadOnStart::ReadOnStart(PageTabs &tabs, LinkRun &run, Preferences &preferences, QAction &toggle, QObject *parent)
+ReadOnStart::ReadOnStart(PageTabs &tabs, LinkRun &run, Preferences &preferences, HelpMenu &menu, QObject *parent)
     : QObject(parent), m_tabs(tabs), m_preferences(preferences)
 {
+    QAction *toggle = menu.readOnStartAction();
     // The preferences are read when asked for, not at start-up.
-    if (QMenu *menu = qobject_cast<QMenu *>(toggle.parent()))
-        connect(menu, &QMenu::aboutToShow, &toggle, [&toggle, this] { toggle.setChecked(m_preferences.readOnStart()); });
-    connect(&toggle, &QAction::triggered, this, [this](bool on) { m_preferences.setReadOnStart(on); });
+    connect(&menu, &HelpMenu::menuAboutToShow, toggle,
+            [toggle, this] { toggle->setChecked(m_preferences.readOnStart()); });
+    connect(toggle, &QAction::triggered, this, [this](bool on) { m_preferences.setReadOnStart(on); });
     connect(&run, &LinkRun::aboutToStart, this, [this] { m_startPending = true; });
     connect(&run, &LinkRun::stopped, this, [this] { m_startPending = false; });
     // Opened again after a lost port is no «Пуск»: only the first opening reads.

@@ -5,15 +5,15 @@
 // the rows the engineer ticks, so neither is read here.
 #include <QObject>
 
+class HelpMenu;
 class LinkRun;
 class PageTabs;
 class Preferences;
-class QAction;
 
 class ReadOnStart : public QObject {
 public:
-    // toggle: the check item that turns it on and off.
-    ReadOnStart(PageTabs &tabs, LinkRun &run, Preferences &preferences, QAction &toggle, QObject *parent = nullptr);
+    // The check item of menu turns it on and off.
+    ReadOnStart(PageTabs &tabs, LinkRun &run, Preferences &preferences, HelpMenu &menu, QObject *parent = nullptr);
 
     // Presses the read buttons of the tab shown; the link takes the commands in turn.
     void readShownTab();

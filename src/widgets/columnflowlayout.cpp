@@ -68,8 +68,16 @@ int ColumnFlowLayout::tallest(const Measures &measures, const QList<int> &starts
     return tallest;
 }
 
+void ColumnFlowLayout::invalidate()
+{
+    m_cutWidth = -1;
+    QLayout::invalidate();
+}
+
 QList<int> ColumnFlowLayout::bestCut(const Measures &measures, int width) const
 {
+    if (width == m_cutWidth)
+        return m_cut;
     const int count = int(measures.items.size());
     const QMargins margins = contentsMargins();
     const int room = width - margins.left() - margins.right();
@@ -92,6 +100,8 @@ QList<int> ColumnFlowLayout::bestCut(const Measures &measures, int width) const
             bestTallest = height;
         }
     }
+    m_cutWidth = width;
+    m_cut = best;
     return best;
 }
 

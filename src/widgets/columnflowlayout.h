@@ -21,6 +21,7 @@ public:
     QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect &rect) override;
+    void invalidate() override;
 
     // How many columns the widgets take at this width.
     int columnsFor(int width) const;
@@ -41,4 +42,7 @@ private:
     int columnEnd(const Measures &measures, const QList<int> &starts, int column) const;
 
     QList<QLayoutItem *> m_items;
+    // The last cut worked out, for the width it was worked out for: the layout asks again and again.
+    mutable int m_cutWidth = -1;
+    mutable QList<int> m_cut;
 };
