@@ -72,8 +72,9 @@ void FileDialogPlaces::answerReceived(const QString &answer)
         return;
     const std::optional<QStringList> values = blockValuesOf(BlockId::Ftp, kind.blockText);
     const QList<FieldDescription> &fields = blockCodecOf(BlockId::Ftp).fields;
-    const auto name = std::find_if(fields.begin(), fields.end(),
-                                   [](const FieldDescription &field) { return field.key == QLatin1String("name"); });
+    const auto name = std::find_if(fields.begin(), fields.end(), [](const FieldDescription &field) {
+        return field.key == QLatin1String("name");
+    });
     if (values && name != fields.end())
         m_station = values->value(int(name - fields.begin())).trimmed();
 }

@@ -54,10 +54,11 @@ QDialog *makeAboutWindow(QWidget &window, const QString &logFolder, const QStrin
     // Paths are shown as they are, never read as markup; they can be selected and copied.
     text->setTextFormat(Qt::PlainText);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    text->setText(WindowTexts::AboutText.arg(
-        appTitle(), QStringLiteral(ZENT_VERSION), QString::fromLatin1(qVersion()),
-        QStringLiteral(QT_VERSION_STR), QDir::toNativeSeparators(logFolder),
-        preferencesFile.isEmpty() ? WindowTexts::PreferencesNotKept : QDir::toNativeSeparators(preferencesFile)));
+    text->setText(
+        WindowTexts::AboutText.arg(appTitle(), QStringLiteral(ZENT_VERSION), QString::fromLatin1(qVersion()),
+                                   QStringLiteral(QT_VERSION_STR), QDir::toNativeSeparators(logFolder),
+                                   preferencesFile.isEmpty() ? WindowTexts::PreferencesNotKept
+                                                             : QDir::toNativeSeparators(preferencesFile)));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::close);
     auto *layout = new QVBoxLayout(dialog);

@@ -105,8 +105,9 @@ void PortWatcher::fill(const QString &plugged)
     // The list as wide as its longest line, description included.
     m_portBox.view()->setMinimumWidth(m_portBox.view()->sizeHintForColumn(0));
     if (typed.isEmpty() && !plugged.isEmpty()) {
-        const auto at = std::find_if(m_knownPorts.begin(), m_knownPorts.end(),
-                                     [&plugged](const SerialPortEntry &port) { return port.name == plugged; });
+        const auto at =
+            std::find_if(m_knownPorts.begin(), m_knownPorts.end(),
+                         [&plugged](const SerialPortEntry &port) { return port.name == plugged; });
         m_portBox.setCurrentIndex(int(at - m_knownPorts.begin()));
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The tool's own preferences (the last port used, the network ports used recently, the window's place,
-// the last folder of a file dialog, reading at «Пуск»), kept in a small per-user file. The controller's settings files are not touched here.
+// the last folder of a file dialog, reading at «Пуск»), kept in a small per-user file. The controller's
+// settings files are not touched here.
 #include <QRect>
 #include <QString>
 #include <QStringList>

@@ -21,8 +21,8 @@ struct TabReads {
 // Each tab's «Прочитать» buttons that need nothing chosen first, in the order they stand.
 const std::array<TabReads, 4> ReadButtons{{
     {PageId::Settings,
-     {"Button14", "Button8", "Button50", "Button10", "Button13", "Button55", "Button63", "Button39", "Button57",
-      "Button59"}},
+     {"Button14", "Button8", "Button50", "Button10", "Button13", "Button55", "Button63", "Button39",
+      "Button57", "Button59"}},
     {PageId::KoralK, {"Button45"}},
     {PageId::KoralPc, {"Прочитать"}},
     {PageId::Update, {"Button52"}},
@@ -30,7 +30,8 @@ const std::array<TabReads, 4> ReadButtons{{
 
 }  // namespace
 
-ReadOnStart::ReadOnStart(PageTabs &tabs, LinkRun &run, Preferences &preferences, HelpMenu &menu, QObject *parent)
+ReadOnStart::ReadOnStart(PageTabs &tabs, LinkRun &run, Preferences &preferences, HelpMenu &menu,
+                         QObject *parent)
     : QObject(parent), m_tabs(tabs), m_preferences(preferences)
 {
     QAction *toggle = menu.readOnStartAction();
@@ -56,7 +57,8 @@ void ReadOnStart::readShownTab()
             continue;
         QWidget *page = m_tabs.page(tab.page);
         for (const char *name : tab.buttons)
-            if (auto *button = page->findChild<QAbstractButton *>(QString::fromUtf8(name)); button && button->isEnabled())
+            if (auto *button = page->findChild<QAbstractButton *>(QString::fromUtf8(name));
+                button && button->isEnabled())
                 button->click();
     }
 }

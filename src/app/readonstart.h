@@ -13,7 +13,8 @@ class Preferences;
 class ReadOnStart : public QObject {
 public:
     // The check item of menu turns it on and off.
-    ReadOnStart(PageTabs &tabs, LinkRun &run, Preferences &preferences, HelpMenu &menu, QObject *parent = nullptr);
+    ReadOnStart(PageTabs &tabs, LinkRun &run, Preferences &preferences, HelpMenu &menu,
+                QObject *parent = nullptr);
 
     // Presses the read buttons of the tab shown; the link takes the commands in turn.
     void readShownTab();

@@ -19,8 +19,9 @@ struct ToolTip {
 // The widgets that stand alone, by objectName.
 constexpr ToolTip SingleToolTips[] = {
     // The port row.
-    {"ComboBox1", "Порт: последовательный порт из списка (рядом описание адаптера), «Демо», «Файл настроек…» "
-                  "или впишите имя (/dev/ttyUSB0, COM3, tcp:АДРЕС:ПОРТ, rfc2217:АДРЕС:ПОРТ, file:ПУТЬ)"},
+    {"ComboBox1",
+     "Порт: последовательный порт из списка (рядом описание адаптера), «Демо», «Файл настроек…» "
+     "или впишите имя (/dev/ttyUSB0, COM3, tcp:АДРЕС:ПОРТ, rfc2217:АДРЕС:ПОРТ, file:ПУТЬ)"},
     {"Button1", "Пуск: открыть порт и начать работу с контроллером; Стоп: закрыть порт"},
     {"Button6", "Запросить версию программы контроллера; она показывается справа"},
     {"ButtonTraffic", "Показать или скрыть обмен: всё переданное в контроллер и полученное от него"},
@@ -157,7 +158,8 @@ void addRows(QHash<QString, QString> &table)
                      QStringLiteral("Выход Тк%1: состояние по последнему ответу").arg(output));
         const int on = output == 1 ? 11 : 11 + 2 * output;
         table.insert(QStringLiteral("Button%1").arg(on), QStringLiteral("Включить выход Тк%1").arg(output));
-        table.insert(QStringLiteral("Button%1").arg(on + 1), QStringLiteral("Выключить выход Тк%1").arg(output));
+        table.insert(QStringLiteral("Button%1").arg(on + 1),
+                     QStringLiteral("Выключить выход Тк%1").arg(output));
     }
     const char *const koralOutputs[] = {"CheckBox13", "CheckBox14", "CheckBox15", "CheckBox16",
                                         "CheckBox36", "CheckBox37", "CheckBox38", "CheckBox39"};
@@ -168,7 +170,8 @@ void addRows(QHash<QString, QString> &table)
     for (int entry = 1; entry <= BulkRowCount; ++entry) {
         const BlockRecord &record = rowRecord(entry);
         const QString caption = record.caption.trimmed();
-        table.insert(record.checkBoxName, QStringLiteral("Отметить блок «%1» для чтения, записи и сравнения").arg(caption));
+        table.insert(record.checkBoxName,
+                     QStringLiteral("Отметить блок «%1» для чтения, записи и сравнения").arg(caption));
         table.insert(record.editName, QStringLiteral("Блок «%1» как его передаёт контроллер").arg(caption));
     }
 }
@@ -201,7 +204,8 @@ void applyToolTips(QWidget &root)
             continue;
         // The unnamed items of a named group of choices tell what the group chooses.
         const QWidget *parent = widget->parentWidget();
-        const QString name = widget->objectName().isEmpty() && parent && qobject_cast<QAbstractButton *>(widget)
+        const QString name =
+            widget->objectName().isEmpty() && parent && qobject_cast<QAbstractButton *>(widget)
             ? parent->objectName()
             : widget->objectName();
         const auto tip = table.constFind(name);

@@ -26,7 +26,7 @@ QString runFileDialog(QFileDialog &dialog, FileDialogKind kind, FileDialogPlaces
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    const QString chosen = dialog.selectedFiles().constFirst();
+    QString chosen = dialog.selectedFiles().constFirst();
     if (places)
         places->chosen(chosen);
     return chosen;

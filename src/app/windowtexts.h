@@ -11,17 +11,17 @@ inline const QString ReadOnStart = QStringLiteral("Читать вкладку �
 inline const QString HelpTitle = QStringLiteral("Справка — %1");
 inline const QString AboutTitle = QStringLiteral("О программе — %1");
 // The about box: the version, the Qt it runs on and where it keeps its files.
-inline const QString AboutText = QStringLiteral(
-    "%1\n"
-    "Настройка и проверка контроллера ЗЕНТ через последовательный порт.\n\n"
-    "Версия: %2\n"
-    "Qt: %3 (собрана с Qt %4)\n\n"
-    "Журнал: %5\n"
-    "Настройки программы: %6");
+inline const QString AboutText =
+    QStringLiteral("%1\n"
+                   "Настройка и проверка контроллера ЗЕНТ через последовательный порт.\n\n"
+                   "Версия: %2\n"
+                   "Qt: %3 (собрана с Qt %4)\n\n"
+                   "Журнал: %5\n"
+                   "Настройки программы: %6");
 inline const QString PreferencesNotKept = QStringLiteral("не сохраняются");
-inline const QString ResetQuestion = QStringLiteral(
-    "Сбросить GSM-терминал контроллера? Пока терминал перезапускается, контроллер не передаёт "
-    "SMS и данные.");
+inline const QString ResetQuestion =
+    QStringLiteral("Сбросить GSM-терминал контроллера? Пока терминал перезапускается, контроллер не передаёт "
+                   "SMS и данные.");
 // The name a file dialog suggests when the station's name is not known.
 inline const QString StationPlaceholder = QStringLiteral("Станция");
 }  // namespace WindowTexts

@@ -61,7 +61,8 @@ int ColumnFlowLayout::tallest(const Measures &measures, const QList<int> &starts
     int tallest = 0;
     for (int column = 0; column < starts.size(); ++column) {
         const int end = columnEnd(measures, starts, column);
-        const int height = std::accumulate(measures.heights.begin() + starts[column], measures.heights.begin() + end, 0)
+        const int height =
+            std::accumulate(measures.heights.begin() + starts[column], measures.heights.begin() + end, 0)
             + (end - starts[column] - 1) * spacing();
         tallest = std::max(tallest, height);
     }
@@ -92,7 +93,8 @@ QList<int> ColumnFlowLayout::bestCut(const Measures &measures, int width) const
             if (cuts & (1U << gap))
                 starts << gap + 1;
         const QList<int> widths = columnWidths(measures, starts);
-        const int needed = std::accumulate(widths.begin(), widths.end(), 0) + int(widths.size() - 1) * spacing();
+        const int needed =
+            std::accumulate(widths.begin(), widths.end(), 0) + int(widths.size() - 1) * spacing();
         const int height = tallest(measures, starts);
         if (needed <= room
             && (height < bestTallest || (height == bestTallest && starts.size() < best.size()))) {
@@ -123,8 +125,10 @@ QSize ColumnFlowLayout::minimumSize() const
 {
     const Measures measures = measure();
     const QMargins margins = contentsMargins();
-    const int widest = measures.widths.isEmpty() ? 0 : *std::max_element(measures.widths.begin(), measures.widths.end());
-    const int lowest = measures.heights.isEmpty() ? 0 : *std::max_element(measures.heights.begin(), measures.heights.end());
+    const int widest =
+        measures.widths.isEmpty() ? 0 : *std::max_element(measures.widths.begin(), measures.widths.end());
+    const int lowest =
+        measures.heights.isEmpty() ? 0 : *std::max_element(measures.heights.begin(), measures.heights.end());
     return QSize(widest + margins.left() + margins.right(), lowest + margins.top() + margins.bottom());
 }
 
@@ -161,8 +165,8 @@ void ColumnFlowLayout::setGeometry(const QRect &rect)
     const int left = std::max(0, area.width() - needed);
     const int wantedInAll = std::accumulate(wanted.begin(), wanted.end(), 0);
     for (int column = 0; column < widths.size(); ++column)
-        widths[column] += wantedInAll > 0 ? int(qint64(left) * wanted[column] / wantedInAll)
-                                          : left / int(widths.size());
+        widths[column] +=
+            wantedInAll > 0 ? int(qint64(left) * wanted[column] / wantedInAll) : left / int(widths.size());
     int x = area.left();
     for (int column = 0; column < starts.size(); ++column) {
         const int width = widths[column];

@@ -36,11 +36,14 @@ QString fieldToolTip(const FieldDescription &field)
     QString takes;
     switch (field.kind) {
     case FieldKind::Text:
-        takes = field.width > 0 ? QStringLiteral("текст до %1 симв.").arg(field.width) : QStringLiteral("текст");
+        takes =
+            field.width > 0 ? QStringLiteral("текст до %1 симв.").arg(field.width) : QStringLiteral("текст");
         if (field.tagged)
             takes += QStringLiteral(", без «<» и «>»");
         break;
-    case FieldKind::Number: takes = QStringLiteral("целое от %1 до %2").arg(field.minimum).arg(field.maximum); break;
+    case FieldKind::Number:
+        takes = QStringLiteral("целое от %1 до %2").arg(field.minimum).arg(field.maximum);
+        break;
     case FieldKind::Flag: takes = QStringLiteral("0 или 1"); break;
     case FieldKind::Choice: takes = field.choices.join(QStringLiteral(", ")); break;
     case FieldKind::Digits: takes = QStringLiteral("до %1 цифр").arg(field.width); break;

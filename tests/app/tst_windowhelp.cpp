@@ -37,11 +37,13 @@ namespace {
 // table are left to their owner.
 bool isOwnControl(const QWidget *widget)
 {
-    const bool control = qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
-        || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+    const bool control = qobject_cast<const QAbstractButton *>(widget)
+        || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget);
     const QWidget *parent = widget->parentWidget();
-    const bool part = qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent)
-        || qobject_cast<const QTabBar *>(parent) || qobject_cast<const QAbstractItemView *>(parent);
+    const bool part = qobject_cast<const QComboBox *>(parent)
+        || qobject_cast<const QAbstractSpinBox *>(parent) || qobject_cast<const QTabBar *>(parent)
+        || qobject_cast<const QAbstractItemView *>(parent);
     return control && !part;
 }
 
@@ -135,7 +137,8 @@ private slots:
             QVERIFY2(area->viewport()->rect().contains(shown), name);
         }
         // Nor does the window scroll the tabs.
-        const auto *outer = qobject_cast<QScrollArea *>(w.widget<QWidget>(QStringLiteral("PageControl1"))->parentWidget()->parentWidget());
+        const auto *outer = qobject_cast<QScrollArea *>(
+            w.widget<QWidget>(QStringLiteral("PageControl1"))->parentWidget()->parentWidget());
         QVERIFY(outer);
         QVERIFY(!outer->verticalScrollBar()->isVisible());
     }
@@ -184,9 +187,12 @@ private slots:
         auto *box = w.widget<QComboBox>(QStringLiteral("ComboBox1"));
         const int usb = box->findText(QStringLiteral("ttyUSB0"));
         QVERIFY(usb >= 0);
-        QCOMPARE(box->itemData(usb, PortWatcher::DescriptionRole).toString(), QStringLiteral("FT232R USB UART, FTDI"));
+        QCOMPARE(box->itemData(usb, PortWatcher::DescriptionRole).toString(),
+                 QStringLiteral("FT232R USB UART, FTDI"));
         QCOMPARE(box->itemData(usb, Qt::ToolTipRole).toString(), QStringLiteral("FT232R USB UART, FTDI"));
-        QVERIFY(box->itemData(box->findText(QStringLiteral("ttyS0")), PortWatcher::DescriptionRole).toString().isEmpty());
+        QVERIFY(box->itemData(box->findText(QStringLiteral("ttyS0")), PortWatcher::DescriptionRole)
+                    .toString()
+                    .isEmpty());
         // The list is wide enough for the description beside the name.
         QVERIFY(box->view()->minimumWidth()
                 > box->fontMetrics().horizontalAdvance(QStringLiteral("ttyUSB0   FT232R USB UART, FTDI")));
@@ -201,10 +207,12 @@ private slots:
     {
         QTest::addColumn<QString>("deviceName");
         QTest::addColumn<QString>("offered");
-        QTest::newRow("read") << "KNS-7" << "KNS-7-2027-01-03.ini";
+        QTest::newRow("read") << "KNS-7"
+                              << "KNS-7-2027-01-03.ini";
         QTest::newRow("not read") << QString() << "Станция-2027-01-03.ini";
         // The name comes from the controller: no folder of its own, no other file.
-        QTest::newRow("path in the name") << "../x:y*" << "xy-2027-01-03.ini";
+        QTest::newRow("path in the name") << "../x:y*"
+                                          << "xy-2027-01-03.ini";
     }
     void fileDialogs_startInTheLastFolder_withTheStationAndTheDay()
     {
@@ -215,8 +223,9 @@ private slots:
         WindowFixture w(file);
         w.start();
         if (!deviceName.isEmpty())
-            w.answer(QStringLiteral("$ZECf<ftp><enable>1\r<name>%1\r</ftp>").arg(deviceName).replace(
-                QStringLiteral("\\r"), QStringLiteral("\r")));
+            w.answer(QStringLiteral("$ZECf<ftp><enable>1\r<name>%1\r</ftp>")
+                         .arg(deviceName)
+                         .replace(QStringLiteral("\\r"), QStringLiteral("\r")));
         FileDialogPlaces &places = w.window().fileDialogPlaces();
         const QDate day(2027, 1, 3);
         QCOMPARE(places.suggestedName(FileDialogKind::Save, day), offered);
@@ -226,7 +235,8 @@ private slots:
         // Kept for the next run's dialogs, «Открыть» among them.
         Preferences nextRun(file);
         QCOMPARE(FileDialogPlaces(nextRun).folder(), dir.path());
-        QCOMPARE(places.suggestedName(FileDialogKind::SaveReport, day), QString(offered).replace(".ini", ".pdf"));
+        QCOMPARE(places.suggestedName(FileDialogKind::SaveReport, day),
+                 QString(offered).replace(".ini", ".pdf"));
     }
 
     void readOnStart_readsTheShownTab_onlyWhenChosen_data()
