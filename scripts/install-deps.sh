@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-translations-l10n ser2net
           libgl-dev libxcb1-dev xvfb xauth fonts-dejavu-core x11-apps clang libclang-rt-14-dev
-          poppler-utils "$@")
+          poppler-utils qt6-l10n-tools "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

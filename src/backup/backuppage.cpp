@@ -3,6 +3,7 @@
 #include "backup/backuphost.h"
 #include "ui/pagehost.h"
 #include "backup/blockfields.h"
+#include "backup/bulkprogress.h"
 #include "backup/bulkcommands.h"
 #include "backup/bulksession.h"
 #include "backup/rowedit.h"
@@ -63,6 +64,31 @@ void BackupPage::connectSession()
     for (int entry = 1; entry <= BulkRowCount; ++entry)
         connect(rowEdit(entry), &QLineEdit::textChanged, this,
                 [this, entry](const QString &text) { m_session.setRow(entry, text); });
+    for (auto edit = m_extraEdits.cbegin(); edit != m_extraEdits.cend(); ++edit)
+        connect(edit.value(), &QLineEdit::textChanged, this,
+                [this, id = edit.key()](const QString &text) { m_session.setExtra(id, text); });
+}
+
+namespace {
+
+// "TcpBlock" for the TCP server's block: its name with a capital, and "Block".
+QString extraWidgetName(const BlockRecord &record, QLatin1String kind)
+{
+    return record.name.left(1).toUpper() + record.name.mid(1) + QLatin1String("Block") + kind;
+}
+
+}  // namespace
+
+void BackupPage::addRow(QVBoxLayout *column, const QString &caption, QCheckBox *check, RowEdit *edit)
+{
+    edit->setFixedWidth(600);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(check);
+    row->addWidget(edit);
+    row->addStretch(1);
+    column->addWidget(new QLabel(caption, edit->parentWidget()));
+    column->addLayout(row);
 }
 
 void BackupPage::buildRows(QWidget *area)
@@ -84,20 +110,21 @@ void BackupPage::buildRows(QWidget *area)
 
     for (int entry = 1; entry <= BulkRowCount; ++entry) {
         const BlockRecord &info = rowRecord(entry);
-        auto *caption = new QLabel(info.caption, area);
         auto *check = named(new QCheckBox(area), info.checkBoxName);
         auto *edit = named(new RowEdit(area), info.editName);
-        edit->setFixedWidth(600);
         m_rowChecks.at(std::size_t(entry - 1)) = check;
         m_rowEdits.at(std::size_t(entry - 1)) = edit;
-
-        auto *row = new QHBoxLayout;
-        row->setSpacing(6);
-        row->addWidget(check);
-        row->addWidget(edit);
-        row->addStretch(1);
-        column->addWidget(caption);
-        column->addLayout(row);
+        addRow(column, info.caption, check, edit);
+    }
+    // The blocks other tabs read and write that a whole backup holds too, each as its tab sends it.
+    for (const BlockRecord *extra : extraRecords()) {
+        auto *check = new QCheckBox(area);
+        check->setObjectName(extraWidgetName(*extra, QLatin1String("Check")));
+        auto *edit = new RowEdit(area);
+        edit->setObjectName(extraWidgetName(*extra, QLatin1String("Edit")));
+        m_extraChecks.insert(extra->id, check);
+        m_extraEdits.insert(extra->id, edit);
+        addRow(column, extra->caption, check, edit);
     }
     column->addStretch(1);
 }
@@ -144,11 +171,19 @@ QWidget *BackupPage::buildPanel()
 
 QCheckBox *BackupPage::rowCheck(int entry) const
 {
-    return m_rowChecks.at(std::size_t(entry - 1));
+    return isRowEntry(entry) ? m_rowChecks.at(std::size_t(entry - 1))
+                             : m_extraChecks.value(entryRecord(entry).id);
 }
 RowEdit *BackupPage::rowEdit(int entry) const
 {
-    return m_rowEdits.at(std::size_t(entry - 1));
+    return isRowEntry(entry) ? m_rowEdits.at(std::size_t(entry - 1))
+                             : m_extraEdits.value(entryRecord(entry).id);
+}
+
+QList<QCheckBox *> BackupPage::allChecks() const
+{
+    QList<QCheckBox *> checks(m_rowChecks.begin(), m_rowChecks.end());
+    return checks + m_extraChecks.values();
 }
 
 void BackupPage::clear()
@@ -168,6 +203,15 @@ RowTicks BackupPage::ticks() const
     for (int entry = 1; entry <= BulkRowCount; ++entry)
         ticks[std::size_t(entry)] = rowCheck(entry)->isChecked();
     return ticks;
+}
+
+QList<BlockId> BackupPage::extraTicks() const
+{
+    QList<BlockId> ticked;
+    for (auto check = m_extraChecks.cbegin(); check != m_extraChecks.cend(); ++check)
+        if (check.value()->isChecked())
+            ticked.append(check.key());
+    return ticked;
 }
 
 void BackupPage::showEvent(QShowEvent *event)
@@ -201,17 +245,23 @@ void BackupPage::showProgress()
 void BackupPage::showDifferences()
 {
     // What the compare reached is kept for a report: its blocks and the controller's texts of them.
-    zent::RowTicks compared{};
-    zent::RowTexts controller;
+    LastCompare compared;
     for (const int entry : m_session.progress().doneEntries()) {
-        compared[std::size_t(entry)] = true;
-        controller[std::size_t(entry)] = m_session.controllerBlock(entry);
+        if (isRowEntry(entry)) {
+            compared.ticks[std::size_t(entry)] = true;
+            compared.rows[std::size_t(entry)] = m_session.controllerBlock(entry);
+        } else {
+            compared.extras.insert(entryRecord(entry).id, m_session.controllerBlock(entry));
+        }
     }
-    m_lastCompare = std::make_pair(compared, controller);
+    m_lastCompare = compared;
     QList<BlockDifference> blocks;
     for (const int entry : m_session.differing())
         blocks.append(blockDifference(entry, m_session.rows().at(std::size_t(entry)),
                                       m_session.controllerBlock(entry)));
+    for (const BlockId id : m_session.differingExtras())
+        blocks.append(
+            blockDifferenceOf(id, m_session.extras().value(id), m_session.controllerBlock(entryOf(id))));
     if (!blocks.isEmpty())
         m_backupHost.showDifferences(blocks, [this] {
             const QString fileName = m_host.dialogs().chooseFile(FileDialogKind::SaveReport);
@@ -234,30 +284,31 @@ void BackupPage::stopRun()
 void BackupPage::readBlocks()
 {
     const RowTicks ticked = ticks();
+    const QList<BlockId> extras = extraTicks();
     m_backupHost.clearForLinkStart();
-    m_session.startRead(ticked);
+    m_session.startRead(ticked, extras);
 }
 
 void BackupPage::compareBlocks()
 {
-    m_session.startCompare(ticks());
+    m_session.startCompare(ticks(), extraTicks());
 }
 
 void BackupPage::tickAllRows()
 {
-    for (QCheckBox *check : m_rowChecks)
+    for (QCheckBox *check : allChecks())
         check->setChecked(true);
 }
 
 void BackupPage::untickAllRows()
 {
-    for (QCheckBox *check : m_rowChecks)
+    for (QCheckBox *check : allChecks())
         check->setChecked(false);
 }
 
 void BackupPage::writeBlocks()
 {
-    if (const std::optional<QString> problem = m_session.prepareWrite(ticks())) {
+    if (const std::optional<QString> problem = m_session.prepareWrite(ticks(), extraTicks())) {
         m_host.dialogs().errorBox(*problem);
         return;
     }
@@ -300,7 +351,12 @@ bool BackupPage::confirmSave()
 {
     const QList<int> &unread = m_session.unread();
     QList<int> emptyTicked;
+    QList<int> entries;
     for (int entry = 1; entry <= BulkRowCount; ++entry)
+        entries.append(entry);
+    for (const BlockRecord *extra : extraRecords())
+        entries.append(entryOf(extra->id));
+    for (const int entry : entries)
         if (rowCheck(entry)->isChecked() && trimControl(rowEdit(entry)->text()).isEmpty()
             && !unread.contains(entry))
             emptyTicked.append(entry);
@@ -318,7 +374,9 @@ bool BackupPage::confirmSave()
 void BackupPage::saveFile(const QString &fileName)
 {
     QString error;
-    if (!saveSettingsFile(fileName, m_session.rows(), &error)) {
+    // The extra blocks go with the rows, so that a file saved from the tab (or from one it opened)
+    // keeps them.
+    if (!saveSettingsFile(fileName, m_session.rows(), &error, m_session.extras())) {
         m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
         return;
     }
@@ -338,14 +396,19 @@ void BackupPage::saveReport(const QString &fileName, bool differencesOnly)
     input.rows = m_session.rows();
     input.ticks.fill(true);
     input.ticks[0] = false;
-    input.extraBlocks = m_extras.keys();
-    input.extras = m_extras;
+    // The extra blocks that hold a text or were compared, after the rows.
+    input.extras = m_session.extras();
+    for (const BlockRecord *extra : extraRecords())
+        if (!trimControl(input.extras.value(extra->id)).isEmpty()
+            || (m_lastCompare && m_lastCompare->extras.contains(extra->id)))
+            input.extraBlocks.append(extra->id);
     input.version = m_backupHost.versionText();
     input.port = m_backupHost.portName();
     input.made = QDateTime::currentDateTime();
     if (m_lastCompare) {
-        input.otherTicks = m_lastCompare->first;
-        input.other = m_lastCompare->second;
+        input.otherTicks = m_lastCompare->ticks;
+        input.other = m_lastCompare->rows;
+        input.otherExtras = m_lastCompare->extras;
         input.otherColumn = ReportTexts::InController;
     }
     input.differencesOnly = differencesOnly && m_lastCompare.has_value();
@@ -369,6 +432,6 @@ void BackupPage::loadFile(const QString &fileName)
         return;
     }
     m_session.loadRows(rows);
-    m_extras = extras;
+    m_session.loadExtras(extras);
     m_host.appendLog(BackupTexts::FileOpened.arg(QFileInfo(fileName).fileName()), Colors::Blue);
 }

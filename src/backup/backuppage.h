@@ -1,13 +1,13 @@
 #pragma once
-// The tab "Данные": the view of the bulk engine's 21 rows, its run buttons and progress, and the
-// settings file.
+// The tab "Данные": the view of the bulk engine's 21 rows and, below them, the extra blocks a backup
+// holds (the TCP server, the update server), its run buttons and progress, and the settings file.
 #include "backup/bulklist.h"
 #include "backup/settingsfile.h"
 
+#include <QMap>
 #include <QWidget>
 #include <array>
 #include <optional>
-#include <utility>
 
 namespace zent {
 class BulkSession;
@@ -19,6 +19,7 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
+class QVBoxLayout;
 class RowEdit;
 
 class BackupPage : public QWidget {
@@ -26,7 +27,8 @@ class BackupPage : public QWidget {
 public:
     BackupPage(PageHost &host, BackupHost &backupHost, zent::BulkSession &session, QWidget *parent = nullptr);
 
-    // Empties the 21 rows and takes away the compare colour (the data tab's part of clearForLinkStart).
+    // Empties the rows and the extra blocks and takes away the compare colour (the data tab's part of
+    // clearForLinkStart).
     void clear();
     bool isRunning() const;
 
@@ -59,11 +61,18 @@ protected:
 
 private:
     void buildRows(QWidget *area);
+    // The caption, the check box and the edit of a row or an extra block, added to column.
+    void addRow(QVBoxLayout *column, const QString &caption, QCheckBox *check, RowEdit *edit);
     QWidget *buildPanel();
     void connectSession();
+    // A row's, or an extra block's at its entry (entryRecord, backup/bulkprogress.h).
     QCheckBox *rowCheck(int entry) const;
     RowEdit *rowEdit(int entry) const;
+    // Every check box: the rows', then the extra blocks'.
+    QList<QCheckBox *> allChecks() const;
     zent::RowTicks ticks() const;
+    // The extra blocks ticked.
+    QList<zent::BlockId> extraTicks() const;
     void showRunning(bool running);
     void showProgress();
     void showRunEnd(const QString &message);
@@ -93,9 +102,15 @@ private:
     // The rows' check boxes and edits by entry (index entry - 1), made from the row table.
     std::array<QCheckBox *, zent::BulkRowCount> m_rowChecks{};
     std::array<RowEdit *, zent::BulkRowCount> m_rowEdits{};
-    // The last compare: the blocks it compared and the controller's texts of them.
-    std::optional<std::pair<zent::RowTicks, zent::RowTexts>> m_lastCompare;
-    // The extra blocks (the TCP server, the update server) the last settings file opened brought: the
-    // report lists them after the rows.
-    zent::ExtraTexts m_extras;
+    // The extra blocks' check boxes and edits, after the rows.
+    QMap<zent::BlockId, QCheckBox *> m_extraChecks;
+    QMap<zent::BlockId, RowEdit *> m_extraEdits;
+    // The last compare: the rows it compared and the controller's texts of them, and the controller's
+    // texts of the extra blocks it compared.
+    struct LastCompare {
+        zent::RowTicks ticks{};
+        zent::RowTexts rows;
+        zent::ExtraTexts extras;
+    };
+    std::optional<LastCompare> m_lastCompare;
 };

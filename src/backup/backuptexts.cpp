@@ -35,6 +35,8 @@ const QString RowTagTwice = QStringLiteral("%1: поле %2 встречаетс
 const QString RowNoTag = QStringLiteral("%1: на месте %2 должен быть тег поля");
 const QString RowAfterEnd = QStringLiteral("%1: после %2 не должно быть текста");
 const QString RowCharacter = QStringLiteral("%1: %2");
+const QString ExtraNotRead = QStringLiteral("%1: поля блока не разбираются");
+const QString ExtraNotWhole = QStringLiteral("%1: в тексте есть что-то кроме полей блока");
 const QString BlocksDiffer = QStringLiteral("Сравнение: различаются блоков: %1");
 
 const QString ProgressFormat = QStringLiteral("%v из %m");

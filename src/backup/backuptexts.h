@@ -97,6 +97,9 @@ extern const QString RowTagTwice;
 extern const QString RowNoTag;
 extern const QString RowAfterEnd;  // text after the closing tag
 extern const QString RowCharacter;  // %2: the character the controller would not get as it is
+// An extra block (the TCP server, the update server) that cannot be written; %1 is its caption.
+extern const QString ExtraNotRead;  // its fields cannot be taken apart
+extern const QString ExtraNotWhole;  // more than the block its fields make
 }  // namespace BackupTexts
 
 }  // namespace zent

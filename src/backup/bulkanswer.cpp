@@ -1,7 +1,9 @@
 #include "backup/bulkanswer.h"
 
 #include "backup/backuptexts.h"
+#include "backup/bulkcommands.h"
 #include "blocks/answerclass.h"
+#include "blocks/blockcatalogue.h"
 #include "link/secretmarkers.h"
 
 namespace zent {
@@ -36,6 +38,21 @@ BulkAnswer bulkAnswer(const QString &answer)
     if (taken.live && !taken.live->bulkConfirmation.isEmpty())
         return logged(taken.live->bulkConfirmation, taken.live->endsBulkRun ? BulkThen::End : BulkThen::Next);
     return {};
+}
+
+BulkAnswer extraBulkAnswer(const QString &answer, BlockId id)
+{
+    const BlockRecord &record = blockRecord(id);
+    const AnswerClass taken = classifyAnswer(answer);
+    if (taken.block == &record) {
+        if (taken.confirmation)
+            return logged(record.confirmation);
+        // An empty block is none: the controller does not hold it.
+        return trimControl(taken.blockText).isEmpty() ? BulkAnswer{} : fileInto(entryOf(id), taken.blockText);
+    }
+    // Another block's answer or confirmation is no answer to this one; what ends a run ends it.
+    const BulkAnswer other = bulkAnswer(answer);
+    return other.then == BulkThen::End ? other : BulkAnswer{};
 }
 
 RowVerdict rowVerdict(const BulkAnswer &taken, int entry, bool write)

@@ -1,6 +1,8 @@
 #pragma once
 // What a data-tab run does with one checked answer, as the catalogue classifies it among the rows:
 // which row it fills, which confirmation it logs, and how the run goes on.
+#include "blocks/blockrecord.h"
+
 #include <QString>
 #include <optional>
 
@@ -21,6 +23,11 @@ struct BulkAnswer {
 
 // answer: the answer text from "$" on, its checksum already checked and removed.
 BulkAnswer bulkAnswer(const QString &answer);
+
+// The same for the answer to an extra block's command (the TCP server, the update server), which the
+// rows' scope would take for a row sharing its letter: the block (filed at entryOf(id)) or its
+// confirmation (the tab's line), an answer that ends a run as for a row, and nothing otherwise.
+BulkAnswer extraBulkAnswer(const QString &answer, BlockId id);
 
 // What a classified answer means for the row a run waits on.
 enum class RowVerdict {

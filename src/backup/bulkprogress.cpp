@@ -75,11 +75,16 @@ QString BulkProgress::end(BulkStop why)
     return lines.join(QLatin1Char('\n'));
 }
 
+const BlockRecord &entryRecord(int entry)
+{
+    return isRowEntry(entry) ? rowRecord(entry) : blockRecord(static_cast<BlockId>(entry - 1));
+}
+
 QString bulkCaptions(const QList<int> &entries)
 {
     QStringList captions;
     for (const int entry : entries)
-        captions << QStringLiteral("«%1»").arg(rowRecord(entry).caption.trimmed());
+        captions << QStringLiteral("«%1»").arg(entryRecord(entry).caption.trimmed());
     return captions.join(QStringLiteral(", "));
 }
 

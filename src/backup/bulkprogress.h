@@ -2,10 +2,22 @@
 // What a bulk run has done so far: which blocks it holds, which one is on the line, and which
 // were done, refused or never reached. Decides nothing on the line; the data tab asks it what to
 // show and say.
+#include "blocks/blockcatalogue.h"
+
 #include <QList>
 #include <QString>
 
 namespace zent {
+
+// A run's blocks are numbered by entry: a row by its entry (1 to BulkRowCount), an extra block a
+// window run holds after the rows (the TCP server, the update server) by entryOf(its id), which lies
+// past the rows (the request list's spare entry is never a run's).
+inline bool isRowEntry(int entry)
+{
+    return entry >= 1 && entry <= BulkRowCount;
+}
+// The block of a run's entry, a row or an extra block.
+const BlockRecord &entryRecord(int entry);
 
 enum class BulkRunKind { Read, Compare, Write };
 

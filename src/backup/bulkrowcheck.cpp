@@ -2,7 +2,11 @@
 
 #include "backup/backuptexts.h"
 #include "backup/bulkcommands.h"
+#include "backup/bulkprogress.h"
 #include "backup/fieldset.h"
+#include "blocks/blockcodec.h"
+#include "fields/fieldtexts.h"
+#include "fields/fieldvalue.h"
 #include "link/numbertext.h"
 #include "link/wiretext.h"
 #include "settings/phonerecords.h"
@@ -14,9 +18,10 @@ namespace zent {
 
 namespace {
 
+// The caption of a run's entry: a row's, or an extra block's.
 QString caption(int entry)
 {
-    return rowRecord(entry).caption.trimmed();
+    return entryRecord(entry).caption.trimmed();
 }
 
 // "35", or "62, 73 или 79".
@@ -56,9 +61,8 @@ std::optional<QString> shapeProblem(int entry, const QString &text, const RowSha
 // closing tag and nothing after it.
 // The block's own fields must all be there; a known tag the tool does not write may be there once.
 std::optional<QString> taggedProblem(int entry, const QString &text, const QStringList &tags,
-                                     const QList<int> &fields)
+                                     const QList<int> &fields, const QString &close)
 {
-    const QString &close = entry == entryOf(BlockId::Ftp) ? tags.at(FtpTag::Close) : tags.at(NtpTag::Close);
     QList<int> seen;
     qsizetype at = tags.at(0).size();
     while (at < text.size()) {
@@ -145,12 +149,45 @@ std::optional<QString> bulkRowProblem(int entry, const QString &text)
         // a tag is named by its field before the rest of the block's shape is looked at.
         if (std::optional<QString> field = rowFieldProblem(entry, trimmed))
             return field;
-        return taggedProblem(entry, trimmed, tags,
-                             entry == entryOf(BlockId::Ftp) ? ftpFieldTags() : ntpFieldTags());
+        const bool ftp = entry == entryOf(BlockId::Ftp);
+        return taggedProblem(entry, trimmed, tags, ftp ? ftpFieldTags() : ntpFieldTags(),
+                             ftp ? tags.at(FtpTag::Close) : tags.at(NtpTag::Close));
     } else if (shape.kind == ShapeKind::Fixed)
         problem = shapeProblem(entry, trimmed, shape);
     // A row of the right shape still goes out only when each of its fields fits its description.
     return problem ? problem : rowFieldProblem(entry, trimmed);
+}
+
+std::optional<QString> extraBlockProblem(BlockId id, const QString &text)
+{
+    const int entry = entryOf(id);
+    const QString trimmed = trimControl(text);
+    if (const std::optional<QString> lost = unmappableProblem(trimmed))
+        return BackupTexts::RowCharacter.arg(caption(entry), *lost);
+    const BlockCodec &codec = blockCodecOf(id);
+    const std::optional<QStringList> values = blockValuesOf(id, trimmed);
+    if (!values || !codec.build)
+        return BackupTexts::ExtraNotRead.arg(caption(entry));
+    for (qsizetype i = 0; i < codec.fields.size(); ++i) {
+        const FieldDescription &description = codec.fields.at(i);
+        if (const std::optional<QString> problem = valueProblem(description, values->at(i)))
+            return FieldText::RowField.arg(caption(entry), description.label, fieldKey({id, int(i)}),
+                                           *problem);
+    }
+    if (id == BlockId::Tcp) {
+        // Whole as the FTP and NTP rows must be: each field once, nothing after the closing tag.
+        const QStringList &tags = tcpTags();
+        if (!trimmed.startsWith(tags.at(TcpTag::Open)))
+            return BackupTexts::RowStart.arg(caption(entry), tags.at(TcpTag::Open));
+        return taggedProblem(entry, trimmed, tags, tcpFieldTags(), tags.at(TcpTag::Close));
+    }
+    // A block of plain fields is the text its tab would build from its values, and nothing more.
+    const BuiltBlock built = codec.build(*values);
+    if (!built.error.isEmpty())
+        return BackupTexts::RowCharacter.arg(caption(entry), built.error);
+    if (trimControl(built.text) != trimmed)
+        return BackupTexts::ExtraNotWhole.arg(caption(entry));
+    return std::nullopt;
 }
 
 QString bulkCompareText(const QString &text)

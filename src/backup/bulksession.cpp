@@ -4,6 +4,7 @@
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
 #include "backup/bulkrowcheck.h"
+#include "blocks/blockcatalogue.h"
 #include "link/statustext.h"
 #include "settings/phonewritechain.h"
 
@@ -37,33 +38,85 @@ void BulkSession::clearRows()
 {
     for (int entry = 1; entry <= BulkRowCount; ++entry)
         fillRow(entry, QString());
+    loadExtras({});
     for (int entry = 1; entry <= BulkRowCount; ++entry)
         emit rowMarked(entry, false);
+    for (const BlockRecord *extra : extraRecords())
+        emit rowMarked(entryOf(extra->id), false);
     m_differing.clear();
+    m_differingExtras.clear();
 }
 
-void BulkSession::startRead(const RowTicks &ticks)
+void BulkSession::setExtra(BlockId id, const QString &text)
 {
-    startCollecting(ticks, BulkRunKind::Read);
+    m_extras.insert(id, text);
 }
 
-void BulkSession::startCompare(const RowTicks &ticks)
+void BulkSession::loadExtras(const ExtraTexts &extras)
+{
+    m_extras = extras;
+    for (const BlockRecord *extra : extraRecords()) {
+        emit rowChanged(entryOf(extra->id), m_extras.value(extra->id));
+        m_unread.removeAll(entryOf(extra->id));
+    }
+}
+
+QString BulkSession::controllerBlock(int entry) const
+{
+    if (isRowEntry(entry))
+        return m_controller.at(std::size_t(entry));
+    return m_controllerExtras.value(entryRecord(entry).id);
+}
+
+void BulkSession::startRead(const RowTicks &ticks, const QList<BlockId> &extras)
+{
+    startCollecting(ticks, extras, BulkRunKind::Read);
+}
+
+void BulkSession::startCompare(const RowTicks &ticks, const QList<BlockId> &extras)
 {
     // The rows keep their texts: they are what the controller's blocks are compared with.
-    startCollecting(ticks, BulkRunKind::Compare);
+    startCollecting(ticks, extras, BulkRunKind::Compare);
 }
 
-void BulkSession::startCollecting(const RowTicks &ticks, BulkRunKind kind)
+void BulkSession::startCollecting(const RowTicks &ticks, const QList<BlockId> &extras, BulkRunKind kind)
 {
     m_flags.comparing = kind == BulkRunKind::Compare;
     m_requests.fillReadRequests();
     m_requests.markTicked(ticks);
+    m_extraRequests.clear();
+    // Only a block the controller can be asked for (a backed-up extra block) is read.
+    for (const BlockRecord *extra : extraRecords())
+        if (extras.contains(extra->id) && !extra->read.isEmpty())
+            m_extraRequests.append({extra->id, extra->read});
     startRun(kind);
+}
+
+int BulkSession::takeNextEntry(QString *command)
+{
+    if (const int entry = m_requests.takeNextEntry(); entry > 0) {
+        *command = m_requests[entry].command;
+        return entry;
+    }
+    if (m_extraRequests.isEmpty())
+        return 0;
+    const auto [id, text] = m_extraRequests.takeFirst();
+    *command = text;
+    return entryOf(id);
+}
+
+QList<int> BulkSession::pendingEntries() const
+{
+    QList<int> entries = m_requests.pendingEntries();
+    for (const auto &request : m_extraRequests)
+        entries.append(entryOf(request.first));
+    return entries;
 }
 
 void BulkSession::sendNextRequest()
 {
-    const int entry = m_requests.takeNextEntry();
+    QString command;
+    const int entry = takeNextEntry(&command);
     if (entry > 0 && !m_line.isOpen()) {
         // A run on a closed port would wait for ever: it ends at once and says so.
         m_progress.sending(entry);
@@ -72,7 +125,7 @@ void BulkSession::sendNextRequest()
     }
     if (entry > 0) {
         m_progress.sending(entry);
-        m_line.send(m_requests[entry].command, CommandOrigin::Bulk);
+        m_line.send(command, CommandOrigin::Bulk);
         return;
     }
     endRun(BulkStop::None);
@@ -80,9 +133,11 @@ void BulkSession::sendNextRequest()
 
 void BulkSession::startRun(BulkRunKind kind)
 {
-    m_progress.begin(kind, m_requests.pendingEntries());
+    m_progress.begin(kind, pendingEntries());
     m_differing.clear();
+    m_differingExtras.clear();
     m_controller = {};
+    m_controllerExtras.clear();
     emit runningChanged(true);
     sendNextRequest();
 }
@@ -90,6 +145,7 @@ void BulkSession::startRun(BulkRunKind kind)
 void BulkSession::endRun(BulkStop why)
 {
     m_requests.clearPending();
+    m_extraRequests.clear();
     const bool write = m_progress.kind() == BulkRunKind::Write;
     if (write && m_progress.current() == PhoneEntry)
         m_phones.setPhoneWrite({}, 0);
@@ -101,9 +157,10 @@ void BulkSession::endRun(BulkStop why)
         m_unread = left + m_progress.refusedEntries();
     emit runningChanged(false);
     const bool compare = m_progress.kind() == BulkRunKind::Compare;
-    if (compare)
-        emit logLine(BackupTexts::BlocksDiffer.arg(m_differing.size()),
-                     m_differing.isEmpty() ? Colors::Blue : Colors::Red);
+    if (compare) {
+        const qsizetype differing = m_differing.size() + m_differingExtras.size();
+        emit logLine(BackupTexts::BlocksDiffer.arg(differing), differing == 0 ? Colors::Blue : Colors::Red);
+    }
     if (message.isEmpty())
         emit logLine(statusText[StatusId::CommandDone], Colors::Blue);
     else
@@ -142,7 +199,12 @@ void BulkSession::answer(const ReceivedAnswer &answer)
         endRun(BulkStop::Checksum);
         return;
     }
-    const BulkAnswer taken = bulkAnswer(*answer.text);
+    // An extra block's answer is looked for among every block: the rows' scope would take the TCP
+    // server's answer for the FTP row, which shares its letter.
+    const int current = m_progress.current();
+    const BulkAnswer taken = current > 0 && !isRowEntry(current)
+        ? extraBulkAnswer(*answer.text, entryRecord(current).id)
+        : bulkAnswer(*answer.text);
     if (taken.entry > 0)
         fileBlock(taken.entry, taken.block);
     if (!taken.logLine.isEmpty())
@@ -186,12 +248,36 @@ void BulkSession::countAnswer(const BulkAnswer &taken)
 
 void BulkSession::logWrittenChanges(int entry)
 {
-    for (const QString &line : m_known.written(entry, m_rows.at(std::size_t(entry))))
+    const QString text =
+        isRowEntry(entry) ? m_rows.at(std::size_t(entry)) : m_extras.value(entryRecord(entry).id);
+    for (const QString &line : m_known.written(entry, text))
         emit logLine(line, Colors::Black);
+}
+
+void BulkSession::fileExtra(int entry, const QString &block)
+{
+    const BlockId id = entryRecord(entry).id;
+    if (m_progress.kind() != BulkRunKind::Write)
+        m_known.remember(entry, block);
+    emit rowMarked(entry, false);
+    m_unread.removeAll(entry);
+    m_controllerExtras.insert(id, block);
+    if (!m_flags.comparing) {
+        m_extras.insert(id, block);
+        emit rowChanged(entry, block);
+    } else if (bulkCompareText(m_extras.value(id)) != bulkCompareText(block)) {
+        if (!m_differingExtras.contains(id))
+            m_differingExtras.append(id);
+        emit rowMarked(entry, true);
+    }
 }
 
 void BulkSession::fileBlock(int entry, const QString &block)
 {
+    if (!isRowEntry(entry)) {
+        fileExtra(entry, block);
+        return;
+    }
     if (m_progress.kind() != BulkRunKind::Write) {
         m_known.remember(entry, block);
     }
@@ -227,6 +313,7 @@ QString BulkSession::refuseWrite(int entry)
 {
     // Nothing prepared so far goes out, and a run still going ends here.
     m_requests.clearPending();
+    m_extraRequests.clear();
     if (m_progress.isRunning())
         endRun(BulkStop::User);
     return rowRecord(entry).emptyMessage;
@@ -245,9 +332,10 @@ std::optional<QString> BulkSession::prepareRow(const RowTicks &ticks, int entry)
     return std::nullopt;
 }
 
-std::optional<QString> BulkSession::prepareWrite(const RowTicks &ticks)
+std::optional<QString> BulkSession::prepareWrite(const RowTicks &ticks, const QList<BlockId> &extras)
 {
     m_flags.comparing = false;
+    m_extraRequests.clear();
     for (int entry = 1; entry < PhoneEntry; ++entry)
         if (std::optional<QString> problem = prepareRow(ticks, entry))
             return problem;
@@ -270,6 +358,14 @@ std::optional<QString> BulkSession::prepareWrite(const RowTicks &ticks)
         if (std::optional<QString> problem = prepareRow(ticks, entry))
             return problem;
     m_requests[BulkEntryCount].pending = false;
+    // The extra blocks after the rows, each with its tab's write command, sent as the view holds it
+    // (the update block keeps its final CR). One that is empty is left out: a file saved before the
+    // extra blocks were backed up restores its rows as before.
+    for (const BlockRecord *extra : extraRecords()) {
+        const QString text = m_extras.value(extra->id);
+        if (extras.contains(extra->id) && !trimControl(text).isEmpty())
+            m_extraRequests.append({extra->id, extra->tabWriteCommand(text)});
+    }
     if (std::optional<QString> problem = rowsFitTheirBlocks()) {
         cancelWrite();
         return problem;
@@ -283,12 +379,16 @@ std::optional<QString> BulkSession::rowsFitTheirBlocks() const
     for (const int entry : m_requests.pendingEntries())
         if (std::optional<QString> problem = bulkRowProblem(entry, m_rows.at(std::size_t(entry))))
             return problem;
+    for (const auto &request : m_extraRequests)
+        if (std::optional<QString> problem = extraBlockProblem(request.first, m_extras.value(request.first)))
+            return problem;
     return std::nullopt;
 }
 
 void BulkSession::cancelWrite()
 {
     m_requests.clearPending();
+    m_extraRequests.clear();
     m_phones.setPhoneWrite({}, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "backup/fieldchanges.h"
 
+#include "backup/bulkprogress.h"
 #include "backup/bulkrowcheck.h"
 #include "blocks/blockcatalogue.h"
 #include "backup/fieldset.h"
@@ -10,11 +11,11 @@ namespace zent {
 namespace {
 
 // An empty text is every field empty, so that a block written where none was lists its fields.
-std::optional<QStringList> valuesOf(int entry, const QString &text, qsizetype fields)
+std::optional<QStringList> valuesOf(BlockId id, const QString &text, qsizetype fields)
 {
     if (text.isEmpty())
         return QStringList(fields, QString());
-    return blockValues(entry, text);
+    return blockValuesOf(id, text);
 }
 
 }  // namespace
@@ -25,16 +26,18 @@ QStringList fieldChangeLines(int entry, const QString &before, const QString &af
     const QString now = bulkCompareText(after);
     if (old == now)
         return {};
-    const qsizetype fields = blockValues(entry, now.isEmpty() ? old : now).value_or(QStringList()).size();
-    const std::optional<QStringList> oldValues = valuesOf(entry, old, fields);
-    const std::optional<QStringList> newValues = valuesOf(entry, now, fields);
+    const BlockRecord &record = entryRecord(entry);
+    const qsizetype fields =
+        blockValuesOf(record.id, now.isEmpty() ? old : now).value_or(QStringList()).size();
+    const std::optional<QStringList> oldValues = valuesOf(record.id, old, fields);
+    const std::optional<QStringList> newValues = valuesOf(record.id, now, fields);
     if (!oldValues || !newValues || oldValues->size() != newValues->size())
-        return {FieldText::BlockTextChanged.arg(rowRecord(entry).caption.trimmed())};
+        return {FieldText::BlockTextChanged.arg(record.caption.trimmed())};
     QStringList lines;
     for (qsizetype i = 0; i < newValues->size(); ++i) {
         if (oldValues->at(i) == newValues->at(i))
             continue;
-        const FieldRef field{rowRecord(entry).id, int(i)};
+        const FieldRef field{record.id, int(i)};
         const FieldDescription &description = fieldDescription(field);
         if (description.secret) {
             lines << FieldText::SecretFieldChanged.arg(description.label, fieldKey(field));

@@ -15,24 +15,23 @@ namespace zent {
 
 void KnownBlocks::remember(int entry, const QString &text)
 {
-    m_texts[std::size_t(entry)] = bulkCompareText(text);
-    m_known[std::size_t(entry)] = true;
+    m_known[entry] = bulkCompareText(text);
 }
 
 QStringList KnownBlocks::written(int entry, const QString &text)
 {
-    const auto at = std::size_t(entry);
-    QStringList lines = m_known.at(at) ? fieldChangeLines(entry, m_texts.at(at), text) : QStringList();
+    const std::optional<QString> before = this->text(entry);
+    QStringList lines = before ? fieldChangeLines(entry, *before, text) : QStringList();
     remember(entry, text);
     return lines;
 }
 
 std::optional<QString> KnownBlocks::text(int entry) const
 {
-    const auto at = std::size_t(entry);
-    if (!m_known.at(at))
+    const auto known = m_known.find(entry);
+    if (known == m_known.end())
         return std::nullopt;
-    return m_texts.at(at);
+    return known->second;
 }
 
 namespace {
@@ -79,6 +78,16 @@ std::optional<WrittenBlock> writtenBlock(const QString &command)
 
 void WriteWatch::commandSent(const QString &command)
 {
+    // An extra block's write: its tab's command, the block's text after the head (a tag the head
+    // carries is the text's too).
+    for (const BlockRecord *extra : extraRecords()) {
+        if (!command.startsWith(extra->writeHead))
+            continue;
+        const QString text = command.mid(extra->writeHead.size());
+        const bool headHoldsTag = !extra->tag.isEmpty() && extra->writeHead.endsWith(extra->tag);
+        m_pendingExtras[extra->id] = headHoldsTag ? extra->tag + text : text;
+        return;
+    }
     // A phone slot: the head, the slot digit and the slot's record.
     const QString &phoneHead = rowRecord(PhoneEntry).writeHead;
     if (command.startsWith(phoneHead)) {
@@ -92,8 +101,26 @@ void WriteWatch::commandSent(const QString &command)
         m_pending[block->entry] = block->text;
 }
 
+QStringList WriteWatch::extraAnswered(const AnswerClass &taken)
+{
+    const int entry = entryOf(taken.block->id);
+    if (!taken.confirmation) {
+        if (!trimControl(taken.blockText).isEmpty())
+            m_known.remember(entry, taken.blockText);
+        return {};
+    }
+    const auto pending = m_pendingExtras.find(taken.block->id);
+    if (pending == m_pendingExtras.end())
+        return {};
+    QStringList lines = m_known.written(entry, pending->second);
+    m_pendingExtras.erase(pending);
+    return lines;
+}
+
 QStringList WriteWatch::answered(const QString &answer)
 {
+    if (const AnswerClass any = classifyAnswer(answer); any.block && extraRecords().contains(any.block))
+        return extraAnswered(any);
     const BulkAnswer taken = bulkAnswer(answer);
     if (taken.then == BulkThen::PhoneChain)
         return slotConfirmed();

@@ -5,6 +5,7 @@
 // run) that logs them when the
 // controller confirms.
 #include "backup/bulklist.h"
+#include "blocks/answerclass.h"
 #include "blocks/blockcatalogue.h"
 
 #include <QString>
@@ -16,7 +17,8 @@ namespace zent {
 
 class KnownBlocks {
 public:
-    // The entry's block as the controller holds it (trimmed as a write trims it).
+    // The entry's block as the controller holds it (trimmed as a write trims it): a row's, or an
+    // extra block's at its entry (entryRecord, backup/bulkprogress.h).
     void remember(int entry, const QString &text);
     // A write of text to the entry was confirmed: the log lines of the fields it changed (nothing
     // when the block was not known before), and text is remembered.
@@ -24,11 +26,10 @@ public:
     // The entry's block as last seen; nothing when this run has not seen it.
     std::optional<QString> text(int entry) const;
     // The port closed: another controller may answer next.
-    void forget() { m_known = {}; }
+    void forget() { m_known.clear(); }
 
 private:
-    RowTexts m_texts;
-    RowTicks m_known{};
+    std::map<int, QString> m_known;
 };
 
 // The data-tab row a window command writes, with the block text it carries: a controller row
@@ -58,9 +59,14 @@ private:
         QString record;
     };
     QStringList slotConfirmed();
+    // An answer that brings or confirms an extra block (the TCP server, the update server), which the
+    // rows' scope would take for a row sharing its letter.
+    QStringList extraAnswered(const AnswerClass &taken);
 
     // The text of each row's write sent and not yet confirmed, by entry.
     std::map<int, QString> m_pending;
+    // The same for the extra blocks, by block.
+    std::map<BlockId, QString> m_pendingExtras;
     std::optional<PendingSlot> m_phoneSlot;
 };
 

@@ -408,8 +408,10 @@ const QList<const BlockRecord *> &extraRecords()
 {
     static const QList<const BlockRecord *> extras = [] {
         QList<const BlockRecord *> found;
+        // Only a block the tool can read back and take apart: one written only (the guard) could
+        // be neither saved nor compared, and a restore would have to invent its value.
         for (const BlockRecord &record : table())
-            if (!record.isRow() && !record.iniSection.isEmpty())
+            if (!record.isRow() && !record.iniSection.isEmpty() && !record.read.isEmpty() && record.codec)
                 found.append(&record);
         return found;
     }();

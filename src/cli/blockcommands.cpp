@@ -3,6 +3,7 @@
 #include "backup/blocknames.h"
 #include "backup/bulkcommands.h"
 #include "backup/settingsfile.h"
+#include "cli/choicetext.h"
 #include "cli/clicommands.h"
 #include "cli/cliline.h"
 #include "cli/clitexts.h"
@@ -12,6 +13,7 @@
 #include "cli/runfailure.h"
 #include "controller/fileblockstore.h"
 #include "controller/portkind.h"
+#include "fields/fieldkeys.h"
 #include "backup/fieldchanges.h"
 #include "link/serialportio.h"
 
@@ -51,8 +53,7 @@ QString oneLine(const QString &text)
 class BulkRun {
 public:
     BulkRun(const CliRequest &request, const CliOutput &out)
-        : m_line(std::make_unique<SerialPortIo>(), request.timeoutSeconds), m_out(out),
-          m_timeout(request.timeoutSeconds)
+        : m_line(std::make_unique<SerialPortIo>(), request.timeoutSeconds), m_out(out)
     {
         BulkSession &session = m_line.session();
         QObject::connect(&session, &BulkSession::runEnded,
@@ -90,13 +91,12 @@ public:
         m_end.ended = m_line.runBulk(start);
         m_out.endProgress();
         m_end.fileNotSaved = m_end.fileNotSaved && writing;
-        return runFailure(m_end, m_timeout, m_out);
+        return runFailure(m_end, m_out);
     }
 
 private:
     CliLine m_line;
     const CliOutput &m_out;
-    int m_timeout;
     RunEnd m_end;
     bool m_rowsChosen = true;
 };
@@ -185,7 +185,7 @@ int runBackup(const CliRequest &request, const CliOutput &out)
     const QStringList names = tickedNames(request.ticks) + extrasRead;
     out.result({{QStringLiteral("file"), request.file},
                 {QStringLiteral("blocks"), QJsonArray::fromStringList(names)}},
-               CliTexts::Saved.arg(printable(request.file), CliTexts::blockCount(names.size())));
+               CliTexts::saved().arg(printable(request.file), CliTexts::blockCount(names.size())));
     return ExitOk;
 }
 
@@ -219,14 +219,18 @@ int runCompare(const CliRequest &request, const CliOutput &out)
         const zent::BlockDifference difference = zent::blockDifference(
             entry, session.rows().at(std::size_t(entry)), session.controllerBlock(entry));
         QJsonArray fields;
-        for (const zent::FieldDifference &field : difference.fields) {
+        for (qsizetype i = 0; i < difference.fields.size(); ++i) {
+            const zent::FieldDifference &field = difference.fields.at(i);
             if (!field.differs)
                 continue;
+            const zent::FieldDescription &description = fieldDescription({rowRecord(entry).id, int(i)});
             fields.append(QJsonObject{{QStringLiteral("key"), field.key},
                                       {QStringLiteral("label"), field.name},
                                       {QStringLiteral("file"), field.row},
                                       {QStringLiteral("controller"), field.controller}});
-            lines << CliTexts::FieldDiffers.arg(field.key, field.name, field.row, field.controller);
+            lines << CliTexts::fieldDiffers().arg(field.key, field.name,
+                                                  withChoiceText(description, field.row),
+                                                  withChoiceText(description, field.controller));
         }
         QJsonObject block{{QStringLiteral("block"), blockName(entry)},
                           {QStringLiteral("caption"), rowRecord(entry).caption.trimmed()},
@@ -234,8 +238,8 @@ int runCompare(const CliRequest &request, const CliOutput &out)
         if (fields.isEmpty()) {
             block.insert(QStringLiteral("file"), difference.row);
             block.insert(QStringLiteral("controller"), difference.controller);
-            lines << CliTexts::Differs.arg(blockName(entry), oneLine(difference.row),
-                                           oneLine(difference.controller));
+            lines << CliTexts::differs().arg(blockName(entry), oneLine(difference.row),
+                                             oneLine(difference.controller));
         }
         differing.append(block);
     }
@@ -250,11 +254,11 @@ int runCompare(const CliRequest &request, const CliOutput &out)
                                      {QStringLiteral("fields"), QJsonArray()},
                                      {QStringLiteral("file"), inFile},
                                      {QStringLiteral("controller"), inController}});
-        lines << CliTexts::Differs.arg(record.name, oneLine(inFile), oneLine(inController));
+        lines << CliTexts::differs().arg(record.name, oneLine(inFile), oneLine(inController));
     }
     const bool equal = differing.isEmpty();
     if (equal)
-        lines << CliTexts::AllEqual.arg(
+        lines << CliTexts::allEqual().arg(
             CliTexts::blockCount(int(tickedNames(request.ticks).size() + extrasHeld.size())));
     out.result({{QStringLiteral("equal"), equal}, {QStringLiteral("differing"), differing}},
                lines.join(QLatin1Char('\n')));
@@ -271,7 +275,7 @@ int runRestore(const CliRequest &request, const CliOutput &out)
     if (request.blocksGiven)
         for (const zent::BlockId id : request.extras)
             if (trimControl(extras.value(id)).isEmpty()) {
-                out.error(CliTexts::ExtraMissing.arg(zent::blockRecord(id).name));
+                out.error(CliTexts::extraMissing().arg(zent::blockRecord(id).name));
                 return ExitFile;
             }
     // Without --blocks, the blocks the file holds; a named block that is empty is refused below
@@ -293,7 +297,7 @@ int runRestore(const CliRequest &request, const CliOutput &out)
     if (!request.yes) {
         const qsizetype blocks = session.pendingCount() + extraWrites.size();
         session.cancelWrite();
-        out.error(CliTexts::NeedsYes.arg(CliTexts::blockCount(blocks)));
+        out.error(CliTexts::needsYes().arg(CliTexts::blockCount(blocks)));
         return ExitUsage;
     }
     // Another program's write into a settings file played as the controller waits for this one.
@@ -319,7 +323,7 @@ int runRestore(const CliRequest &request, const CliOutput &out)
             return *failed;
         // A file that could not keep a block said why already; only a controller refuses.
         if (!refused.isEmpty() && *failed != ExitFile)
-            out.error(CliTexts::Refused.arg(refused.join(QStringLiteral(", "))));
+            out.error(CliTexts::refused().arg(refused.join(QStringLiteral(", "))));
         return *failed;
     }
     if (const std::optional<int> failedExtra =
@@ -328,7 +332,7 @@ int runRestore(const CliRequest &request, const CliOutput &out)
     const QStringList names = tickedNames(ticks) + extraWrites;
     QStringList lines = restoreChanges(before, rows, ticks);
     const QJsonArray changes = QJsonArray::fromStringList(lines);
-    lines << CliTexts::Written.arg(printable(request.file), CliTexts::blockCount(names.size()));
+    lines << CliTexts::written().arg(printable(request.file), CliTexts::blockCount(names.size()));
     QJsonObject result{{QStringLiteral("file"), request.file},
                        {QStringLiteral("written"), QJsonArray::fromStringList(names)}};
     if (before)

@@ -1,7 +1,9 @@
 #include "cli/cliline.h"
 
-#include "cli/clitexts.h"
+#include "blocks/answerclass.h"
+#include "blocks/liverecords.h"
 #include "controller/portchooser.h"
+#include "link/statustext.h"
 #include "network/networkportio.h"
 
 #include <QEventLoop>
@@ -18,6 +20,8 @@ CliLine::CliLine(std::unique_ptr<PortIo> port, int timeoutSeconds)
             [this](const ReceivedAnswer &answer, CommandOrigin origin) {
                 if (origin == CommandOrigin::Bulk && m_session.isRunning())
                     m_session.answer(answer);
+                else if (origin == CommandOrigin::Window && m_opening && answer.text)
+                    m_openingAnswers << *answer.text;
                 else if (origin == CommandOrigin::Window)
                     m_windowAnswer = answer;
                 wake();
@@ -54,11 +58,13 @@ bool CliLine::open(const QString &portName, QString *errorText)
     // question, framed by the quiet after it, would be taken for that command's answer. The link
     // answers it and, once confirmed, asks for the version; the line is ready when nothing is
     // received, awaited or queued any more.
+    m_opening = true;
     QEventLoop settle;
     QTimer::singleShot(SettleMs, &settle, &QEventLoop::quit);
     settle.exec();
     waitFor(
         [this] { return m_link.receivedText().isEmpty() && !m_link.isAwaiting() && m_link.queued() == 0; });
+    m_opening = false;
     return true;
 }
 
@@ -118,12 +124,19 @@ bool CliLine::runBulk(const std::function<void()> &start)
     start();
     if (waitFor([this] { return !m_session.isRunning(); }))
         return true;
-    m_session.stop();
+    // The time limit ends the run as the controller's silence does, with the same text whatever
+    // the limit.
+    m_session.unanswered();
     return false;
 }
 
 std::optional<QString> CliLine::ask(const QString &command, QString *errorText)
 {
+    // The handshake has just asked the same (the version): its answer is taken, not asked again.
+    const QString head = answerHead(command);
+    for (qsizetype i = 0; i < m_openingAnswers.size() && !head.isEmpty(); ++i)
+        if (m_openingAnswers.at(i).startsWith(head))
+            return m_openingAnswers.takeAt(i);
     m_windowAnswer.reset();
     m_windowUnanswered = false;
     m_refusal.clear();
@@ -131,10 +144,12 @@ std::optional<QString> CliLine::ask(const QString &command, QString *errorText)
     const bool answered = waitFor([this] { return m_windowAnswer || m_windowUnanswered || m_lost; });
     if (!answered || m_windowUnanswered || m_lost) {
         if (errorText)
-            *errorText = m_lost ? m_lostText : !m_refusal.isEmpty() ? m_refusal : CliTexts::NoAnswer;
+            *errorText = m_lost        ? m_lostText
+                : !m_refusal.isEmpty() ? m_refusal
+                                       : statusText[StatusId::NoAnswer];
         return std::nullopt;
     }
     if (!m_windowAnswer->text && errorText)
-        *errorText = CliTexts::BadChecksum;
+        *errorText = checksumMismatchText();
     return m_windowAnswer->text;
 }

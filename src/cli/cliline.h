@@ -8,6 +8,7 @@
 #include "settings/phonewritechain.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,8 +36,9 @@ public:
     // Runs the bulk run that start begins until it ends; false when the time limit ended it.
     bool runBulk(const std::function<void()> &start);
     // Sends one command and waits for its answer: the answer text from "$" on, checksum
-    // checked and removed; nothing when the controller stayed silent, the answer failed its
-    // check, the port refused the command or the time ran out (errorText says which).
+    // checked and removed (the handshake's answer to the same command when it came while opening); nothing
+    // when the controller stayed silent, the answer failed its check, the port refused the command or the
+    // time ran out (errorText says which).
     std::optional<QString> ask(const QString &command, QString *errorText);
 
 signals:
@@ -58,6 +60,10 @@ private:
     zent::BulkSession m_session;
     int m_timeoutMs;
     std::optional<zent::ReceivedAnswer> m_windowAnswer;
+    // While the port opens: the answers to what the handshake asked (the version), checksum checked,
+    // for ask to take in place of asking again.
+    bool m_opening = false;
+    QStringList m_openingAnswers;
     bool m_windowUnanswered = false;
     QString m_refusal;  // why the port refused the last command (only a real controller does it)
     bool m_lost = false;

@@ -25,8 +25,11 @@ bool stderrIsTerminal()
 #endif
 }
 
+// A tab stays: it separates the columns of ports and state, and moves no line.
 bool isControl(QChar c)
 {
+    if (c == QLatin1Char('\t'))
+        return false;
     switch (c.category()) {
     case QChar::Other_Control:
     case QChar::Separator_Line:

@@ -4,8 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
-// text with its control characters shown as \xNN (a line break or separator as \u2028 and the
-// like, ESC as \x1B), so that a name or value read from outside cannot move the terminal's cursor,
+// text with its control characters but the tab shown as \xNN (a line break or separator as \u2028
+// and the like, ESC as \x1B), so that a name or value read from outside cannot move the terminal's cursor,
 // colour it or fake a line of output.
 QString printable(const QString &text);
 

@@ -5,6 +5,7 @@
 #include "blocks/blockcatalogue.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
+#include "link/statustext.h"
 
 using namespace zent;
 
@@ -14,13 +15,13 @@ QStringList readExtraBlocks(CliLine &line, const QList<BlockId> &ids, ExtraTexts
     QStringList read;
     for (const BlockId id : ids) {
         const BlockRecord &record = blockRecord(id);
-        QString error = CliTexts::NoAnswer;
+        QString error = statusText[StatusId::NoAnswer];
         const std::optional<QString> answer = line.ask(record.read, &error);
         const zent::AnswerClass taken = answer ? classifyAnswer(*answer) : zent::AnswerClass{};
         if (taken.block != &record || taken.confirmation || zent::trimControl(taken.blockText).isEmpty()) {
             if (answer)
                 error = *answer;
-            out.note(CliTexts::ExtraNotRead.arg(record.name, error));
+            out.note(CliTexts::extraNotRead().arg(record.name, error));
             continue;
         }
         extras->insert(id, taken.blockText);
@@ -38,13 +39,13 @@ std::optional<int> writeExtraBlocks(CliLine &line, const QString &port, const QL
         if (zent::trimControl(text).isEmpty())
             continue;
         const BlockRecord &record = blockRecord(id);
-        QString error = CliTexts::NoAnswer;
+        QString error = statusText[StatusId::NoAnswer];
         const std::optional<QString> answer = line.ask(record.tabWriteCommand(text), &error);
         const zent::AnswerClass taken = answer ? classifyAnswer(*answer) : zent::AnswerClass{};
         if (taken.block != &record || !taken.confirmation) {
             if (answer)
                 error = *answer;
-            out.error(CliTexts::ExtraNotWritten.arg(record.name, error));
+            out.error(CliTexts::extraNotWritten().arg(record.name, error));
             return portOpenFailure(port);
         }
     }

@@ -61,7 +61,7 @@ std::optional<int> FieldLine::run(const std::function<void()> &start, bool writi
     m_end.ended = m_line.runBulk(start);
     // A red line while reading is a block the file does not hold: the run's end says so.
     m_end.fileNotSaved = m_end.fileNotSaved && writing;
-    return runFailure(m_end, m_request.timeoutSeconds, m_out);
+    return runFailure(m_end, m_out);
 }
 
 std::optional<int> FieldLine::read(const RowTicks &ticks, RowTexts *rows)

@@ -10,6 +10,7 @@
 #include "cli/fieldline.h"
 #include "link/dispatcher.h"
 #include "link/serialportio.h"
+#include "link/statustext.h"
 
 #include <QJsonArray>
 #include <QSerialPortInfo>
@@ -51,14 +52,16 @@ std::optional<QString> askFor(const CliRequest &request, const CliOutput &out, c
     return answer;
 }
 
-QString meaning(Indicator indicator, const QString &green, const QString &red)
+// The colour an indicator takes, as JSON names it ("green", "red"; empty for none) and as the text
+// says it in the run's language.
+std::pair<QString, QString> lampColour(Indicator indicator)
 {
     switch (indicator) {
-    case Indicator::Lime: return green;
-    case Indicator::Red: return red;
+    case Indicator::Lime: return {QStringLiteral("green"), CliTexts::lampGreen()};
+    case Indicator::Red: return {QStringLiteral("red"), CliTexts::lampRed()};
     case Indicator::Unchanged: break;
     }
-    return QString();
+    return {};
 }
 
 // The name an engineer types for the port: COM3 on Windows, whose system location \\.\COM3 goes
@@ -127,7 +130,7 @@ int runVersion(const CliRequest &request, const CliOutput &out)
     int code = ExitOk;
     const std::optional<QString> answer =
         askFor(request, out, liveCommand(LiveId::Version), liveRecord(LiveId::Version).letter,
-               CliTexts::NoAnswer, &code);
+               statusText[StatusId::NoAnswer], &code);
     if (!answer)
         return code;
     const QString version = versionInAnswer(*answer);
@@ -142,28 +145,29 @@ int runClock(const CliRequest &request, const CliOutput &out)
     // The controller confirms with the command's letter.
     const std::optional<QString> answer =
         askFor(request, out, liveCommand(LiveId::Clock) + controllerDateTimeText(now, false),
-               liveRecord(LiveId::Clock).letter, CliTexts::ClockRefused, &code);
+               liveRecord(LiveId::Clock).letter, CliTexts::clockRefused(), &code);
     if (!answer)
         return code;
     const QString shown = now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    out.result({{QStringLiteral("clock"), shown}}, CliTexts::ClockSet.arg(shown));
+    out.result({{QStringLiteral("clock"), shown}}, CliTexts::clockSet().arg(shown));
     return ExitOk;
 }
 
 int runState(const CliRequest &request, const CliOutput &out)
 {
     int code = ExitOk;
-    const std::optional<QString> answer = askFor(request, out, liveCommand(LiveId::State),
-                                                 liveRecord(LiveId::State).letter, CliTexts::NoAnswer, &code);
+    const std::optional<QString> answer =
+        askFor(request, out, liveCommand(LiveId::State), liveRecord(LiveId::State).letter,
+               statusText[StatusId::NoAnswer], &code);
     if (!answer)
         return code;
     const StateAnswer state = parseStateAnswer(*answer);
     // The colours the window's indicators take; an unknown letter leaves them without one.
-    const QString guard = meaning(guardColor(state.guard), QStringLiteral("green"), QStringLiteral("red"));
-    const QString power = meaning(powerColor(state.power), QStringLiteral("green"), QStringLiteral("red"));
+    const auto [guard, guardText] = lampColour(guardColor(state.guard));
+    const auto [power, powerText] = lampColour(powerColor(state.power));
     QJsonArray inputs;
-    QStringList lines{QStringLiteral("%1\t%2").arg(ChannelTexts::Guard, guard),
-                      QStringLiteral("%1\t%2").arg(ChannelTexts::Power, power)};
+    QStringList lines{QStringLiteral("%1\t%2").arg(ChannelTexts::Guard, guardText),
+                      QStringLiteral("%1\t%2").arg(ChannelTexts::Power, powerText)};
     QString clock;
     for (const QString &piece : state.pieces) {
         if (piece.startsWith(QLatin1Char('D'))) {
@@ -183,13 +187,16 @@ int runState(const CliRequest &request, const CliOutput &out)
             for (int i = 0; i < module.analog.size(); ++i) {
                 const QString &field = module.analog.at(i);
                 // The window paints a channel red unless its state letter says normal.
-                const QString colour = analogNormal(field) ? QStringLiteral("normal") : QStringLiteral("red");
+                const bool normal = analogNormal(field);
+                const QString colour = normal ? QStringLiteral("normal") : QStringLiteral("red");
                 const QString value = analogValue(field) ? QString::number(*analogValue(field)) : QString();
                 inputs.append(QJsonObject{{QStringLiteral("input"), QStringLiteral("000/a%1").arg(i + 1)},
                                           {QStringLiteral("value"), value},
                                           {QStringLiteral("field"), field},
                                           {QStringLiteral("colour"), colour}});
-                lines << QStringLiteral("000/a%1\t%2\t%3").arg(i + 1).arg(field, colour);
+                lines << QStringLiteral("000/a%1\t%2\t%3")
+                             .arg(i + 1)
+                             .arg(field, normal ? CliTexts::channelNormal() : CliTexts::lampRed());
             }
         }
         for (int i = 0; i < module.discrete.size(); ++i) {

@@ -51,10 +51,10 @@ int runReport(const CliRequest &request, const CliOutput &out)
         out.error(BackupTexts::SaveFailed.arg(request.file, error));
         return ExitFile;
     }
-    QString text = CliTexts::Saved.arg(request.file, CliTexts::blockCount(report.blocks.size()));
+    QString text = CliTexts::saved().arg(request.file, CliTexts::blockCount(report.blocks.size()));
     if (report.isCompare())
         text +=
-            CliTexts::ReportDiffers.arg(CliTexts::blockCount(report.differingCount()), input.comparedWith);
+            CliTexts::reportDiffers().arg(CliTexts::blockCount(report.differingCount()), input.comparedWith);
     out.result({{QStringLiteral("report"), request.file},
                 {QStringLiteral("blocks"), report.blocks.size()},
                 {QStringLiteral("differing"), report.differingCount()}},

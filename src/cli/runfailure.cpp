@@ -1,16 +1,14 @@
 #include "cli/runfailure.h"
 
-#include "cli/clitexts.h"
 #include "cli/exitcode.h"
+#include "link/statustext.h"
 
-std::optional<int> runFailure(const RunEnd &end, int timeoutSeconds, const CliOutput &out)
+std::optional<int> runFailure(const RunEnd &end, const CliOutput &out)
 {
-    if (!end.ended) {
-        out.error(CliTexts::TimedOut.arg(timeoutSeconds));
-        return end.fileNotSaved ? ExitFile : ExitController;
-    }
-    if (end.message.isEmpty())
+    if (end.ended && end.message.isEmpty())
         return std::nullopt;
-    out.error(QString(end.message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    // A run the time limit ended says what the link says when the controller falls silent.
+    const QString message = end.message.isEmpty() ? zent::statusText[zent::StatusId::NoAnswer] : end.message;
+    out.error(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     return end.fileNotSaved ? ExitFile : ExitController;
 }

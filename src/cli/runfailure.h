@@ -14,5 +14,6 @@ struct RunEnd {
 };
 
 // Nothing when every block was done; otherwise 4 for a settings file that could not be saved, 3 for
-// the time limit or a controller that did not answer or refused, the reason said.
-std::optional<int> runFailure(const RunEnd &end, int timeoutSeconds, const CliOutput &out);
+// the time limit or a controller that did not answer or refused, the reason said (the time limit
+// in the words of the controller's silence, whatever the limit).
+std::optional<int> runFailure(const RunEnd &end, const CliOutput &out);

@@ -1,5 +1,6 @@
 // set: fields changed by key, with the tabs' checks, on a port (a controller, a settings file, the demo).
 #include "backup/blocknames.h"
+#include "cli/choicetext.h"
 #include "cli/clicommands.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
@@ -23,18 +24,19 @@ std::optional<int> parseAssignments(const QStringList &arguments, const CliOutpu
     for (const QString &argument : arguments) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         if (equals <= 0) {
-            out.error(FieldText::NotAssignment.arg(argument));
+            out.error(CliTexts::notAssignment().arg(argument));
             return ExitUsage;
         }
         const std::optional<FieldRef> field = findField(argument.left(equals));
         if (!field) {
-            out.error(FieldText::UnknownKey.arg(argument.left(equals)));
+            out.error(CliTexts::unknownKey().arg(argument.left(equals)));
             return ExitUsage;
         }
-        assignments->append({*field, argument.mid(equals + 1)});
+        // A choice as show prints it, «4 - 20 мА (2)», is taken as its code.
+        assignments->append({*field, withoutChoiceText(fieldDescription(*field), argument.mid(equals + 1))});
     }
     if (assignments->isEmpty()) {
-        out.error(CliTexts::SetNeedsAssignments);
+        out.error(CliTexts::setNeedsAssignments());
         return ExitUsage;
     }
     return std::nullopt;
@@ -45,9 +47,10 @@ QString changeLine(const FieldChange &change)
 {
     const FieldDescription &description = fieldDescription(change.field);
     if (description.secret)
-        return fieldKey(change.field) + QStringLiteral(": ") + FieldText::SecretChanged;
-    return CliTexts::Change.arg(fieldKey(change.field), shownValue(description, change.before, false),
-                                shownValue(description, change.after, false));
+        return CliTexts::secretChanged().arg(fieldKey(change.field));
+    return CliTexts::change().arg(fieldKey(change.field),
+                                  withChoiceText(description, shownValue(description, change.before, false)),
+                                  withChoiceText(description, shownValue(description, change.after, false)));
 }
 
 void report(const FieldEdit &edit, bool written, const CliOutput &out)
@@ -66,9 +69,9 @@ void report(const FieldEdit &edit, bool written, const CliOutput &out)
         lines << changeLine(change);
     }
     if (edit.changes.isEmpty())
-        lines << CliTexts::NoChange;
+        lines << CliTexts::noChange();
     else if (!written)
-        lines << CliTexts::DryRun;
+        lines << CliTexts::dryRun();
     out.result({{QStringLiteral("changes"), changes}, {QStringLiteral("written"), written}},
                lines.join(QLatin1Char('\n')));
 }
@@ -99,6 +102,15 @@ int setOnPort(const CliRequest &request, const Assignments &assignments, const C
         return *failed;
     ExtraTexts extras;
     line.readExtras(extraIds, &extras);
+    // A block the file does not hold or the controller did not give has no fields to set.
+    for (const auto &assignment : assignments) {
+        const zent::BlockRecord &record = zent::blockRecord(assignment.first.block);
+        const QString text = record.isRow() ? rows.at(std::size_t(record.entry())) : extras.value(record.id);
+        if (!blockValuesOf(record.id, text)) {
+            out.error(CliTexts::blockUnreadable().arg(record.name));
+            return ExitUsage;
+        }
+    }
     const FieldEdit edit = applyFields(rows, extras, assignments);
     if (!edit.error.isEmpty()) {
         out.error(edit.error);
@@ -123,14 +135,14 @@ int setOnPort(const CliRequest &request, const Assignments &assignments, const C
     line.readExtras(edit.changedExtras, &extrasBack);
     for (const zent::BlockId id : edit.changedExtras) {
         if (zent::blockValuesOf(id, extrasBack.value(id)) != zent::blockValuesOf(id, edit.extras.value(id))) {
-            out.error(CliTexts::ReadBackDiffers.arg(zent::blockRecord(id).name));
+            out.error(CliTexts::readBackDiffers().arg(zent::blockRecord(id).name));
             return ExitController;
         }
     }
     for (const int entry : edit.changedEntries) {
         if (blockValues(entry, readBack.at(std::size_t(entry)))
             != blockValues(entry, edit.rows.at(std::size_t(entry)))) {
-            out.error(CliTexts::ReadBackDiffers.arg(zent::blockName(entry)));
+            out.error(CliTexts::readBackDiffers().arg(zent::blockName(entry)));
             return ExitController;
         }
     }

@@ -2,12 +2,12 @@
 #include "backup/blocknames.h"
 #include "blocks/blockcatalogue.h"
 #include "backup/settingsfile.h"
+#include "cli/choicetext.h"
 #include "cli/clicommands.h"
 #include "cli/clitexts.h"
 #include "cli/exitcode.h"
 #include "cli/fieldline.h"
 #include "backup/fieldset.h"
-#include "fields/fieldvalue.h"
 
 #include <QJsonValue>
 
@@ -30,7 +30,7 @@ int runShow(const CliRequest &request, const CliOutput &out)
         const std::optional<QStringList> values = blockValuesOf(record.id, text);
         if (!values) {
             blocks.insert(record.name, QJsonValue::Null);
-            lines << CliTexts::BlockNotRead.arg(record.name);
+            lines << CliTexts::blockNotRead().arg(record.name);
             return;
         }
         QJsonObject fields;
@@ -39,12 +39,9 @@ int runShow(const CliRequest &request, const CliOutput &out)
             const FieldDescription &description = fieldDescription(field);
             const QString value = shownValue(description, values->at(i), request.showSecrets);
             fields.insert(description.key, value);
-            const QString meaning = valueMeaning(description, values->at(i));
-            lines << CliTexts::FieldLine.arg(fieldKey(field), value,
-                                             // A label the panel breaks over two lines is one line here.
-                                             meaning.isEmpty() ? description.label.simplified()
-                                                               : description.label.simplified()
-                                                     + QStringLiteral(": ") + meaning);
+            // A label the panel breaks over two lines is one line here.
+            lines << CliTexts::fieldLine().arg(fieldKey(field), withChoiceText(description, value),
+                                               description.label.simplified());
         }
         blocks.insert(record.name, fields);
     };

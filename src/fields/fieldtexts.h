@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the field description: why a field's value is refused, and the words the command
-// line's show and set print around a field.
+// The texts of the field description: why a field's value is refused, and the words a change is
+// logged in.
 #include <QString>
 
 namespace zent {
@@ -24,12 +24,8 @@ inline const QString TagCharacter =
 inline const QString ControlCharacter = QStringLiteral("управляющий символ в значении");
 // %1: the block's caption, %2: its length, %3: the longest the controller takes.
 inline const QString RowTooLong = QStringLiteral("Строка \"%1\": длина %2, допускается не больше %3");
-// The command line: a key that names no field (%1).
-inline const QString UnknownKey = QStringLiteral("unknown field: %1 (see: progzent-cli show)");
-inline const QString NotAssignment = QStringLiteral("not KEY=VALUE: %1");
 // A block the controller did not give (%1: its name), so its fields cannot be set.
 inline const QString BlockUnreadable = QStringLiteral("%1: the block could not be read");
-inline const QString SecretChanged = QStringLiteral("(changed)");
 inline const QString Hidden = QStringLiteral("***");
 // The log of a write: a field changed, %1 its label, %2 its key, %3 the value before, %4 after.
 inline const QString FieldChanged = QStringLiteral("%1 (%2): «%3» → «%4»");

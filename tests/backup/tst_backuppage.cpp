@@ -72,11 +72,43 @@ QList<RowCase> rowCases()
     return cases;
 }
 
+// The extra blocks as the controller gives them: the read's command, its answer and the block.
+struct ExtraCase {
+    BlockId id;
+    QString read;
+    QString answer;
+};
+
+QList<ExtraCase> extraCases()
+{
+    const QString &tcp = blockRecord(BlockId::Tcp).sample;
+    const QString &update = blockRecord(BlockId::UpdateServer).sample;
+    return {{BlockId::Tcp, QStringLiteral("!ZECf<tcp>"), QStringLiteral("$ZECf") + tcp},
+            {BlockId::UpdateServer, QStringLiteral("!ZESl"), QStringLiteral("$ZESl") + update}};
+}
+
 class Tab {
 public:
     explicit Tab(WindowFixture &w) : m_w(w) {}
     RowEdit *edit(int entry) { return m_w.widget<RowEdit>(rowRecord(entry).editName); }
     QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(rowRecord(entry).checkBoxName); }
+    RowEdit *extraEdit(BlockId id)
+    {
+        return m_w.widget<RowEdit>(QLatin1String(id == BlockId::Tcp ? "TcpBlockEdit" : "UpdateBlockEdit"));
+    }
+    QCheckBox *extraCheck(BlockId id)
+    {
+        return m_w.widget<QCheckBox>(
+            QLatin1String(id == BlockId::Tcp ? "TcpBlockCheck" : "UpdateBlockCheck"));
+    }
+    // Answers every read of a run of all blocks: the rows', then the extra blocks'.
+    void answerAll()
+    {
+        for (const RowCase &row : rowCases())
+            m_w.answer(row.answer);
+        for (const ExtraCase &extra : extraCases())
+            m_w.answer(extra.answer);
+    }
     void click(const char *name) { m_w.widget<QAbstractButton>(QLatin1String(name))->click(); }
     bool isRunning() { return m_w.window().bulkSession().isRunning(); }
     void fillAll()
@@ -149,6 +181,12 @@ private slots:
             w.answer(row.answer);
             QCOMPARE(tab.edit(row.entry)->text(), row.block);
         }
+        // Then the TCP and update servers' blocks, each with its tab's read.
+        for (const ExtraCase &extra : extraCases()) {
+            QCOMPARE(w.sentCommands(), QStringList{extra.read});
+            w.answer(extra.answer);
+            QCOMPARE(tab.extraEdit(extra.id)->text(), blockRecord(extra.id).sample);
+        }
         QVERIFY(w.sentCommands().isEmpty());
         QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
         QVERIFY(!tab.isRunning());
@@ -167,6 +205,12 @@ private slots:
         tab.edit(16)->setText(Phones.chopped(1));
         tab.edit(19)->setText(QString(Ntp).replace(QStringLiteral("\r</ntp>"), QStringLiteral("</ntp>")));
         tab.edit(21)->setText(QStringLiteral("1 "));
+        // The TCP server's block differs by its host; the update server's is the controller's.
+        const QString tcpHere =
+            QString(blockRecord(BlockId::Tcp).sample)
+                .replace(QStringLiteral("tcp.example.org"), QStringLiteral("other.example.org"));
+        tab.extraEdit(BlockId::Tcp)->setText(tcpHere);
+        tab.extraEdit(BlockId::UpdateServer)->setText(blockRecord(BlockId::UpdateServer).sample);
         const QSet<int> differing{1, 3, 19};
         QMap<int, QString> before;
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -174,9 +218,11 @@ private slots:
         tab.click("Button43");
         tab.click("Button49");
         QVERIFY(w.window().bulk().comparing);
-        for (const RowCase &row : rowCases())
-            w.answer(row.answer);
+        tab.answerAll();
         QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
+        QCOMPARE(tab.extraEdit(BlockId::Tcp)->text(), tcpHere);
+        QVERIFY(tab.extraEdit(BlockId::Tcp)->isMarked());
+        QVERIFY(!tab.extraEdit(BlockId::UpdateServer)->isMarked());
         for (int entry = 1; entry <= BulkRowCount; ++entry) {
             QCOMPARE(tab.edit(entry)->text(), before[entry]);
             QCOMPARE(tab.edit(entry)->isMarked(), differing.contains(entry));
@@ -185,7 +231,7 @@ private slots:
         }
         // The log says how many blocks differ; the view lists exactly those, with both values.
         const QStringList log = w.logLines();
-        QCOMPARE(log.at(log.size() - 2), BackupTexts::BlocksDiffer.arg(3));
+        QCOMPARE(log.at(log.size() - 2), BackupTexts::BlocksDiffer.arg(4));
         QCOMPARE(w.shownDifferences.size(), 1);
         QMap<int, QString> controller;
         for (const RowCase &row : rowCases())
@@ -193,11 +239,22 @@ private slots:
         QList<int> shown;
         for (const BlockDifference &block : w.shownDifferences.constFirst()) {
             shown << block.entry;
+            if (block.entry == entryOf(BlockId::Tcp))
+                continue;
             QCOMPARE(block.caption, rowRecord(block.entry).caption.trimmed());
             QCOMPARE(block.row, before[block.entry].trimmed());
             QCOMPARE(block.controller, controller[block.entry].trimmed());
         }
-        QCOMPARE(shown, (QList<int>{1, 3, 19}));
+        QCOMPARE(shown, (QList<int>{1, 3, 19, entryOf(BlockId::Tcp)}));
+        // The TCP server's block by its fields, the host differing and nothing else.
+        const BlockDifference &tcp = w.shownDifferences.constFirst().constLast();
+        QCOMPARE(tcp.caption, blockRecord(BlockId::Tcp).caption);
+        QStringList tcpDiffering;
+        for (const FieldDifference &field : tcp.fields)
+            if (field.differs)
+                tcpDiffering << field.key + QLatin1Char(' ') + field.row + QLatin1Char(' ')
+                        + field.controller;
+        QCOMPARE(tcpDiffering, QStringList{QStringLiteral("tcp.host other.example.org tcp.example.org")});
         // The channel row is split into its fields, the calibration row (layout unknown) is one raw field.
         QCOMPARE(w.shownDifferences.constFirst().at(0).fields.size(), 1);
         QCOMPARE(w.shownDifferences.constFirst().at(0).fields.at(0).key, QStringLiteral("calibration.raw"));
@@ -205,11 +262,12 @@ private slots:
 
         // Once the rows hold the controller's blocks, a new comparison clears the red.
         tab.fillAll();
+        tab.extraEdit(BlockId::Tcp)->setText(blockRecord(BlockId::Tcp).sample);
         tab.click("Button49");
-        for (const RowCase &row : rowCases())
-            w.answer(row.answer);
+        tab.answerAll();
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY(!tab.edit(entry)->isMarked());
+        QVERIFY(!tab.extraEdit(BlockId::Tcp)->isMarked());
         QVERIFY(w.logLines().contains(BackupTexts::BlocksDiffer.arg(0)));
         QCOMPARE(w.shownDifferences.size(), 1);
     }
@@ -249,7 +307,7 @@ private slots:
         QCOMPARE(logged, logLines);
         QCOMPARE(w.lastLogColor(), Colors::Red);
         QCOMPARE(w.messages.size(), 1);
-        QVERIFY(w.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 21.")));
+        QVERIFY(w.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 23.")));
         QVERIFY(w.messages.first().contains(QStringLiteral("«Юстировка»")));
         // Every row the run did not read is marked and says so.
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -356,12 +414,37 @@ private slots:
             QStringList{QStringLiteral("Номер телефона 1 (phones.1.number): «9161234567» → «9031112233»")});
     }
 
+    void write_extraBlock_logsTheFieldsItChangedFromTheBlockRead()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        const QString &tcp = blockRecord(BlockId::Tcp).sample;
+        tab.extraCheck(BlockId::Tcp)->setChecked(true);
+        tab.click("Button41");
+        w.answer(QStringLiteral("$ZECf") + tcp);
+        const QString changed = QString(tcp).replace(QStringLiteral("5020"), QStringLiteral("6001"));
+        tab.extraEdit(BlockId::Tcp)->setText(changed);
+        w.confirmAnswer = true;
+        w.sentCommands();
+        tab.click("Button42");
+        QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZECF") + changed});
+        w.answer(QStringLiteral("$ZECF") + changed);
+        QVERIFY(!tab.isRunning());
+        QCOMPARE(w.logLines().filter(QStringLiteral(" → ")),
+                 QStringList{QStringLiteral("Порт (5000) (tcp.port): «5020» → «6001»")});
+    }
+
     void write_allRows_sendsEveryCommandAfterTheConfirmationBefore()
     {
         WindowFixture w;
         Tab tab(w);
         w.start();
         tab.fillAll();
+        const QString &tcp = blockRecord(BlockId::Tcp).sample;
+        const QString &update = blockRecord(BlockId::UpdateServer).sample;
+        tab.extraEdit(BlockId::Tcp)->setText(tcp);
+        tab.extraEdit(BlockId::UpdateServer)->setText(update);
         tab.click("Button43");
         tab.click("Button42");
         // The commands in list order, each with the confirmation the controller gives.
@@ -389,8 +472,12 @@ private slots:
               << qMakePair(QStringLiteral("!ZESM") + KoralK, QStringLiteral("$ZESM"))
               << qMakePair(QStringLiteral("!ZECF<ntp>") + Ntp, QStringLiteral("$ZECF") + Ntp)
               << qMakePair(QStringLiteral("!ZESP") + KoralPc, QStringLiteral("$ZESP"))
-              << qMakePair(QStringLiteral("!ZESX1"), QStringLiteral("$ZESX1"));
-        QCOMPARE(steps.size(), 25);
+              << qMakePair(QStringLiteral("!ZESX1"), QStringLiteral("$ZESX1"))
+              // The extra blocks after the rows, as their tabs send them: the update block with its
+              // final CR.
+              << qMakePair(QStringLiteral("!ZECF") + tcp, QStringLiteral("$ZECF") + tcp)
+              << qMakePair(QStringLiteral("!ZESL") + update, QStringLiteral("$ZESL"));
+        QCOMPARE(steps.size(), 27);
 
         const int linesBefore = int(w.logLines().size());
         for (const auto &[command, confirmation] : steps) {
@@ -404,7 +491,8 @@ private slots:
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             expected << (entry == zent::PhoneEntry ? statusText[StatusId::PhonesSet]
                                                    : rowRecord(entry).bulkConfirmation);
-        expected << statusText[StatusId::CommandDone];
+        expected << blockRecord(BlockId::Tcp).confirmation << blockRecord(BlockId::UpdateServer).confirmation
+                 << statusText[StatusId::CommandDone];
         QCOMPARE(w.logLines().mid(linesBefore), expected);
         QVERIFY(!tab.isRunning());
         QVERIFY(!w.window().bulk().comparing);
@@ -515,7 +603,7 @@ private slots:
         auto *bar = w.widget<QProgressBar>(QStringLiteral("BulkProgress"));
         auto *stop = w.widget<QPushButton>(QStringLiteral("BulkStop"));
         QVERIFY(!bar->isHidden() && !stop->isHidden());
-        QCOMPARE(bar->maximum(), BulkRowCount);
+        QCOMPARE(bar->maximum(), BulkRowCount + 2);
         for (const char *name : {"Button41", "Button42", "Button49", "SpeedButton6"})
             QVERIFY2(!w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
         w.sentCommands();
@@ -529,7 +617,7 @@ private slots:
             QVERIFY2(w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.first().startsWith(
-            QStringLiteral("Чтение прервано: остановлено.\nПрочитано блоков: 1 из 21.")));
+            QStringLiteral("Чтение прервано: остановлено.\nПрочитано блоков: 1 из 23.")));
         QVERIFY(!tab.edit(1)->hasProblem());
         QVERIFY(tab.edit(2)->hasProblem());
         // The answer to the request that was on the line goes to the dispatcher, not into a row.
@@ -595,8 +683,7 @@ private slots:
         tab.edit(12)->setText(QStringLiteral("0600150"));
         tab.click("Button43");
         tab.click("Button49");
-        for (const RowCase &row : rowCases())
-            w.answer(row.answer);
+        tab.answerAll();
         QCOMPARE(w.shownDifferences.size(), 1);
         QVERIFY(w.saveDifferences);
         w.nextFile = dir.filePath(QStringLiteral("differences.html"));
@@ -606,6 +693,9 @@ private slots:
         QVERIFY(differences.contains(QStringLiteral("<td>60</td><td>30</td>")));
         QVERIFY(!differences.contains(rowRecord(1).caption.trimmed()));
         QVERIFY(!differences.contains(QStringLiteral("period.wait")));
+        // The TCP server's block the tab does not hold differs from the controller's, field by field.
+        QVERIFY(differences.contains(blockRecord(BlockId::Tcp).caption));
+        QVERIFY(differences.contains(QStringLiteral("<td>tcp.example.org</td>")));
 
         w.nextFile = dir.filePath(QStringLiteral("station.pdf"));
         tab.click("ReportButton");
@@ -665,6 +755,130 @@ private slots:
         QVERIFY(!tab.check(4)->isChecked());
         QVERIFY(tab.edit(4)->isMarked());
         QVERIFY(w.messages.isEmpty());
+    }
+
+    void saveIntoAnotherFile_keepsTheExtraBlocksTheOpenedFileBrought()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        const QString whole = dir.filePath(QStringLiteral("whole.ini"));
+        QString error;
+        QVERIFY2(saveSettingsFile(whole, sampleRows(), &error, sampleExtras()), qPrintable(error));
+        w.nextFile = whole;
+        tab.click("SpeedButton6");
+        QCOMPARE(tab.extraEdit(BlockId::Tcp)->text(), blockRecord(BlockId::Tcp).sample);
+        w.nextFile = dir.filePath(QStringLiteral("copy.ini"));
+        tab.click("SpeedButton5");
+        RowTexts rows;
+        ExtraTexts extras;
+        QVERIFY2(loadSettingsFile(w.nextFile, &rows, &error, &extras), qPrintable(error));
+        QCOMPARE(extras, sampleExtras());
+        QCOMPARE(rows, sampleRows());
+    }
+
+    void write_ofAFileWithoutExtraBlocks_sendsTheRowsAsBefore_andNothingUnread()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        QTemporaryDir dir;
+        w.start();
+        w.nextFile = dir.filePath(QStringLiteral("rows.ini"));
+        QString error;
+        QVERIFY2(saveSettingsFile(w.nextFile, sampleRows(), &error), qPrintable(error));
+        tab.click("SpeedButton6");
+        tab.click("Button43");
+        w.confirmAnswer = true;
+        w.sentCommands();
+        tab.click("Button42");
+        QCOMPARE(w.questions, QStringList{BackupTexts::ConfirmWrite.arg(QStringLiteral("21 блок"))});
+        QStringList sent;
+        while (tab.isRunning()) {
+            const QStringList now = w.sentCommands();
+            QCOMPARE(now.size(), 1);
+            sent << now;
+            // Each command confirmed by its echo: "$" for "!", a module's inner command after "$~".
+            const QString &command = now.first();
+            w.answer(command.startsWith(QLatin1String("!#VLK"))
+                         ? QStringLiteral("$~") + command.mid(5).chopped(3) + QStringLiteral("7F\r")
+                         : QLatin1Char('$') + command.mid(1));
+        }
+        QCOMPARE(w.lastLog(), statusText[StatusId::CommandDone]);
+        QCOMPARE(sent.size(), BulkRowCount + 4);  // the phone row is five commands
+        // Neither extra block is written, and nothing is sent for a block no backup holds (the guard,
+        // the parameters by code).
+        for (const QString &command : sent)
+            for (const QString &head :
+                 {blockRecord(BlockId::Tcp).writeHead, blockRecord(BlockId::UpdateServer).writeHead,
+                  blockRecord(BlockId::Guard).writeHead, QStringLiteral("!ZEX")})
+                QVERIFY2(!command.startsWith(head), qPrintable(command));
+    }
+
+    void read_extraBlockAnsweredByAnother_isNotGivenAndFillsNoRow()
+    {
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.extraCheck(BlockId::Tcp)->setChecked(true);
+        w.sentCommands();
+        tab.click("Button41");
+        QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZECf<tcp>")});
+        // The FTP block shares the TCP block's letter: it is no answer to the TCP read.
+        w.answer(QStringLiteral("$ZECf") + Ftp);
+        QVERIFY(!tab.isRunning());
+        QVERIFY(tab.extraEdit(BlockId::Tcp)->text().isEmpty());
+        QVERIFY(tab.extraEdit(BlockId::Tcp)->hasProblem());
+        QVERIFY(tab.edit(entryOf(BlockId::Ftp))->text().isEmpty());
+        QCOMPARE(
+            w.messages,
+            QStringList{QStringLiteral("Прочитано блоков: 0 из 1.\nКонтроллер не выдал: «TCP сервер».")});
+    }
+
+    void write_extraBlockThatIsNoWholeBlock_isRefusedBeforeAnythingIsSent_data()
+    {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString &tcp = blockRecord(BlockId::Tcp).sample;
+        QTest::newRow("TCP: a command after the closing tag")
+            << int(BlockId::Tcp) << tcp + QStringLiteral("!ZESO0")
+            << BackupTexts::RowAfterEnd.arg(QStringLiteral("TCP сервер"), QStringLiteral("</tcp>"));
+        QTest::newRow("TCP: a port past its range")
+            << int(BlockId::Tcp) << QString(tcp).replace(QStringLiteral("5020"), QStringLiteral("70000"))
+            << QString();
+        QTest::newRow("TCP: no opening tag")
+            << int(BlockId::Tcp) << tcp.mid(5)
+            << BackupTexts::RowStart.arg(QStringLiteral("TCP сервер"), QStringLiteral("<tcp>"));
+        QTest::newRow("update: a fifth line")
+            << int(BlockId::UpdateServer)
+            << blockRecord(BlockId::UpdateServer).sample + QStringLiteral("!ZESO0\r")
+            << BackupTexts::ExtraNotWhole.arg(QStringLiteral("Сервер обновления"));
+        QTest::newRow("update: three lines")
+            << int(BlockId::UpdateServer) << QStringLiteral("a\rb\rc")
+            << BackupTexts::ExtraNotRead.arg(QStringLiteral("Сервер обновления"));
+    }
+    void write_extraBlockThatIsNoWholeBlock_isRefusedBeforeAnythingIsSent()
+    {
+        QFETCH(int, block);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        const auto id = static_cast<BlockId>(block);
+        tab.extraEdit(id)->setText(text);
+        tab.extraCheck(id)->setChecked(true);
+        w.confirmAnswer = true;
+        w.sentCommands();
+        tab.click("Button42");
+        QCOMPARE(w.messages.size(), 1);
+        if (message.isEmpty())
+            QVERIFY2(w.messages.first().contains(QStringLiteral("tcp.port")), qPrintable(w.messages.first()));
+        else
+            QCOMPARE(w.messages.first(), message);
+        QVERIFY(w.sentCommands().isEmpty());
+        QVERIFY(!tab.isRunning());
+        QVERIFY(w.questions.isEmpty());
     }
 
     void hostileFile_isRefusedAndNotWrittenOver()

@@ -84,7 +84,7 @@ private slots:
         const BlockDifference block =
             blockDifference(15, QStringLiteral("<ftp><user>zent\r<pass>old\r</ftp>"),
                             QStringLiteral("<ftp><user>zent\r<pass>new\r</ftp>"));
-        QCOMPARE(describe(block), QStringList{QStringLiteral("Пароль •••• → ••••")});
+        QCOMPARE(describe(block), QStringList{QStringLiteral("Пароль *** → ***")});
         QVERIFY(!block.row.contains(QStringLiteral("old")));
         QVERIFY(!block.controller.contains(QStringLiteral("new")));
     }

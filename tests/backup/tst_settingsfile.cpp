@@ -305,6 +305,19 @@ private slots:
         QCOMPARE(loadedExtras, zent::ExtraTexts());
     }
 
+    // A block the tool cannot read back (the guard is written only) or that has no place in the file
+    // (the parameters by code, the limited alarm mode among them) is in no backup: nothing saves,
+    // compares or restores a value for it.
+    void blocksThatCannotBeReadBack_areInNoBackup()
+    {
+        for (const zent::BlockRecord *record : zent::backedUpBlocks())
+            QVERIFY2(!record->read.isEmpty() && record->codec && !record->iniSection.isEmpty(),
+                     qPrintable(record->name));
+        for (const zent::BlockId id :
+             {zent::BlockId::Guard, zent::BlockId::LimitedMode, zent::BlockId::ParameterByCode})
+            QVERIFY(!zent::backedUpBlocks().contains(&zent::blockRecord(id)));
+    }
+
     // The marker stands for a CR: a text whose ESC would spell or complete a marker would come
     // back changed, so the save is refused and names the row; any other ESC is kept.
     void rowWithEsc_isSavedWhenItReadsBackAsItIs_elseRefused_data()

@@ -108,6 +108,18 @@ private slots:
                            "> " + channel2Write, "< " + channel2Done, "< $ZESE0600150"}
             << QStringList{changed("channel2.upperSensor", upper, "+12.5", "+15.0"),
                            changed("period.seconds", "Период опроса, сек.", "30", "60")};
+        // The TCP and update servers' blocks, read and written from their tabs.
+        const QString tcp =
+            QStringLiteral("<tcp><enable>1\r<host>h\r<port>5020\r<name>n\r<period>60\r</tcp>");
+        const QString tcpChanged = QString(tcp).replace(QStringLiteral("5020"), QStringLiteral("6001"));
+        QTest::newRow("the TCP server's block is no phone row")
+            << QStringList{"< $ZECf" + tcp, "> !ZESF18903111223301", "< $ZESF1"} << QStringList{};
+        QTest::newRow("the TCP server's write")
+            << QStringList{"< $ZECf" + tcp, "> !ZECF" + tcpChanged, "< $ZECF" + tcpChanged}
+            << QStringList{changed("tcp.port", "Порт (5000)", "5020", "6001")};
+        QTest::newRow("the update server's write")
+            << QStringList{"< $ZESls\rf\re\r0\r", "> !ZESLs\rf\re\r1\r", "< $ZESL"}
+            << QStringList{changed("update.updateEeprom", "Обновить eeprom", "0", "1")};
         QTest::newRow("a module write whose inner checksum is wrong is no write")
             << QStringList{"< " + Channel2Read, "> " + channel2Write.chopped(3) + "00" + CR,
                            "< " + channel2Done}

@@ -9,6 +9,7 @@
 #include "backup/reportblocks.h"
 #include "simcontroller.h"
 #include "simpty.h"
+#include "link/serialportio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -141,6 +142,13 @@ QString firstColumn(const QString &pdf)
 class TestCli : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The texts below are the English ones, whatever the locale the suite runs in.
+        qputenv("LANG", "C");
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_MESSAGES");
+    }
     void init()
     {
         m_sim = std::make_unique<SimController>();
@@ -238,8 +246,9 @@ private slots:
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), port, file});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out.trimmed(),
-                 QStringLiteral("discrete999.input7 (Режим: 7 к.): file \"1\" controller \"0\"\n"
-                                "discrete999.input8 (Режим: 8 к.): file \"1\" controller \"0\""));
+                 QStringLiteral(
+                     "discrete999.input7 (Режим: 7 к.): file \"Активный (1)\" controller \"Пассивный (0)\"\n"
+                     "discrete999.input8 (Режим: 8 к.): file \"Активный (1)\" controller \"Пассивный (0)\""));
 
         const qsizetype before = m_sim->commands().size();
         run = cli({QStringLiteral("restore"), QStringLiteral("--port"), port, file});
@@ -563,6 +572,42 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(run.out.trimmed(), m_sim->version);
         QVERIFY(m_sim->handshakeDone());
+        // The handshake asked for the version already: it is not asked again.
+        QCOMPARE(m_sim->commands().filter(QRegularExpression(QStringLiteral("^!ZESV"))).size(), 1);
+    }
+
+    // A silent controller gives one text, whether the time limit or the link's no-answer warning
+    // ends the wait.
+    void silentController_givesOneTextWhateverTheTimeout_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addRow("the link's warning") << QStringList{};
+        QTest::addRow("--timeout 1") << QStringList{"--timeout", "1"};
+    }
+    void silentController_givesOneTextWhateverTheTimeout()
+    {
+        QFETCH(QStringList, options);
+        m_sim->faults.noAnswer = true;
+        const Run run = cli(QStringList{QStringLiteral("backup"), QStringLiteral("--port"),
+                                        m_pty->slavePath(), m_dir->filePath(QStringLiteral("s.ini")),
+                                        QStringLiteral("--blocks"), QStringLiteral("ftp,phones")}
+                            + options);
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(
+            run.err,
+            QStringLiteral("progzent-cli: Чтение прервано: нет ответа от ЗЕНТ. Прочитано блоков: 0 из 2. "
+                           "Не прочитаны: «FTP», «Телефоны».\n"));
+    }
+
+    // A port that cannot be opened is named in the window's words for it, from the same function.
+    void missingPort_isToldInTheWindowsWords()
+    {
+        const QString missing = QStringLiteral("/dev/ttyNOSUCH9");
+        QString windowText;
+        QVERIFY(!SerialPortIo().open(missing, &windowText));
+        const Run run = cli({QStringLiteral("version"), QStringLiteral("--port"), missing});
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(run.err, QStringLiteral("progzent-cli: %1\n").arg(windowText));
     }
 
     // Whatever stands where a settings file is named, the command ends at once with exit 4 and a

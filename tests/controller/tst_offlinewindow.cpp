@@ -38,7 +38,7 @@ public:
     {
         m_path = m_dir.filePath(QStringLiteral("station.ini"));
         QString error;
-        if (!saveSettingsFile(m_path, sampleRows(), &error))
+        if (!saveSettingsFile(m_path, sampleRows(), &error, sampleExtras()))
             qWarning("%s", qPrintable(error));
     }
     WindowFixture w;
@@ -82,6 +82,11 @@ private slots:
         const RowTexts rows = rowsOf(o.path());
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY2(o.edit(entry)->text() == rows[std::size_t(entry)], qPrintable(rowRecord(entry).name));
+        // The TCP and update servers' blocks too, as the file's sections hold them.
+        QCOMPARE(o.w.widget<RowEdit>(QStringLiteral("TcpBlockEdit"))->text(),
+                 blockRecord(BlockId::Tcp).sample);
+        QCOMPARE(o.w.widget<RowEdit>(QStringLiteral("UpdateBlockEdit"))->text(),
+                 blockRecord(BlockId::UpdateServer).sample);
 
         const qsizetype from = o.w.logLines().size();
         o.click("Button49");

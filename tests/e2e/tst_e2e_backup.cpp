@@ -17,10 +17,12 @@ using namespace zent;
 
 namespace {
 
-// Keys of the simulator's store that the data tab's 21 rows carry.
-const QStringList CopiedKeys{"000/a",   "000/u/1", "000/u/2", "000/u/3", "000/u/4", "000/u/5", "000/u/6",
-                             "000/u/7", "000/u/8", "000/u/9", "999/u/9", "e",       "a",       "c",
-                             "ftp",     "phones",  "r",       "m",       "ntp",     "p",       "x"};
+// Keys of the simulator's store that the data tab's 21 rows carry, then the TCP and update servers'
+// blocks.
+const QStringList CopiedKeys{"000/a",   "000/u/1", "000/u/2", "000/u/3", "000/u/4", "000/u/5",
+                             "000/u/6", "000/u/7", "000/u/8", "000/u/9", "999/u/9", "e",
+                             "a",       "c",       "ftp",     "phones",  "r",       "m",
+                             "ntp",     "p",       "x",       "tcp",     "l"};
 
 // A second controller whose every copied block differs from the first one's.
 void giveOtherSettings(SimController &sim)
@@ -44,6 +46,8 @@ void giveOtherSettings(SimController &sim)
     sim.store["ntp"] = "<ntp><server>time.example.org\r<zone>5\r<enable>0\r</ntp>";
     sim.store["p"] = QString(35, QLatin1Char('1'));
     sim.store["x"] = "0";
+    sim.store["tcp"] = "<tcp><enable>0\r<host>other.example.org\r<port>6000\r<name>OTHER\r<period>30\r</tcp>";
+    sim.store["l"] = "other.example.org\rold/firmware.hex\rold/firmware.eep\r1\r";
 }
 
 }  // namespace
@@ -67,6 +71,8 @@ class TestE2eBackup : public QObject {
         QStringList texts;
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             texts << edit(entry)->text();
+        for (const char *name : {"TcpBlockEdit", "UpdateBlockEdit"})
+            texts << f->widget<RowEdit>(QLatin1String(name))->text();
         return texts;
     }
 
@@ -93,6 +99,8 @@ private slots:
         const QStringList first = rowTexts();
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY2(!first.at(entry - 1).isEmpty(), qPrintable(rowRecord(entry).caption));
+        QCOMPARE(first.at(BulkRowCount), f->sim().store["tcp"]);
+        QCOMPARE(first.at(BulkRowCount + 1), f->sim().store["l"]);
         QCOMPARE(edit(12)->text(), f->sim().store["e"]);
         QCOMPARE(edit(15)->text(), f->sim().store["ftp"]);
         QVERIFY(edit(16)->text().endsWith(QChar(13)));
@@ -107,6 +115,7 @@ private slots:
         QVERIFY(run("Button49"));
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY2(!edit(entry)->isMarked(), qPrintable(rowRecord(entry).caption));
+        QVERIFY(f->logLines().contains(BackupTexts::BlocksDiffer.arg(0)));
 
         // Connect to the second controller (the start empties the tab), load the copy, write it.
         click("Button1");
@@ -125,7 +134,8 @@ private slots:
               rowRecord(entryOf(BlockId::Discrete999)).bulkConfirmation,
               rowRecord(entryOf(BlockId::Ftp)).bulkConfirmation, statusText[StatusId::PhonesSet],
               rowRecord(entryOf(BlockId::Ntp)).bulkConfirmation,
-              rowRecord(entryOf(BlockId::PumpControl)).bulkConfirmation})
+              rowRecord(entryOf(BlockId::PumpControl)).bulkConfirmation,
+              blockRecord(BlockId::Tcp).confirmation, blockRecord(BlockId::UpdateServer).confirmation})
             QVERIFY2(written.contains(line), qPrintable(line));
         for (const QString &key : CopiedKeys)
             QCOMPARE(second.store.value(key), f->sim().store.value(key));
@@ -151,7 +161,7 @@ private slots:
         QCOMPARE(fixture.logLines().mid(from),
                  QStringList{QStringLiteral("Чтение прервано: модуль ввода отсутствует.")});
         QCOMPARE(fixture.messages.size(), 1);
-        QVERIFY(fixture.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 21.")));
+        QVERIFY(fixture.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 23.")));
         QVERIFY(edit(1)->text().isEmpty());
         QVERIFY(edit(1)->hasProblem());
         f = nullptr;

@@ -52,6 +52,18 @@ class TestE2eNetwork : public QObject {
         return QTest::qWaitFor([&] { return f.window().link().isOpen(); }, 8000);
     }
 
+    // Starts the server in front of the simulator; the port name of the kind asked for, or none
+    // (the test failed with the server's reason).
+    static QString served(Ser2NetServer &server, bool telnet)
+    {
+        QString error;
+        if (!server.start(&error)) {
+            QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+            return {};
+        }
+        return telnet ? server.telnetPortName() : server.rawPortName();
+    }
+
     static void kinds_data()
     {
         QTest::addColumn<bool>("telnet");
@@ -67,9 +79,8 @@ private slots:
         SimFixture f;
         f.sim().store[blockRecord(BlockId::Ftp).storeKey] = FtpWithYa;
         Ser2NetServer server(f.pty().portPath());
-        QString error;
-        QVERIFY2(server.start(&error), qPrintable(error));
-        const QString port = telnet ? server.telnetPortName() : server.rawPortName();
+        const QString port = served(server, telnet);
+        QVERIFY(!port.isEmpty());
         QVERIFY(startOn(f, port));
         QVERIFY(f.waitUntilIdle());
         const int from = int(f.logLines().size());
@@ -95,9 +106,8 @@ private slots:
         QFETCH(bool, telnet);
         SimFixture f;
         Ser2NetServer server(f.pty().portPath());
-        QString error;
-        QVERIFY2(server.start(&error), qPrintable(error));
-        const QString port = telnet ? server.telnetPortName() : server.rawPortName();
+        const QString port = served(server, telnet);
+        QVERIFY(!port.isEmpty());
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("station.ini"));
 
@@ -142,9 +152,8 @@ private slots:
         QFETCH(bool, telnet);
         SimFixture f;
         Ser2NetServer server(f.pty().portPath());
-        QString error;
-        QVERIFY2(server.start(&error), qPrintable(error));
-        const QString port = telnet ? server.telnetPortName() : server.rawPortName();
+        const QString port = served(server, telnet);
+        QVERIFY(!port.isEmpty());
         QVERIFY(startOn(f, port));
         QVERIFY(f.waitUntilIdle());
         click(f, "Button34");
@@ -172,9 +181,8 @@ private slots:
     {
         SimFixture f;
         Ser2NetServer server(f.pty().portPath());
-        QString error;
-        QVERIFY2(server.start(&error), qPrintable(error));
-        const QString port = server.rawPortName();
+        const QString port = served(server, false);
+        QVERIFY(!port.isEmpty());
         QVERIFY(startOn(f, port));
         QVERIFY(f.waitUntilIdle());
         click(f, "Button43");
@@ -190,6 +198,7 @@ private slots:
         }));
         QVERIFY(f.window().isStarted());
         const int from = int(f.logLines().size());
+        QString error;
         QVERIFY2(server.start(&error), qPrintable(error));
         QVERIFY(f.waitForLog(statusText[StatusId::PortOpened] + QStringLiteral("  ") + port, 8000, from));
         QVERIFY(f.waitUntilIdle());

@@ -28,15 +28,6 @@ RowTicks allTicks()
     return ticks;
 }
 
-// The extra blocks as the demo controller answers their reads.
-ExtraTexts sampleExtras()
-{
-    ExtraTexts extras;
-    for (const zent::BlockRecord *record : zent::extraRecords())
-        extras.insert(record->id, record->sample);
-    return extras;
-}
-
 ReportInput input(const RowTexts &rows, const ExtraTexts &extras = sampleExtras())
 {
     ReportInput given;

@@ -3,6 +3,7 @@
 #include "backup/bulkanswer.h"
 #include "backup/bulkcommands.h"
 #include "backup/settingsfile.h"
+#include "blocks/blockcatalogue.h"
 #include "controller/controllermodel.h"
 #include "controller/memoryblockstore.h"
 #include "controller/sampleblocks.h"
@@ -23,6 +24,14 @@ RowTexts sampleRows()
             zent::bulkAnswer(model.reply(request + zent::checksum(request)).answer).block;
     }
     return rows;
+}
+
+ExtraTexts sampleExtras()
+{
+    ExtraTexts extras;
+    for (const BlockRecord *extra : extraRecords())
+        extras.insert(extra->id, extra->sample);
+    return extras;
 }
 
 RowTexts rowsOf(const QString &path)

@@ -8,6 +8,8 @@
 
 // The 21 rows as the demo controller answers their read requests.
 zent::RowTexts sampleRows();
+// The extra blocks (the TCP server, the update server) as the demo controller answers their reads.
+zent::ExtraTexts sampleExtras();
 // The rows of a settings file; empty rows, with a warning, when it cannot be read.
 zent::RowTexts rowsOf(const QString &path);
 // The file's bytes; empty when it cannot be read.
