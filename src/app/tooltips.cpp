@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QWidget>
+#include <utility>
 
 using namespace zent;
 
@@ -173,6 +174,16 @@ void addRows(QHash<QString, QString> &table)
         table.insert(record.checkBoxName,
                      QStringLiteral("Отметить блок «%1» для чтения, записи и сравнения").arg(caption));
         table.insert(record.editName, QStringLiteral("Блок «%1» как его передаёт контроллер").arg(caption));
+    }
+    // The blocks a backup holds after the rows, by the names the data tab gives their widgets.
+    const std::pair<const char *, BlockId> extras[] = {{"Tcp", BlockId::Tcp},
+                                                       {"Update", BlockId::UpdateServer}};
+    for (const auto &[name, id] : extras) {
+        const QString caption = blockRecord(id).caption.trimmed();
+        table.insert(QLatin1String(name) + QLatin1String("BlockCheck"),
+                     QStringLiteral("Отметить блок «%1» для чтения, записи и сравнения").arg(caption));
+        table.insert(QLatin1String(name) + QLatin1String("BlockEdit"),
+                     QStringLiteral("Блок «%1» как его передаёт контроллер").arg(caption));
     }
 }
 

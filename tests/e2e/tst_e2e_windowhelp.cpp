@@ -29,7 +29,8 @@ private slots:
         QVERIFY(f.widget<QTableWidget>(QStringLiteral("StringGrid1"))->item(0, 0));
         QVERIFY(!f.widget<QTableWidget>(QStringLiteral("StringGrid1"))->item(0, 0)->text().isEmpty());
         // The station's name for the file dialogs came with the FTP block.
-        QCOMPARE(f.window().fileDialogPlaces().station(), f.widget<QLineEdit>(QStringLiteral("Edit2"))->text());
+        QCOMPARE(f.window().fileDialogPlaces().station(),
+                 f.widget<QLineEdit>(QStringLiteral("Edit2"))->text());
     }
 
     void resetTerminal_no_sendsNothingOnTheLine_data()
