@@ -3,11 +3,16 @@
 #include "app/apptitle.h"
 #include "app/afterfirstpaint.h"
 #include "app/fieldnames.h"
+#include "app/filedialogplaces.h"
+#include "app/helpmenu.h"
 #include "app/linkrun.h"
 #include "app/pagetabs.h"
+#include "app/readonstart.h"
+#include "app/tooltips.h"
 #include "app/portbar.h"
 #include "app/stalepages.h"
 #include "app/windowlayout.h"
+#include "app/windowtexts.h"
 #include "controller/portchooser.h"
 #include "blocks/liverecords.h"
 #include "link/dispatcher.h"
@@ -21,6 +26,7 @@
 
 #include <QDir>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -29,7 +35,8 @@ using namespace zent;
 MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     : QWidget(parent), m_hooks(std::move(hooks)), m_preferences(m_hooks.preferencesFile)
 {
-    fillEmptyHooks(m_hooks, this);
+    m_filePlaces = std::make_unique<FileDialogPlaces>(m_preferences);
+    fillEmptyHooks(m_hooks, this, m_filePlaces.get());
     if (!port)
         port = std::make_unique<SerialPortIo>();
     // The port box names a serial port, a server on the network ("tcp:HOST:PORT",
@@ -43,15 +50,19 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     setWindowTitle(appTitle());
     buildWindow();
     connectLogAndTraffic();
+    m_helpMenu = new HelpMenu(*this, m_logFile->folder(), m_hooks.preferencesFile);
+    m_portBar->addAtEnd(m_helpMenu->button());
 
     const auto log = [this](const QString &text, ColorRef color) { appendLog(text, color); };
     m_run = new LinkRun(*m_link, *m_portBar, m_preferences, m_hooks.dialogs, log, this);
     connect(m_run, &LinkRun::aboutToStart, this, [this] {
+        m_filePlaces->forgetStation();
         clearForLinkStart();
         m_session->flags() = {};
     });
     connect(m_run, &LinkRun::portClosed, m_session.get(), &BulkSession::portClosed);
     m_stalePages = new StalePages(*m_tabs, *this, *m_link, *m_session, *m_run, this);
+    new ReadOnStart(*m_tabs, *m_run, m_preferences, *m_helpMenu, this);
     // A settings file open as the controller is named in the title until «Стоп».
     connect(m_run, &LinkRun::opened, this, [this](const QString &name) { setWindowTitle(appTitle(name)); });
     connect(m_run, &LinkRun::stopped, this, [this] { setWindowTitle(appTitle()); });
@@ -59,8 +70,7 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     afterFirstPaint(*this, *this, [this] { m_run->watchPortsWhileStopped(); });
     connect(m_portBar, &PortBar::readVersionClicked, this,
             [this] { sendCommand(liveCommand(LiveId::Version)); });
-    connect(m_portBar, &PortBar::resetClicked, this,
-            [this] { sendCommand(liveCommand(LiveId::ResetTerminal)); });
+    connect(m_portBar, &PortBar::resetClicked, this, &MainWindow::resetTerminal);
 
     connect(m_link.get(), &ZentLink::answerReceived, this, &MainWindow::onAnswer);
     connect(m_link.get(), &ZentLink::unanswered, this, &MainWindow::onUnanswered);
@@ -109,6 +119,7 @@ void MainWindow::buildWindow()
     layout->addWidget(m_traffic);
     layout->addWidget(bottom);
     nameFieldsFromLabels(*this);
+    applyToolTips(*m_portBar);
     m_portBar->focusPortBox();
 }
 
@@ -252,6 +263,9 @@ bool MainWindow::saveReport(const zent::StationReport &report, const QString &fi
 
 void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
 {
+    // The station's name for the file dialogs, from any FTP block read, a bulk run's too.
+    if (answer.text)
+        m_filePlaces->answerReceived(*answer.text);
     // An answer to a bulk command goes to the bulk session while its run goes on; after the run
     // ended (stopped, given up) it goes to the dispatcher like any other.
     if (origin == CommandOrigin::Bulk && m_session->isRunning()) {
@@ -267,6 +281,15 @@ void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
     dispatchAnswer(answer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
     if (answer.text)
         m_stalePages->answerShown(*answer.text);
+}
+
+void MainWindow::resetTerminal()
+{
+    // The terminal's reset cuts the station off for a while: asked first, «Нет» sends nothing. With
+    // the port closed there is nothing to ask: the link says so.
+    if (m_link->isOpen() && !m_hooks.dialogs.confirm(WindowTexts::ResetQuestion))
+        return;
+    sendCommand(liveCommand(LiveId::ResetTerminal));
 }
 
 void MainWindow::onUnanswered(CommandOrigin origin)

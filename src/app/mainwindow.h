@@ -15,6 +15,8 @@
 #include <memory>
 
 class BackupPage;
+class FileDialogPlaces;
+class HelpMenu;
 class LinkRun;
 class LogFileKeeper;
 class LogView;
@@ -54,6 +56,7 @@ public:
     zent::BulkSession &bulkSession() { return *m_session; }
     zent::BulkFlags &bulk() { return m_session->flags(); }
     zent::PhoneWriteChain &phoneChain() { return *m_phoneChain; }
+    FileDialogPlaces &fileDialogPlaces() { return *m_filePlaces; }
     // The tabs, for tests that look at them; a page not built yet is built now.
     SettingsPage &settingsPage();
     BackupPage &backupPage();
@@ -78,6 +81,8 @@ private:
     void clear();
     void onAnswer(const zent::ReceivedAnswer &answer, zent::CommandOrigin origin);
     void onUnanswered(zent::CommandOrigin origin);
+    // «Сброс тер.», once the engineer agreed.
+    void resetTerminal();
     zent::WriteWatch &writeWatch();
 
     UiHooks m_hooks;
@@ -87,6 +92,8 @@ private:
     // The log of what a tab's write changed, made with the first command.
     std::unique_ptr<zent::WriteWatch> m_writeWatch;
     Preferences m_preferences;
+    // Where the file dialogs start.
+    std::unique_ptr<FileDialogPlaces> m_filePlaces;
     zent::AnswerRoutes m_routes;
 
     PageTabs *m_tabs = nullptr;
@@ -96,4 +103,5 @@ private:
     StalePages *m_stalePages = nullptr;
     TrafficPanel *m_traffic = nullptr;
     LogFileKeeper *m_logFile = nullptr;
+    HelpMenu *m_helpMenu = nullptr;
 };

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-SimFixture::SimFixture(std::unique_ptr<zent::PortIo> port)
+SimFixture::SimFixture(std::unique_ptr<zent::PortIo> port, const QString &preferencesFile)
 {
     m_pty = std::make_unique<SimPty>(m_sim);
     m_pty->setLinkPath(m_linkDir.filePath(QStringLiteral("zent-sim")));
@@ -24,9 +24,10 @@ SimFixture::SimFixture(std::unique_ptr<zent::PortIo> port)
     };
     hooks.dialogs.question = [this](const QString &question) {
         questions << question;
-        return true;
+        return confirmAnswer;
     };
     hooks.dialogs.fileChooser = [this](FileDialogKind) { return nextFile; };
+    hooks.preferencesFile = preferencesFile;
     m_window = std::make_unique<MainWindow>(std::move(port), hooks);
 }
 

@@ -25,7 +25,12 @@ WindowFixture::WindowFixture(const QString &preferencesFile)
         questions << question;
         return confirmAnswer;
     };
-    hooks.listPorts = [this] { return ports; };
+    hooks.listPorts = [this] {
+        QList<SerialPortEntry> listed;
+        for (const QString &name : ports)
+            listed << SerialPortEntry{name, portDescriptions.value(name)};
+        return listed;
+    };
     hooks.preferencesFile = preferencesFile;
     hooks.openUrl = [this](const QUrl &url) { openedUrls << url; };
     hooks.showDifferences = [this](const QList<BlockDifference> &blocks,

@@ -6,6 +6,7 @@
 #include "fakeportio.h"
 #include "link/colorref.h"
 
+#include <QHash>
 #include <QStringList>
 #include <memory>
 
@@ -47,6 +48,8 @@ public:
 
     // The port names the system offers; the port box looks at them when its watcher refreshes.
     QStringList ports;
+    // What the system says of a port, by name; none for a port not named here.
+    QHash<QString, QString> portDescriptions;
 
     // Texts of the message boxes shown, and whether each came with the error sound.
     QStringList messages;
