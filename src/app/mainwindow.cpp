@@ -61,8 +61,11 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
         m_session->flags() = {};
     });
     connect(m_run, &LinkRun::portClosed, m_session.get(), &BulkSession::portClosed);
+    // Heard first when the port opens: a tab it reads is then no stale one to read again.
+    new ReadOnStart(
+        *m_tabs, *m_run, m_preferences, *m_helpMenu, [this](PageId id) { m_stalePages->readingAfresh(id); },
+        this);
     m_stalePages = new StalePages(*m_tabs, *this, *m_link, *m_session, *m_run, this);
-    new ReadOnStart(*m_tabs, *m_run, m_preferences, *m_helpMenu, this);
     // A settings file open as the controller is named in the title until «Стоп».
     connect(m_run, &LinkRun::opened, this, [this](const QString &name) { setWindowTitle(appTitle(name)); });
     connect(m_run, &LinkRun::stopped, this, [this] { setWindowTitle(appTitle()); });

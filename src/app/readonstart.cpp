@@ -31,8 +31,8 @@ const std::array<TabReads, 4> ReadButtons{{
 }  // namespace
 
 ReadOnStart::ReadOnStart(PageTabs &tabs, LinkRun &run, Preferences &preferences, HelpMenu &menu,
-                         QObject *parent)
-    : QObject(parent), m_tabs(tabs), m_preferences(preferences)
+                         std::function<void(PageId)> readingAfresh, QObject *parent)
+    : QObject(parent), m_tabs(tabs), m_preferences(preferences), m_readingAfresh(std::move(readingAfresh))
 {
     QAction *toggle = menu.readOnStartAction();
     // The preferences are read when asked for, not at start-up.
@@ -55,6 +55,7 @@ void ReadOnStart::readShownTab()
     for (const TabReads &tab : ReadButtons) {
         if (m_tabs.currentWidget() != &m_tabs.slot(tab.page))
             continue;
+        m_readingAfresh(tab.page);
         QWidget *page = m_tabs.page(tab.page);
         for (const char *name : tab.buttons)
             if (auto *button = page->findChild<QAbstractButton *>(QString::fromUtf8(name));

@@ -3,7 +3,11 @@
 // as its own «Прочитать» buttons would, one after another (the link sends them in turn). The
 // choice is kept in the preferences. «Каналы» reads its state by polling anyway, and «Данные» reads
 // the rows the engineer ticks, so neither is read here.
+#include "app/pagetabs.h"
+
 #include <QObject>
+#include <functional>
+#include <utility>
 
 class HelpMenu;
 class LinkRun;
@@ -12,9 +16,11 @@ class Preferences;
 
 class ReadOnStart : public QObject {
 public:
-    // The check item of menu turns it on and off.
+    // The check item of menu turns it on and off. readingAfresh is told of the tab it reads, before
+    // anything else hears that the port opened, so that the tab is not read a second time as one
+    // whose values may have changed.
     ReadOnStart(PageTabs &tabs, LinkRun &run, Preferences &preferences, HelpMenu &menu,
-                QObject *parent = nullptr);
+                std::function<void(PageId)> readingAfresh, QObject *parent = nullptr);
 
     // Presses the read buttons of the tab shown; the link takes the commands in turn.
     void readShownTab();
@@ -22,5 +28,6 @@ public:
 private:
     PageTabs &m_tabs;
     Preferences &m_preferences;
+    std::function<void(PageId)> m_readingAfresh;
     bool m_startPending = false;  // «Пуск» pressed, the port not open yet
 };

@@ -202,6 +202,12 @@ void StalePages::readSettingsAgain()
         m_host.sendCommand(command);
 }
 
+void StalePages::readingAfresh(PageId id)
+{
+    m_stale[size_t(id)] = false;
+    forgetShown(id);
+}
+
 void StalePages::forgetShown(PageId id)
 {
     m_showsLive[size_t(id)] = false;

@@ -40,6 +40,10 @@ public:
     // The tabs that show these blocks (changed in the settings file by another program).
     void markBlocks(const QList<zent::BlockId> &blocks);
 
+    // The tab is being read afresh (its «Прочитать» pressed for it): what it showed is not to be
+    // brought up to date again.
+    void readingAfresh(PageId id);
+
     bool isStale(PageId id) const { return m_stale[size_t(id)]; }
     // Whether the tab shows a value the controller gave since it was last emptied or brought up to date.
     bool showsValues(PageId id) const;

@@ -33,6 +33,28 @@ private slots:
                  f.widget<QLineEdit>(QStringLiteral("Edit2"))->text());
     }
 
+    // A second «Пуск» finds the tab showing the first run's values: it is read once, by the choice,
+    // not once more as a tab whose values may have changed.
+    void readOnStart_secondStart_readsTheTabOnce()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("progzent.conf"));
+        Preferences(file).setReadOnStart(true);
+        SimFixture f(nullptr, file);
+        QVERIFY(f.start());
+        QVERIFY(f.waitUntilIdle());
+        f.widget<QPushButton>(QStringLiteral("Button1"))->click();
+        QVERIFY(!f.window().isStarted());
+        const qsizetype before = f.sim().commands().size();
+        QVERIFY(f.start());
+        QVERIFY(f.waitUntilIdle());
+        const QStringList again = f.sim().commands().mid(before);
+        const auto ftpReads = std::count_if(again.begin(), again.end(), [](const QString &line) {
+            return line.startsWith(QLatin1String("!ZECf<ftp>"));
+        });
+        QCOMPARE(ftpReads, 1);
+    }
+
     void resetTerminal_no_sendsNothingOnTheLine_data()
     {
         QTest::addColumn<bool>("agreed");
