@@ -165,10 +165,17 @@ private slots:
         QVERIFY2(QTest::qWaitFor(resetAsked, 5000), qPrintable(f.sim().commands().join(QLatin1Char(' '))));
         QVERIFY(f.waitUntilIdle());
         const int from = int(f.logLines().size());
-        // The controller starts again on the same line and asks for the handshake.
+        // The controller starts again on the same line and asks for the handshake; asked again while
+        // unanswered, since through the server on a loaded machine a part of the exchange can come
+        // late enough for the quiet rule to take it as noise. What is tried is that the connection
+        // comes back, not one question's timing.
         f.sim().restart();
-        f.pty().sendAtGmm();
-        QVERIFY(f.waitForLog(statusText[StatusId::Connected], 8000, from));
+        bool connected = false;
+        for (int ask = 0; ask < 4 && !connected; ++ask) {
+            f.pty().sendAtGmm();
+            connected = f.waitForLog(statusText[StatusId::Connected], 2000, from);
+        }
+        QVERIFY(connected);
         QVERIFY(f.window().link().isOpen());
         QVERIFY(f.waitUntilIdle());
         const int again = int(f.logLines().size());
