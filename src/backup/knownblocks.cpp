@@ -81,7 +81,8 @@ void WriteWatch::commandSent(const QString &command)
     // An extra block's write: its tab's command, the block's text after the head (a tag the head
     // carries is the text's too).
     for (const BlockRecord *extra : extraRecords()) {
-        if (!command.startsWith(extra->writeHead))
+        // A block read and written with one head: the read carries no text and is no write.
+        if (!command.startsWith(extra->writeHead) || command == extra->read)
             continue;
         const QString text = command.mid(extra->writeHead.size());
         const bool headHoldsTag = !extra->tag.isEmpty() && extra->writeHead.endsWith(extra->tag);
@@ -104,6 +105,17 @@ void WriteWatch::commandSent(const QString &command)
 QStringList WriteWatch::extraAnswered(const AnswerClass &taken)
 {
     const int entry = entryOf(taken.block->id);
+    if (taken.block->writeEchoed) {
+        // Its write is answered as its read: the answer after a write confirms it when it gives back
+        // the value written; another value is what the controller holds, and the write is done with.
+        const auto pending = m_pendingExtras.find(taken.block->id);
+        if (pending != m_pendingExtras.end()) {
+            const QString sent = pending->second;
+            m_pendingExtras.erase(pending);
+            if (confirmsWrite(taken, *taken.block, sent))
+                return m_known.written(entry, sent);
+        }
+    }
     if (!taken.confirmation) {
         if (!trimControl(taken.blockText).isEmpty())
             m_known.remember(entry, taken.blockText);

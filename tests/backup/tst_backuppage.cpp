@@ -1,6 +1,7 @@
 // The data tab in the real window on a fake port: bulk read, compare, early ends, bulk write and
 // the file buttons.
 #include "backup/backuptexts.h"
+#include "backup/bulkprogress.h"
 #include "blocks/liverecords.h"
 #include "backup/rowedit.h"
 #include "backup/settingsfile.h"
@@ -83,8 +84,23 @@ QList<ExtraCase> extraCases()
 {
     const QString &tcp = blockRecord(BlockId::Tcp).sample;
     const QString &update = blockRecord(BlockId::UpdateServer).sample;
+    const QString &limited = blockRecord(BlockId::LimitedMode).sample;
     return {{BlockId::Tcp, QStringLiteral("!ZECf<tcp>"), QStringLiteral("$ZECf") + tcp},
-            {BlockId::UpdateServer, QStringLiteral("!ZESl"), QStringLiteral("$ZESl") + update}};
+            {BlockId::UpdateServer, QStringLiteral("!ZESl"), QStringLiteral("$ZESl") + update},
+            {BlockId::LimitedMode, QStringLiteral("!ZEX257"), QStringLiteral("$ZEX257") + limited}};
+}
+
+// The objectName stem of an extra block's check box and edit.
+QString extraStem(BlockId id)
+{
+    switch (id) {
+    case BlockId::Tcp:
+        return QStringLiteral("TcpBlock");
+    case BlockId::UpdateServer:
+        return QStringLiteral("UpdateBlock");
+    default:
+        return QStringLiteral("LimitedModeBlock");
+    }
 }
 
 class Tab {
@@ -92,15 +108,8 @@ public:
     explicit Tab(WindowFixture &w) : m_w(w) {}
     RowEdit *edit(int entry) { return m_w.widget<RowEdit>(rowRecord(entry).editName); }
     QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(rowRecord(entry).checkBoxName); }
-    RowEdit *extraEdit(BlockId id)
-    {
-        return m_w.widget<RowEdit>(QLatin1String(id == BlockId::Tcp ? "TcpBlockEdit" : "UpdateBlockEdit"));
-    }
-    QCheckBox *extraCheck(BlockId id)
-    {
-        return m_w.widget<QCheckBox>(
-            QLatin1String(id == BlockId::Tcp ? "TcpBlockCheck" : "UpdateBlockCheck"));
-    }
+    RowEdit *extraEdit(BlockId id) { return m_w.widget<RowEdit>(extraStem(id) + QLatin1String("Edit")); }
+    QCheckBox *extraCheck(BlockId id) { return m_w.widget<QCheckBox>(extraStem(id) + QLatin1String("Check")); }
     // Answers every read of a run of all blocks: the rows', then the extra blocks'.
     void answerAll()
     {
@@ -205,12 +214,14 @@ private slots:
         tab.edit(16)->setText(Phones.chopped(1));
         tab.edit(19)->setText(QString(Ntp).replace(QStringLiteral("\r</ntp>"), QStringLiteral("</ntp>")));
         tab.edit(21)->setText(QStringLiteral("1 "));
-        // The TCP server's block differs by its host; the update server's is the controller's.
+        // The TCP server's block differs by its host, the limited mode's by its channel; the update
+        // server's is the controller's.
         const QString tcpHere =
             QString(blockRecord(BlockId::Tcp).sample)
                 .replace(QStringLiteral("tcp.example.org"), QStringLiteral("other.example.org"));
         tab.extraEdit(BlockId::Tcp)->setText(tcpHere);
         tab.extraEdit(BlockId::UpdateServer)->setText(blockRecord(BlockId::UpdateServer).sample);
+        tab.extraEdit(BlockId::LimitedMode)->setText(QStringLiteral("5"));
         const QSet<int> differing{1, 3, 19};
         QMap<int, QString> before;
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -223,6 +234,8 @@ private slots:
         QCOMPARE(tab.extraEdit(BlockId::Tcp)->text(), tcpHere);
         QVERIFY(tab.extraEdit(BlockId::Tcp)->isMarked());
         QVERIFY(!tab.extraEdit(BlockId::UpdateServer)->isMarked());
+        QVERIFY(tab.extraEdit(BlockId::LimitedMode)->isMarked());
+        QCOMPARE(tab.extraEdit(BlockId::LimitedMode)->text(), QStringLiteral("5"));
         for (int entry = 1; entry <= BulkRowCount; ++entry) {
             QCOMPARE(tab.edit(entry)->text(), before[entry]);
             QCOMPARE(tab.edit(entry)->isMarked(), differing.contains(entry));
@@ -231,7 +244,7 @@ private slots:
         }
         // The log says how many blocks differ; the view lists exactly those, with both values.
         const QStringList log = w.logLines();
-        QCOMPARE(log.at(log.size() - 2), BackupTexts::BlocksDiffer.arg(4));
+        QCOMPARE(log.at(log.size() - 2), BackupTexts::BlocksDiffer.arg(5));
         QCOMPARE(w.shownDifferences.size(), 1);
         QMap<int, QString> controller;
         for (const RowCase &row : rowCases())
@@ -239,15 +252,23 @@ private slots:
         QList<int> shown;
         for (const BlockDifference &block : w.shownDifferences.constFirst()) {
             shown << block.entry;
-            if (block.entry == entryOf(BlockId::Tcp))
+            if (!isRowEntry(block.entry))
                 continue;
             QCOMPARE(block.caption, rowRecord(block.entry).caption.trimmed());
             QCOMPARE(block.row, before[block.entry].trimmed());
             QCOMPARE(block.controller, controller[block.entry].trimmed());
         }
-        QCOMPARE(shown, (QList<int>{1, 3, 19, entryOf(BlockId::Tcp)}));
+        QCOMPARE(shown, (QList<int>{1, 3, 19, entryOf(BlockId::Tcp), entryOf(BlockId::LimitedMode)}));
+        // The limited mode's one field, the channel.
+        const BlockDifference &limited = w.shownDifferences.constFirst().constLast();
+        QCOMPARE(limited.caption, QStringLiteral("Режим ограниченной передачи аварий"));
+        QCOMPARE(limited.fields.size(), 1);
+        QCOMPARE(limited.fields.at(0).name, QStringLiteral("Канал"));
+        QCOMPARE(limited.fields.at(0).key + QLatin1Char(' ') + limited.fields.at(0).row + QLatin1Char(' ')
+                     + limited.fields.at(0).controller,
+                 QStringLiteral("limited-mode.channel 5 3"));
         // The TCP server's block by its fields, the host differing and nothing else.
-        const BlockDifference &tcp = w.shownDifferences.constFirst().constLast();
+        const BlockDifference &tcp = w.shownDifferences.constFirst().at(3);
         QCOMPARE(tcp.caption, blockRecord(BlockId::Tcp).caption);
         QStringList tcpDiffering;
         for (const FieldDifference &field : tcp.fields)
@@ -263,6 +284,7 @@ private slots:
         // Once the rows hold the controller's blocks, a new comparison clears the red.
         tab.fillAll();
         tab.extraEdit(BlockId::Tcp)->setText(blockRecord(BlockId::Tcp).sample);
+        tab.extraEdit(BlockId::LimitedMode)->setText(blockRecord(BlockId::LimitedMode).sample);
         tab.click("Button49");
         tab.answerAll();
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -307,7 +329,7 @@ private slots:
         QCOMPARE(logged, logLines);
         QCOMPARE(w.lastLogColor(), Colors::Red);
         QCOMPARE(w.messages.size(), 1);
-        QVERIFY(w.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 23.")));
+        QVERIFY(w.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 24.")));
         QVERIFY(w.messages.first().contains(QStringLiteral("«Юстировка»")));
         // Every row the run did not read is marked and says so.
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -603,7 +625,7 @@ private slots:
         auto *bar = w.widget<QProgressBar>(QStringLiteral("BulkProgress"));
         auto *stop = w.widget<QPushButton>(QStringLiteral("BulkStop"));
         QVERIFY(!bar->isHidden() && !stop->isHidden());
-        QCOMPARE(bar->maximum(), BulkRowCount + 2);
+        QCOMPARE(bar->maximum(), BulkRowCount + 3);
         for (const char *name : {"Button41", "Button42", "Button49", "SpeedButton6"})
             QVERIFY2(!w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
         w.sentCommands();
@@ -617,7 +639,7 @@ private slots:
             QVERIFY2(w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.first().startsWith(
-            QStringLiteral("Чтение прервано: остановлено.\nПрочитано блоков: 1 из 23.")));
+            QStringLiteral("Чтение прервано: остановлено.\nПрочитано блоков: 1 из 24.")));
         QVERIFY(!tab.edit(1)->hasProblem());
         QVERIFY(tab.edit(2)->hasProblem());
         // The answer to the request that was on the line goes to the dispatcher, not into a row.
