@@ -137,9 +137,12 @@ QStringList WriteWatch::answered(const QString &answer)
     if (taken.then == BulkThen::PhoneChain)
         return slotConfirmed();
     const AnswerClass kind = classifyAnswer(answer, AnswerScope::DataRows);
-    // A refused slot stops its chain: its record never reached the controller.
-    if (kind.live && kind.live->route == LiveRoute::Refused)
+    // A refused slot stops its chain: its record never reached the controller. A refused write
+    // answered as a read would otherwise be taken as confirmed by the next read giving its value.
+    if (kind.live && kind.live->route == LiveRoute::Refused) {
         m_phoneSlot.reset();
+        std::erase_if(m_pendingExtras, [](const auto &pending) { return blockRecord(pending.first).writeEchoed; });
+    }
     // A module row's confirmation names its row (the module, the letter, the channel): it confirms
     // that row's write and no other.
     if (kind.block && kind.confirmation && kind.block->module) {

@@ -457,6 +457,46 @@ private slots:
                  QStringList{QStringLiteral("Порт (5000) (tcp.port): «5020» → «6001»")});
     }
 
+    // The limited mode's write is answered as its read: the channel written given back confirms it,
+    // another channel or a refusal leaves it unconfirmed, and the edit keeps what was to be written.
+    void write_limitedMode_isConfirmedOnlyByTheChannelWritten_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("channel given back") << "$ZEX2577" << true;
+        QTest::newRow("another channel") << "$ZEX2573" << false;
+        QTest::newRow("refused") << "$ZEXZ" << false;
+    }
+    void write_limitedMode_isConfirmedOnlyByTheChannelWritten()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, confirmed);
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.extraCheck(BlockId::LimitedMode)->setChecked(true);
+        tab.click("Button41");
+        w.answer(QStringLiteral("$ZEX2573"));
+        tab.extraEdit(BlockId::LimitedMode)->setText(QStringLiteral("7"));
+        w.confirmAnswer = true;
+        w.sentCommands();
+        const qsizetype from = w.logLines().size();
+        tab.click("Button42");
+        QCOMPARE(w.questions.constLast(),
+                 BackupTexts::ConfirmWrite.arg(QStringLiteral("1 блок")));
+        QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZEX2577")});
+        w.answer(answer);
+        QVERIFY(!tab.isRunning());
+        QCOMPARE(tab.extraEdit(BlockId::LimitedMode)->text(), QStringLiteral("7"));
+        QCOMPARE(tab.extraEdit(BlockId::LimitedMode)->hasProblem(), !confirmed);
+        QCOMPARE(w.logLines().mid(from).contains(statusText[StatusId::CommandDone]), confirmed);
+        QCOMPARE(w.logLines().mid(from).filter(QStringLiteral(" → ")),
+                 confirmed ? QStringList{QStringLiteral("Канал (limited-mode.channel): «3» → «7»")} : QStringList{});
+        if (!confirmed)
+            QCOMPARE(w.messages, QStringList{QStringLiteral("Записано блоков: 0 из 1.\nКонтроллер не принял: "
+                                                            "«Режим ограниченной передачи аварий».")});
+    }
+
     void write_allRows_sendsEveryCommandAfterTheConfirmationBefore()
     {
         WindowFixture w;
@@ -467,6 +507,7 @@ private slots:
         const QString &update = blockRecord(BlockId::UpdateServer).sample;
         tab.extraEdit(BlockId::Tcp)->setText(tcp);
         tab.extraEdit(BlockId::UpdateServer)->setText(update);
+        tab.extraEdit(BlockId::LimitedMode)->setText(QStringLiteral("7"));
         tab.click("Button43");
         tab.click("Button42");
         // The commands in list order, each with the confirmation the controller gives.
@@ -498,8 +539,10 @@ private slots:
               // The extra blocks after the rows, as their tabs send them: the update block with its
               // final CR.
               << qMakePair(QStringLiteral("!ZECF") + tcp, QStringLiteral("$ZECF") + tcp)
-              << qMakePair(QStringLiteral("!ZESL") + update, QStringLiteral("$ZESL"));
-        QCOMPARE(steps.size(), 27);
+              << qMakePair(QStringLiteral("!ZESL") + update, QStringLiteral("$ZESL"))
+              // The limited mode's channel in decimal, given back as a read gives it.
+              << qMakePair(QStringLiteral("!ZEX2577"), QStringLiteral("$ZEX2577"));
+        QCOMPARE(steps.size(), 28);
 
         const int linesBefore = int(w.logLines().size());
         for (const auto &[command, confirmation] : steps) {
@@ -514,6 +557,7 @@ private slots:
             expected << (entry == zent::PhoneEntry ? statusText[StatusId::PhonesSet]
                                                    : rowRecord(entry).bulkConfirmation);
         expected << blockRecord(BlockId::Tcp).confirmation << blockRecord(BlockId::UpdateServer).confirmation
+                 << QStringLiteral("Режим ограниченной передачи аварий установлен")
                  << statusText[StatusId::CommandDone];
         QCOMPARE(w.logLines().mid(linesBefore), expected);
         QVERIFY(!tab.isRunning());
@@ -860,30 +904,42 @@ private slots:
     {
         QTest::addColumn<int>("block");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message");  // empty: the message names the field below
+        QTest::addColumn<QString>("field");
         const QString &tcp = blockRecord(BlockId::Tcp).sample;
         QTest::newRow("TCP: a command after the closing tag")
             << int(BlockId::Tcp) << tcp + QStringLiteral("!ZESO0")
-            << BackupTexts::RowAfterEnd.arg(QStringLiteral("TCP сервер"), QStringLiteral("</tcp>"));
+            << BackupTexts::RowAfterEnd.arg(QStringLiteral("TCP сервер"), QStringLiteral("</tcp>")) << QString();
         QTest::newRow("TCP: a port past its range")
             << int(BlockId::Tcp) << QString(tcp).replace(QStringLiteral("5020"), QStringLiteral("70000"))
-            << QString();
+            << QString() << QStringLiteral("tcp.port");
         QTest::newRow("TCP: no opening tag")
             << int(BlockId::Tcp) << tcp.mid(5)
-            << BackupTexts::RowStart.arg(QStringLiteral("TCP сервер"), QStringLiteral("<tcp>"));
+            << BackupTexts::RowStart.arg(QStringLiteral("TCP сервер"), QStringLiteral("<tcp>")) << QString();
         QTest::newRow("update: a fifth line")
             << int(BlockId::UpdateServer)
             << blockRecord(BlockId::UpdateServer).sample + QStringLiteral("!ZESO0\r")
-            << BackupTexts::ExtraNotWhole.arg(QStringLiteral("Сервер обновления"));
+            << BackupTexts::ExtraNotWhole.arg(QStringLiteral("Сервер обновления")) << QString();
         QTest::newRow("update: three lines")
             << int(BlockId::UpdateServer) << QStringLiteral("a\rb\rc")
-            << BackupTexts::ExtraNotRead.arg(QStringLiteral("Сервер обновления"));
+            << BackupTexts::ExtraNotRead.arg(QStringLiteral("Сервер обновления")) << QString();
+        const int limited = int(BlockId::LimitedMode);
+        const QString limitedCaption = QStringLiteral("Режим ограниченной передачи аварий");
+        QTest::newRow("limited mode: channel 17")
+            << limited << QStringLiteral("17") << QString() << QStringLiteral("limited-mode.channel");
+        QTest::newRow("limited mode: a command after the channel")
+            << limited << QStringLiteral("3!ZESO0") << BackupTexts::ExtraNotRead.arg(limitedCaption)
+            << QString();
+        QTest::newRow("limited mode: padded") << limited << QStringLiteral("03")
+                                              << BackupTexts::ExtraNotWhole.arg(limitedCaption)
+                                              << QString();
     }
     void write_extraBlockThatIsNoWholeBlock_isRefusedBeforeAnythingIsSent()
     {
         QFETCH(int, block);
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QFETCH(QString, field);
         WindowFixture w;
         Tab tab(w);
         w.start();
@@ -895,7 +951,7 @@ private slots:
         tab.click("Button42");
         QCOMPARE(w.messages.size(), 1);
         if (message.isEmpty())
-            QVERIFY2(w.messages.first().contains(QStringLiteral("tcp.port")), qPrintable(w.messages.first()));
+            QVERIFY2(w.messages.first().contains(field), qPrintable(w.messages.first()));
         else
             QCOMPARE(w.messages.first(), message);
         QVERIFY(w.sentCommands().isEmpty());
