@@ -141,7 +141,8 @@ QStringList WriteWatch::answered(const QString &answer)
     // answered as a read would otherwise be taken as confirmed by the next read giving its value.
     if (kind.live && kind.live->route == LiveRoute::Refused) {
         m_phoneSlot.reset();
-        std::erase_if(m_pendingExtras, [](const auto &pending) { return blockRecord(pending.first).writeEchoed; });
+        std::erase_if(m_pendingExtras,
+                      [](const auto &pending) { return blockRecord(pending.first).writeEchoed; });
     }
     // A module row's confirmation names its row (the module, the letter, the channel): it confirms
     // that row's write and no other.

@@ -94,12 +94,9 @@ QList<ExtraCase> extraCases()
 QString extraStem(BlockId id)
 {
     switch (id) {
-    case BlockId::Tcp:
-        return QStringLiteral("TcpBlock");
-    case BlockId::UpdateServer:
-        return QStringLiteral("UpdateBlock");
-    default:
-        return QStringLiteral("LimitedModeBlock");
+    case BlockId::Tcp: return QStringLiteral("TcpBlock");
+    case BlockId::UpdateServer: return QStringLiteral("UpdateBlock");
+    default: return QStringLiteral("LimitedModeBlock");
     }
 }
 
@@ -109,7 +106,10 @@ public:
     RowEdit *edit(int entry) { return m_w.widget<RowEdit>(rowRecord(entry).editName); }
     QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(rowRecord(entry).checkBoxName); }
     RowEdit *extraEdit(BlockId id) { return m_w.widget<RowEdit>(extraStem(id) + QLatin1String("Edit")); }
-    QCheckBox *extraCheck(BlockId id) { return m_w.widget<QCheckBox>(extraStem(id) + QLatin1String("Check")); }
+    QCheckBox *extraCheck(BlockId id)
+    {
+        return m_w.widget<QCheckBox>(extraStem(id) + QLatin1String("Check"));
+    }
     // Answers every read of a run of all blocks: the rows', then the extra blocks'.
     void answerAll()
     {
@@ -482,8 +482,7 @@ private slots:
         w.sentCommands();
         const qsizetype from = w.logLines().size();
         tab.click("Button42");
-        QCOMPARE(w.questions.constLast(),
-                 BackupTexts::ConfirmWrite.arg(QStringLiteral("1 блок")));
+        QCOMPARE(w.questions.constLast(), BackupTexts::ConfirmWrite.arg(QStringLiteral("1 блок")));
         QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZEX2577")});
         w.answer(answer);
         QVERIFY(!tab.isRunning());
@@ -491,10 +490,12 @@ private slots:
         QCOMPARE(tab.extraEdit(BlockId::LimitedMode)->hasProblem(), !confirmed);
         QCOMPARE(w.logLines().mid(from).contains(statusText[StatusId::CommandDone]), confirmed);
         QCOMPARE(w.logLines().mid(from).filter(QStringLiteral(" → ")),
-                 confirmed ? QStringList{QStringLiteral("Канал (limited-mode.channel): «3» → «7»")} : QStringList{});
+                 confirmed ? QStringList{QStringLiteral("Канал (limited-mode.channel): «3» → «7»")}
+                           : QStringList{});
         if (!confirmed)
-            QCOMPARE(w.messages, QStringList{QStringLiteral("Записано блоков: 0 из 1.\nКонтроллер не принял: "
-                                                            "«Режим ограниченной передачи аварий».")});
+            QCOMPARE(w.messages,
+                     QStringList{QStringLiteral("Записано блоков: 0 из 1.\nКонтроллер не принял: "
+                                                "«Режим ограниченной передачи аварий».")});
     }
 
     void write_allRows_sendsEveryCommandAfterTheConfirmationBefore()
@@ -909,7 +910,8 @@ private slots:
         const QString &tcp = blockRecord(BlockId::Tcp).sample;
         QTest::newRow("TCP: a command after the closing tag")
             << int(BlockId::Tcp) << tcp + QStringLiteral("!ZESO0")
-            << BackupTexts::RowAfterEnd.arg(QStringLiteral("TCP сервер"), QStringLiteral("</tcp>")) << QString();
+            << BackupTexts::RowAfterEnd.arg(QStringLiteral("TCP сервер"), QStringLiteral("</tcp>"))
+            << QString();
         QTest::newRow("TCP: a port past its range")
             << int(BlockId::Tcp) << QString(tcp).replace(QStringLiteral("5020"), QStringLiteral("70000"))
             << QString() << QStringLiteral("tcp.port");
@@ -930,9 +932,8 @@ private slots:
         QTest::newRow("limited mode: a command after the channel")
             << limited << QStringLiteral("3!ZESO0") << BackupTexts::ExtraNotRead.arg(limitedCaption)
             << QString();
-        QTest::newRow("limited mode: padded") << limited << QStringLiteral("03")
-                                              << BackupTexts::ExtraNotWhole.arg(limitedCaption)
-                                              << QString();
+        QTest::newRow("limited mode: padded")
+            << limited << QStringLiteral("03") << BackupTexts::ExtraNotWhole.arg(limitedCaption) << QString();
     }
     void write_extraBlockThatIsNoWholeBlock_isRefusedBeforeAnythingIsSent()
     {

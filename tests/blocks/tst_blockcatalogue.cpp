@@ -175,7 +175,8 @@ private slots:
         QTest::newRow("another parameter") << "$ZEX0123" << limited << "3" << false;
         const int tcp = int(BlockId::Tcp);
         QTest::newRow("tcp confirmation") << "$ZECF<tcp>" << tcp << "<tcp><enable>1\r</tcp>" << true;
-        QTest::newRow("tcp read") << "$ZECf<tcp><enable>1\r</tcp>" << tcp << "<tcp><enable>1\r</tcp>" << false;
+        QTest::newRow("tcp read") << "$ZECf<tcp><enable>1\r</tcp>" << tcp << "<tcp><enable>1\r</tcp>"
+                                  << false;
     }
     void confirmsWrite()
     {
@@ -183,7 +184,8 @@ private slots:
         QFETCH(int, block);
         QFETCH(QString, written);
         QFETCH(bool, confirmed);
-        QCOMPARE(zent::confirmsWrite(classifyAnswer(answer), zent::blockRecord(BlockId(block)), written), confirmed);
+        QCOMPARE(zent::confirmsWrite(classifyAnswer(answer), zent::blockRecord(BlockId(block)), written),
+                 confirmed);
     }
 
     // What a data-tab run knows is its rows: another block's tag is not told apart from its letter's

@@ -305,8 +305,9 @@ private slots:
         QCOMPARE(second.store.value(QStringLiteral("l")), update);
         QCOMPARE(second.store.value(QStringLiteral("X257")), QStringLiteral("12"));
         // Written in decimal without padding, its checksum after it.
-        QVERIFY(std::any_of(second.commands().cbegin(), second.commands().cend(),
-                            [](const QString &command) { return command.chopped(2) == QLatin1String("!ZEX25712"); }));
+        QVERIFY(std::any_of(second.commands().cbegin(), second.commands().cend(), [](const QString &command) {
+            return command.chopped(2) == QLatin1String("!ZEX25712");
+        }));
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), secondPty.slavePath(), file});
         QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
 
@@ -331,7 +332,8 @@ private slots:
         second.store[QStringLiteral("X257")] = QStringLiteral("0");
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), secondPty.slavePath(), file});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.out.startsWith(QStringLiteral("limited-mode.channel (Канал): file \"12\" controller \"0\"\n")),
+        QVERIFY2(run.out.startsWith(
+                     QStringLiteral("limited-mode.channel (Канал): file \"12\" controller \"0\"\n")),
                  qPrintable(run.out));
         // A controller that does not take the channel leaves the restore unconfirmed.
         second.faults.refuseWrites = true;
@@ -364,7 +366,8 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         for (const QString &command : second.commands().mid(before))
             QVERIFY2(!command.startsWith(QLatin1String("!ZECF<tcp>"))
-                         && !command.startsWith(QLatin1String("!ZESL")) && !command.startsWith(QLatin1String("!ZEX257")),
+                         && !command.startsWith(QLatin1String("!ZESL"))
+                         && !command.startsWith(QLatin1String("!ZEX257")),
                      qPrintable(command));
         QCOMPARE(second.store.value(QStringLiteral("tcp")), QStringLiteral("<tcp><enable>1\r</tcp>"));
     }
