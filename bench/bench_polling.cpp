@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
     const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
     UiHooks hooks;
-    hooks.dialogs.message = [](const QString &, bool) {};
+    hooks.dialogs.message = [](const QString &, BoxKind) {};
     auto window = std::make_unique<MainWindow>(nullptr, hooks);
     window->show();
     window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(path);

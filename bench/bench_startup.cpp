@@ -217,7 +217,7 @@ int main(int argc, char *argv[])
     const double portsMs = timedMs([] { PortWatcher::systemPorts(); });
 
     UiHooks hooks;
-    hooks.dialogs.message = [](const QString &, bool) {};
+    hooks.dialogs.message = [](const QString &, BoxKind) {};
     std::unique_ptr<MainWindow> window;
     const double beforeWindowMiB = residentMemoryMiB();
     const double windowMs = timedMs([&] { window = std::make_unique<MainWindow>(nullptr, hooks); });

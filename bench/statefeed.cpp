@@ -16,7 +16,7 @@ using namespace zent;
 UiHooks quietHooks()
 {
     UiHooks hooks;
-    hooks.dialogs.message = [](const QString &, bool) {};
+    hooks.dialogs.message = [](const QString &, BoxKind) {};
     return hooks;
 }
 

@@ -87,9 +87,8 @@ void LinkRun::start()
     QString error;
     if (!m_link.open(name, &error)) {
         m_started = false;
-        // A server that could not be reached is named in the log too, as when it fails later.
-        if (portKind(name) == PortKind::Network)
-            m_log(error, Colors::Red);
+        // What could not be opened, and why, goes into the log as well as the box.
+        m_log(error, Colors::Red);
         m_dialogs.errorBox(error);
         return;
     }
@@ -150,16 +149,21 @@ bool LinkRun::makeMissingFile(const QString &name)
     QString error;
     if (FileBlockStore::create(path, &error))
         return true;
-    m_dialogs.errorBox(BackupTexts::SaveFailed.arg(shown, error));
+    const QString failed = BackupTexts::SaveFailed.arg(shown, error);
+    m_log(failed, Colors::Red);
+    m_dialogs.errorBox(failed);
     return false;
 }
 
 void LinkRun::showOpened()
 {
     m_bar.showRunning(m_openPortName);
-    // A settings file answers no version: its name stands beside «Версия» instead.
-    if (portKind(m_openPortName) == PortKind::File)
-        m_bar.setVersionText(ControllerTexts::FileVersion.arg(settingsFileName(m_openPortName)));
+    // The label speaks of the port now open: a settings file answers no version, so its name stands
+    // beside «Версия»; any other port's version comes with its handshake (or «Версия»), and until
+    // then the last port's is not shown as this one's.
+    m_bar.setVersionText(portKind(m_openPortName) == PortKind::File
+                             ? ControllerTexts::FileVersion.arg(settingsFileName(m_openPortName))
+                             : QString());
     m_log(statusText[StatusId::PortOpened] + QStringLiteral("  ") + m_openPortName, Colors::Black);
     emit opened(m_openPortName);
 }
@@ -182,7 +186,9 @@ void LinkRun::onPortLost(const QString &errorText)
     // until it opens or the engineer presses «Стоп».
     m_log(LinkText::PortLost.arg(m_openPortName, errorText), Colors::Red);
     m_bar.showPortLost();
-    emit portClosed();
+    // Retrying begins before anything learns of the loss: a box shown on it (a data-tab run that
+    // ended) must not hold the attempts back until it is closed.
     m_log(LinkText::Retrying.arg(m_openPortName), Colors::Blue);
     m_reconnector->start(m_openPortName);
+    emit portClosed();
 }

@@ -5,7 +5,7 @@
 #include "app/pluginsafterfirstpaint.h"
 #include "app/preferences.h"
 #include "app/mainwindow.h"
-#include "app/windowlayout.h"
+#include "app/windowplace.h"
 #include "zentversion.h"
 
 #include <QApplication>
@@ -67,10 +67,12 @@ int main(int argc, char *argv[])
 
     UiHooks hooks;
     hooks.preferencesFile = Preferences::userFile();
+    Preferences preferences(hooks.preferencesFile);
     MainWindow window(nullptr, hooks);
     if (!line.port.isEmpty())
         window.setPortText(line.port);
-    WindowLayout::placeOnScreen(window);
+    // Where the window was last closed, or its first size centred.
+    new WindowPlaceKeeper(window, preferences);
     // The same picture as the desktop entry's, built into the program. Reading its sizes takes as
     // long as a part of the page: the title bar gets it just after the window's first paint.
     afterFirstPaint(window, window, [] { QApplication::setWindowIcon(appIcon()); });

@@ -3,10 +3,16 @@
 #include "app/apptitle.h"
 #include "app/afterfirstpaint.h"
 #include "app/fieldnames.h"
+#include "app/filedialogplaces.h"
+#include "app/helpmenu.h"
 #include "app/linkrun.h"
 #include "app/pagetabs.h"
+#include "app/readonstart.h"
+#include "app/tooltips.h"
 #include "app/portbar.h"
+#include "app/stalepages.h"
 #include "app/windowlayout.h"
+#include "app/windowtexts.h"
 #include "controller/portchooser.h"
 #include "blocks/liverecords.h"
 #include "link/dispatcher.h"
@@ -20,6 +26,7 @@
 
 #include <QDir>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -28,7 +35,8 @@ using namespace zent;
 MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *parent)
     : QWidget(parent), m_hooks(std::move(hooks)), m_preferences(m_hooks.preferencesFile)
 {
-    fillEmptyHooks(m_hooks, this);
+    m_filePlaces = std::make_unique<FileDialogPlaces>(m_preferences);
+    fillEmptyHooks(m_hooks, this, m_filePlaces.get());
     if (!port)
         port = std::make_unique<SerialPortIo>();
     // The port box names a serial port, a server on the network ("tcp:HOST:PORT",
@@ -42,14 +50,22 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     setWindowTitle(appTitle());
     buildWindow();
     connectLogAndTraffic();
+    m_helpMenu = new HelpMenu(*this, m_logFile->folder(), m_hooks.preferencesFile);
+    m_portBar->addAtEnd(m_helpMenu->button());
 
     const auto log = [this](const QString &text, ColorRef color) { appendLog(text, color); };
     m_run = new LinkRun(*m_link, *m_portBar, m_preferences, m_hooks.dialogs, log, this);
     connect(m_run, &LinkRun::aboutToStart, this, [this] {
+        m_filePlaces->forgetStation();
         clearForLinkStart();
         m_session->flags() = {};
     });
     connect(m_run, &LinkRun::portClosed, m_session.get(), &BulkSession::portClosed);
+    // Heard first when the port opens: a tab it reads is then no stale one to read again.
+    new ReadOnStart(
+        *m_tabs, *m_run, m_preferences, *m_helpMenu, [this](PageId id) { m_stalePages->readingAfresh(id); },
+        this);
+    m_stalePages = new StalePages(*m_tabs, *this, *m_link, *m_session, *m_run, this);
     // A settings file open as the controller is named in the title until «Стоп».
     connect(m_run, &LinkRun::opened, this, [this](const QString &name) { setWindowTitle(appTitle(name)); });
     connect(m_run, &LinkRun::stopped, this, [this] { setWindowTitle(appTitle()); });
@@ -57,8 +73,7 @@ MainWindow::MainWindow(std::unique_ptr<PortIo> port, UiHooks hooks, QWidget *par
     afterFirstPaint(*this, *this, [this] { m_run->watchPortsWhileStopped(); });
     connect(m_portBar, &PortBar::readVersionClicked, this,
             [this] { sendCommand(liveCommand(LiveId::Version)); });
-    connect(m_portBar, &PortBar::resetClicked, this,
-            [this] { sendCommand(liveCommand(LiveId::ResetTerminal)); });
+    connect(m_portBar, &PortBar::resetClicked, this, &MainWindow::resetTerminal);
 
     connect(m_link.get(), &ZentLink::answerReceived, this, &MainWindow::onAnswer);
     connect(m_link.get(), &ZentLink::unanswered, this, &MainWindow::onUnanswered);
@@ -78,6 +93,10 @@ MainWindow::~MainWindow()
 {
     // Closing the window closes the port with it, without a log line.
     m_link->close();
+    // It follows the tabs, the link and the data-tab run, which go before the window's children do:
+    // no tab change made while they are taken down may reach it.
+    delete m_stalePages;
+    m_stalePages = nullptr;
 }
 
 void MainWindow::buildWindow()
@@ -103,6 +122,7 @@ void MainWindow::buildWindow()
     layout->addWidget(m_traffic);
     layout->addWidget(bottom);
     nameFieldsFromLabels(*this);
+    applyToolTips(*m_portBar);
     m_portBar->focusPortBox();
 }
 
@@ -135,7 +155,7 @@ void MainWindow::connectLogAndTraffic()
         QDir().mkpath(m_logFile->folder());
         m_hooks.openUrl(QUrl::fromLocalFile(m_logFile->folder()));
     };
-    m_log->saveFailed = [this](const QString &text) { m_hooks.dialogs.errorBox(text); };
+    m_log->saveFailed = [this](const QString &text) { fileFailed(text); };
     m_traffic->chooseSaveFile = m_log->chooseSaveFile;
     m_traffic->saveFailed = m_log->saveFailed;
     connect(m_link.get(), &ZentLink::traffic, m_traffic, &TrafficPanel::add);
@@ -246,9 +266,14 @@ bool MainWindow::saveReport(const zent::StationReport &report, const QString &fi
 
 void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
 {
+    // The station's name for the file dialogs, from any FTP block read, a bulk run's too.
+    if (answer.text)
+        m_filePlaces->answerReceived(*answer.text);
     // An answer to a bulk command goes to the bulk session while its run goes on; after the run
     // ended (stopped, given up) it goes to the dispatcher like any other.
     if (origin == CommandOrigin::Bulk && m_session->isRunning()) {
+        if (answer.text)
+            m_stalePages->bulkAnswerTaken(*answer.text);
         m_session->answer(answer);
         return;
     }
@@ -257,6 +282,17 @@ void MainWindow::onAnswer(const ReceivedAnswer &answer, CommandOrigin origin)
         for (const QString &line : writeWatch().answered(*answer.text))
             appendLog(line, zent::Colors::Black);
     dispatchAnswer(answer, m_routes, [this](const QString &text, ColorRef color) { appendLog(text, color); });
+    if (answer.text)
+        m_stalePages->answerShown(*answer.text);
+}
+
+void MainWindow::resetTerminal()
+{
+    // The terminal's reset cuts the station off for a while: asked first, «Нет» sends nothing. With
+    // the port closed there is nothing to ask: the link says so.
+    if (m_link->isOpen() && !m_hooks.dialogs.confirm(WindowTexts::ResetQuestion))
+        return;
+    sendCommand(liveCommand(LiveId::ResetTerminal));
 }
 
 void MainWindow::onUnanswered(CommandOrigin origin)

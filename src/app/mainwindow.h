@@ -15,6 +15,8 @@
 #include <memory>
 
 class BackupPage;
+class FileDialogPlaces;
+class HelpMenu;
 class LinkRun;
 class LogFileKeeper;
 class LogView;
@@ -22,6 +24,7 @@ class PageTabs;
 class PortBar;
 class PortWatcher;
 class SettingsPage;
+class StalePages;
 class TrafficPanel;
 namespace zent {
 class PortReconnector;
@@ -53,6 +56,7 @@ public:
     zent::BulkSession &bulkSession() { return *m_session; }
     zent::BulkFlags &bulk() { return m_session->flags(); }
     zent::PhoneWriteChain &phoneChain() { return *m_phoneChain; }
+    FileDialogPlaces &fileDialogPlaces() { return *m_filePlaces; }
     // The tabs, for tests that look at them; a page not built yet is built now.
     SettingsPage &settingsPage();
     BackupPage &backupPage();
@@ -61,6 +65,7 @@ public:
     const zent::AnswerRoutes &answerRoutes() const { return m_routes; }
     bool isStarted() const;
     PortWatcher &portWatcher();
+    StalePages &stalePages() { return *m_stalePages; }
     zent::PortReconnector &reconnector();
     // Puts a port name into the port box, as if typed (the --port option).
     void setPortText(const QString &name);
@@ -76,6 +81,8 @@ private:
     void clear();
     void onAnswer(const zent::ReceivedAnswer &answer, zent::CommandOrigin origin);
     void onUnanswered(zent::CommandOrigin origin);
+    // «Сброс тер.», once the engineer agreed.
+    void resetTerminal();
     zent::WriteWatch &writeWatch();
 
     UiHooks m_hooks;
@@ -85,12 +92,16 @@ private:
     // The log of what a tab's write changed, made with the first command.
     std::unique_ptr<zent::WriteWatch> m_writeWatch;
     Preferences m_preferences;
+    // Where the file dialogs start.
+    std::unique_ptr<FileDialogPlaces> m_filePlaces;
     zent::AnswerRoutes m_routes;
 
     PageTabs *m_tabs = nullptr;
     LogView *m_log = nullptr;
     PortBar *m_portBar = nullptr;
     LinkRun *m_run = nullptr;
+    StalePages *m_stalePages = nullptr;
     TrafficPanel *m_traffic = nullptr;
     LogFileKeeper *m_logFile = nullptr;
+    HelpMenu *m_helpMenu = nullptr;
 };

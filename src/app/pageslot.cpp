@@ -1,6 +1,7 @@
 #include "app/pageslot.h"
 
 #include "app/fieldnames.h"
+#include "app/tooltips.h"
 #include "blocks/blockcatalogue.h"
 
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@ QWidget *PageSlot::page()
         m_page = build(this);
         layout()->addWidget(m_page);
         nameFieldsFromLabels(*m_page);
+        applyToolTips(*m_page);
     }
     return m_page;
 }

@@ -117,6 +117,12 @@ void PortBar::setRecentNetworkPorts(const QStringList &names)
     m_portWatcher->setFixedItems(names + QStringList{ControllerTexts::DemoItem, ControllerTexts::FileItem});
 }
 
+void PortBar::addAtEnd(QWidget *widget)
+{
+    widget->setParent(this);
+    layout()->addWidget(widget);
+}
+
 void PortBar::focusPortBox()
 {
     m_portBox->setFocus();

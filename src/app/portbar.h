@@ -15,7 +15,7 @@ class QPushButton;
 class PortBar : public QWidget {
     Q_OBJECT
 public:
-    // listPorts: the port names the box offers.
+    // listPorts: the serial ports the box offers.
     explicit PortBar(PortWatcher::PortList listPorts, QWidget *parent = nullptr);
 
     // The port name as typed or chosen in the box: «Демо» names the demo ("demo").
@@ -29,6 +29,8 @@ public:
     // The network ports used recently, offered after the serial ports.
     void setRecentNetworkPorts(const QStringList &names);
     PortWatcher &portWatcher() { return *m_portWatcher; }
+    // Puts a widget of the window's own at the row's right end, after «Сброс тер.».
+    void addAtEnd(QWidget *widget);
 
     // «Пуск» and a red lamp: no run.
     void showStopped();

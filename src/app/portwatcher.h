@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the port box in step with the adapters while the port is closed: the port list is polled,
 // the box refilled (sorted) when it changes (the fixed entries after the ports), a typed path kept,
-// and a newly plugged adapter selected when the box was empty.
+// and a newly plugged adapter selected when the box was empty. The list shows each adapter's
+// description beside its name; the name alone is what the box holds when one is chosen.
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -9,16 +10,26 @@
 
 class QComboBox;
 
+// A serial port as the system lists it: its name and what the adapter says it is (its description
+// and maker, as «progzent-cli ports» prints them; empty when the system says nothing).
+struct SerialPortEntry {
+    QString name;
+    QString description;
+    bool operator==(const SerialPortEntry &) const = default;
+};
+
 class PortWatcher : public QObject {
     Q_OBJECT
 public:
     static constexpr int PollMs = 1500;
-    using PortList = std::function<QStringList()>;
+    using PortList = std::function<QList<SerialPortEntry>()>;
+    // The role of a listed port's description in the box's items.
+    static constexpr int DescriptionRole = Qt::UserRole + 1;
 
     PortWatcher(QComboBox &box, PortList listPorts, QObject *parent = nullptr);
 
-    // The system's serial port names, as the system lists them (the box sorts them).
-    static QStringList systemPorts();
+    // The system's serial ports, as the system lists them (the box sorts them).
+    static QList<SerialPortEntry> systemPorts();
 
     // Fills the box from the list now and polls while on (the window turns it off while open).
     void setWatching(bool on);
@@ -37,7 +48,7 @@ private:
 
     QComboBox &m_portBox;
     PortList m_listPorts;
-    QStringList m_knownPorts;
+    QList<SerialPortEntry> m_knownPorts;
     QStringList m_fixedItems;
     bool m_lookedBefore = false;
     QTimer m_pollTimer;

@@ -9,6 +9,10 @@ namespace {
 
 const QString LastPortKey = QStringLiteral("port/last");
 const QString RecentNetworkKey = QStringLiteral("port/recentNetwork");
+const QString WindowGeometryKey = QStringLiteral("window/geometry");
+const QString WindowMaximizedKey = QStringLiteral("window/maximized");
+const QString LastFolderKey = QStringLiteral("files/lastFolder");
+const QString ReadOnStartKey = QStringLiteral("port/readOnStart");
 
 // The user's store is the platform's own (an INI file on Linux, the registry on Windows); any
 // other file is INI.
@@ -60,4 +64,47 @@ void Preferences::addRecentNetworkPort(const QString &name)
     names.removeAll(name);
     names.prepend(name);
     open(m_file)->setValue(RecentNetworkKey, names.mid(0, RecentNetworkPortCount));
+}
+
+std::optional<Preferences::WindowPlace> Preferences::windowPlace() const
+{
+    if (m_file.isEmpty())
+        return std::nullopt;
+    const auto settings = open(m_file);
+    // A value edited by hand into something else is no place.
+    const QRect geometry = settings->value(WindowGeometryKey).toRect();
+    if (!geometry.isValid())
+        return std::nullopt;
+    return WindowPlace{geometry, settings->value(WindowMaximizedKey).toBool()};
+}
+
+void Preferences::setWindowPlace(const WindowPlace &place)
+{
+    if (m_file.isEmpty())
+        return;
+    const auto settings = open(m_file);
+    settings->setValue(WindowGeometryKey, place.geometry);
+    settings->setValue(WindowMaximizedKey, place.maximized);
+}
+
+QString Preferences::lastFolder() const
+{
+    return m_file.isEmpty() ? QString() : open(m_file)->value(LastFolderKey).toString();
+}
+
+void Preferences::setLastFolder(const QString &folder)
+{
+    if (!m_file.isEmpty())
+        open(m_file)->setValue(LastFolderKey, folder);
+}
+
+bool Preferences::readOnStart() const
+{
+    return !m_file.isEmpty() && open(m_file)->value(ReadOnStartKey).toBool();
+}
+
+void Preferences::setReadOnStart(bool on)
+{
+    if (!m_file.isEmpty())
+        open(m_file)->setValue(ReadOnStartKey, on);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The tool's own preferences (the last port used, the network ports used recently), kept in a small per-user
-// file. The controller's settings files are not touched here.
+// The tool's own preferences (the last port used, the network ports used recently, the window's place,
+// the last folder of a file dialog, reading at «Пуск»), kept in a small per-user file. The controller's
+// settings files are not touched here.
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Preferences {
 public:
@@ -18,6 +21,20 @@ public:
     static constexpr int RecentNetworkPortCount = 8;
     QStringList recentNetworkPorts() const;
     void addRecentNetworkPort(const QString &name);
+
+    // The window's place and size when last closed (not maximized), and whether it was maximized.
+    struct WindowPlace {
+        QRect geometry;
+        bool maximized = false;
+    };
+    std::optional<WindowPlace> windowPlace() const;
+    void setWindowPlace(const WindowPlace &place);
+    // The folder a file was last chosen in; empty when none was.
+    QString lastFolder() const;
+    void setLastFolder(const QString &folder);
+    // Whether «Пуск» reads what the shown tab shows.
+    bool readOnStart() const;
+    void setReadOnStart(bool on);
 
 private:
     QString m_file;

@@ -1,6 +1,7 @@
 #include "app/uihooks.h"
 
 #include "app/apptitle.h"
+#include "app/filedialogplaces.h"
 #include "app/portwatcher.h"
 #include "backup/compareview.h"
 
@@ -13,20 +14,41 @@ using namespace zent;
 
 namespace {
 
-UiHooks realHooks(QWidget *parent)
+// Runs a file dialog from where places say (the last folder, a name for a save), and keeps the
+// folder of the file chosen; empty when cancelled.
+QString runFileDialog(QFileDialog &dialog, FileDialogKind kind, FileDialogPlaces *places)
+{
+    if (places) {
+        if (const QString folder = places->folder(); !folder.isEmpty())
+            dialog.setDirectory(folder);
+        if (const QString name = places->suggestedName(kind); !name.isEmpty())
+            dialog.selectFile(name);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString chosen = dialog.selectedFiles().constFirst();
+    if (places)
+        places->chosen(chosen);
+    return chosen;
+}
+
+UiHooks realHooks(QWidget *parent, FileDialogPlaces *places)
 {
     UiHooks hooks;
-    hooks.dialogs.message = [parent](const QString &text, bool beep) {
-        if (beep)
-            QApplication::beep();
-        QMessageBox::critical(parent, appTitle(), text);
+    hooks.dialogs.message = [parent](const QString &text, BoxKind kind) {
+        switch (kind) {
+        case BoxKind::WrongInput: QApplication::beep(); [[fallthrough]];
+        case BoxKind::Failure: QMessageBox::critical(parent, appTitle(), text); break;
+        case BoxKind::Refusal: QMessageBox::warning(parent, appTitle(), text); break;
+        case BoxKind::Information: QMessageBox::information(parent, appTitle(), text); break;
+        }
     };
     hooks.dialogs.question = [parent](const QString &question) {
         return QMessageBox::question(parent, appTitle(), question, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::No)
             == QMessageBox::Yes;
     };
-    hooks.dialogs.fileChooser = [parent](FileDialogKind kind) {
+    hooks.dialogs.fileChooser = [parent, places](FileDialogKind kind) {
         QFileDialog dialog(parent);
         if (kind == FileDialogKind::SaveReport) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -37,25 +59,19 @@ UiHooks realHooks(QWidget *parent)
                     dialog.setDefaultSuffix(filter.startsWith(QLatin1String("HTML")) ? QStringLiteral("html")
                                                                                      : QStringLiteral("pdf"));
                 });
-            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                ? dialog.selectedFiles().constFirst()
-                : QString();
+            return runFileDialog(dialog, kind, places);
         }
         if (kind == FileDialogKind::SavePicture) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setNameFilter(QStringLiteral("PNG (*.png)"));
             dialog.setDefaultSuffix(QStringLiteral("png"));
-            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                ? dialog.selectedFiles().constFirst()
-                : QString();
+            return runFileDialog(dialog, kind, places);
         }
         if (kind == FileDialogKind::SaveText) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setNameFilter(QStringLiteral("txt (*.txt *.log)"));
             dialog.setDefaultSuffix(QStringLiteral("txt"));
-            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                ? dialog.selectedFiles().constFirst()
-                : QString();
+            return runFileDialog(dialog, kind, places);
         }
         const bool csv = kind == FileDialogKind::SaveCsv;
         dialog.setNameFilter(csv ? QStringLiteral("csv (*.csv)") : QStringLiteral("ini (*.ini)"));
@@ -70,9 +86,7 @@ UiHooks realHooks(QWidget *parent)
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::AnyFile);
         }
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
+        return runFileDialog(dialog, kind, places);
     };
     hooks.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     // Not modal: the engineer can look at the rows of the data tab beside it.
@@ -88,9 +102,9 @@ UiHooks realHooks(QWidget *parent)
 
 }  // namespace
 
-void fillEmptyHooks(UiHooks &hooks, QWidget *parent)
+void fillEmptyHooks(UiHooks &hooks, QWidget *parent, FileDialogPlaces *places)
 {
-    UiHooks real = realHooks(parent);
+    UiHooks real = realHooks(parent, places);
     if (!hooks.dialogs.message)
         hooks.dialogs.message = std::move(real.dialogs.message);
     if (!hooks.dialogs.fileChooser)

@@ -1,6 +1,7 @@
 #pragma once
 // The window's boxes and dialogs, replaceable so that tests can record them instead of blocking.
 #include "ui/dialogs.h"
+#include "app/portwatcher.h"
 #include "backup/blockfields.h"
 
 #include <QList>
@@ -9,13 +10,14 @@
 #include <QUrl>
 #include <functional>
 
+class FileDialogPlaces;
 class QWidget;
 
 struct UiHooks {
     // The boxes and dialogs the pages show.
     Dialogs dialogs;
-    // The serial port names to offer in the port box (empty: the system's).
-    std::function<QStringList()> listPorts;
+    // The serial ports to offer in the port box (empty: the system's).
+    std::function<QList<SerialPortEntry>()> listPorts;
     // The file that remembers the last port (empty: nothing is remembered).
     QString preferencesFile;
     // Opens a folder or file in the desktop's own program.
@@ -25,5 +27,6 @@ struct UiHooks {
         showDifferences;
 };
 
-// Puts the real boxes, dialogs and port list in place of the hooks left empty.
-void fillEmptyHooks(UiHooks &hooks, QWidget *parent);
+// Puts the real boxes, dialogs and port list in place of the hooks left empty; the real file
+// dialogs start where places say (none: where the dialog would).
+void fillEmptyHooks(UiHooks &hooks, QWidget *parent, FileDialogPlaces *places = nullptr);

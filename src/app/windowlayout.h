@@ -13,6 +13,9 @@ inline constexpr QSize MinimumSize{620, 460};
 // The window's size at 100 % scale; the tabs' pages are laid out for its width and scroll sideways
 // rather than squeeze below it.
 inline constexpr QSize DesignSize{741, 761};
+// The size the window first opens at (fitted to its screen): «Настройка» shows whole, its panels in
+// three columns, on a 1366 × 768 screen.
+inline constexpr QSize FirstSize{1360, 761};
 
 // Wraps content in a frameless scroll area that scrolls only when the window is smaller than it.
 QScrollArea *scrollable(QWidget *content, QWidget *parent);

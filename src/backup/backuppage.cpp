@@ -276,8 +276,15 @@ void BackupPage::showDifferences()
 
 void BackupPage::showRunEnd(const QString &message)
 {
-    if (!message.isEmpty())
-        m_host.dialogs().messageBox(message);
+    if (message.isEmpty())
+        return;
+    // The engineer's «Стоп» is no error; a run that went to its end with blocks the controller
+    // did not give or take is a refusal; any other end a failure.
+    switch (m_session.lastStop()) {
+    case BulkStop::User: m_host.dialogs().informationBox(message); break;
+    case BulkStop::None: m_host.dialogs().warningBox(message); break;
+    default: m_host.dialogs().messageBox(message); break;
+    }
 }
 
 void BackupPage::stopRun()
@@ -381,7 +388,7 @@ void BackupPage::saveFile(const QString &fileName)
     // The extra blocks go with the rows, so that a file saved from the tab (or from one it opened)
     // keeps them.
     if (!saveSettingsFile(fileName, m_session.rows(), &error, m_session.extras())) {
-        m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
+        m_host.fileFailed(BackupTexts::SaveFailed.arg(fileName, error));
         return;
     }
     m_host.appendLog(BackupTexts::FileSaved.arg(QFileInfo(fileName).fileName()), Colors::Blue);
@@ -419,7 +426,7 @@ void BackupPage::saveReport(const QString &fileName, bool differencesOnly)
     const StationReport report = buildStationReport(input);
     QString error;
     if (!m_backupHost.saveReport(report, fileName, &error)) {
-        m_host.dialogs().errorBox(BackupTexts::SaveFailed.arg(fileName, error));
+        m_host.fileFailed(BackupTexts::SaveFailed.arg(fileName, error));
         return;
     }
     m_host.appendLog(BackupTexts::ReportSaved.arg(QFileInfo(fileName).fileName()), Colors::Blue);
@@ -432,7 +439,7 @@ void BackupPage::loadFile(const QString &fileName)
     ExtraTexts extras;
     QString error;
     if (!loadSettingsFile(fileName, &rows, &error, &extras)) {
-        m_host.dialogs().errorBox(BackupTexts::OpenFailed.arg(fileName, error));
+        m_host.fileFailed(BackupTexts::OpenFailed.arg(fileName, error));
         return;
     }
     m_session.loadRows(rows);

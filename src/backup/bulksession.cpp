@@ -144,6 +144,7 @@ void BulkSession::startRun(BulkRunKind kind)
 
 void BulkSession::endRun(BulkStop why)
 {
+    m_lastStop = why;
     m_requests.clearPending();
     m_extraRequests.clear();
     const bool write = m_progress.kind() == BulkRunKind::Write;
@@ -164,7 +165,9 @@ void BulkSession::endRun(BulkStop why)
     if (message.isEmpty())
         emit logLine(statusText[StatusId::CommandDone], Colors::Blue);
     else
-        emit logLine(message.section(QLatin1Char('\n'), 0, 0), Colors::Red);
+        // The engineer's own «Стоп» is no error: said in blue.
+        emit logLine(message.section(QLatin1Char('\n'), 0, 0),
+                     why == BulkStop::User ? Colors::Blue : Colors::Red);
     if (compare)
         emit compared();
     emit runEnded(message);

@@ -30,6 +30,8 @@ public:
 
     BulkFlags &flags() { return m_flags; }
     bool isRunning() const { return m_progress.isRunning(); }
+    // Why the last run ended (None: it went to its end).
+    BulkStop lastStop() const { return m_lastStop; }
     const BulkProgress &progress() const { return m_progress; }
 
     // The rows by entry (index 0 unused).
@@ -127,6 +129,7 @@ private:
     BulkFlags m_flags;
     BulkList m_requests;
     BulkProgress m_progress;
+    BulkStop m_lastStop = BulkStop::None;
     RowTexts m_rows;
     RowTexts m_controller;
     QList<int> m_unread;

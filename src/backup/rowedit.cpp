@@ -14,14 +14,23 @@ RowEdit::RowEdit(QWidget *parent) : QLineEdit(parent)
 void RowEdit::setMarked(bool marked)
 {
     m_marked = marked;
-    setToolTip(QString());
+    m_problem.clear();
+    setToolTip(m_meaning);
     setBase(marked ? QColor(255, 0, 0) : QPalette().color(QPalette::Base));
 }
 
 void RowEdit::setProblem(const QString &tooltip, bool refused)
 {
-    setToolTip(tooltip);
+    m_problem = tooltip;
+    setToolTip(tooltip.isEmpty() ? m_meaning : tooltip);
     setBase(refused ? QColor(255, 0, 0) : QColor(255, 200, 120));
+}
+
+void RowEdit::setMeaning(const QString &text)
+{
+    m_meaning = text;
+    if (m_problem.isEmpty())
+        setToolTip(text);
 }
 
 void RowEdit::setBase(const QColor &color)

@@ -16,11 +16,15 @@ public:
     // A bulk run's mark with its tooltip: orange for a block the run did not reach, red for one
     // the controller refused or did not give.
     void setProblem(const QString &tooltip, bool refused = false);
-    bool hasProblem() const { return !toolTip().isEmpty(); }
+    bool hasProblem() const { return !m_problem.isEmpty(); }
+    // The tooltip while the row has no problem: what the row holds.
+    void setMeaning(const QString &text);
 
 private:
     void dropLineFeeds();
     void setBase(const QColor &color);
 
     bool m_marked = false;
+    QString m_problem;
+    QString m_meaning;
 };

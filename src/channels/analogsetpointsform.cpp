@@ -5,6 +5,7 @@
 #include "link/decimaltext.h"
 #include "channels/moduleprotocol.h"
 #include "channels/setpointchecks.h"
+#include "widgets/fieldbinding.h"
 #include "widgets/maskedit.h"
 #include "widgets/named.h"
 
@@ -24,20 +25,26 @@ AnalogSetpointsForm::AnalogSetpointsForm(QWidget *parent) : ModuleForm(parent)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
-    m_sensorTypeBox = newChoiceBox(QStringLiteral("ComboBox4"), ChannelTexts::SensorTypes, false, this);
-    m_unitBox = newChoiceBox(QStringLiteral("ComboBox5"), ChannelTexts::Units, false, this);
+    // The form shows the channel chosen: its widgets are bound to the fields every channel shares.
+    m_sensorTypeBox = newChoiceBox(QStringLiteral("ComboBox4"), {}, false, this);
+    m_unitBox = newChoiceBox(QStringLiteral("ComboBox5"), {}, false, this);
+    bindComboBox(m_sensorTypeBox, QStringLiteral("channel*.sensorType"));
+    bindComboBox(m_unitBox, QStringLiteral("channel*.unit"));
     m_sensorTypeBox->setFixedWidth(110);
     m_unitBox->setFixedWidth(60);
     grid->addWidget(new QLabel(QStringLiteral("Тип датчика"), this), 0, 0);
     grid->addWidget(m_sensorTypeBox, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Единицы измерения"), this), 1, 0);
     grid->addWidget(m_unitBox, 1, 1);
+    const char *const limitKeys[] = {"channel*.upperSensor", "channel*.lowerSensor", "channel*.upperAlarm",
+                                     "channel*.lowerAlarm"};
     const QStringList captions{
         QStringLiteral("Верхнее значение датчика"), QStringLiteral("Нижнее значение датчика"),
         QStringLiteral("Верхнее аварийное значение"), QStringLiteral("Нижнее аварийное значение")};
     for (int i = 0; i < int(m_limitEdits.size()); ++i) {
         auto *edit = named(new MaskEdit(LimitMask, this), QStringLiteral("MaskEdit%1").arg(6 + i));
         edit->setFixedWidth(60);
+        bindMaskEdit(edit, QLatin1String(limitKeys[i]));
         m_limitEdits[i] = edit;
         grid->addWidget(new QLabel(captions.at(i), this), 2 + i, 0);
         grid->addWidget(edit, 2 + i, 1);

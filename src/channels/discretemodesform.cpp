@@ -3,6 +3,7 @@
 #include "channels/channeltexts.h"
 #include "channels/choicebox.h"
 #include "channels/moduleprotocol.h"
+#include "widgets/fieldbinding.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,8 +16,9 @@ DiscreteModesForm::DiscreteModesForm(QWidget *parent) : ModuleForm(parent)
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < int(m_modeBoxes.size()); ++i) {
-        m_modeBoxes[i] =
-            newChoiceBox(QStringLiteral("ComboBox%1").arg(6 + i), ChannelTexts::InputModes, false, this);
+        // The form shows the chosen module's inputs: bound to the fields both modules share.
+        m_modeBoxes[i] = newChoiceBox(QStringLiteral("ComboBox%1").arg(6 + i), {}, false, this);
+        bindComboBox(m_modeBoxes[i], QStringLiteral("discrete*.input%1").arg(i + 1));
         // Inputs 1 to 4 in the first pair of columns, 5 to 8 in the second.
         const int row = i % 4;
         const int column = (i / 4) * 2;

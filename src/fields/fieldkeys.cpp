@@ -3,6 +3,8 @@
 #include "blocks/blockcatalogue.h"
 #include "blocks/blockcodec.h"
 
+#include <QRegularExpression>
+
 namespace zent {
 
 const FieldDescription &fieldDescription(const FieldRef &field)
@@ -31,12 +33,19 @@ std::optional<FieldRef> findField(const QString &key)
     return std::nullopt;
 }
 
-const FieldDescription &fieldNamed(const char *key)
+QList<FieldRef> fieldsMatching(const QString &pattern)
 {
-    const std::optional<FieldRef> field = findField(QLatin1String(key));
-    if (!field)
-        qFatal("%s names no field", key);
-    return fieldDescription(*field);
+    if (!pattern.contains(QLatin1Char('*'))) {
+        const std::optional<FieldRef> field = findField(pattern);
+        return field ? QList<FieldRef>{*field} : QList<FieldRef>{};
+    }
+    QList<FieldRef> found;
+    const QRegularExpression keys(QRegularExpression::wildcardToRegularExpression(pattern));
+    for (const BlockRecord *record : blockRecords())
+        for (int i = 0; i < int(blockCodecOf(record->id).fields.size()); ++i)
+            if (const FieldRef field{record->id, i}; keys.match(fieldKey(field)).hasMatch())
+                found << field;
+    return found;
 }
 
 }  // namespace zent

@@ -5,6 +5,7 @@
 #include "blocks/blockrecord.h"
 #include "blocks/fielddescription.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -21,8 +22,8 @@ const FieldDescription &fieldDescription(const FieldRef &field);
 QString fieldKey(const FieldRef &field);
 // The field a key names (the block's name in any case); nothing when it names none.
 std::optional<FieldRef> findField(const QString &key);
-// The description of the field a panel binds a widget to by its key; a key that names no field is a
-// fault of the panel, stopped at once (any test that builds the panel finds it).
-const FieldDescription &fieldNamed(const char *key);
+// The fields a key with "*" in place of a block's or a row's number names ("channel*.unit",
+// "configuration.*.number"), in the catalogue's order of the blocks; a key without "*" names one.
+QList<FieldRef> fieldsMatching(const QString &pattern);
 
 }  // namespace zent

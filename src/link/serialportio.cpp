@@ -1,5 +1,6 @@
 #include "link/serialportio.h"
 
+#include "link/portholder.h"
 #include "link/zentlink.h"
 
 #include <QFileInfo>
@@ -67,23 +68,35 @@ void SerialPortIo::setReadPromptly(bool promptly)
 QString SerialPortIo::openErrorText(QSerialPort::SerialPortError error, const QString &name,
                                     const QString &systemText)
 {
-    QString notFound = QStringLiteral("Попытка открыть несуществующий COM-порт");
+    // On Unix a port is a device file: it is named by its path, as the engineer finds it.
+#ifdef Q_OS_UNIX
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name;
+#else
+    const QString &path = name;
+#endif
+    // The system's fixed texts stand first; the port and the system's reason follow them.
+    const auto named = [&path, &systemText](const QString &fixed) {
+        return systemText.isEmpty() ? QStringLiteral("%1: %2").arg(fixed, path)
+                                    : QStringLiteral("%1: %2 (%3)").arg(fixed, path, systemText);
+    };
+    const QString notFound = QStringLiteral("Попытка открыть несуществующий COM-порт");
     switch (error) {
-    case QSerialPort::DeviceNotFoundError: return notFound;
+    case QSerialPort::DeviceNotFoundError: return named(notFound);
     case QSerialPort::PermissionError: {
         // Busy, forbidden and a name no device can have (its lock file cannot be made) all come back
         // as a permission error; whether the device is there, and its access rights, tell them apart.
-        const QString path = name.startsWith(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name;
         const QFileInfo info(path);
 #ifdef Q_OS_UNIX
         // (A Windows port is no file: there it is busy.)
         if (!info.exists())
-            return notFound;
+            return named(notFound);
 #endif
         if (info.exists() && !(info.isReadable() && info.isWritable()))
-            return QStringLiteral("Нет доступа к порту %1: пользователь должен входить в группу dialout")
-                .arg(name);
-        return QStringLiteral("Порт занят другой программой");
+            return QStringLiteral("Нет доступа к порту %1: пользователь должен входить в группу dialout (%2)")
+                .arg(name, systemText);
+        const QString busy = named(QStringLiteral("Порт занят другой программой"));
+        const QString holder = portHolder(path);
+        return holder.isEmpty() ? busy : QStringLiteral("%1; похоже, его держит %2").arg(busy, holder);
     }
     default: return QStringLiteral("Не удалось открыть порт %1: %2").arg(name, systemText);
     }

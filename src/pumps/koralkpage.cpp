@@ -2,12 +2,12 @@
 
 #include "ui/pagehost.h"
 #include "blocks/blockcatalogue.h"
-#include "fields/fieldkeys.h"
 #include "link/answerroutes.h"
 #include "pumps/koralkblock.h"
 #include "pumps/pumptexts.h"
 #include "pumps/radiogroup.h"
-#include "widgets/fieldedit.h"
+#include "blocks/fielddescription.h"
+#include "widgets/fieldbinding.h"
 #include "widgets/maskedit.h"
 #include "widgets/named.h"
 
@@ -75,15 +75,18 @@ QWidget *KoralKPage::buildLeftColumn()
     layout->setContentsMargins(0, 0, 0, 0);
     m_pumpControlBox =
         named(new QCheckBox(QStringLiteral("Включить управление насосами"), column), "CheckBox8");
+    bindCheckBox(m_pumpControlBox, QStringLiteral("koral-k.enabled"));
     layout->addWidget(m_pumpControlBox);
     layout->addWidget(buildLevelsGroup());
 
     m_rotationBox = named(new QCheckBox(QStringLiteral("Ротация"), column), "CheckBox9");
+    bindCheckBox(m_rotationBox, QStringLiteral("koral-k.rotation"));
     layout->addWidget(m_rotationBox);
 
     m_sensorGroup = named(new QGroupBox(QStringLiteral("Датчик"), column), "GroupBox1");
     m_sensorRangeEdit = named(new MaskEdit(QStringLiteral("0,00;0;*"), m_sensorGroup), "MaskEdit13");
     m_sensorRangeEdit->setFixedWidth(64);
+    bindMaskEdit(m_sensorRangeEdit, QStringLiteral("koral-k.sensor"));
     auto *sensor = new QHBoxLayout(m_sensorGroup);
     sensor->addWidget(m_sensorRangeEdit);
     sensor->addWidget(new QLabel(QStringLiteral("МПа"), m_sensorGroup));
@@ -91,8 +94,9 @@ QWidget *KoralKPage::buildLeftColumn()
     layout->addWidget(m_sensorGroup);
 
     m_modeGroup = named(new QGroupBox(QStringLiteral("Режим"), column), "GroupBox2");
-    m_pumpingStationButton = named(new QRadioButton(QStringLiteral("КНС"), m_modeGroup), "RadioButton1");
-    m_towerButton = named(new QRadioButton(QStringLiteral("Башня"), m_modeGroup), "RadioButton2");
+    m_pumpingStationButton = named(new QRadioButton(m_modeGroup), "RadioButton1");
+    m_towerButton = named(new QRadioButton(m_modeGroup), "RadioButton2");
+    bindChoiceButtons({m_pumpingStationButton, m_towerButton}, QStringLiteral("koral-k.mode"));
     auto *mode = new QHBoxLayout(m_modeGroup);
     mode->addWidget(m_pumpingStationButton);
     mode->addWidget(m_towerButton);
@@ -100,10 +104,10 @@ QWidget *KoralKPage::buildLeftColumn()
     layout->addWidget(m_modeGroup);
 
     m_reportingGroup = named(new QGroupBox(QStringLiteral("Передача по уровню"), column), "GroupBox4");
-    m_reportingForbiddenButton =
-        named(new QRadioButton(QStringLiteral("Запрещена"), m_reportingGroup), "RadioButton3");
-    m_reportingAllowedButton =
-        named(new QRadioButton(QStringLiteral("Разрешена"), m_reportingGroup), "RadioButton4");
+    m_reportingForbiddenButton = named(new QRadioButton(m_reportingGroup), "RadioButton3");
+    m_reportingAllowedButton = named(new QRadioButton(m_reportingGroup), "RadioButton4");
+    bindChoiceButtons({m_reportingForbiddenButton, m_reportingAllowedButton},
+                      QStringLiteral("koral-k.reporting"));
     m_reportingForbiddenButton->setChecked(true);
     auto *reporting = new QHBoxLayout(m_reportingGroup);
     reporting->addWidget(m_reportingForbiddenButton);
@@ -140,8 +144,8 @@ QGroupBox *KoralKPage::buildLevelsGroup()
     for (int row = 0; row < LevelRowCount; ++row) {
         m_lowerLevelEdits[row] = levelEdit(rows[row].lowerName, m_levelsGroup);
         m_upperLevelEdits[row] = levelEdit(rows[row].upperName, m_levelsGroup);
-        limitEditToField(m_lowerLevelEdits[row], zent::fieldNamed(rows[row].lowerField));
-        limitEditToField(m_upperLevelEdits[row], zent::fieldNamed(rows[row].upperField));
+        bindEdit(m_lowerLevelEdits[row], QLatin1String(rows[row].lowerField));
+        bindEdit(m_upperLevelEdits[row], QLatin1String(rows[row].upperField));
         grid->addWidget(new QLabel(QString::fromUtf8(rows[row].caption), m_levelsGroup), row + 1, 0);
         grid->addWidget(m_lowerLevelEdits[row], row + 1, 1);
         grid->addWidget(m_upperLevelEdits[row], row + 1, 2);
@@ -159,7 +163,7 @@ QWidget *KoralKPage::buildRightColumn()
     delayLabel->setWordWrap(true);
     m_delayEdit = named(new QLineEdit(column), "Edit62");
     m_delayEdit->setFixedWidth(64);
-    limitEditToField(m_delayEdit, zent::fieldNamed("koral-k.delay"));
+    bindEdit(m_delayEdit, QStringLiteral("koral-k.delay"));
     auto *delay = new QHBoxLayout;
     delay->addWidget(delayLabel, 1);
     delay->addWidget(m_delayEdit, 0, Qt::AlignTop);
@@ -184,19 +188,18 @@ QGroupBox *KoralKPage::buildZent65Group()
     m_zent65Group = named(new QGroupBox(QStringLiteral("Для ЗЕНТ 65")), "GroupBox7");
     auto *layout = new QVBoxLayout(m_zent65Group);
 
-    m_driveModeGroup = named(
-        new RadioGroup(QStringLiteral("Режим управления"),
-                       {QStringLiteral("по интерфейсу rs-485"), QStringLiteral("через дискретные выходы")},
-                       m_zent65Group),
-        "RadioGroup1");
+    m_driveModeGroup =
+        named(new RadioGroup(QStringLiteral("Режим управления"),
+                             boundDescription(QStringLiteral("koral-k.driveMode")).choices, m_zent65Group),
+              "RadioGroup1");
+    bindChoiceButtons(m_driveModeGroup->buttons(), QStringLiteral("koral-k.driveMode"));
     m_driveModeGroup->setItemIndex(0);
     layout->addWidget(m_driveModeGroup);
 
     m_controllingSensorGroup = named(new QGroupBox(QStringLiteral("Управление"), m_zent65Group), "GroupBox5");
-    m_analogSensorButton = named(
-        new QRadioButton(QStringLiteral("Аналоговый датчик"), m_controllingSensorGroup), "RadioButton5");
-    m_discreteSensorButton = named(
-        new QRadioButton(QStringLiteral("Дискретный датчик"), m_controllingSensorGroup), "RadioButton6");
+    m_analogSensorButton = named(new QRadioButton(m_controllingSensorGroup), "RadioButton5");
+    m_discreteSensorButton = named(new QRadioButton(m_controllingSensorGroup), "RadioButton6");
+    bindChoiceButtons({m_analogSensorButton, m_discreteSensorButton}, QStringLiteral("koral-k.sensorKind"));
     m_analogSensorButton->setChecked(true);
     auto *control = new QHBoxLayout(m_controllingSensorGroup);
     control->addWidget(m_analogSensorButton);
@@ -207,16 +210,20 @@ QGroupBox *KoralKPage::buildZent65Group()
     struct Output {
         const char *caption;
         const char *name;
+        const char *field;
     };
     static const Output outputs[KoralKOutputCount] = {
-        {"ТК1", "CheckBox13"}, {"ТК2", "CheckBox14"}, {"ТК3", "CheckBox15"}, {"ТК4", "CheckBox16"},
-        {"ТК5", "CheckBox36"}, {"ТК6", "CheckBox37"}, {"ТК7", "CheckBox38"}, {"ТК8", "CheckBox39"},
+        {"ТК1", "CheckBox13", "koral-k.tk1"}, {"ТК2", "CheckBox14", "koral-k.tk2"},
+        {"ТК3", "CheckBox15", "koral-k.tk3"}, {"ТК4", "CheckBox16", "koral-k.tk4"},
+        {"ТК5", "CheckBox36", "koral-k.tk5"}, {"ТК6", "CheckBox37", "koral-k.tk6"},
+        {"ТК7", "CheckBox38", "koral-k.tk7"}, {"ТК8", "CheckBox39", "koral-k.tk8"},
     };
     m_outputsGroup = named(new QGroupBox(QStringLiteral("Дискретные выходы"), m_zent65Group), "GroupBox6");
     auto *outputGrid = new QGridLayout(m_outputsGroup);
     for (int i = 0; i < KoralKOutputCount; ++i) {
         m_outputBoxes[i] =
             named(new QCheckBox(QString::fromUtf8(outputs[i].caption), m_outputsGroup), outputs[i].name);
+        bindCheckBox(m_outputBoxes[i], QLatin1String(outputs[i].field));
         outputGrid->addWidget(m_outputBoxes[i], i / 4, i % 4);
     }
     layout->addWidget(m_outputsGroup);
@@ -224,6 +231,7 @@ QGroupBox *KoralKPage::buildZent65Group()
     m_channelBox = named(new QComboBox(m_zent65Group), "ComboBox18");
     for (int i = 1; i <= 8; ++i)
         m_channelBox->addItem(QString::number(i));
+    bindComboBox(m_channelBox, QStringLiteral("koral-k.channel"));
     auto *channel = new QHBoxLayout;
     channel->addWidget(new QLabel(QStringLiteral("Номер канала АС"), m_zent65Group));
     channel->addWidget(m_channelBox);
@@ -235,7 +243,7 @@ QGroupBox *KoralKPage::buildZent65Group()
     pumpsLabel->setWordWrap(true);
     m_mostPumpsEdit = named(new QLineEdit(m_zent65Group), "Edit84");
     m_mostPumpsEdit->setFixedWidth(64);
-    limitEditToField(m_mostPumpsEdit, zent::fieldNamed("koral-k.mostPumps"));
+    bindEdit(m_mostPumpsEdit, QStringLiteral("koral-k.mostPumps"));
     auto *pumps = new QHBoxLayout;
     pumps->addWidget(pumpsLabel, 1);
     pumps->addWidget(m_mostPumpsEdit, 0, Qt::AlignTop);

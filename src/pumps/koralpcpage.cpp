@@ -2,11 +2,10 @@
 
 #include "ui/pagehost.h"
 #include "blocks/blockcatalogue.h"
-#include "fields/fieldkeys.h"
 #include "link/answerroutes.h"
 #include "pumps/koralpcblock.h"
 #include "pumps/pumptexts.h"
-#include "widgets/fieldedit.h"
+#include "widgets/fieldbinding.h"
 #include "widgets/maskedit.h"
 #include "widgets/named.h"
 
@@ -37,17 +36,19 @@ KoralPcPage::KoralPcPage(PageHost &host, QWidget *parent) : QWidget(parent), m_h
 {
     setObjectName(QStringLiteral("TabSheet10"));
 
+    // A setpoint's edit is bound to its field of the block: it takes only what the field takes.
     struct Row {
         const char *caption;
         const char *name;
+        const char *field;
     };
     static const Row pressureRows[KoralPcPressureCount] = {
-        {"3. Значение поддерживаемого давления, кг/см2", "MaskEdit14"},
-        {"4. макс. отклонение от значения поддерживаемого давления, в кг/см2", "MaskEdit15"},
-        {"5. Нижний аварийный уровень, кг/см2", "MaskEdit16"},
-        {"6. Верхний аварийный уровень, кг/см2", "MaskEdit17"},
+        {"3. Значение поддерживаемого давления, кг/см2", "MaskEdit14", "koral-pch.setPressure"},
+        {"4. макс. отклонение от значения поддерживаемого давления, в кг/см2", "MaskEdit15",
+         "koral-pch.deviation"},
+        {"5. Нижний аварийный уровень, кг/см2", "MaskEdit16", "koral-pch.lowerAlarm"},
+        {"6. Верхний аварийный уровень, кг/см2", "MaskEdit17", "koral-pch.upperAlarm"},
     };
-    // A setpoint's edit is bound to its field of the block: it takes only what the field takes.
     struct ValueRow {
         const char *caption;
         const char *name;
@@ -69,6 +70,7 @@ KoralPcPage::KoralPcPage(PageHost &host, QWidget *parent) : QWidget(parent), m_h
     grid->setColumnStretch(0, 1);
     m_rotationBox = named(new QCheckBox(QStringLiteral("1. Разрешить ротацию"), panel), "CheckBox49");
     m_rotationBox->setLayoutDirection(Qt::RightToLeft);  // caption on the left of the box
+    bindCheckBox(m_rotationBox, QStringLiteral("koral-pch.rotation"));
     grid->addWidget(m_rotationBox, 0, 0, Qt::AlignAbsolute | Qt::AlignLeft);
     // The other setpoints one per row: the caption on the left, the box on the right.
     const auto addRow = [grid, panel](const QString &caption, QWidget *box) {
@@ -81,19 +83,22 @@ KoralPcPage::KoralPcPage(PageHost &host, QWidget *parent) : QWidget(parent), m_h
     };
 
     m_sensorRangeEdit = fixedWidth(named(new MaskEdit(QStringLiteral("0,00;0;*"), panel), "MaskEdit12"), 72);
+    bindMaskEdit(m_sensorRangeEdit, QStringLiteral("koral-pch.sensor"));
     addRow(QStringLiteral("2. Тип датчика давления, Мпа "), m_sensorRangeEdit);
     for (int i = 0; i < KoralPcPressureCount; ++i) {
         m_pressureEdits[i] =
             fixedWidth(named(new MaskEdit(QStringLiteral("00,00;0;*"), panel), pressureRows[i].name), 72);
+        bindMaskEdit(m_pressureEdits[i], QLatin1String(pressureRows[i].field));
         addRow(QString::fromUtf8(pressureRows[i].caption), m_pressureEdits[i]);
     }
     m_channelBox = fixedWidth(named(new QComboBox(panel), "ComboBox16"), 72);
     for (int i = 1; i <= 8; ++i)
         m_channelBox->addItem(QString::number(i));
+    bindComboBox(m_channelBox, QStringLiteral("koral-pch.channel"));
     addRow(QStringLiteral("7. Номер аналогового канала управляющего датчика (1-8)"), m_channelBox);
     for (int i = 0; i < KoralPcValueCount; ++i) {
         m_valueEdits[i] = fixedWidth(named(new QLineEdit(panel), valueRows[i].name), 72);
-        limitEditToField(m_valueEdits[i], zent::fieldNamed(valueRows[i].field));
+        bindEdit(m_valueEdits[i], QLatin1String(valueRows[i].field));
         addRow(QString::fromUtf8(valueRows[i].caption), m_valueEdits[i]);
     }
     grid->setRowStretch(grid->rowCount(), 1);

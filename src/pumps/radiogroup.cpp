@@ -15,6 +15,11 @@ RadioGroup::RadioGroup(const QString &caption, const QStringList &items, QWidget
     }
 }
 
+QList<QAbstractButton *> RadioGroup::buttons() const
+{
+    return m_buttons->buttons();
+}
+
 int RadioGroup::itemIndex() const
 {
     return m_buttons->checkedId();

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+class QAbstractButton;
 class QButtonGroup;
 
 class RadioGroup : public QGroupBox {
@@ -14,6 +15,8 @@ public:
     int itemIndex() const;
     // Chooses the item; an index outside the items chooses none.
     void setItemIndex(int index);
+    // The items' buttons, the first item's first.
+    QList<QAbstractButton *> buttons() const;
 
 private:
     QButtonGroup *m_buttons;

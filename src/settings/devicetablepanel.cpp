@@ -4,6 +4,7 @@
 #include "blocks/blockcatalogue.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
+#include "widgets/fieldbinding.h"
 #include "widgets/maskedit.h"
 #include "widgets/named.h"
 
@@ -23,6 +24,12 @@ using namespace zent;
 namespace {
 
 const int ColumnCount = 4;
+// The field each column shows, "*" being the device's row; the add/change panel edits the same fields
+// of the row it adds or changes.
+const char *const TypeKey = "configuration.*.type";
+const char *const SpeedKey = "configuration.*.speed";
+const char *const NumberKey = "configuration.*.number";
+const char *const FlagKey = "configuration.*.flag";
 
 // The fixed heading row of the grid, shown as the table's header.
 const QStringList &headings()
@@ -40,6 +47,9 @@ DeviceTablePanel::DeviceTablePanel(PageHost &host, QWidget *parent)
     setObjectName(QStringLiteral("GroupBoxKonfiguracia"));
     m_grid = new QTableWidget(MaxDevices, ColumnCount, this);
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    bindTableColumns(
+        m_grid,
+        {QLatin1String(TypeKey), QLatin1String(SpeedKey), QLatin1String(NumberKey), QLatin1String(FlagKey)});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -79,8 +89,11 @@ DeviceTablePanel::DeviceTablePanel(PageHost &host, QWidget *parent)
     m_speedBox->setObjectName(QStringLiteral("ComboBox15"));
     m_numberEdit = new MaskEdit(QStringLiteral("999;0;*"), m_entryPanel);
     m_numberEdit->setObjectName(QStringLiteral("MaskEdit11"));
-    m_numberEdit->setMaxLength(3);
     m_flagBox = named(new QCheckBox(QString(), m_entryPanel), QStringLiteral("CheckBox12"));
+    bindComboBox(m_typeBox, QLatin1String(TypeKey));
+    bindComboBox(m_speedBox, QLatin1String(SpeedKey));
+    bindMaskEdit(m_numberEdit, QLatin1String(NumberKey));
+    bindCheckBox(m_flagBox, QLatin1String(FlagKey));
     auto *storeButton = namedButton(QStringLiteral("Button37"), QStringLiteral("ОК"), m_entryPanel);
     auto *cancelButton = namedButton(QStringLiteral("Button38"), QStringLiteral("Отмена"), m_entryPanel);
     auto *panelGrid = new QGridLayout(m_entryPanel);
@@ -149,10 +162,9 @@ void DeviceTablePanel::clear()
 {
     for (int r = 1; r <= MaxDevices; ++r)
         setRow(r, DeviceRow());
-    m_typeBox->clear();
-    m_typeBox->addItems(deviceTypeNames());
-    m_speedBox->clear();
-    m_speedBox->addItems(lineSpeeds());
+    // The lists hold their fields' choices; the first of each is chosen.
+    m_typeBox->setCurrentIndex(0);
+    m_speedBox->setCurrentIndex(0);
     m_entryPanel->hide();
 }
 

@@ -4,6 +4,8 @@
 #include "blocks/blockcodec.h"
 #include "settings/panelparts.h"
 #include "ui/pagehost.h"
+#include "fields/fieldkeys.h"
+#include "widgets/fieldbinding.h"
 #include "widgets/fieldedit.h"
 #include "widgets/named.h"
 
@@ -36,6 +38,7 @@ FieldBlockPanel::FieldBlockPanel(PageHost &host, BlockId block, const QStringLis
     for (qsizetype i = 0; i < fields.size(); ++i) {
         auto *edit = named(new QLineEdit(this), editNames.at(i));
         limitEditToField(edit, fields.at(i));
+        markBound(edit, zent::fieldKey({block, int(i)}));
         form->addRow(fields.at(i).label, edit);
         m_edits.append(edit);
     }

@@ -6,6 +6,7 @@
 #include "settings/phonerecords.h"
 #include "settings/phonewritechain.h"
 #include "settings/settingstexts.h"
+#include "widgets/fieldbinding.h"
 #include "widgets/maskedit.h"
 #include "widgets/named.h"
 
@@ -40,9 +41,12 @@ PhonePanel::PhonePanel(PageHost &host, PhoneWriteChain &chain, QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("csd"), this), 0, 3, Qt::AlignHCenter);
     for (int i = 0; i < PhoneSlots; ++i) {
         m_numberEdits[i] = named(new MaskEdit(PhoneMask, this), NumberEditNames[i]);
-        m_numberEdits[i]->setMaxLength(15);
         m_smsBoxes[i] = named(new QCheckBox(QString(), this), SmsBoxNames[i]);
         m_csdBoxes[i] = named(new QCheckBox(QString(), this), CsdBoxNames[i]);
+        const QString slot = QStringLiteral("phones.%1.").arg(i + 1);
+        bindMaskEdit(m_numberEdits[i], slot + QStringLiteral("number"));
+        bindCheckBox(m_smsBoxes[i], slot + QStringLiteral("sms"));
+        bindCheckBox(m_csdBoxes[i], slot + QStringLiteral("csd"));
         grid->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), this), i + 1, 0);
         grid->addWidget(m_numberEdits[i], i + 1, 1);
         grid->addWidget(m_smsBoxes[i], i + 1, 2, Qt::AlignHCenter);

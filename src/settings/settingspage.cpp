@@ -11,6 +11,7 @@
 #include "settings/singlevaluepanels.h"
 #include "settings/switchespanel.h"
 #include "settings/tcppanel.h"
+#include "widgets/columnflowlayout.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,7 +45,8 @@ SettingsPage::SettingsPage(PageHost &host, PhoneWriteChain &phoneChain, QWidget 
     m_ftp = new FtpPanel(host, content);
     m_ntp = new NtpPanel(host, content);
     m_tcp = new TcpPanel(host, content);
-    auto *right = new QVBoxLayout(content);
+    // As many columns of panels as the width holds: on a wide screen the whole tab shows at once.
+    auto *right = new ColumnFlowLayout(content);
     right->setContentsMargins(4, 4, 4, 4);
     right->setSpacing(4);
     right->addWidget(m_switches);
@@ -56,7 +58,6 @@ SettingsPage::SettingsPage(PageHost &host, PhoneWriteChain &phoneChain, QWidget 
     right->addWidget(m_singleValues->guardPanel());
     right->addWidget(m_singleValues->limitedModePanel());
     right->addWidget(m_singleValues->parameterPanel());
-    right->addStretch();
     scrollArea->setWidget(content);
 
     auto *columns = new QHBoxLayout(this);

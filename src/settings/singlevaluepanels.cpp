@@ -5,8 +5,7 @@
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/singlevalues.h"
-#include "fields/fieldkeys.h"
-#include "widgets/fieldedit.h"
+#include "widgets/fieldbinding.h"
 #include "widgets/spinedit.h"
 #include "widgets/named.h"
 
@@ -59,8 +58,8 @@ void SingleValuePanels::buildPeriod(QWidget *page)
     m_periodPanel = panel(QStringLiteral("GroupBoxPeriod"), QStringLiteral("Период опроса"), page);
     m_periodEdit = named(new QLineEdit(m_periodPanel), QStringLiteral("Edit60"));
     m_waitEdit = named(new QLineEdit(m_periodPanel), QStringLiteral("Edit61"));
-    limitEditToField(m_periodEdit, zent::fieldNamed("period.seconds"));
-    limitEditToField(m_waitEdit, zent::fieldNamed("period.wait"));
+    bindEdit(m_periodEdit, QStringLiteral("period.seconds"));
+    bindEdit(m_waitEdit, QStringLiteral("period.wait"));
     auto *read = namedButton(QStringLiteral("Button39"), QStringLiteral("Прочитать"), m_periodPanel);
     auto *write = namedButton(QStringLiteral("Button40"), QStringLiteral("Записать"), m_periodPanel);
     connect(read, &QPushButton::clicked, this, &SingleValuePanels::readPollingPeriod);
@@ -82,7 +81,7 @@ void SingleValuePanels::buildTimeout(QWidget *page)
     m_timeoutPanel = panel(QStringLiteral("GroupBoxTaimaut"), QStringLiteral("Таймаут"), page);
     m_timeoutEdit = named(new QLineEdit(m_timeoutPanel), QStringLiteral("Edit80"));
     m_timeoutEdit->setMaximumWidth(60);
-    limitEditToField(m_timeoutEdit, zent::fieldNamed("timeout.seconds"));
+    bindEdit(m_timeoutEdit, QStringLiteral("timeout.seconds"));
     auto *read = namedButton(QStringLiteral("Button50"), QStringLiteral("Прочитать"), m_timeoutPanel);
     auto *write = namedButton(QStringLiteral("Button51"), QStringLiteral("Записать"), m_timeoutPanel);
     connect(read, &QPushButton::clicked, this, &SingleValuePanels::readLevelTimeout);
@@ -100,8 +99,7 @@ void SingleValuePanels::buildPumpControl(QWidget *page)
         panel(QStringLiteral("GroupBoxUpravNasos"), QStringLiteral("Управление насосами"), page);
     m_pumpControlBox = new QComboBox(m_pumpControlPanel);
     m_pumpControlBox->setObjectName(QStringLiteral("ComboBox17"));
-    m_pumpControlBox->addItems(zent::pumpControlItems());
-    m_pumpControlBox->setCurrentIndex(-1);
+    bindComboBox(m_pumpControlBox, QStringLiteral("pumps.mode"));
     auto *read = namedButton(QStringLiteral("Button57"), QStringLiteral("Прочитать"), m_pumpControlPanel);
     auto *write = namedButton(QStringLiteral("Button58"), QStringLiteral("Записать"), m_pumpControlPanel);
     connect(read, &QPushButton::clicked, this, &SingleValuePanels::readPumpControl);

@@ -4,6 +4,7 @@
 #include "blocks/blockcatalogue.h"
 #include "settings/panelparts.h"
 #include "settings/phonerecords.h"
+#include "widgets/fieldbinding.h"
 #include "widgets/named.h"
 
 #include <QCheckBox>
@@ -15,9 +16,13 @@ using namespace zent;
 
 namespace {
 
-// The check boxes' names in wire order; their captions come from switchCaptions.
+// The check boxes' names and fields in wire order; their captions come from switchCaptions.
 const char *const SwitchBoxNames[SwitchCount] = {"CheckBox4",  "CheckBox5",  "CheckBox6",  "CheckBox7",
                                                  "CheckBox10", "CheckBox53", "CheckBox54", "CheckBox56"};
+const char *const SwitchFields[SwitchCount] = {"permissions.onlyAlarms",   "permissions.alarmsToFtp",
+                                               "permissions.alarmsByCsd",  "permissions.csdAsReserve",
+                                               "permissions.alarmsBySms",  "permissions.alarmsOff",
+                                               "permissions.controlByFtp", "permissions.alarmsToTcp"};
 
 }  // namespace
 
@@ -30,6 +35,7 @@ SwitchesPanel::SwitchesPanel(PageHost &host, QWidget *parent)
     column->setSpacing(2);
     for (int k = 0; k < SwitchCount; ++k) {
         m_switches[k] = named(new QCheckBox(zent::switchCaptions().at(k), this), SwitchBoxNames[k]);
+        bindCheckBox(m_switches[k], QLatin1String(SwitchFields[k]));
         column->addWidget(m_switches[k]);
     }
     auto *readButton = namedButton(QStringLiteral("Button10"), QStringLiteral("Прочитать"), this);

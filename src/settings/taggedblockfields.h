@@ -8,6 +8,7 @@
 #include "fields/fieldkeys.h"
 #include "settings/taggedblock.h"
 #include "ui/pagehost.h"
+#include "widgets/fieldbinding.h"
 #include "widgets/fieldedit.h"
 #include "widgets/spinedit.h"
 
@@ -45,12 +46,14 @@ public:
     {
         const zent::FieldRef field = fieldOfBlock(key);
         limitEditToField(edit, zent::fieldDescription(field));
+        markBound(edit, QLatin1String(key));
         addEdit(m_fieldTags.at(field.index), edit, entry);
         return zent::fieldDescription(field).label;
     }
     void bindSwitch(const char *key, QCheckBox *box, bool Form::*entry, SwitchRule rule)
     {
         addSwitch(m_fieldTags.at(fieldOfBlock(key).index), box, entry, rule);
+        markBound(box, QLatin1String(key));
     }
     // The spin edit takes the number field's range; returns the field's label.
     const QString &bindSpin(const char *key, SpinEdit *spin, int Form::*entry, int startValue)
@@ -58,6 +61,7 @@ public:
         const zent::FieldRef field = fieldOfBlock(key);
         const zent::FieldDescription &description = zent::fieldDescription(field);
         spin->setRange(description.minimum, description.maximum);
+        markBound(spin, QLatin1String(key));
         addSpin(m_fieldTags.at(field.index), spin, entry, startValue);
         return description.label;
     }

@@ -147,6 +147,11 @@ void TrendPanel::answerAdded(const TrendSample &sample)
     m_chart->answerAdded();
 }
 
+void TrendPanel::gapAdded()
+{
+    m_chart->answerAdded();
+}
+
 void TrendPanel::startRecording()
 {
     const QString path = m_host.dialogs().chooseFile(FileDialogKind::SaveCsv);
@@ -184,7 +189,7 @@ void TrendPanel::savePicture()
     m_chart->grab().toImage().save(&buffer, "PNG");
     QString error;
     if (!zent::saveAtomically(path, bytes, QIODevice::NotOpen, &error)) {
-        m_host.dialogs().errorBox(TrendTexts::PictureNotSaved.arg(path, error));
+        m_host.fileFailed(TrendTexts::PictureNotSaved.arg(path, error));
         return;
     }
     m_host.appendLog(TrendTexts::PictureSaved.arg(QFileInfo(path).fileName()), Colors::Blue);
@@ -193,7 +198,7 @@ void TrendPanel::savePicture()
 void TrendPanel::recordingFailed(const QString &message)
 {
     showRecordingState();
-    m_host.dialogs().errorBox(message);
+    m_host.fileFailed(message);
 }
 
 void TrendPanel::showRecordingState()

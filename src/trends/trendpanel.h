@@ -24,6 +24,8 @@ public:
 
     // The answer is in the buffer already: it is recorded, and the chart moves.
     void answerAdded(const zent::TrendSample &sample);
+    // A gap went into the buffer where a port ended: drawn, not recorded.
+    void gapAdded();
 
     // «Запись»: asks for the file and starts writing; «Стоп записи» ends it.
     void startRecording();

@@ -29,8 +29,21 @@ void TrendView::showStateAnswer(const QString &s)
 {
     const TrendSample sample = trendSample(s, m_clock());
     m_buffer.append(sample);
+    m_seriesOpen = true;
     if (m_panel)
         m_panel->answerAdded(sample);
+}
+
+void TrendView::endSeries()
+{
+    if (!m_seriesOpen)
+        return;
+    m_seriesOpen = false;
+    TrendSample gap;
+    gap.time = m_clock();
+    m_buffer.append(gap);
+    if (m_panel)
+        m_panel->gapAdded();
 }
 
 void TrendView::setShown(bool shown)

@@ -22,6 +22,10 @@ public:
 
     // The state answer's channels, decoded as the fields are, with the time it was received.
     void showStateAnswer(const QString &s);
+    // The port that gave the answers so far has ended: the next answer starts a new line, never
+    // joined to the last one (another port may be another controller). An empty answer at this
+    // moment, a gap, ends every channel's line.
+    void endSeries();
     void setShown(bool shown);
     // A channel's unit, for the header of a recording started from now on.
     void setChannelUnit(int channel, const QString &unit);
@@ -41,4 +45,5 @@ private:
     QHBoxLayout *m_header = nullptr;
     TrendPanel *m_panel = nullptr;
     zent::TrendUnits m_units;
+    bool m_seriesOpen = false;  // an answer came since the buffer began or the last series ended
 };

@@ -16,4 +16,12 @@ public:
     virtual void sendStatePoll(const QString &command) = 0;
     virtual void appendLog(const QString &text, zent::ColorRef color) = 0;
     virtual const Dialogs &dialogs() const = 0;
+
+    // A file (or a port, a server) that could not be read or written: the text, which names it and
+    // the system's reason, goes into the log in red as well as into the error box.
+    void fileFailed(const QString &text)
+    {
+        appendLog(text, zent::Colors::Red);
+        dialogs().errorBox(text);
+    }
 };

@@ -6,6 +6,7 @@
 #include "ui/pagehost.h"
 #include "update/updateblock.h"
 #include "update/updatetexts.h"
+#include "widgets/fieldbinding.h"
 #include "widgets/named.h"
 
 #include <QCheckBox>
@@ -22,14 +23,17 @@ namespace {
 // How each of the loader's texts is shown and what is said when it is missing, in block order.
 struct FieldText {
     const char *objectName;
+    const char *fieldKey;
     const QString &caption;
     const QString &example;
     const QString &missing;
 };
 const FieldText FieldTexts[] = {
-    {"Edit81", UpdateText::ServerLabel, UpdateText::ExampleServer, UpdateText::NoServer},
-    {"Edit82", UpdateText::FirmwarePathLabel, UpdateText::ExampleFirmware, UpdateText::NoFirmwarePath},
-    {"Edit83", UpdateText::EepromPathLabel, UpdateText::ExampleEeprom, UpdateText::NoEepromPath},
+    {"Edit81", "update.server", UpdateText::ServerLabel, UpdateText::ExampleServer, UpdateText::NoServer},
+    {"Edit82", "update.firmware", UpdateText::FirmwarePathLabel, UpdateText::ExampleFirmware,
+     UpdateText::NoFirmwarePath},
+    {"Edit83", "update.eeprom", UpdateText::EepromPathLabel, UpdateText::ExampleEeprom,
+     UpdateText::NoEepromPath},
 };
 
 // "caption (напр. «example»)"
@@ -50,6 +54,7 @@ UpdatePage::UpdatePage(PageHost &host, QWidget *parent) : QWidget(parent), m_hos
         const FieldText &text = FieldTexts[field];
         QLineEdit *edit = named(new QLineEdit(this), text.objectName);
         edit->setFixedWidth(500);
+        bindEdit(edit, QLatin1String(text.fieldKey));
         auto *label = new QLabel(withExample(text.caption, text.example), this);
         label->setBuddy(edit);
         layout->addWidget(label);
@@ -58,6 +63,7 @@ UpdatePage::UpdatePage(PageHost &host, QWidget *parent) : QWidget(parent), m_hos
         m_fieldEdits[field] = edit;
     }
     m_updateEepromBox = named(new QCheckBox(UpdateText::UpdateEepromLabel, this), "CheckBox35");
+    bindCheckBox(m_updateEepromBox, QStringLiteral("update.updateEeprom"));
     layout->addWidget(m_updateEepromBox);
     layout->addSpacing(8);
 

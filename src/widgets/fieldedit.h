@@ -7,4 +7,8 @@
 
 class QLineEdit;
 
+// Also gives the edit the field's meaning as its tooltip (its label and what it takes), unless it
+// has one.
 void limitEditToField(QLineEdit *edit, const zent::FieldDescription &field);
+// The field's label and what it takes: «Порт: целое от 0 до 65535».
+QString fieldToolTip(const zent::FieldDescription &field);

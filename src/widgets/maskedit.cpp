@@ -55,6 +55,18 @@ void MaskEdit::insertText(const QString &text)
     show(pos);
 }
 
+void MaskEdit::pasteText(const QString &text)
+{
+    int pos = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (hasSelectedText())
+        m_model.erase(selectionStart(), selectionStart() + selectedText().size());
+    bool refused = false;
+    pos = m_model.paste(pos, text, &refused);
+    if (refused)
+        QApplication::beep();
+    show(pos);
+}
+
 void MaskEdit::eraseSelectionOr(int from, int to)
 {
     if (hasSelectedText()) {
@@ -74,7 +86,7 @@ void MaskEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event == QKeySequence::Paste) {
-        insertText(QApplication::clipboard()->text());
+        pasteText(QApplication::clipboard()->text());
         return;
     }
     if (event == QKeySequence::Cut) {
@@ -134,7 +146,7 @@ void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
         && QApplication::clipboard()->supportsSelection()) {
         deselect();
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        insertText(QApplication::clipboard()->text(QClipboard::Selection));
+        pasteText(QApplication::clipboard()->text(QClipboard::Selection));
         event->accept();
         return;
     }

@@ -18,6 +18,7 @@ public:
     // Fills the input places in order from text.
     void setEnteredText(const QString &text);
     void clearEntry();
+    const zent::MaskModel &model() const { return m_model; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -28,6 +29,7 @@ protected:
 private:
     void show(int cursor);
     void insertText(const QString &text);
+    void pasteText(const QString &text);
     void eraseSelectionOr(int from, int to);
     void takeOutsideChange();
 

@@ -110,6 +110,49 @@ int MaskModel::type(int pos, QChar c)
     return nextInput(pos + 1);
 }
 
+int MaskModel::inputCount() const
+{
+    int count = 0;
+    for (const Slot &s : m_slots)
+        count += s.kind == Kind::Literal ? 0 : 1;
+    return count;
+}
+
+int MaskModel::paste(int pos, const QString &text, bool *refused)
+{
+    *refused = false;
+    // A text that begins with the fixed characters just before pos (all of them, or the last few)
+    // starts where they stand.
+    int first = pos;
+    while (first > 0 && isLiteral(first - 1))
+        --first;
+    const QString shown = shownText();
+    for (int start = first; start < pos; ++start)
+        if (text.startsWith(QStringView(shown).sliced(start, pos - start))) {
+            pos = start;
+            break;
+        }
+    QString literals;
+    for (const Slot &s : m_slots)
+        if (s.kind == Kind::Literal)
+            literals.append(s.literal);
+    for (const QChar c : text) {
+        if (pos < size() && isLiteral(pos) && m_slots[pos].literal == c) {
+            ++pos;
+            continue;
+        }
+        const int place = nextInput(pos);
+        if (accepts(place, c)) {
+            m_slots[place].value = c;
+            pos = place + 1;
+        } else if (!literals.contains(c)) {
+            *refused = true;
+            break;
+        }
+    }
+    return pos;
+}
+
 void MaskModel::erase(int from, int to)
 {
     for (int i = qMax(0, from); i < qMin(to, size()); ++i)

@@ -12,6 +12,10 @@ public:
 
     int size() const { return int(m_slots.size()); }
     bool isLiteral(int pos) const { return m_slots[pos].kind == Kind::Literal; }
+    // A place that takes a decimal digit and nothing else.
+    bool isDigitPlace(int pos) const { return m_slots[pos].kind == Kind::Digit; }
+    // How many places take input.
+    int inputCount() const;
     bool accepts(int pos, QChar c) const;
     QChar blank() const { return m_blank; }
 
@@ -28,6 +32,12 @@ public:
     // Puts c at the first input position at or after pos that exists; returns the position after
     // it, or -1 when c is not accepted there.
     int type(int pos, QChar c);
+    // Puts a pasted text in from pos as the mask shows it: a text that carries the mask's fixed
+    // characters in their places ("8(495)111-22-33", "111-22-33") fills the places between them, the
+    // fixed characters just before pos included; a fixed character of the mask where an input place
+    // stands is passed over. Stops at a character not accepted or with no place left (refused set).
+    // Returns the position after the last character put in.
+    int paste(int pos, const QString &text, bool *refused);
     // Empties the input positions in [from, to).
     void erase(int from, int to);
     // The first input position at or after pos (size() when none).

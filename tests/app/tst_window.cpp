@@ -201,7 +201,7 @@ private slots:
     {
         QComboBox box;
         box.setEditable(true);
-        PortWatcher watcher(box, [] { return QStringList{"ttyS0", "ttyUSB0"}; });
+        PortWatcher watcher(box, [] { return QList<SerialPortEntry>{{"ttyS0", {}}, {"ttyUSB0", {}}}; });
         watcher.setWatching(true);
         QCOMPARE(box.count(), 2);
         QVERIFY(box.currentText().isEmpty());

@@ -594,6 +594,8 @@ private slots:
         QCOMPARE(w.messages.first(),
                  QStringLiteral("Записано блоков: 2 из 5.\nКонтроллер не принял: "
                                 "«Таймаут передачи по уровням», «Конфигурация», «Телефоны»."));
+        // The controller's refusal is a warning, not an error.
+        QCOMPARE(w.boxKinds, QList<BoxKind>{BoxKind::Refusal});
         for (int entry : {13, 14, 16})
             QVERIFY(tab.edit(entry)->hasProblem()
                     && tab.edit(entry)->palette().color(QPalette::Base) == QColor(Qt::red));
@@ -1025,6 +1027,9 @@ private slots:
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.first().startsWith(BackupTexts::OpenFailed.arg(w.nextFile, reason)));
         QCOMPARE(w.beeps, QList<bool>{true});
+        // The log says the same, in red.
+        QVERIFY(w.logLines().constLast().endsWith(w.messages.first()));
+        QCOMPARE(w.window().findChild<LogView *>()->lineColor(), zent::Colors::Red);
         QCOMPARE(tab.texts(), before);
     }
 

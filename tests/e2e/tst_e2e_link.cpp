@@ -175,23 +175,39 @@ private slots:
         QVERIFY(!f.window().reconnector().isRetrying());
     }
 
-    void portHeldByAnotherProgram_isRefused()
+    // The box and the log name the port, the system's reason and, as a hint, the program holding it
+    // (here this test's own other handle on it).
+    void portHeldByAnotherProgram_isRefusedNamingThePortAndItsHolder()
     {
         SimFixture f;
         QSerialPort other(f.pty().portPath());
         QVERIFY(other.open(QIODevice::ReadWrite));
         QVERIFY(!f.start());
-        QCOMPARE(f.messages, QStringList{QStringLiteral("Порт занят другой программой")});
+        QCOMPARE(f.messages.size(), 1);
+        const QString text = f.messages.constFirst();
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Порт занят другой программой: ") + f.pty().portPath() + " ("),
+            qPrintable(text));
+        const QString holder =
+            QStringLiteral("; похоже, его держит %1, PID %2")
+                .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15))
+                .arg(QCoreApplication::applicationPid());
+        QVERIFY2(text.endsWith(holder), qPrintable(text));
+        QCOMPARE(f.logLines().filter(text).size(), 1);
         other.close();
         QVERIFY(f.start());
     }
 
-    void missingPort_isNamedInTheMessage()
+    void missingPort_isNamedInTheBoxAndTheLog()
     {
         SimFixture f;
-        f.widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("/dev/ttyNOSUCH7"));
+        f.widget<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("ttyNOSUCH7"));
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();
-        QCOMPARE(f.messages, QStringList{QStringLiteral("Попытка открыть несуществующий COM-порт")});
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages.constFirst().startsWith(QStringLiteral("Попытка открыть несуществующий COM-порт: "
+                                                                   "/dev/ttyNOSUCH7 (")),
+                 qPrintable(f.messages.constFirst()));
+        QCOMPARE(f.logLines().filter(f.messages.constFirst()).size(), 1);
         QVERIFY(!f.window().isStarted());
     }
 };

@@ -75,6 +75,39 @@ FieldEdit set(const QList<std::pair<QString, QString>> &assignments)
 class TestFields : public QObject {
     Q_OBJECT
 private slots:
+    // A view of like blocks or rows binds its widgets by a key with "*": the key names those fields
+    // and no others.
+    void keyWithAStar_namesTheLikeFields_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("keys");
+        QStringList channels;
+        for (int channel = 1; channel <= 8; ++channel)
+            channels << QStringLiteral("channel%1.unit").arg(channel);
+        QStringList numbers;
+        for (int device = 1; device <= 12; ++device)
+            numbers << QStringLiteral("configuration.%1.number").arg(device);
+        QTest::newRow("a block's number") << "channel*.unit" << channels;
+        QTest::newRow("a row's number") << "configuration.*.number" << numbers;
+        QTest::newRow("a module") << "discrete*.input8"
+                                  << QStringList{"discrete000.input8", "discrete999.input8"};
+        QTest::newRow("no star: one field") << "ftp.server" << QStringList{"ftp.server"};
+        QTest::newRow("no star, no field") << "ftp.serve" << QStringList{};
+        QTest::newRow("a star where no block is") << "nothing*.unit" << QStringList{};
+        QTest::newRow("a slot's number")
+            << "phones.*.sms"
+            << QStringList{"phones.1.sms", "phones.2.sms", "phones.3.sms", "phones.4.sms", "phones.5.sms"};
+    }
+    void keyWithAStar_namesTheLikeFields()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, keys);
+        QStringList found;
+        for (const FieldRef &field : zent::fieldsMatching(pattern))
+            found << zent::fieldKey(field);
+        QCOMPARE(found, keys);
+    }
+
     void everyBlock_readsBuildsAndReadsBackTheSameFields_data()
     {
         QTest::addColumn<int>("entry");

@@ -138,6 +138,7 @@ private slots:
     void phones_readShowsTheRecordsAndTakesFiveAtMost()
     {
         WindowFixture w;
+        w.start();
         const QString a = QStringLiteral("8916123456710"), empty = QStringLiteral("0000000000000");
         w.answer(QStringLiteral("$ZESf") + a + CR + empty + CR + a + CR + empty + CR
                  + QStringLiteral("8495765432101") + CR + a + CR + a + CR);
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(box(w, "CheckBox47")->isChecked());
         QCOMPARE(w.window().settingsPage().phones().readRecords().size(), 5);
         // A slot read back as empty writes "8" and ten zeros.
-        w.start();
+        w.sentCommands();
         click(w, "Button2");
         QCOMPARE(w.sentCommands(),
                  QStringList{"!ZESF1891612345671"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-SimFixture::SimFixture(std::unique_ptr<zent::PortIo> port)
+SimFixture::SimFixture(std::unique_ptr<zent::PortIo> port, const QString &preferencesFile)
 {
     m_pty = std::make_unique<SimPty>(m_sim);
     m_pty->setLinkPath(m_linkDir.filePath(QStringLiteral("zent-sim")));
@@ -16,12 +16,18 @@ SimFixture::SimFixture(std::unique_ptr<zent::PortIo> port)
     if (!m_pty->open(&error))
         qFatal("cannot open a pseudo-terminal: %s", qPrintable(error));
     UiHooks hooks;
-    hooks.dialogs.message = [this](const QString &text, bool) { messages << text; };
+    hooks.dialogs.message = [this](const QString &text, BoxKind kind) {
+        messages << text;
+        boxKinds << kind;
+        if (onMessage)
+            onMessage(text);
+    };
     hooks.dialogs.question = [this](const QString &question) {
         questions << question;
-        return true;
+        return confirmAnswer;
     };
     hooks.dialogs.fileChooser = [this](FileDialogKind) { return nextFile; };
+    hooks.preferencesFile = preferencesFile;
     m_window = std::make_unique<MainWindow>(std::move(port), hooks);
 }
 

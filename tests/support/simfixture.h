@@ -8,14 +8,16 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class LogView;
 
 class SimFixture {
 public:
-    // port: the window's serial port (the real one when none is given).
-    explicit SimFixture(std::unique_ptr<zent::PortIo> port = nullptr);
+    // port: the window's serial port (the real one when none is given); preferencesFile: where the
+    // window keeps its preferences (empty: nowhere).
+    explicit SimFixture(std::unique_ptr<zent::PortIo> port = nullptr, const QString &preferencesFile = {});
     ~SimFixture();
 
     MainWindow &window() { return *m_window; }
@@ -43,8 +45,12 @@ public:
     LogView &log();
 
     QStringList messages;
-    // The yes/no questions asked; each is answered yes.
+    // The kind of each box, in order; onMessage, when set, is called as each box is shown.
+    QList<BoxKind> boxKinds;
+    std::function<void(const QString &text)> onMessage;
+    // The yes/no questions asked, and the answer the next ones get.
     QStringList questions;
+    bool confirmAnswer = true;
     // What the file dialogs answer next.
     QString nextFile;
 

@@ -15,16 +15,22 @@ WindowFixture::WindowFixture(const QString &preferencesFile)
     auto port = std::make_unique<FakePortIo>();
     m_port = port.get();
     UiHooks hooks;
-    hooks.dialogs.message = [this](const QString &text, bool beep) {
+    hooks.dialogs.message = [this](const QString &text, BoxKind kind) {
         messages << text;
-        beeps << beep;
+        beeps << (kind == BoxKind::WrongInput);
+        boxKinds << kind;
     };
     hooks.dialogs.fileChooser = [this](FileDialogKind) { return nextFile; };
     hooks.dialogs.question = [this](const QString &question) {
         questions << question;
         return confirmAnswer;
     };
-    hooks.listPorts = [this] { return ports; };
+    hooks.listPorts = [this] {
+        QList<SerialPortEntry> listed;
+        for (const QString &name : ports)
+            listed << SerialPortEntry{name, portDescriptions.value(name)};
+        return listed;
+    };
     hooks.preferencesFile = preferencesFile;
     hooks.openUrl = [this](const QUrl &url) { openedUrls << url; };
     hooks.showDifferences = [this](const QList<BlockDifference> &blocks,

@@ -6,6 +6,7 @@
 #include "fakeportio.h"
 #include "link/colorref.h"
 
+#include <QHash>
 #include <QStringList>
 #include <memory>
 
@@ -47,10 +48,14 @@ public:
 
     // The port names the system offers; the port box looks at them when its watcher refreshes.
     QStringList ports;
+    // What the system says of a port, by name; none for a port not named here.
+    QHash<QString, QString> portDescriptions;
 
     // Texts of the message boxes shown, and whether each came with the error sound.
     QStringList messages;
     QList<bool> beeps;
+    // The kind of each box, in order.
+    QList<BoxKind> boxKinds;
     // What the file dialogs answer next.
     QString nextFile;
     // The yes/no questions asked, and the answer the next ones get.

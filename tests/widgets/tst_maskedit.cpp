@@ -2,6 +2,8 @@
 #include "widgets/maskedit.h"
 #include "widgets/maskmodel.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QTest>
 
@@ -116,6 +118,60 @@ private slots:
         QTest::keyClicks(&edit, QStringLiteral("7"));
         QCOMPARE(edit.enteredText(), QStringLiteral("7"));
         QCOMPARE(edit.shownText(), QStringLiteral("7**"));
+    }
+
+    // A paste is read as the mask shows its text: the separators where they stand are passed over,
+    // the fixed characters before the cursor included, and what does not fit stops it.
+    void paste_fillsThePlacesBetweenTheSeparators_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("before");  // entered before the paste
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        const QString phone = QStringLiteral("!\\8\\(999\\)999-99-99;0;*");
+        // The cursor at 2 is where entering the edit puts it: after "8(".
+        QTest::newRow("phone as shown, at the first place") << phone << "" << 2 << "8(495)111-22-33"
+                                                            << "4951112233";
+        QTest::newRow("phone as shown, at the start") << phone << "" << 0 << "8(495)111-22-33"
+                                                      << "4951112233";
+        QTest::newRow("phone without the 8") << phone << "" << 2 << "(495)111-22-33"
+                                             << "4951112233";
+        QTest::newRow("digits only") << phone << "" << 2 << "4951112233"
+                                     << "4951112233";
+        QTest::newRow("the rest after the code") << phone << "495" << 6 << "111-22-33"
+                                                 << "4951112233";
+        QTest::newRow("too long: the places are filled") << phone << "" << 2 << "49511122334455"
+                                                         << "4951112233";
+        QTest::newRow("a character the mask has not stops it") << phone << "" << 2 << "495 111"
+                                                               << "495";
+        QTest::newRow("device number, too long") << "999;0;*"
+                                                 << "" << 0 << "12345"
+                                                 << "123";
+        QTest::newRow("device number, a letter") << "999;0;*"
+                                                 << "" << 0 << "1a2"
+                                                 << "1";
+        QTest::newRow("pressure as shown") << "00,00;0;*"
+                                           << "" << 0 << "04,50"
+                                           << "0450";
+        QTest::newRow("pressure as digits") << "00,00;0;*"
+                                            << "" << 0 << "0450"
+                                            << "0450";
+    }
+    void paste_fillsThePlacesBetweenTheSeparators()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        MaskEdit edit(mask);
+        edit.setEnteredText(before);
+        edit.setCursorPosition(cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(&edit, QKeySequence::Paste);
+        QCOMPARE(edit.enteredText(), text);
+        QCOMPARE(edit.QLineEdit::text(), edit.shownText());
     }
 
     // Paths by which QLineEdit changes its text by itself: each goes through the mask, so what is

@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     }
     pty.setPacingBaud(parser.value(pace).toInt());
     UiHooks hooks;
-    hooks.dialogs.message = [](const QString &text, bool) {
+    hooks.dialogs.message = [](const QString &text, BoxKind) {
         QTextStream(stderr) << "message: " << text << '\n';
     };
     hooks.dialogs.question = [](const QString &text) {
