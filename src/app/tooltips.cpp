@@ -176,8 +176,8 @@ void addRows(QHash<QString, QString> &table)
         table.insert(record.editName, QStringLiteral("Блок «%1» как его передаёт контроллер").arg(caption));
     }
     // The blocks a backup holds after the rows, by the names the data tab gives their widgets.
-    const std::pair<const char *, BlockId> extras[] = {{"Tcp", BlockId::Tcp},
-                                                       {"Update", BlockId::UpdateServer}};
+    const std::pair<const char *, BlockId> extras[] = {
+        {"Tcp", BlockId::Tcp}, {"Update", BlockId::UpdateServer}, {"LimitedMode", BlockId::LimitedMode}};
     for (const auto &[name, id] : extras) {
         const QString caption = blockRecord(id).caption.trimmed();
         table.insert(QLatin1String(name) + QLatin1String("BlockCheck"),

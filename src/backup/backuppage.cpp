@@ -71,10 +71,14 @@ void BackupPage::connectSession()
 
 namespace {
 
-// "TcpBlock" for the TCP server's block: its name with a capital, and "Block".
+// "TcpBlock" for the TCP server's block, "LimitedModeBlock" for "limited-mode": each word of its
+// name with a capital, and "Block".
 QString extraWidgetName(const BlockRecord &record, QLatin1String kind)
 {
-    return record.name.left(1).toUpper() + record.name.mid(1) + QLatin1String("Block") + kind;
+    QString name;
+    for (const QString &word : record.name.split(QLatin1Char('-'), Qt::SkipEmptyParts))
+        name += word.left(1).toUpper() + word.mid(1);
+    return name + QLatin1String("Block") + kind;
 }
 
 }  // namespace

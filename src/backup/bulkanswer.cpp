@@ -40,13 +40,19 @@ BulkAnswer bulkAnswer(const QString &answer)
     return {};
 }
 
-BulkAnswer extraBulkAnswer(const QString &answer, BlockId id)
+BulkAnswer extraBulkAnswer(const QString &answer, BlockId id, const std::optional<QString> &written)
 {
     const BlockRecord &record = blockRecord(id);
     const AnswerClass taken = classifyAnswer(answer);
     if (taken.block == &record) {
+        const QString &confirmation =
+            record.bulkConfirmation.isEmpty() ? record.confirmation : record.bulkConfirmation;
+        // A write answered as a read is confirmed by the value written alone; another one is the
+        // controller's refusal of it and goes into no row.
+        if (written && record.writeEchoed)
+            return confirmsWrite(taken, record, *written) ? logged(confirmation) : BulkAnswer{};
         if (taken.confirmation)
-            return logged(record.confirmation);
+            return logged(confirmation);
         // An empty block is none: the controller does not hold it.
         return trimControl(taken.blockText).isEmpty() ? BulkAnswer{} : fileInto(entryOf(id), taken.blockText);
     }

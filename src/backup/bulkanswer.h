@@ -24,10 +24,13 @@ struct BulkAnswer {
 // answer: the answer text from "$" on, its checksum already checked and removed.
 BulkAnswer bulkAnswer(const QString &answer);
 
-// The same for the answer to an extra block's command (the TCP server, the update server), which the
-// rows' scope would take for a row sharing its letter: the block (filed at entryOf(id)) or its
-// confirmation (the tab's line), an answer that ends a run as for a row, and nothing otherwise.
-BulkAnswer extraBulkAnswer(const QString &answer, BlockId id);
+// The same for the answer to an extra block's command (the TCP server, the update server, the limited
+// alarm mode), which the rows' scope would take for a row sharing its letter: the block (filed at
+// entryOf(id)) or its confirmation (the data tab's line, else the tab's), an answer that ends a run
+// as for a row, and nothing otherwise. written: the text a write run sent, by which a block whose
+// write is answered as a read (writeEchoed) is confirmed.
+BulkAnswer extraBulkAnswer(const QString &answer, BlockId id,
+                           const std::optional<QString> &written = std::nullopt);
 
 // What a classified answer means for the row a run waits on.
 enum class RowVerdict {

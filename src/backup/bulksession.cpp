@@ -205,9 +205,14 @@ void BulkSession::answer(const ReceivedAnswer &answer)
     // An extra block's answer is looked for among every block: the rows' scope would take the TCP
     // server's answer for the FTP row, which shares its letter.
     const int current = m_progress.current();
-    const BulkAnswer taken = current > 0 && !isRowEntry(current)
-        ? extraBulkAnswer(*answer.text, entryRecord(current).id)
-        : bulkAnswer(*answer.text);
+    BulkAnswer taken;
+    if (current > 0 && !isRowEntry(current)) {
+        const BlockId id = entryRecord(current).id;
+        const bool write = m_progress.kind() == BulkRunKind::Write;
+        taken = extraBulkAnswer(*answer.text, id, write ? std::optional(m_extras.value(id)) : std::nullopt);
+    } else {
+        taken = bulkAnswer(*answer.text);
+    }
     if (taken.entry > 0)
         fileBlock(taken.entry, taken.block);
     if (!taken.logLine.isEmpty())

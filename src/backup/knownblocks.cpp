@@ -81,7 +81,8 @@ void WriteWatch::commandSent(const QString &command)
     // An extra block's write: its tab's command, the block's text after the head (a tag the head
     // carries is the text's too).
     for (const BlockRecord *extra : extraRecords()) {
-        if (!command.startsWith(extra->writeHead))
+        // A block read and written with one head: the read carries no text and is no write.
+        if (!command.startsWith(extra->writeHead) || command == extra->read)
             continue;
         const QString text = command.mid(extra->writeHead.size());
         const bool headHoldsTag = !extra->tag.isEmpty() && extra->writeHead.endsWith(extra->tag);
@@ -104,6 +105,17 @@ void WriteWatch::commandSent(const QString &command)
 QStringList WriteWatch::extraAnswered(const AnswerClass &taken)
 {
     const int entry = entryOf(taken.block->id);
+    if (taken.block->writeEchoed) {
+        // Its write is answered as its read: the answer after a write confirms it when it gives back
+        // the value written; another value is what the controller holds, and the write is done with.
+        const auto pending = m_pendingExtras.find(taken.block->id);
+        if (pending != m_pendingExtras.end()) {
+            const QString sent = pending->second;
+            m_pendingExtras.erase(pending);
+            if (confirmsWrite(taken, *taken.block, sent))
+                return m_known.written(entry, sent);
+        }
+    }
     if (!taken.confirmation) {
         if (!trimControl(taken.blockText).isEmpty())
             m_known.remember(entry, taken.blockText);
@@ -125,9 +137,13 @@ QStringList WriteWatch::answered(const QString &answer)
     if (taken.then == BulkThen::PhoneChain)
         return slotConfirmed();
     const AnswerClass kind = classifyAnswer(answer, AnswerScope::DataRows);
-    // A refused slot stops its chain: its record never reached the controller.
-    if (kind.live && kind.live->route == LiveRoute::Refused)
+    // A refused slot stops its chain: its record never reached the controller. A refused write
+    // answered as a read would otherwise be taken as confirmed by the next read giving its value.
+    if (kind.live && kind.live->route == LiveRoute::Refused) {
         m_phoneSlot.reset();
+        std::erase_if(m_pendingExtras,
+                      [](const auto &pending) { return blockRecord(pending.first).writeEchoed; });
+    }
     // A module row's confirmation names its row (the module, the letter, the channel): it confirms
     // that row's write and no other.
     if (kind.block && kind.confirmation && kind.block->module) {

@@ -59,8 +59,8 @@ private:
         QString record;
     };
     QStringList slotConfirmed();
-    // An answer that brings or confirms an extra block (the TCP server, the update server), which the
-    // rows' scope would take for a row sharing its letter.
+    // An answer that brings or confirms an extra block (the TCP server, the update server, the limited
+    // alarm mode), which the rows' scope would take for a row sharing its letter.
     QStringList extraAnswered(const AnswerClass &taken);
 
     // The text of each row's write sent and not yet confirmed, by entry.

@@ -1,10 +1,14 @@
 #include "blocks/answerclass.h"
 
 #include "blocks/blockcatalogue.h"
+#include "blocks/blockcodec.h"
 
 namespace zent {
 
 namespace {
+
+// "$ZEX" and a parameter's three-digit code: what comes before its value.
+constexpr qsizetype ParameterHeadLength = 7;
 
 // The character at 1-based position pos, or a null character beyond the end.
 QChar at(const QString &text, qsizetype pos)
@@ -130,6 +134,8 @@ AnswerClass classifyAnswer(const QString &answer, AnswerScope scope)
     }
     if (scope == AnswerScope::AllBlocks && at(text, 4) == QLatin1Char('X')) {
         taken.block = parameterBlock(text);
+        if (taken.block)
+            taken.blockText = text.mid(ParameterHeadLength);
         return taken;
     }
     if (text.size() < 5)
@@ -140,6 +146,21 @@ AnswerClass classifyAnswer(const QString &answer, AnswerScope scope)
     else
         taken.live = liveAnswer(at(text, 5));
     return taken;
+}
+
+bool confirmsWrite(const AnswerClass &taken, const BlockRecord &record, const QString &text)
+{
+    if (taken.block != &record)
+        return false;
+    if (!record.writeEchoed)
+        return taken.confirmation;
+    // Compared as the block's values, so that a channel given back as "03" confirms "3".
+    const BlockCodec &codec = blockCodecOf(record.id);
+    if (!codec.read)
+        return taken.blockText.trimmed() == text.trimmed();
+    const std::optional<QStringList> given = codec.read(taken.blockText.trimmed());
+    const std::optional<QStringList> written = codec.read(text.trimmed());
+    return given && written && *given == *written;
 }
 
 QString answerHead(const QString &command)

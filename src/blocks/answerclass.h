@@ -23,12 +23,17 @@ struct AnswerClass {
     // A module's short status answer "N": the module is absent.
     bool moduleAbsent = false;
     // The block's text: the answer after its head (a module's after its sixth character, the
-    // module's checksum and the CR after it removed).
+    // module's checksum and the CR after it removed; a parameter's after its code).
     QString blockText;
 };
 
 // answer: from its "$" on, the controller's checksum already checked and removed.
 AnswerClass classifyAnswer(const QString &answer, AnswerScope scope = AnswerScope::AllBlocks);
+
+// Whether taken, the answer to a write of text to record, confirms it: the write's own confirmation,
+// or, for a block whose write is answered as its read is (writeEchoed), the block given back with
+// the values written. Another block's answer, another value or none confirms nothing.
+bool confirmsWrite(const AnswerClass &taken, const BlockRecord &record, const QString &text);
 
 // What an answer to this command begins with: "$" in place of "!" and the command's next four
 // characters ("!ZESc" gives "$ZESc", "!ZECf<ftp>" "$ZECf"), with the three-digit code of a parameter

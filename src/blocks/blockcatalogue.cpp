@@ -318,7 +318,14 @@ std::array<BlockRecord, BlockCount> makeTable()
         block(BlockId::LimitedMode, "limited-mode", TabId::Settings, "!ZEX257", "!ZEX257");
     limited.parameterCode = 257;
     limited.confirmationToTab = true;
+    // The controller answers a write as it answers a read, with the channel it now holds.
+    limited.writeEchoed = true;
+    limited.bulkConfirmation = QStringLiteral("Режим ограниченной передачи аварий установлен");
     limited.storeKey = QStringLiteral("X257");
+    limited.caption = QStringLiteral("Режим ограниченной передачи аварий");
+    limited.iniSection = QStringLiteral("D015");
+    limited.iniKey = QStringLiteral("LimitedMode");
+    limited.codec = limitedModeCodec;
     limited.sample = QStringLiteral("3");
     limited.model = ModelRule::Own;
     BlockRecord &parameter = at(BlockId::ParameterByCode) =

@@ -22,5 +22,6 @@ BlockCodec koralPcCodec(const BlockRecord &record);
 BlockCodec pumpControlCodec(const BlockRecord &record);
 BlockCodec tcpCodec(const BlockRecord &record);
 BlockCodec updateServerCodec(const BlockRecord &record);
+BlockCodec limitedModeCodec(const BlockRecord &record);
 
 }  // namespace zent

@@ -107,6 +107,9 @@ struct BlockRecord {
     QString bulkConfirmation;
     // The tab's handler gets a write's answer too, not only a read's.
     bool confirmationToTab = false;
+    // A write is answered as a read is, with the block the controller holds then: only an answer that
+    // gives back the text written confirms it (confirmsWrite, blocks/answerclass.h).
+    bool writeEchoed = false;
 
     // A block a backup holds besides the rows (extraRecords) has a caption, a section and a key too.
     // The data tab's row (a block from Calibration to the last row): its caption, the objectNames of

@@ -42,7 +42,8 @@ std::optional<int> writeExtraBlocks(CliLine &line, const QString &port, const QL
         QString error = statusText[StatusId::NoAnswer];
         const std::optional<QString> answer = line.ask(record.tabWriteCommand(text), &error);
         const zent::AnswerClass taken = answer ? classifyAnswer(*answer) : zent::AnswerClass{};
-        if (taken.block != &record || !taken.confirmation) {
+        // A block whose write is answered as its read is confirmed only by the value written.
+        if (!zent::confirmsWrite(taken, record, text)) {
             if (answer)
                 error = *answer;
             out.error(CliTexts::extraNotWritten().arg(record.name, error));

@@ -1,6 +1,6 @@
 #pragma once
-// The blocks a backup holds besides the rows (the TCP server, the update server), read and written
-// one command at a time as their tabs do, after the rows' bulk run.
+// The blocks a backup holds besides the rows (the TCP server, the update server, the limited alarm
+// mode), read and written one command at a time as their tabs do, after the rows' bulk run.
 #include "backup/settingsfile.h"
 #include "cli/cliline.h"
 #include "cli/clioutput.h"

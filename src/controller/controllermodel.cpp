@@ -1,5 +1,6 @@
 #include "controller/controllermodel.h"
 
+#include "blocks/blockcatalogue.h"
 #include "blocks/liverecords.h"
 #include "controller/controllerrules.h"
 #include "link/handshake.h"
@@ -72,6 +73,11 @@ bool ControllerModel::checksumHolds(const QString &line)
 
 bool ControllerModel::isWrite(const QString &line)
 {
+    // A parameter is read with its three-digit code alone and written with a value after it (the
+    // line ends with its two checksum characters).
+    const QString &parameterHead = blockRecord(BlockId::ParameterByCode).read;
+    if (line.startsWith(parameterHead))
+        return line.size() - 2 > parameterHead.size() + 3;
     const qsizetype letterAt = line.startsWith(moduleCommandPrefix()) ? 8 : 4;
     if (line.size() <= letterAt)
         return false;

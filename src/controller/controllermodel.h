@@ -56,8 +56,9 @@ public:
     static bool isIdentificationReply(const QString &line);
     // The line's last two characters are the checksum of the rest.
     static bool checksumHolds(const QString &line);
-    // A command that changes a setting: its letter is upper case ("!ZESE…", "!#VLK000U…"); the
-    // version and state requests are upper case too but only read.
+    // A command that changes a setting: its letter is upper case ("!ZESE…", "!#VLK000U…"), or a
+    // parameter's code has a value after it ("!ZEX25716"); the version and state requests are upper
+    // case too but only read.
     static bool isWrite(const QString &line);
     // An answer text on the line: its checksum and LF, in CP1251.
     static QByteArray wireLine(const QString &answerText);

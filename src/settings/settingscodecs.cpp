@@ -5,6 +5,7 @@
 #include "blocks/blockrecord.h"
 
 #include "blocks/blockcatalogue.h"
+#include "fields/fieldvalue.h"
 #include "link/numbertext.h"
 #include "settings/settingstexts.h"
 #include "settings/singlevalues.h"
@@ -208,6 +209,25 @@ BlockCodec tcpCodec(const BlockRecord &)
                 QString()};
     };
     codec.maxLength = taggedLength(tcpTags(), tcpFieldTags(), codec.fields);
+    return codec;
+}
+
+BlockCodec limitedModeCodec(const BlockRecord &)
+{
+    // The channel the tab's spin edit holds within 0 to 16, written in decimal without padding.
+    BlockCodec codec;
+    codec.fields = {numberField(QStringLiteral("channel"), SettingsText::LimitedModeChannelLabel, 0, 16)};
+    codec.read = [](const QString &row) -> std::optional<QStringList> {
+        const std::optional<int> channel = wholeNumber(row);
+        if (!channel)
+            return std::nullopt;
+        return QStringList{QString::number(*channel)};
+    };
+    codec.build = [channel = codec.fields.constFirst()](const QStringList &values) -> BuiltBlock {
+        if (const std::optional<QString> problem = valueProblem(channel, values.at(0)))
+            return {QString(), channel.label + QStringLiteral(": ") + *problem};
+        return {QString::number(*wholeNumber(values.at(0))), QString()};
+    };
     return codec;
 }
 

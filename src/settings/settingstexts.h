@@ -73,6 +73,7 @@ inline const QString BadPeriod = QStringLiteral("Неправильно введ
 inline const QString BadWait = QStringLiteral("Неправильно введён таймаут ожидания ответа от устройства ");
 inline const QString BadTimeout = QStringLiteral("Неправильно таймаут");
 inline const QString NoPumpControl = QStringLiteral("Не выбран режим управления насосами");
+inline const QString LimitedModeChannelLabel = QStringLiteral("Канал");
 inline const QString LimitedModeWritten = QStringLiteral("Записать режим ограниченной передачи аварий.");
 inline const QString ParameterWritten = QStringLiteral("Записать уставку по коду.");
 

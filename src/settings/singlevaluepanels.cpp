@@ -2,6 +2,7 @@
 
 #include "ui/pagehost.h"
 #include "blocks/blockcatalogue.h"
+#include "blocks/fielddescription.h"
 #include "settings/panelparts.h"
 #include "settings/settingstexts.h"
 #include "settings/singlevalues.h"
@@ -129,14 +130,18 @@ void SingleValuePanels::buildLimitedMode(QWidget *page)
                                QStringLiteral("Режим ограниченной передачи аварий "), page);
     m_limitedModeChannelSpin = new SpinEdit(m_limitedModePanel);
     m_limitedModeChannelSpin->setObjectName(QStringLiteral("SpinEdit1"));
-    m_limitedModeChannelSpin->setRange(0, 16);
+    // The channel's field: its range and label, as the backup reads and writes it.
+    const QString channelKey = QStringLiteral("limited-mode.channel");
+    const FieldDescription &channel = boundDescription(channelKey);
+    m_limitedModeChannelSpin->setRange(channel.minimum, channel.maximum);
+    markBound(m_limitedModeChannelSpin, channelKey);
     auto *read = namedButton(QStringLiteral("Button59"), QStringLiteral("Прочитать"), m_limitedModePanel);
     auto *write = namedButton(QStringLiteral("Button60"), QStringLiteral("Записать"), m_limitedModePanel);
     connect(read, &QPushButton::clicked, this, &SingleValuePanels::readLimitedMode);
     connect(write, &QPushButton::clicked, this, &SingleValuePanels::writeLimitedMode);
     auto *row = new QHBoxLayout(m_limitedModePanel);
     row->setContentsMargins(6, 4, 6, 6);
-    row->addWidget(new QLabel(QStringLiteral("Канал"), m_limitedModePanel));
+    row->addWidget(new QLabel(channel.label, m_limitedModePanel));
     row->addWidget(m_limitedModeChannelSpin);
     row->addLayout(buttonRow(read, write), 1);
 }

@@ -1,6 +1,7 @@
 // The data tab in the real window on a fake port: bulk read, compare, early ends, bulk write and
 // the file buttons.
 #include "backup/backuptexts.h"
+#include "backup/bulkprogress.h"
 #include "blocks/liverecords.h"
 #include "backup/rowedit.h"
 #include "backup/settingsfile.h"
@@ -83,8 +84,20 @@ QList<ExtraCase> extraCases()
 {
     const QString &tcp = blockRecord(BlockId::Tcp).sample;
     const QString &update = blockRecord(BlockId::UpdateServer).sample;
+    const QString &limited = blockRecord(BlockId::LimitedMode).sample;
     return {{BlockId::Tcp, QStringLiteral("!ZECf<tcp>"), QStringLiteral("$ZECf") + tcp},
-            {BlockId::UpdateServer, QStringLiteral("!ZESl"), QStringLiteral("$ZESl") + update}};
+            {BlockId::UpdateServer, QStringLiteral("!ZESl"), QStringLiteral("$ZESl") + update},
+            {BlockId::LimitedMode, QStringLiteral("!ZEX257"), QStringLiteral("$ZEX257") + limited}};
+}
+
+// The objectName stem of an extra block's check box and edit.
+QString extraStem(BlockId id)
+{
+    switch (id) {
+    case BlockId::Tcp: return QStringLiteral("TcpBlock");
+    case BlockId::UpdateServer: return QStringLiteral("UpdateBlock");
+    default: return QStringLiteral("LimitedModeBlock");
+    }
 }
 
 class Tab {
@@ -92,14 +105,10 @@ public:
     explicit Tab(WindowFixture &w) : m_w(w) {}
     RowEdit *edit(int entry) { return m_w.widget<RowEdit>(rowRecord(entry).editName); }
     QCheckBox *check(int entry) { return m_w.widget<QCheckBox>(rowRecord(entry).checkBoxName); }
-    RowEdit *extraEdit(BlockId id)
-    {
-        return m_w.widget<RowEdit>(QLatin1String(id == BlockId::Tcp ? "TcpBlockEdit" : "UpdateBlockEdit"));
-    }
+    RowEdit *extraEdit(BlockId id) { return m_w.widget<RowEdit>(extraStem(id) + QLatin1String("Edit")); }
     QCheckBox *extraCheck(BlockId id)
     {
-        return m_w.widget<QCheckBox>(
-            QLatin1String(id == BlockId::Tcp ? "TcpBlockCheck" : "UpdateBlockCheck"));
+        return m_w.widget<QCheckBox>(extraStem(id) + QLatin1String("Check"));
     }
     // Answers every read of a run of all blocks: the rows', then the extra blocks'.
     void answerAll()
@@ -205,12 +214,14 @@ private slots:
         tab.edit(16)->setText(Phones.chopped(1));
         tab.edit(19)->setText(QString(Ntp).replace(QStringLiteral("\r</ntp>"), QStringLiteral("</ntp>")));
         tab.edit(21)->setText(QStringLiteral("1 "));
-        // The TCP server's block differs by its host; the update server's is the controller's.
+        // The TCP server's block differs by its host, the limited mode's by its channel; the update
+        // server's is the controller's.
         const QString tcpHere =
             QString(blockRecord(BlockId::Tcp).sample)
                 .replace(QStringLiteral("tcp.example.org"), QStringLiteral("other.example.org"));
         tab.extraEdit(BlockId::Tcp)->setText(tcpHere);
         tab.extraEdit(BlockId::UpdateServer)->setText(blockRecord(BlockId::UpdateServer).sample);
+        tab.extraEdit(BlockId::LimitedMode)->setText(QStringLiteral("5"));
         const QSet<int> differing{1, 3, 19};
         QMap<int, QString> before;
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -223,6 +234,8 @@ private slots:
         QCOMPARE(tab.extraEdit(BlockId::Tcp)->text(), tcpHere);
         QVERIFY(tab.extraEdit(BlockId::Tcp)->isMarked());
         QVERIFY(!tab.extraEdit(BlockId::UpdateServer)->isMarked());
+        QVERIFY(tab.extraEdit(BlockId::LimitedMode)->isMarked());
+        QCOMPARE(tab.extraEdit(BlockId::LimitedMode)->text(), QStringLiteral("5"));
         for (int entry = 1; entry <= BulkRowCount; ++entry) {
             QCOMPARE(tab.edit(entry)->text(), before[entry]);
             QCOMPARE(tab.edit(entry)->isMarked(), differing.contains(entry));
@@ -231,7 +244,7 @@ private slots:
         }
         // The log says how many blocks differ; the view lists exactly those, with both values.
         const QStringList log = w.logLines();
-        QCOMPARE(log.at(log.size() - 2), BackupTexts::BlocksDiffer.arg(4));
+        QCOMPARE(log.at(log.size() - 2), BackupTexts::BlocksDiffer.arg(5));
         QCOMPARE(w.shownDifferences.size(), 1);
         QMap<int, QString> controller;
         for (const RowCase &row : rowCases())
@@ -239,15 +252,23 @@ private slots:
         QList<int> shown;
         for (const BlockDifference &block : w.shownDifferences.constFirst()) {
             shown << block.entry;
-            if (block.entry == entryOf(BlockId::Tcp))
+            if (!isRowEntry(block.entry))
                 continue;
             QCOMPARE(block.caption, rowRecord(block.entry).caption.trimmed());
             QCOMPARE(block.row, before[block.entry].trimmed());
             QCOMPARE(block.controller, controller[block.entry].trimmed());
         }
-        QCOMPARE(shown, (QList<int>{1, 3, 19, entryOf(BlockId::Tcp)}));
+        QCOMPARE(shown, (QList<int>{1, 3, 19, entryOf(BlockId::Tcp), entryOf(BlockId::LimitedMode)}));
+        // The limited mode's one field, the channel.
+        const BlockDifference &limited = w.shownDifferences.constFirst().constLast();
+        QCOMPARE(limited.caption, QStringLiteral("Режим ограниченной передачи аварий"));
+        QCOMPARE(limited.fields.size(), 1);
+        QCOMPARE(limited.fields.at(0).name, QStringLiteral("Канал"));
+        QCOMPARE(limited.fields.at(0).key + QLatin1Char(' ') + limited.fields.at(0).row + QLatin1Char(' ')
+                     + limited.fields.at(0).controller,
+                 QStringLiteral("limited-mode.channel 5 3"));
         // The TCP server's block by its fields, the host differing and nothing else.
-        const BlockDifference &tcp = w.shownDifferences.constFirst().constLast();
+        const BlockDifference &tcp = w.shownDifferences.constFirst().at(3);
         QCOMPARE(tcp.caption, blockRecord(BlockId::Tcp).caption);
         QStringList tcpDiffering;
         for (const FieldDifference &field : tcp.fields)
@@ -263,6 +284,7 @@ private slots:
         // Once the rows hold the controller's blocks, a new comparison clears the red.
         tab.fillAll();
         tab.extraEdit(BlockId::Tcp)->setText(blockRecord(BlockId::Tcp).sample);
+        tab.extraEdit(BlockId::LimitedMode)->setText(blockRecord(BlockId::LimitedMode).sample);
         tab.click("Button49");
         tab.answerAll();
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -307,7 +329,7 @@ private slots:
         QCOMPARE(logged, logLines);
         QCOMPARE(w.lastLogColor(), Colors::Red);
         QCOMPARE(w.messages.size(), 1);
-        QVERIFY(w.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 23.")));
+        QVERIFY(w.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 24.")));
         QVERIFY(w.messages.first().contains(QStringLiteral("«Юстировка»")));
         // Every row the run did not read is marked and says so.
         for (int entry = 1; entry <= BulkRowCount; ++entry)
@@ -435,6 +457,47 @@ private slots:
                  QStringList{QStringLiteral("Порт (5000) (tcp.port): «5020» → «6001»")});
     }
 
+    // The limited mode's write is answered as its read: the channel written given back confirms it,
+    // another channel or a refusal leaves it unconfirmed, and the edit keeps what was to be written.
+    void write_limitedMode_isConfirmedOnlyByTheChannelWritten_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("channel given back") << "$ZEX2577" << true;
+        QTest::newRow("another channel") << "$ZEX2573" << false;
+        QTest::newRow("refused") << "$ZEXZ" << false;
+    }
+    void write_limitedMode_isConfirmedOnlyByTheChannelWritten()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, confirmed);
+        WindowFixture w;
+        Tab tab(w);
+        w.start();
+        tab.extraCheck(BlockId::LimitedMode)->setChecked(true);
+        tab.click("Button41");
+        w.answer(QStringLiteral("$ZEX2573"));
+        tab.extraEdit(BlockId::LimitedMode)->setText(QStringLiteral("7"));
+        w.confirmAnswer = true;
+        w.sentCommands();
+        const qsizetype from = w.logLines().size();
+        tab.click("Button42");
+        QCOMPARE(w.questions.constLast(), BackupTexts::ConfirmWrite.arg(QStringLiteral("1 блок")));
+        QCOMPARE(w.sentCommands(), QStringList{QStringLiteral("!ZEX2577")});
+        w.answer(answer);
+        QVERIFY(!tab.isRunning());
+        QCOMPARE(tab.extraEdit(BlockId::LimitedMode)->text(), QStringLiteral("7"));
+        QCOMPARE(tab.extraEdit(BlockId::LimitedMode)->hasProblem(), !confirmed);
+        QCOMPARE(w.logLines().mid(from).contains(statusText[StatusId::CommandDone]), confirmed);
+        QCOMPARE(w.logLines().mid(from).filter(QStringLiteral(" → ")),
+                 confirmed ? QStringList{QStringLiteral("Канал (limited-mode.channel): «3» → «7»")}
+                           : QStringList{});
+        if (!confirmed)
+            QCOMPARE(w.messages,
+                     QStringList{QStringLiteral("Записано блоков: 0 из 1.\nКонтроллер не принял: "
+                                                "«Режим ограниченной передачи аварий».")});
+    }
+
     void write_allRows_sendsEveryCommandAfterTheConfirmationBefore()
     {
         WindowFixture w;
@@ -445,6 +508,7 @@ private slots:
         const QString &update = blockRecord(BlockId::UpdateServer).sample;
         tab.extraEdit(BlockId::Tcp)->setText(tcp);
         tab.extraEdit(BlockId::UpdateServer)->setText(update);
+        tab.extraEdit(BlockId::LimitedMode)->setText(QStringLiteral("7"));
         tab.click("Button43");
         tab.click("Button42");
         // The commands in list order, each with the confirmation the controller gives.
@@ -476,8 +540,10 @@ private slots:
               // The extra blocks after the rows, as their tabs send them: the update block with its
               // final CR.
               << qMakePair(QStringLiteral("!ZECF") + tcp, QStringLiteral("$ZECF") + tcp)
-              << qMakePair(QStringLiteral("!ZESL") + update, QStringLiteral("$ZESL"));
-        QCOMPARE(steps.size(), 27);
+              << qMakePair(QStringLiteral("!ZESL") + update, QStringLiteral("$ZESL"))
+              // The limited mode's channel in decimal, given back as a read gives it.
+              << qMakePair(QStringLiteral("!ZEX2577"), QStringLiteral("$ZEX2577"));
+        QCOMPARE(steps.size(), 28);
 
         const int linesBefore = int(w.logLines().size());
         for (const auto &[command, confirmation] : steps) {
@@ -492,6 +558,7 @@ private slots:
             expected << (entry == zent::PhoneEntry ? statusText[StatusId::PhonesSet]
                                                    : rowRecord(entry).bulkConfirmation);
         expected << blockRecord(BlockId::Tcp).confirmation << blockRecord(BlockId::UpdateServer).confirmation
+                 << QStringLiteral("Режим ограниченной передачи аварий установлен")
                  << statusText[StatusId::CommandDone];
         QCOMPARE(w.logLines().mid(linesBefore), expected);
         QVERIFY(!tab.isRunning());
@@ -605,7 +672,7 @@ private slots:
         auto *bar = w.widget<QProgressBar>(QStringLiteral("BulkProgress"));
         auto *stop = w.widget<QPushButton>(QStringLiteral("BulkStop"));
         QVERIFY(!bar->isHidden() && !stop->isHidden());
-        QCOMPARE(bar->maximum(), BulkRowCount + 2);
+        QCOMPARE(bar->maximum(), BulkRowCount + 3);
         for (const char *name : {"Button41", "Button42", "Button49", "SpeedButton6"})
             QVERIFY2(!w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
         w.sentCommands();
@@ -619,7 +686,7 @@ private slots:
             QVERIFY2(w.widget<QAbstractButton>(QLatin1String(name))->isEnabled(), name);
         QCOMPARE(w.messages.size(), 1);
         QVERIFY(w.messages.first().startsWith(
-            QStringLiteral("Чтение прервано: остановлено.\nПрочитано блоков: 1 из 23.")));
+            QStringLiteral("Чтение прервано: остановлено.\nПрочитано блоков: 1 из 24.")));
         QVERIFY(!tab.edit(1)->hasProblem());
         QVERIFY(tab.edit(2)->hasProblem());
         // The answer to the request that was on the line goes to the dispatcher, not into a row.
@@ -840,30 +907,42 @@ private slots:
     {
         QTest::addColumn<int>("block");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message");  // empty: the message names the field below
+        QTest::addColumn<QString>("field");
         const QString &tcp = blockRecord(BlockId::Tcp).sample;
         QTest::newRow("TCP: a command after the closing tag")
             << int(BlockId::Tcp) << tcp + QStringLiteral("!ZESO0")
-            << BackupTexts::RowAfterEnd.arg(QStringLiteral("TCP сервер"), QStringLiteral("</tcp>"));
+            << BackupTexts::RowAfterEnd.arg(QStringLiteral("TCP сервер"), QStringLiteral("</tcp>"))
+            << QString();
         QTest::newRow("TCP: a port past its range")
             << int(BlockId::Tcp) << QString(tcp).replace(QStringLiteral("5020"), QStringLiteral("70000"))
-            << QString();
+            << QString() << QStringLiteral("tcp.port");
         QTest::newRow("TCP: no opening tag")
             << int(BlockId::Tcp) << tcp.mid(5)
-            << BackupTexts::RowStart.arg(QStringLiteral("TCP сервер"), QStringLiteral("<tcp>"));
+            << BackupTexts::RowStart.arg(QStringLiteral("TCP сервер"), QStringLiteral("<tcp>")) << QString();
         QTest::newRow("update: a fifth line")
             << int(BlockId::UpdateServer)
             << blockRecord(BlockId::UpdateServer).sample + QStringLiteral("!ZESO0\r")
-            << BackupTexts::ExtraNotWhole.arg(QStringLiteral("Сервер обновления"));
+            << BackupTexts::ExtraNotWhole.arg(QStringLiteral("Сервер обновления")) << QString();
         QTest::newRow("update: three lines")
             << int(BlockId::UpdateServer) << QStringLiteral("a\rb\rc")
-            << BackupTexts::ExtraNotRead.arg(QStringLiteral("Сервер обновления"));
+            << BackupTexts::ExtraNotRead.arg(QStringLiteral("Сервер обновления")) << QString();
+        const int limited = int(BlockId::LimitedMode);
+        const QString limitedCaption = QStringLiteral("Режим ограниченной передачи аварий");
+        QTest::newRow("limited mode: channel 17")
+            << limited << QStringLiteral("17") << QString() << QStringLiteral("limited-mode.channel");
+        QTest::newRow("limited mode: a command after the channel")
+            << limited << QStringLiteral("3!ZESO0") << BackupTexts::ExtraNotRead.arg(limitedCaption)
+            << QString();
+        QTest::newRow("limited mode: padded")
+            << limited << QStringLiteral("03") << BackupTexts::ExtraNotWhole.arg(limitedCaption) << QString();
     }
     void write_extraBlockThatIsNoWholeBlock_isRefusedBeforeAnythingIsSent()
     {
         QFETCH(int, block);
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QFETCH(QString, field);
         WindowFixture w;
         Tab tab(w);
         w.start();
@@ -875,7 +954,7 @@ private slots:
         tab.click("Button42");
         QCOMPARE(w.messages.size(), 1);
         if (message.isEmpty())
-            QVERIFY2(w.messages.first().contains(QStringLiteral("tcp.port")), qPrintable(w.messages.first()));
+            QVERIFY2(w.messages.first().contains(field), qPrintable(w.messages.first()));
         else
             QCOMPARE(w.messages.first(), message);
         QVERIFY(w.sentCommands().isEmpty());

@@ -280,12 +280,15 @@ private slots:
         const zent::ExtraTexts extras{
             {zent::BlockId::Tcp,
              QStringLiteral("<tcp><enable>1\r<host>h\r<port>1\r<name>n\r<period>5\r</tcp>")},
-            {zent::BlockId::UpdateServer, QStringLiteral("srv\rfw\reep\r1\r")}};
+            {zent::BlockId::UpdateServer, QStringLiteral("srv\rfw\reep\r1\r")},
+            // Channel 0 is a value like any other, not an empty block.
+            {zent::BlockId::LimitedMode, QStringLiteral("0")}};
         const RowTexts rows = readRows();
         QVERIFY(saveSettingsFile(path, rows, nullptr, extras));
         QByteArray expected("[D012]\r\nKORAL-PC=1016035000500200060020100503007\r\n"
                             "[D013]\r\nTCP=<tcp><enable>1|<host>h|<port>1|<name>n|<period>5|</tcp>\r\n"
-                            "[D014]\r\nUpdate=srv|fw|eep|1\r\n");
+                            "[D014]\r\nUpdate=srv|fw|eep|1\r\n"
+                            "[D015]\r\nLimitedMode=0\r\n");
         expected.replace("|", LineBreakMarker.toLatin1());
         QVERIFY2(readAll(path).endsWith(expected), readAll(path).constData());
 
@@ -306,16 +309,16 @@ private slots:
     }
 
     // A block the tool cannot read back (the guard is written only) or that has no place in the file
-    // (the parameters by code, the limited alarm mode among them) is in no backup: nothing saves,
-    // compares or restores a value for it.
+    // (the parameters by any other code) is in no backup: nothing saves, compares or restores a value
+    // for it. The limited alarm mode, a parameter with a place of its own, is.
     void blocksThatCannotBeReadBack_areInNoBackup()
     {
         for (const zent::BlockRecord *record : zent::backedUpBlocks())
             QVERIFY2(!record->read.isEmpty() && record->codec && !record->iniSection.isEmpty(),
                      qPrintable(record->name));
-        for (const zent::BlockId id :
-             {zent::BlockId::Guard, zent::BlockId::LimitedMode, zent::BlockId::ParameterByCode})
+        for (const zent::BlockId id : {zent::BlockId::Guard, zent::BlockId::ParameterByCode})
             QVERIFY(!zent::backedUpBlocks().contains(&zent::blockRecord(id)));
+        QVERIFY(zent::backedUpBlocks().contains(&zent::blockRecord(zent::BlockId::LimitedMode)));
     }
 
     // The marker stands for a CR: a text whose ESC would spell or complete a marker would come

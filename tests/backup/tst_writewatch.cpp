@@ -120,6 +120,17 @@ private slots:
         QTest::newRow("the update server's write")
             << QStringList{"< $ZESls\rf\re\r0\r", "> !ZESLs\rf\re\r1\r", "< $ZESL"}
             << QStringList{changed("update.updateEeprom", "Обновить eeprom", "0", "1")};
+        // The limited alarm mode: read and written with one head, a write answered as a read is.
+        QTest::newRow("the limited mode's write, its channel given back")
+            << QStringList{"> !ZEX257", "< $ZEX2573", "> !ZEX25712", "< $ZEX25712"}
+            << QStringList{changed("limited-mode.channel", "Канал", "3", "12")};
+        QTest::newRow("the limited mode's write, another channel given back")
+            << QStringList{"< $ZEX2573", "> !ZEX25712", "< $ZEX2574", "< $ZEX25712"} << QStringList{};
+        QTest::newRow("the limited mode's write refused")
+            << QStringList{"< $ZEX2573", "> !ZEX25712", "< $ZEXZ", "< $ZEX25712"} << QStringList{};
+        QTest::newRow("the limited mode's read is no write")
+            << QStringList{"< $ZEX2573", "> !ZEX25712", "> !ZEX257", "< $ZEX25712", "< $ZEX25712"}
+            << QStringList{changed("limited-mode.channel", "Канал", "3", "12")};
         QTest::newRow("a module write whose inner checksum is wrong is no write")
             << QStringList{"< " + Channel2Read, "> " + channel2Write.chopped(3) + "00" + CR,
                            "< " + channel2Done}

@@ -157,6 +157,37 @@ private slots:
         }
     }
 
+    // A write's answer confirms it: the block's confirmation, or for the limited alarm mode, whose
+    // write is answered as its read, the channel written given back and no other.
+    void confirmsWrite_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("confirmed");
+        const int limited = int(BlockId::LimitedMode);
+        QTest::newRow("channel given back") << "$ZEX25712" << limited << "12" << true;
+        QTest::newRow("channel given back with a zero") << "$ZEX25703" << limited << "3" << true;
+        QTest::newRow("channel 0") << "$ZEX2570" << limited << "0" << true;
+        QTest::newRow("another channel") << "$ZEX2574" << limited << "3" << false;
+        QTest::newRow("no channel") << "$ZEX257" << limited << "3" << false;
+        QTest::newRow("refused") << "$ZEXZ" << limited << "3" << false;
+        QTest::newRow("another parameter") << "$ZEX0123" << limited << "3" << false;
+        const int tcp = int(BlockId::Tcp);
+        QTest::newRow("tcp confirmation") << "$ZECF<tcp>" << tcp << "<tcp><enable>1\r</tcp>" << true;
+        QTest::newRow("tcp read") << "$ZECf<tcp><enable>1\r</tcp>" << tcp << "<tcp><enable>1\r</tcp>"
+                                  << false;
+    }
+    void confirmsWrite()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, block);
+        QFETCH(QString, written);
+        QFETCH(bool, confirmed);
+        QCOMPARE(zent::confirmsWrite(classifyAnswer(answer), zent::blockRecord(BlockId(block)), written),
+                 confirmed);
+    }
+
     // What a data-tab run knows is its rows: another block's tag is not told apart from its letter's
     // row, and a parameter answer is read by its fifth character.
     void dataTabRuns_knowOnlyTheirRows_data()

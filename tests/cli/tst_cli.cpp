@@ -267,15 +267,17 @@ private slots:
         QVERIFY(run.out.contains(QLatin1String("\"equal\": true")));
     }
 
-    // The TCP and update blocks in the backup: saved after the rows in sections of their own in the
-    // rows' form, restored to a second controller, and left out by a file that lacks them.
-    void backup_holdsTheTcpAndUpdateBlocks_andRestoresThemToAnotherController()
+    // The TCP, update and limited-mode blocks in the backup: saved after the rows in sections of
+    // their own in the rows' form, restored to a second controller, and left out by a file that lacks
+    // them.
+    void backup_holdsTheExtraBlocks_andRestoresThemToAnotherController()
     {
         const QString tcp = QStringLiteral("<tcp><enable>0\r<host>10.1.2.3\r<port>6001\r<name>KNS-9\r"
                                            "<period>30\r</tcp>");
         const QString update = QStringLiteral("upd.example.net\r~a/fw.hex\r~a/fw.eep\r1\r");
         m_sim->store[QStringLiteral("tcp")] = tcp;
         m_sim->store[QStringLiteral("l")] = update;
+        m_sim->store[QStringLiteral("X257")] = QStringLiteral("12");
         const QString file = m_dir->filePath(QStringLiteral("station.ini"));
         Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), m_pty->slavePath(), file});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
@@ -284,7 +286,8 @@ private slots:
         // "|" stands for the line-break marker.
         QByteArray expected(
             "[D013]\r\nTCP=<tcp><enable>0|<host>10.1.2.3|<port>6001|<name>KNS-9|<period>30|</tcp>\r\n"
-            "[D014]\r\nUpdate=upd.example.net|~a/fw.hex|~a/fw.eep|1\r\n");
+            "[D014]\r\nUpdate=upd.example.net|~a/fw.hex|~a/fw.eep|1\r\n"
+            "[D015]\r\nLimitedMode=12\r\n");
         expected.replace("|", "\x1b+#13+\x1b");
         QVERIFY2(saved.endsWith(expected), saved.constData());
 
@@ -294,11 +297,17 @@ private slots:
         QVERIFY2(secondPty.open(&error), qPrintable(error));
         QVERIFY(second.store.value(QStringLiteral("tcp")) != tcp);
         QVERIFY(second.store.value(QStringLiteral("l")) != update);
+        QVERIFY(second.store.value(QStringLiteral("X257")) != QStringLiteral("12"));
         run = cli({QStringLiteral("restore"), QStringLiteral("--port"), secondPty.slavePath(), file,
                    QStringLiteral("--yes")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(second.store.value(QStringLiteral("tcp")), tcp);
         QCOMPARE(second.store.value(QStringLiteral("l")), update);
+        QCOMPARE(second.store.value(QStringLiteral("X257")), QStringLiteral("12"));
+        // Written in decimal without padding, its checksum after it.
+        QVERIFY(std::any_of(second.commands().cbegin(), second.commands().cend(), [](const QString &command) {
+            return command.chopped(2) == QLatin1String("!ZEX25712");
+        }));
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), secondPty.slavePath(), file});
         QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
 
@@ -317,6 +326,22 @@ private slots:
         QVERIFY2(
             run.out.startsWith(QStringLiteral("tcp.port (Порт (5000)): file \"6001\" controller \"6002\"\n")),
             qPrintable(run.out));
+
+        // The limited mode's channel apart: compare names its one field.
+        second.store[QStringLiteral("tcp")] = tcp;
+        second.store[QStringLiteral("X257")] = QStringLiteral("0");
+        run = cli({QStringLiteral("compare"), QStringLiteral("--port"), secondPty.slavePath(), file});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.startsWith(
+                     QStringLiteral("limited-mode.channel (Канал): file \"12\" controller \"0\"\n")),
+                 qPrintable(run.out));
+        // A controller that does not take the channel leaves the restore unconfirmed.
+        second.faults.refuseWrites = true;
+        run = cli({QStringLiteral("restore"), QStringLiteral("--port"), secondPty.slavePath(), file,
+                   QStringLiteral("--blocks"), QStringLiteral("limited-mode"), QStringLiteral("--yes")});
+        QVERIFY2(run.exitCode != 0 && run.err.contains(QLatin1String("limited-mode")), qPrintable(run.err));
+        QCOMPARE(second.store.value(QStringLiteral("X257")), QStringLiteral("0"));
+        second.faults.refuseWrites = false;
 
         // A TCP block with a command after its closing tag is refused before anything is sent.
         QByteArray smuggled = saved;
@@ -341,7 +366,8 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         for (const QString &command : second.commands().mid(before))
             QVERIFY2(!command.startsWith(QLatin1String("!ZECF<tcp>"))
-                         && !command.startsWith(QLatin1String("!ZESL")),
+                         && !command.startsWith(QLatin1String("!ZESL"))
+                         && !command.startsWith(QLatin1String("!ZEX257")),
                      qPrintable(command));
         QCOMPARE(second.store.value(QStringLiteral("tcp")), QStringLiteral("<tcp><enable>1\r</tcp>"));
     }
@@ -819,7 +845,7 @@ private slots:
         const QString shown = m_dir->filePath(QStringLiteral("a\\x1B[31mb\\x0Ac.ini"));
         Run run = cli({QStringLiteral("backup"), QStringLiteral("--port"), QStringLiteral("demo"), file});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, shown + QStringLiteral(": 23 blocks saved\n"));
+        QCOMPARE(run.out, shown + QStringLiteral(": 24 blocks saved\n"));
         run = cli({QStringLiteral("compare"), QStringLiteral("--port"), QStringLiteral("demo"),
                    file + QStringLiteral("\x1b]0;x\x07")});
         QCOMPARE(run.exitCode, 4);

@@ -92,17 +92,17 @@ private slots:
         const QStringList russian{"LANG=ru_RU.UTF-8"};
         const QStringList english{"LANG=C"};
         const QStringList backup{"backup", "--port", "demo", "FILE"};
-        QTest::addRow("saved, Russian") << russian << backup << "FILE: сохранено: 23 блока\n"
+        QTest::addRow("saved, Russian") << russian << backup << "FILE: сохранено: 24 блока\n"
                                         << "";
-        QTest::addRow("saved, English") << english << backup << "FILE: 23 blocks saved\n"
+        QTest::addRow("saved, English") << english << backup << "FILE: 24 blocks saved\n"
                                         << "";
         QTest::addRow("saved, LC_ALL over LANG")
-            << QStringList{"LANG=C", "LC_ALL=ru_RU.UTF-8"} << backup << "FILE: сохранено: 23 блока\n"
+            << QStringList{"LANG=C", "LC_ALL=ru_RU.UTF-8"} << backup << "FILE: сохранено: 24 блока\n"
             << "";
         QTest::addRow("saved, LC_MESSAGES over LANG")
-            << QStringList{"LANG=ru_RU.UTF-8", "LC_MESSAGES=C"} << backup << "FILE: 23 blocks saved\n"
+            << QStringList{"LANG=ru_RU.UTF-8", "LC_MESSAGES=C"} << backup << "FILE: 24 blocks saved\n"
             << "";
-        QTest::addRow("saved, no locale") << QStringList{} << backup << "FILE: 23 blocks saved\n"
+        QTest::addRow("saved, no locale") << QStringList{} << backup << "FILE: 24 blocks saved\n"
                                           << "";
         const QStringList set{"set", "--port", "demo", "foo.bar=1"};
         QTest::addRow("unknown field, Russian")

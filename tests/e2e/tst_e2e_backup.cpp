@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(fixture.logLines().mid(from),
                  QStringList{QStringLiteral("Чтение прервано: модуль ввода отсутствует.")});
         QCOMPARE(fixture.messages.size(), 1);
-        QVERIFY(fixture.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 23.")));
+        QVERIFY(fixture.messages.first().contains(QStringLiteral("Прочитано блоков: 0 из 24.")));
         QVERIFY(edit(1)->text().isEmpty());
         QVERIFY(edit(1)->hasProblem());
         f = nullptr;

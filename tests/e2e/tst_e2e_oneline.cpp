@@ -84,7 +84,7 @@ private slots:
         QVERIFY(!fixture.logLines().mid(from).contains(statusText[StatusId::CommandDone]));
         QCOMPARE(fixture.messages.size(), 1);
         // Every block was refused; the phone chain stopped at its first slot.
-        QVERIFY(fixture.messages.first().startsWith(QStringLiteral("Записано блоков: 0 из 23.")));
+        QVERIFY(fixture.messages.first().startsWith(QStringLiteral("Записано блоков: 0 из 24.")));
         for (int entry = 1; entry <= BulkRowCount; ++entry)
             QVERIFY2(edit(entry)->hasProblem(), qPrintable(rowRecord(entry).caption));
         QCOMPARE(fixture.sim().store, before);
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(fixture.logLines().contains(statusText[StatusId::NoAnswer]));
         QCOMPARE(fixture.messages.size(), 1);
         QVERIFY(fixture.messages.first().startsWith(
-            QStringLiteral("Чтение прервано: нет ответа от ЗЕНТ.\nПрочитано блоков: 3 из 23.")));
+            QStringLiteral("Чтение прервано: нет ответа от ЗЕНТ.\nПрочитано блоков: 3 из 24.")));
         for (int entry = 1; entry <= 3; ++entry)
             QVERIFY(!edit(entry)->hasProblem());
         for (int entry = 4; entry <= BulkRowCount; ++entry)

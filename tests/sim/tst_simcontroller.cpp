@@ -59,6 +59,31 @@ private slots:
         QCOMPARE(*checkedAnswer(cutAnswer(fromWire(out.at(0).bytes))), answer);
     }
 
+    // With writes refused, every command that changes a setting is refused and every read answered;
+    // a parameter's write carries its value after the code.
+    void refusedWrites_refuseEveryWriteAndAnswerTheReads_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("period written") << "!ZESE0050200"
+                                        << "$ZESZ";
+        QTest::newRow("period read") << "!ZESe"
+                                     << "$ZESe0300150";
+        QTest::newRow("limited mode written") << "!ZEX25716"
+                                              << "$ZEXZ";
+        QTest::newRow("limited mode read") << "!ZEX257"
+                                           << "$ZEX2573";
+    }
+    void refusedWrites_refuseEveryWriteAndAnswerTheReads()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        SimController sim;
+        sim.faults.refuseWrites = true;
+        QCOMPARE(ask(sim, command), answer);
+        QCOMPARE(sim.store.value(QStringLiteral("X257")), QStringLiteral("3"));
+    }
+
     void pairedBlock_writeChangesTheNextRead_data()
     {
         QTest::addColumn<QString>("read");
