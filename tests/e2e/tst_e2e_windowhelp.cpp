@@ -12,15 +12,28 @@
 #include <QTest>
 #include <algorithm>
 
+namespace {
+
+// A window on the simulator whose preferences choose «Читать вкладку при пуске».
+struct ReadingOnStart {
+    static QString chosen(const QString &file)
+    {
+        Preferences(file).setReadOnStart(true);
+        return file;
+    }
+    QTemporaryDir dir;
+    SimFixture f{nullptr, chosen(dir.filePath(QStringLiteral("progzent.conf")))};
+};
+
+}  // namespace
+
 class TestE2eWindowHelp : public QObject {
     Q_OBJECT
 private slots:
     void readOnStart_fillsTheSettingsTabFromTheController()
     {
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("progzent.conf"));
-        Preferences(file).setReadOnStart(true);
-        SimFixture f(nullptr, file);
+        ReadingOnStart reading;
+        SimFixture &f = reading.f;
         QVERIFY(f.start());
         QVERIFY(f.waitUntilIdle());
         // Every section of «Настройка» was read, one after another, without a press.
@@ -37,10 +50,8 @@ private slots:
     // not once more as a tab whose values may have changed.
     void readOnStart_secondStart_readsTheTabOnce()
     {
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("progzent.conf"));
-        Preferences(file).setReadOnStart(true);
-        SimFixture f(nullptr, file);
+        ReadingOnStart reading;
+        SimFixture &f = reading.f;
         QVERIFY(f.start());
         QVERIFY(f.waitUntilIdle());
         f.widget<QPushButton>(QStringLiteral("Button1"))->click();
