@@ -7,6 +7,8 @@
 
 namespace zent {
 
+// Only Linux tells who holds a port through lock files and /proc.
+#ifdef Q_OS_LINUX
 namespace {
 
 // The process's short name (/proc/PID/comm); empty when it is not there.
@@ -69,6 +71,7 @@ qint64 processWithOpen(const QString &canonicalPath)
 }
 
 }  // namespace
+#endif
 
 QString portHolder(const QString &devicePath)
 {
