@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -118,8 +119,10 @@ private slots:
         auto *text = w.window().findChild<QLabel *>(QStringLiteral("AboutText"));
         QVERIFY(text);
         QVERIFY(text->text().contains(QString::fromLatin1(qVersion())));
-        QVERIFY(text->text().contains(preferences));
-        QVERIFY(text->text().contains(QStringLiteral("/logs")));
+        // Paths as the system writes them (backslashes on Windows).
+        QVERIFY2(text->text().contains(QDir::toNativeSeparators(preferences)), qPrintable(text->text()));
+        QVERIFY2(text->text().contains(QDir::toNativeSeparators(QStringLiteral("/logs"))),
+                 qPrintable(text->text()));
     }
 
     void atTheFirstSize_on1366x768_settingsShowsNtpAndTcpWithoutScrolling()
