@@ -163,9 +163,7 @@ void StalePages::bringUpToDate(PageId id)
             readSettingsAgain();
             return;
         }
-        m_tabs.settings().clear();
-        m_tabs.settings().clearForLinkStart();
-        m_tabs.settings().prepareGrid();
+        m_tabs.settings().emptyAll();
         break;
     case PageId::Channels: static_cast<ChannelsPage *>(page)->clear(); break;
     // Their «Прочитать» empties the tab before it reads.
@@ -193,10 +191,7 @@ void StalePages::readSettingsAgain()
     for (const BlockRecord *record : blockRecords())
         if (record->tab == TabId::Settings && !m_readAgain[size_t(record->id)].isEmpty())
             commands << m_readAgain[size_t(record->id)];
-    SettingsPage &settings = m_tabs.settings();
-    settings.clear();
-    settings.clearForLinkStart();
-    settings.prepareGrid();
+    m_tabs.settings().emptyAll();
     forgetShown(PageId::Settings);
     for (const QString &command : commands)
         m_host.sendCommand(command);

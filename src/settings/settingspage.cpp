@@ -67,6 +67,13 @@ SettingsPage::SettingsPage(PageHost &host, PhoneWriteChain &phoneChain, QWidget 
     columns->addWidget(scrollArea, 1);
 }
 
+void SettingsPage::emptyAll()
+{
+    clear();
+    clearForLinkStart();
+    prepareGrid();
+}
+
 void SettingsPage::clear()
 {
     m_deviceTable->clear();

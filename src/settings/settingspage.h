@@ -28,6 +28,8 @@ public:
     void prepareGrid();
     // What the data tab's clear routine resets here: limited mode, parameter by code, TCP block.
     void clearForLinkStart();
+    // All three: no value of the controller's left, the grid ready for the next read.
+    void emptyAll();
     void registerRoutes(zent::AnswerRoutes &routes);
 
     DeviceTablePanel &deviceTable() { return *m_deviceTable; }
